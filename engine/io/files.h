@@ -1,0 +1,21 @@
+// Whole files, from any thread. Bytes travel in a std::string here as everywhere in this folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Velmor {
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Writes under a temporary name and renames, so that a reader sees the old file or the new one and never a part.
+/// Makes missing folders. Throws std::system_error, leaving the old file as it was.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether outside text can name a file inside a folder without leading out of it.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace Velmor

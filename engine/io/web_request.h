@@ -1,0 +1,70 @@
+// Downloads and uploads over http, https (certificates verified) and file URLs. A request is sent when it is made,
+// runs on the web thread and completes on the main thread, never inside the call that made it. It goes on when its
+// last holder lets go, and ends at the latest when the engine stops. Main thread only.
+//
+//   auto request = WebRequest::GetImage(url);
+//   co_await request;
+//   if (request->Succeeded()) Show(request->GetImage());
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/io/image.h"
+
+namespace Velmor {
+
+struct WebTransfer;
+
+class WebRequest {
+public:
+  using Completion = std::function<void(WebRequest&)>;
+
+  /// A longer body fails its request.
+  static constexpr uint64_t MAX_BODY_BYTES = 512 << 20;
+
+  static std::shared_ptr<WebRequest> Get(std::string url, Completion onDone = {});
+  /// The file appears whole or not at all; missing folders are made.
+  static std::shared_ptr<WebRequest> GetFile(std::string url, std::filesystem::path path, Completion onDone = {});
+  /// Decodes off the main thread. A body that is no picture fails the request.
+  static std::shared_ptr<WebRequest> GetImage(std::string url, Completion onDone = {});
+  /// Only to http and https.
+  static std::shared_ptr<WebRequest> Put(std::string url, std::string body, Completion onDone = {});
+
+  /// Makes the request done at once, with the error "Request aborted". Its completion is not called.
+  void Abort();
+
+  const std::string& Url() const;
+  bool IsDone() const { return m_done; }
+  /// Done, with a status below 400 and no other failure.
+  bool Succeeded() const { return m_done && m_error.empty(); }
+  /// Empty unless the request has failed.
+  const std::string& Error() const { return m_error; }
+  /// The HTTP status once done; 0 when no server answered.
+  int Status() const { return m_status; }
+
+  /// From 0 to 1; stays 0 until done when the length is unknown.
+  float Progress() const;
+  uint64_t DownloadedBytes() const;
+
+  /// The reply to a successful Get or Put. The caller may move it away.
+  std::string& Body() { return m_body; }
+  /// The picture of a successful GetImage. The caller may move it away.
+  Image& GetImage() { return m_image; }
+
+private:
+  friend class WebClient;
+
+  std::shared_ptr<WebTransfer> m_transfer;
+  Completion m_onDone;
+  bool m_done = false;
+  int m_status = 0;
+  std::string m_error;
+  std::string m_body;
+  Image m_image;
+};
+
+}  // namespace Velmor
