@@ -29,17 +29,16 @@ public:
   /// Parse refuses deeper nesting, so that whatever walks a parsed tree may recurse.
   static constexpr size_t MAX_DEPTH = 128;
 
-  Json() = default;
-  Json(std::same_as<bool> auto value) : m_value(value) {}
-  Json(std::signed_integral auto value) : m_value(int64_t{value}) {}
-  template <std::unsigned_integral T>
-    requires(!std::same_as<T, bool>)
-  Json(T value) : m_value(uint64_t{value}) {}
-  Json(double value) : m_value(value) {}
+  /// Null.
+  Json();
+  /// A boolean or an integer.
+  template <std::integral T>
+  Json(T value);
+  Json(double value);
   /// Holds the number that the float's shortest text denotes: 0.1f is written as 0.1.
   Json(float value);
-  Json(std::string text) : m_value(std::move(text)) {}
-  Json(const char* text) : m_value(std::string(text)) {}
+  Json(std::string text);
+  Json(const char* text);
   Json(Array items);
   Json(Object members);
 
@@ -83,5 +82,16 @@ struct Json::Member {
   std::string name;
   Json value;
 };
+
+template <std::integral T>
+Json::Json(T value) {
+  if constexpr (std::same_as<T, bool>) {
+    m_value = value;
+  } else if constexpr (std::signed_integral<T>) {
+    m_value = int64_t{value};
+  } else {
+    m_value = uint64_t{value};
+  }
+}
 
 }  // namespace Velmor
