@@ -1,0 +1,76 @@
+// Looks along its node's z axis and draws the layers of its mask, onto the screen or into a target. Enabled cameras
+// draw every frame, those with a target first, each kind by rising `depth`.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "engine/core/math.h"
+#include "engine/render/render_target.h"
+
+namespace Velmor {
+
+class Camera : public Component {
+public:
+  enum class Clear {
+    /// To `backgroundColor`.
+    Color,
+    /// To the active scene's sky, or to `backgroundColor` when it has none.
+    Sky,
+    /// Keeps the picture of the cameras before it, and draws in front of it.
+    Depth,
+  };
+
+  /// The first enabled camera marked `isMain`; else the first enabled one that draws the screen; else none.
+  static Ref<Camera> Main();
+
+  /// Draws into `target` at once, enabled or not. Throws GraphicsError without a target or a graphics device.
+  void Render();
+
+  /// The size of the target, or else of the screen.
+  Vec2 PixelSize() const;
+  float Aspect() const;
+
+  /// From the world into the camera's space, where z is the distance ahead. The node's scale plays no part.
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix() const;
+
+  /// Viewport points run from 0 to 1 and screen points are pixels, both from the bottom left. Their z is the distance
+  /// ahead of the camera in metres.
+  Vec3 WorldToViewportPoint(const Vec3& point) const;
+  Vec3 WorldToScreenPoint(const Vec3& point) const;
+  Vec3 ViewportToWorldPoint(const Vec3& point) const;
+  Vec3 ScreenToWorldPoint(const Vec3& point) const;
+  /// The ray starts on the near plane.
+  Ray ViewportPointToRay(const Vec2& point) const;
+  Ray ScreenPointToRay(const Vec2& point) const;
+
+  bool orthographic = false;
+  /// Vertical, in degrees.
+  float fieldOfView = 60;
+  /// Half the height of an orthographic picture, in metres.
+  float orthographicSize = 5;
+  float nearClip = 0.3f;
+  float farClip = 1000;
+  /// Bit i: layer i is drawn.
+  uint32_t layerMask = ~0u;
+  Clear clear = Clear::Sky;
+  Color backgroundColor{0, 0, 0, 0};
+  float depth = 0;
+  bool isMain = false;
+  bool drawsShadows = true;
+  bool postProcessing = true;
+  VELMOR_FIELDS(orthographic, fieldOfView, orthographicSize, nearClip, farClip, layerMask, clear, backgroundColor,
+                depth, isMain, drawsShadows, postProcessing)
+
+  /// Null for the screen.
+  std::shared_ptr<RenderTarget> target;
+
+protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace Velmor

@@ -1,0 +1,38 @@
+// Drawing as a whole. The screen is the host's framebuffer when the host has made an EGL context current on the main
+// thread, and is then drawn every frame. Otherwise it is off-screen and drawn only for a screenshot. Cameras with a
+// target draw every frame either way, and no context is made until something has to be drawn.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/io/image.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_feature.h"
+
+namespace Velmor::Graphics {
+
+/// Draws the screen as it is now and reads it back. Throws GraphicsError when there is no graphics device.
+Image Screenshot();
+
+/// While it is false the host's framebuffer is left alone. True at first.
+void SetScreenVisible(bool visible);
+
+/// Has this frame's cameras draw one sub-mesh once for each matrix, in one call. `values` go before the material's.
+void DrawInstanced(std::shared_ptr<Mesh> mesh, int subMesh, std::shared_ptr<Material> material,
+                   std::span<const Mat4> matrices, std::shared_ptr<const ShaderValues> values = nullptr, int layer = 0);
+
+/// Calls the feature's Create. From then on it has a part in every camera's picture.
+void AddFeature(std::shared_ptr<RenderFeature> feature);
+void RemoveFeature(const std::shared_ptr<RenderFeature>& feature);
+
+/// Running totals.
+struct Statistics {
+  size_t cameras = 0;
+  size_t drawCalls = 0;
+  size_t instances = 0;
+};
+Statistics GetStatistics();
+
+}  // namespace Velmor::Graphics
