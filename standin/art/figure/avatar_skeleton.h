@@ -1,0 +1,31 @@
+// The skeleton that all avatars share; docs/avatar-content.md draws it. The avatar faces +z with its right hand on +x.
+// At rest its legs are straight and its arms point 45 degrees down, palms towards the thighs and thumbs forward.
+
+#pragma once
+
+#include "standin/art/toolkit/skeleton.h"
+
+namespace Standin::Art {
+
+// The joints of the right side; the left side is their mirror image.
+inline constexpr Vec3 kHip{0.064f, 0.53f, 0};
+inline constexpr Vec3 kKnee{0.064f, 0.30f, 0};
+inline constexpr Vec3 kAnkle{0.064f, 0.075f, 0};
+inline constexpr Vec3 kShoulder{0.112f, 0.852f, 0};
+inline constexpr Vec3 kArmDirection{0.70710678f, -0.70710678f, 0};
+// Distances from the shoulder.
+inline constexpr float kElbowReach = 0.15f;
+inline constexpr float kWristReach = 0.29f;
+inline constexpr float kKnuckleReach = 0.345f;
+
+inline constexpr Vec3 kHeadCentre{0, 1.115f, 0};
+inline constexpr float kHeadRadius = 0.19f;
+inline constexpr Vec3 kEye{0.078f, 1.075f, 0.16f};
+
+// The bones that the head carries and that clips may move. Each finger is one bone; "ring" has the little finger too.
+const Skeleton& AvatarSkeleton();
+
+// The same, with the bones that only some parts bring: tails of hair and the bag.
+const Skeleton& WardrobeSkeleton();
+
+}  // namespace Standin::Art

@@ -1,0 +1,122 @@
+// Everything the sample content has, a row each. The bundles, the resource table, the role and mall configuration and
+// the goods list are all made from these rows. A row names its design; it holds no geometry, so the tables can be
+// written without compiling or running the modelling code.
+
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Standin::Art {
+
+// These three have the numbers that the tables carry.
+enum class Gender { Male = 1, Female = 2, Either = 3 };
+
+enum class Slot {
+  Hair = 1,
+  Top = 3,
+  Bottom = 4,
+  Shoes = 5,
+  Sock = 6,
+  Cap = 7,
+  Glasses = 8,
+  Glove = 9,
+  Bag = 10,
+  Foot = 11,
+  Hand = 12,
+  Head = 13,
+  Character = 14,
+  Earrings = 15,
+};
+
+enum class FaceSlot { Eyebrow = 1, EyeShape, Pupil, EyeMakeup, FaceMakeup, Sticker, FaceShape, Nose, Mouth, Head };
+
+struct PartRow {
+  int id = 0;
+  Slot slot = Slot::Hair;
+  Gender gender = Gender::Either;
+  std::string_view name;
+  std::string_view design;
+  // What its colour areas start as, each 0xrrggbb.
+  std::vector<uint32_t> colors;
+  // The slots that it empties. Socks, gloves and characters get theirs without saying so.
+  std::vector<Slot> excludes;
+  // A hair's variant for wearing under a cap. Left at 0, it gets an id of its own accord.
+  int capVariant = 0;
+  // Set in the rows that are made for those variants.
+  bool underCap = false;
+};
+
+struct FaceRow {
+  int id = 0;
+  FaceSlot slot = FaceSlot::Head;
+  Gender gender = Gender::Either;
+  std::string_view name;
+  std::string_view design;
+  // The colour of an iris, a brow or a make-up.
+  uint32_t color = 0xffffff;
+};
+
+// Its id is also that of its good and of its icon.
+struct OutfitRow {
+  int id = 0;
+  Gender gender = Gender::Either;
+  std::string_view name;
+  std::vector<int> parts;
+};
+
+struct MotionRow {
+  int id = 0;
+  Gender gender = Gender::Either;
+  // What the other gender plays in its place; 0 for none.
+  int peer = 0;
+  std::string_view design;
+};
+
+struct RoomRow {
+  int id = 0;
+  std::string_view design;
+};
+
+const std::vector<PartRow>& Parts();
+const std::vector<FaceRow>& FaceParts();
+const std::vector<OutfitRow>& Outfits();
+const std::vector<MotionRow>& Motions();
+const std::vector<RoomRow>& Rooms();
+
+// Throw std::out_of_range for an unknown id.
+const PartRow& FindPart(int id);
+const FaceRow& FindFacePart(int id);
+
+// The mall's tab for outfits, and the id of their icon atlas.
+inline constexpr int kOutfitTab = 2;
+
+// A bundle's entry in the resource table.
+struct Resource {
+  int key = 0;
+  std::string name;
+
+  static Resource Shared();
+  static Resource Part(int id);
+  static Resource Face(int id);
+  static Resource Motion(int id);
+  static Resource Icons(int tab);
+  static Resource Room(int id);
+
+  // Below the platform's folder: "109013/1/avatar9013".
+  std::string Url() const;
+  // Below the content server's root.
+  std::string File() const;
+};
+
+// In ascending order of key.
+std::vector<Resource> Resources();
+
+inline constexpr int kContentVersion = 1;
+inline constexpr std::string_view kBaseDir = "ue-resource";
+inline constexpr std::string_view kPlatform = "Android";
+inline constexpr std::string_view kRoleConfigFile = "official-resource/avatar/mall/20231031-113143.json";
+
+}  // namespace Standin::Art
