@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/fields.h"
+
 namespace Velmor {
 
 // Taken when its trigger is set (if it names one) and the state has played to its exit time (if it
@@ -19,6 +21,7 @@ struct Transition {
   // Seconds of cross-fade.
   float duration = 0;
 
+  VELMOR_FIELDS(to, trigger, exitTime, duration)
   bool operator==(const Transition&) const = default;
 };
 
@@ -27,6 +30,7 @@ struct BlendStop {
   std::string slot;
   float threshold = 0;
 
+  VELMOR_FIELDS(slot, threshold)
   bool operator==(const BlendStop&) const = default;
 };
 
@@ -43,6 +47,7 @@ struct AnimationState {
   // A float parameter that multiplies the state's speed.
   std::string speedParameter;
 
+  VELMOR_FIELDS(name, slot, loop, transitions, blendParameter, blend, speedParameter)
   bool operator==(const AnimationState&) const = default;
 };
 
@@ -53,6 +58,7 @@ struct AnimationLayer {
   // Tried in every state, before the state's own.
   std::vector<Transition> transitions;
 
+  VELMOR_FIELDS(name, states, transitions)
   bool operator==(const AnimationLayer&) const = default;
 };
 

@@ -16,6 +16,7 @@
 
 #include "engine/animation/state_machine.h"
 #include "engine/animation/track.h"
+#include "engine/core/fields.h"
 #include "engine/core/math.h"
 
 namespace Velmor {
@@ -100,7 +101,7 @@ struct MaterialData {
 struct TextureData {
   std::string name;
   // A PNG or JPEG file.
-  std::vector<uint8_t> image;
+  std::string image;
   bool repeat = true;
   // Stands for the texture of this name in a shared bundle.
   bool shared = false;
@@ -115,23 +116,31 @@ struct ClipData {
 struct ControllerData {
   std::string name;
   std::vector<AnimationLayer> layers;
+
+  VELMOR_FIELDS(name, layers)
 };
 
 struct SpriteData {
   std::string name;
   // Pixels from the texture's bottom left.
   float x = 0, y = 0, width = 0, height = 0;
+
+  VELMOR_FIELDS(name, x, y, width, height)
 };
 
 struct AtlasData {
   std::string name;
   int texture = kNone;
   std::vector<SpriteData> sprites;
+
+  VELMOR_FIELDS(name, texture, sprites)
 };
 
 struct TextData {
   std::string name;
   std::string text;
+
+  VELMOR_FIELDS(name, text)
 };
 
 struct SceneData {

@@ -2,8 +2,7 @@
 
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <string>
 
 #include "engine/assets/format/bundle_data.h"
 #include "engine/assets/format/bundle_error.h"
@@ -13,6 +12,6 @@ namespace Velmor {
 // The .glb file of `bundle`: valid glTF 2.0, and the same bytes for the same content. Normals,
 // rotations and skin weights are normalised on the way. Throws BundleError for content that the
 // reader would refuse.
-std::vector<uint8_t> WriteBundle(const BundleData& bundle);
+std::string WriteBundle(BundleData bundle);
 
 }  // namespace Velmor
