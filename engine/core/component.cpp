@@ -1,0 +1,86 @@
+#include "engine/core/component.h"
+
+#include "engine/core/engine_log.h"
+#include "engine/core/error.h"
+#include "engine/core/graveyard.h"
+#include "engine/core/node.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace Velmor {
+
+void Component::SetEnabled(bool enabled) {
+  m_enabled = enabled;
+  if (m_node) Reconcile();
+}
+
+void Component::Reconcile() {
+  if (!m_created && !m_dying && m_node->IsActive()) {
+    m_created = true;
+    Contain([this] { OnCreate(); });
+  }
+  if (!m_node->IsActive()) StopAllRoutines();
+
+  const bool live = m_enabled && !m_dying && m_node->IsActive();
+  if (live == m_live) return;
+  m_live = live;
+  if (live) {
+    World::Service<Scheduler>().Enlist(*this);
+    Contain([this] { OnEnable(); });
+  } else {
+    World::Service<Scheduler>().Dismiss(*this);
+    Contain([this] { OnDisable(); });
+  }
+}
+
+void Component::Destroy() { World::Service<Graveyard>().Condemn(this); }
+
+void Component::DestroyNow() {
+  if (m_dying) return;
+  RunDestroyHook();
+  if (!IsAlive()) return;  // The hook destroyed the whole node.
+  Retire();
+  m_node->Discard(*this);
+}
+
+void Component::RunDestroyHook() {
+  if (std::exchange(m_dying, true)) return;
+  Reconcile();
+  if (m_created) Contain([this] { OnDestroy(); });
+}
+
+void Component::Retire() {
+  m_dying = true;
+  StopAllRoutines();
+  Expire();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (m_dying || !m_node->IsActive()) {
+    EngineLog::Error(TypeName(typeid(*this)) + " cannot start a routine: \"" + m_node->Name() + "\" is inactive");
+    return {};
+  }
+  std::erase_if(m_routines, [](const auto& fiber) { return !fiber->IsLive(); });
+  const auto fiber = m_routines.emplace_back(Scheduler::MakeFiber(std::move(routine)));
+  World::Service<Scheduler>().Step(fiber);
+  return RoutineHandle(fiber);
+}
+
+void Component::StopAllRoutines() {
+  for (const auto& fiber : std::exchange(m_routines, {})) fiber->Stop();
+}
+
+void Component::CallAfter(float delay, std::function<void()> action, std::string name) {
+  World::Service<Scheduler>().AddCall({this, std::move(name), std::move(action), Time::Now() + delay});
+}
+
+void Component::CallRepeating(float delay, float interval, std::function<void()> action, std::string name) {
+  World::Service<Scheduler>().AddCall({this, std::move(name), std::move(action), Time::Now() + delay, interval});
+}
+
+bool Component::HasPendingCall(std::string_view name) { return World::Service<Scheduler>().HasCall(*this, name); }
+
+void Component::CancelCalls(std::string_view name) { World::Service<Scheduler>().CancelCalls(*this, name); }
+
+}  // namespace Velmor

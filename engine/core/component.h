@@ -1,0 +1,125 @@
+// The behaviour of a node. A component is made by Node::AddComponent and owned by that node; it overrides the
+// hooks it needs, and pays only for those. What a hook throws is logged, and the frame goes on.
+//
+// Within one phase of a frame, components run in the order in which they were enabled. When a subtree becomes
+// active, that is parents before children, and on one node the order of adding.
+//
+// Instantiating a subtree copies each component with its copy constructor, and every Ref to something inside the
+// subtree comes out pointing at the copy. A callback that captures `this` would not, so set those in OnCreate.
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace Velmor {
+
+class Node;
+
+class Component : public Object {
+public:
+  /// Not yet known in the constructor.
+  Node& GetNode() const { return *m_node; }
+
+  bool IsEnabled() const { return m_enabled; }
+  void SetEnabled(bool enabled);
+
+  /// Enabled, on a node that is active: between OnEnable and OnDisable.
+  bool IsLive() const { return m_live; }
+
+  /// Takes the component off its node at the end of the frame, or at once.
+  void Destroy();
+  void DestroyNow();
+
+  /// Runs the routine up to its first wait. On an inactive node it logs an error and runs nothing.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  /// Timed calls, in scaled seconds; never in the frame in which they were made. They go on while the node is
+  /// inactive and end with the component, so they may capture it.
+  void CallAfter(float delay, std::function<void()> action, std::string name = "");
+  void CallRepeating(float delay, float interval, std::function<void()> action, std::string name = "");
+  bool HasPendingCall(std::string_view name);
+
+  /// Those of that name or, without one, all.
+  void CancelCalls(std::string_view name = "");
+
+protected:
+  Component() = default;
+  Component(const Component& original) : Object(original), m_enabled(original.m_enabled) {}
+
+  /// Once, when the node is first active, even if the component is disabled.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  /// Once, before the first of the three hooks below.
+  virtual void OnStart() {}
+  /// Every Time::FIXED_STEP seconds.
+  virtual void OnFixedStep() {}
+  virtual void OnFrame() {}
+  /// After animation.
+  virtual void OnLateFrame() {}
+  virtual void OnPause(bool /*paused*/) {}
+  virtual void OnDisable() {}
+  /// Only if OnCreate ran. Refs to the component and to its node are still good.
+  virtual void OnDestroy() {}
+
+private:
+  friend class Node;
+  friend class Scheduler;
+
+  enum Hook { FIXED_STEP_HOOK, FRAME_HOOK, LATE_FRAME_HOOK, PAUSE_HOOK, HOOK_COUNT };
+
+  /// What the engine needs to know of a component's class.
+  struct Kind {
+    std::array<bool, HOOK_COUNT> hooks;                    // Those that it overrides.
+    std::unique_ptr<Component> (*copy)(const Component&);  // Gives null for a class that cannot be copied.
+  };
+
+  template <class T>
+  static const Kind& KindOf();
+
+  /// Runs whichever of OnCreate, OnEnable and OnDisable the state of the component and its node calls for.
+  void Reconcile();
+  void RunDestroyHook();
+  void Retire();
+
+  Node* m_node = nullptr;
+  const Kind* m_kind = nullptr;
+  std::vector<std::shared_ptr<Fiber>> m_routines;
+  bool m_enabled = true;
+  bool m_created = false;
+  bool m_live = false;
+  bool m_started = false;
+  bool m_dying = false;
+};
+
+template <class T>
+const Component::Kind& Component::KindOf() {
+  // A hook that T has not overridden is still a member of Component.
+  using Inherited = void (Component::*)();
+  static constexpr Kind KIND{.hooks = {!requires {requires std::same_as<decltype(&T::OnFixedStep), Inherited>;
+}
+, !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; }, !requires {
+  requires std::same_as<decltype(&T::OnLateFrame), Inherited>;
+}, !requires { requires std::same_as<decltype(&T::OnPause), void (Component::*)(bool)>; }
+}  // namespace Velmor
+, .copy = []([[maybe_unused]] const Component& original) -> std::unique_ptr<Component> {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return std::make_unique<T>(static_cast<const T&>(original));
+  } else {
+    return nullptr;
+  }
+}
+}
+;
+return KIND;
+}
+
+}  // namespace Velmor

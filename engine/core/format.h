@@ -1,0 +1,77 @@
+// Text with numbered places: Format("{0} of {1:0.0}", a, b). Never depends on the locale.
+//
+//   {0}              the argument: True or False, null as nothing, an enumerator by name, a float in its shortest form
+//   {0:0.0} {0:F1}   fixed decimals; {0:0.##} drops trailing zeros
+//   {0:00} {0:D2}    at least that many digits
+//   {0:x2} {0:X2}    hexadecimal
+//   {{ }}            a brace
+//
+// A pattern given no arguments is returned untouched, and a place that cannot be filled stays as it is written.
+// A type of your own becomes an argument by having a ToString member.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/color.h"
+#include "engine/core/enum_name.h"
+#include "engine/core/math.h"
+
+namespace Velmor {
+
+/// One argument of Format, with its type erased.
+class FormatArg {
+public:
+  FormatArg(std::nullptr_t) {}
+  FormatArg(const char* text) : m_value(std::string(text ? text : "")) {}
+  FormatArg(std::string_view text) : m_value(std::string(text)) {}
+  FormatArg(std::string text) : m_value(std::move(text)) {}
+  FormatArg(float number) : m_value(number) {}
+  FormatArg(double number) : m_value(number) {}
+  FormatArg(const Vec2& vector);
+  FormatArg(const Vec3& vector);
+  FormatArg(const Vec4& vector);
+  FormatArg(const Color& color);
+
+  template <std::integral T>
+  FormatArg(T value) {
+    if constexpr (std::same_as<T, bool>) {
+      m_value = std::string(value ? "True" : "False");
+    } else if constexpr (std::same_as<T, char>) {
+      m_value = std::string(1, value);
+    } else {
+      m_value = static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(value);
+    }
+  }
+
+  template <class T>
+    requires std::is_enum_v<T>
+  FormatArg(T value) : m_value(EnumName(value)) {}
+
+  template <class T>
+    requires requires(const T& value) { std::string(value.ToString()); }
+  FormatArg(const T& value) : m_value(std::string(value.ToString())) {}
+
+  template <class T>
+  FormatArg(const std::optional<T>& value) : FormatArg(value ? FormatArg(*value) : FormatArg(nullptr)) {}
+
+  /// `style` is what follows the colon.
+  std::string Render(std::string_view style = "") const;
+
+private:
+  std::variant<std::string, int64_t, uint64_t, float, double> m_value;
+};
+
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg> args);
+
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+  return FormatList(pattern, {FormatArg(args)...});
+}
+
+}  // namespace Velmor

@@ -1,0 +1,213 @@
+// A node's life and its place in the hierarchy.
+#include "engine/core/node.h"
+
+#include <algorithm>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/error.h"
+#include "engine/core/graveyard.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace Velmor {
+namespace {
+
+template <class T>
+auto PositionIn(std::vector<std::unique_ptr<T>>& list, const T* item) {
+  return std::ranges::find(list, item, &std::unique_ptr<T>::get);
+}
+
+template <class T>
+std::unique_ptr<T> TakeFrom(std::vector<std::unique_ptr<T>>& list, const T* item) {
+  const auto position = PositionIn(list, item);
+  std::unique_ptr<T> taken = std::move(*position);
+  list.erase(position);
+  return taken;
+}
+
+}  // namespace
+
+Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
+  std::unique_ptr<Node> owned(new Node(std::move(name)));
+  Node& node = *owned;
+  if (parent) node.m_layer = parent->m_layer;
+  Link(std::move(owned), parent.Get(), Scenes::Receiving());
+  node.RefreshActive();
+  return node;
+}
+
+Ref<Node> Node::Assemble(std::string name, Ref<Node> parent, const std::function<void(Node&)>& build) {
+  Node& node = *Create(std::move(name), std::move(parent));
+  node.m_assembling = true;
+  node.RefreshActive();
+  try {
+    build(node);
+  } catch (...) {
+    node.DestroyNow();
+    throw;
+  }
+  node.m_assembling = false;
+  node.RefreshActive();
+  return node;
+}
+
+void Node::Destroy() { World::Service<Graveyard>().Condemn(this); }
+
+void Node::DestroyNow() {
+  if (m_dying || !IsAlive()) return;
+  m_dying = true;
+  RefreshActive();
+  for (const auto& component : FindComponents<Component>(Inactive::Include)) {
+    if (component) component->RunDestroyHook();
+  }
+  if (!IsAlive()) return;  // A hook destroyed an ancestor, and this subtree with it.
+
+  World::Service<Graveyard>().Bury(Unlink());
+  Walk([](Node& node) {
+    for (const auto& component : node.m_components) component->Retire();
+    node.Expire();
+  });
+}
+
+void Node::SetLayer(int layer) {
+  if (Layers::Mask(layer) == 0)
+    return EngineLog::Error("There is no layer " + std::to_string(layer) + " for " + m_name);
+  m_layer = layer;
+}
+
+void Node::SetActive(bool on) {
+  m_switchedOn = on;
+  RefreshActive();
+}
+
+void Node::RefreshActive() {
+  std::vector<Ref<Component>> affected;
+  SpreadActive(affected);
+  for (const auto& component : affected) {
+    if (component) component->Reconcile();
+  }
+}
+
+/// Every flag is settled before any hook runs, so that a hook sees the whole subtree in its new state.
+void Node::SpreadActive(std::vector<Ref<Component>>& affected) {
+  const bool allowed = m_parent ? m_parent->m_active : m_scene && m_scene->m_open;
+  const bool active = allowed && m_switchedOn && !m_assembling && !m_dying;
+  if (active == m_active) return;
+  m_active = active;
+  ++s_structureVersion;
+  AppendComponents(affected);
+  for (const auto& child : m_children) child->SpreadActive(affected);
+}
+
+Scene& Node::Home() const { return m_parent ? m_parent->Home() : *m_scene; }
+
+Ref<Scene> Node::GetScene() const { return !IsAlive() || &Home() == &Scenes::KeptAlive() ? nullptr : &Home(); }
+
+void Node::KeepAlive() { MoveTo(nullptr, Scenes::KeptAlive(), Keep::World); }
+
+void Node::SetParent(Ref<Node> parent, Keep keep) {
+  if (!IsAlive() || parent.Get() == m_parent) return;
+  if (parent && parent->IsInside(*this)) throw Error("\"" + m_name + "\" cannot become its own descendant");
+  MoveTo(parent.Get(), Home(), keep);
+}
+
+void Node::MoveTo(Node* parent, Scene& scene, Keep keep) {
+  if (!IsAlive()) return;
+  if (keep == Keep::Local) {
+    Link(Unlink(), parent, scene);
+  } else {
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = WorldScale();
+    Link(Unlink(), parent, scene);
+    SetPosition(position);
+    SetRotation(rotation);
+    SetLocalScale(Vec3(1));
+    const Vec3 inherited = WorldScale();
+    SetLocalScale(glm::mix(scale / inherited, scale, glm::equal(inherited, Vec3(0))));
+  }
+  RefreshActive();
+}
+
+Node::List& Node::Siblings() const { return m_parent ? m_parent->m_children : m_scene->m_roots; }
+
+std::unique_ptr<Node> Node::Unlink() {
+  std::unique_ptr<Node> self = TakeFrom(Siblings(), this);
+  m_parent = nullptr;
+  m_scene = nullptr;
+  ++s_structureVersion;
+  return self;
+}
+
+void Node::Link(std::unique_ptr<Node> node, Node* parent, Scene& scene) {
+  node->m_parent = parent;
+  node->m_scene = parent ? nullptr : &scene;
+  node->MarkMoved();
+  node->Siblings().push_back(std::move(node));
+  ++s_structureVersion;
+}
+
+bool Node::IsInside(const Node& ancestor) const {
+  return this == &ancestor || (m_parent && m_parent->IsInside(ancestor));
+}
+
+Ref<Node> Node::Child(int index) const {
+  return index >= 0 && index < ChildCount() ? m_children[index].get() : nullptr;
+}
+
+std::vector<Ref<Node>> Node::Children() const {
+  std::vector<Ref<Node>> children;
+  children.reserve(m_children.size());
+  for (const auto& child : m_children) children.emplace_back(*child);
+  return children;
+}
+
+int Node::SiblingIndex() const {
+  return IsAlive() ? static_cast<int>(PositionIn(Siblings(), this) - Siblings().begin()) : 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+  if (!IsAlive()) return;
+  List& siblings = Siblings();
+  std::unique_ptr<Node> self = TakeFrom(siblings, this);
+  const bool last = index < 0 || index > std::ssize(siblings);
+  siblings.insert(last ? siblings.end() : siblings.begin() + index, std::move(self));
+  ++s_structureVersion;
+}
+
+Ref<Node> Node::Find(std::string_view path) {
+  if (path.empty()) return this;
+  const std::string_view name = path.substr(0, path.find('/'));
+  const std::string_view rest = path.substr(std::min(name.size() + 1, path.size()));
+  for (const auto& child : m_children) {
+    if (child->m_name != name) continue;
+    if (Ref<Node> found = child->Find(rest)) return found;
+  }
+  return nullptr;
+}
+
+Ref<Node> Node::FindInSubtree(std::string_view name, Inactive inactive) {
+  Ref<Node> found;
+  Search(
+      [&](Node& node) {
+        if (node.m_name == name) found = node;
+        return static_cast<bool>(found);
+      },
+      inactive);
+  return found;
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component, const Component::Kind& kind) {
+  if (!IsAlive()) ThrowNullReference(typeid(Node));
+  component->m_node = this;
+  component->m_kind = &kind;
+  ++s_structureVersion;
+  return *m_components.emplace_back(std::move(component));
+}
+
+void Node::Discard(Component& component) {
+  World::Service<Graveyard>().Bury(TakeFrom(m_components, &component));
+  ++s_structureVersion;
+}
+
+}  // namespace Velmor

@@ -1,0 +1,257 @@
+// A thing in a scene: a name, a layer, a place, ordered children, and the components that give it behaviour. Its
+// parent owns it or, for a root, its scene. World matrices are cached, and recomputed only below what has moved.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/layers.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace Velmor {
+
+class Scene;
+
+/// Which placement stays as it is when a node changes parents.
+enum class Keep { Local, World };
+
+/// Whether a search enters nodes that are switched off. The node it starts from is always looked at.
+enum class Inactive { Skip, Include };
+
+class Node final : public Object {
+public:
+  using List = std::vector<std::unique_ptr<Node>>;
+
+  /// The last child of `parent`, on its layer; without a parent, a root of the active scene.
+  static Ref<Node> Create(std::string name, Ref<Node> parent = nullptr);
+
+  /// Creates a node and has `build` fill it in while no hooks run; they run, for all of it, before this returns.
+  static Ref<Node> Assemble(std::string name, Ref<Node> parent, const std::function<void(Node&)>& build);
+
+  /// A deep copy with the same local placement; see Component. Throws when a component cannot be copied.
+  Ref<Node> Instantiate(Ref<Node> parent = nullptr);
+
+  Ref<Node> AddChild(std::string name) { return Create(std::move(name), this); }
+
+  /// Destroys the subtree at the end of the frame, or at once.
+  void Destroy();
+  void DestroyNow();
+
+  const std::string& Name() const { return m_name; }
+  void SetName(std::string name) { m_name = std::move(name); }
+  int Layer() const { return m_layer; }
+  /// A layer that does not exist is refused with a log line.
+  void SetLayer(int layer);
+
+  /// The node's own switch.
+  bool IsSwitchedOn() const { return m_switchedOn; }
+  void SetActive(bool on);
+  /// Switched on, as are all its ancestors.
+  bool IsActive() const { return m_active; }
+
+  // Hierarchy
+
+  /// Empty for a node that is kept alive.
+  Ref<Scene> GetScene() const;
+  /// Makes this a root that belongs to no scene, and so outlives them all.
+  void KeepAlive();
+
+  Ref<Node> Parent() const { return m_parent; }
+  /// Without a parent it becomes a root of its scene. Throws when `parent` lies inside this subtree.
+  void SetParent(Ref<Node> parent, Keep keep = Keep::Local);
+  /// True for the node itself too.
+  bool IsInside(const Node& ancestor) const;
+
+  int ChildCount() const { return static_cast<int>(m_children.size()); }
+  /// Empty when out of range.
+  Ref<Node> Child(int index) const;
+  /// A snapshot, so the hierarchy may change while it is walked.
+  std::vector<Ref<Node>> Children() const;
+  int SiblingIndex() const;
+  /// Clamped; a negative index means last.
+  void SetSiblingIndex(int index);
+
+  /// By the names that lead down from here, such as "Hips/Spine"; an empty path finds this node.
+  Ref<Node> Find(std::string_view path);
+  /// The first of that name in the subtree, pre-order, starting with this node.
+  Ref<Node> FindInSubtree(std::string_view name, Inactive inactive = Inactive::Include);
+
+  /// Calls `visit(Node&)` on the subtree, pre-order. It must not change the hierarchy.
+  template <class Visitor>
+  void Walk(Visitor&& visit, Inactive inactive = Inactive::Include) {
+    Search([&visit](Node& node) { return visit(node), false; }, inactive);
+  }
+
+  /// Counts the changes, anywhere, to parents, sibling order, active flags and component lists: a cache of what a
+  /// subtree holds is good while this stands still.
+  static uint64_t StructureVersion() { return s_structureVersion; }
+
+  // Components. T may be a base class, or an interface that components implement.
+
+  template <std::derived_from<Component> T, class... Args>
+  Ref<T> AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    Ref<T> added = component.get();
+    Attach(std::move(component), Component::KindOf<T>()).Reconcile();
+    return added;
+  }
+
+  template <class T>
+  Ref<T> GetComponent() const {
+    for (const auto& component : m_components) {
+      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  Ref<T> GetOrAddComponent() {
+    const Ref<T> existing = GetComponent<T>();
+    return existing ? existing : AddComponent<T>();
+  }
+
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const {
+    std::vector<Ref<T>> found;
+    AppendComponents(found);
+    return found;
+  }
+
+  /// The first in the subtree, pre-order, starting with this node.
+  template <class T>
+  Ref<T> FindComponent(Inactive inactive = Inactive::Skip) {
+    Ref<T> found;
+    Search([&found](Node& node) { return static_cast<bool>(found = node.GetComponent<T>()); }, inactive);
+    return found;
+  }
+
+  template <class T>
+  std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {
+    std::vector<Ref<T>> found;
+    Walk([&found](Node& node) { node.AppendComponents(found); }, inactive);
+    return found;
+  }
+
+  /// The nearest on this node or above it.
+  template <class T>
+  Ref<T> FindComponentAbove() const {
+    for (const Node* node = this; node; node = node->m_parent) {
+      if (Ref<T> found = node->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  // Placement relative to the parent
+
+  const Vec3& LocalPosition() const { return m_position; }
+  const Quat& LocalRotation() const { return m_rotation; }
+  const Vec3& LocalScale() const { return m_scale; }
+  Vec3 LocalEuler() const { return ToEuler(m_rotation); }
+  Mat4 LocalMatrix() const { return Compose(m_position, m_rotation, m_scale); }
+
+  void SetLocalPosition(const Vec3& position) { Place(m_position, position); }
+  void SetLocalRotation(const Quat& rotation) { Place(m_rotation, rotation); }
+  void SetLocalScale(const Vec3& scale) { Place(m_scale, scale); }
+  void SetLocalEuler(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+  // Placement in the world
+
+  const Mat4& WorldMatrix() const {
+    if (m_moved) UpdateWorldMatrix();
+    return m_world;
+  }
+
+  /// Differs from what it last was whenever the world matrix may.
+  uint32_t WorldVersion() const { return WorldMatrix(), m_worldVersion; }
+
+  Vec3 Position() const { return WorldMatrix()[3]; }
+  Quat Rotation() const;
+  Vec3 Euler() const { return ToEuler(Rotation()); }
+  /// Approximate below a parent that is both rotated and scaled unevenly.
+  Vec3 WorldScale() const;
+  Vec3 Right() const { return Rotation() * AXIS_X; }
+  Vec3 Up() const { return Rotation() * AXIS_Y; }
+  Vec3 Forward() const { return Rotation() * AXIS_Z; }
+
+  void SetPosition(const Vec3& position);
+  void SetRotation(const Quat& rotation);
+  void SetEuler(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
+  void LookAt(const Vec3& point, const Vec3& up = AXIS_Y) { SetRotation(FacingRotation(point - Position(), up)); }
+
+  Vec3 ToWorld(const Vec3& localPoint) const { return MultiplyPoint(WorldMatrix(), localPoint); }
+  /// Zero along an axis that is scaled to nothing.
+  Vec3 ToLocal(const Vec3& worldPoint) const;
+
+private:
+  friend class Component;
+  friend class Scene;
+
+  explicit Node(std::string name) : m_name(std::move(name)) {}
+
+  /// Stops at the first node for which `matches` is true.
+  template <class Predicate>
+  bool Search(Predicate&& matches, Inactive inactive) {
+    if (matches(*this)) return true;
+    for (const auto& child : m_children) {
+      if ((child->m_switchedOn || inactive == Inactive::Include) && child->Search(matches, inactive)) return true;
+    }
+    return false;
+  }
+
+  template <class T>
+  void AppendComponents(std::vector<Ref<T>>& found) const {
+    for (const auto& component : m_components) {
+      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+    }
+  }
+
+  template <class T>
+  void Place(T& part, const T& value) {
+    part = value;
+    if (!m_moved) MarkMoved();
+  }
+
+  void MarkMoved();
+  void UpdateWorldMatrix() const;
+
+  List& Siblings() const;
+  Scene& Home() const;
+  std::unique_ptr<Node> Unlink();
+  static void Link(std::unique_ptr<Node> node, Node* parent, Scene& scene);
+  void MoveTo(Node* parent, Scene& scene, Keep keep);
+
+  Component& Attach(std::unique_ptr<Component> component, const Component::Kind& kind);
+  void Discard(Component& component);
+  void CopyShape(Node& copy, ObjectTable::Copies& copies) const;
+
+  void RefreshActive();
+  void SpreadActive(std::vector<Ref<Component>>& affected);
+
+  Vec3 m_position;
+  Quat m_rotation;
+  Vec3 m_scale{1};
+  mutable bool m_moved = true;  // If set, it is set on every descendant too.
+  mutable uint32_t m_worldVersion = 0;
+  mutable Mat4 m_world;
+
+  Node* m_parent = nullptr;
+  Scene* m_scene = nullptr;  // Of a root only.
+  List m_children;
+  std::vector<std::unique_ptr<Component>> m_components;
+  std::string m_name;
+  int m_layer = Layers::DEFAULT;
+  bool m_switchedOn = true;
+  bool m_active = false;
+  bool m_assembling = false;
+  bool m_dying = false;
+
+  static inline uint64_t s_structureVersion = 0;
+};
+
+}  // namespace Velmor

@@ -1,0 +1,18 @@
+// The one source of chance, for the main thread. It differs from run to run until it is seeded.
+#pragma once
+
+#include <cstdint>
+
+namespace Velmor {
+
+class Random {
+public:
+  static void Seed(uint32_t seed);
+
+  /// From `min` up to but not including `limit`; `min` when that range is empty.
+  static int Int(int min, int limit);
+
+  static float Float(float min = 0, float max = 1);
+};
+
+}  // namespace Velmor

@@ -1,0 +1,134 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/error.h"
+#include "engine/core/thread.h"
+#include "engine/core/world.h"
+
+namespace Velmor {
+
+struct Scenes::State {
+  std::unordered_map<std::string, SceneBuilder> builders;
+  std::vector<std::unique_ptr<Scene>> open;
+  Scene keptAlive{""};
+  Ref<Scene> active;
+  Ref<Scene> loading;
+};
+
+std::vector<Ref<Node>> Scene::Roots() const {
+  std::vector<Ref<Node>> roots;
+  roots.reserve(m_roots.size());
+  for (const auto& root : m_roots) roots.emplace_back(*root);
+  return roots;
+}
+
+void Scene::Open() {
+  m_open = true;
+  for (const Ref<Node>& root : Roots()) {
+    if (root) root->RefreshActive();
+  }
+}
+
+void Scene::Close() {
+  m_open = false;
+  while (!m_roots.empty()) m_roots.front()->DestroyNow();
+}
+
+void Scenes::Register(std::string name, SceneBuilder builder) {
+  World::Service<State>().builders[std::move(name)] = std::move(builder);
+}
+
+bool Scenes::IsRegistered(const std::string& name) { return World::Service<State>().builders.contains(name); }
+
+std::shared_ptr<const SceneRequest> Scenes::Load(const std::string& name) {
+  if (IsRegistered(name)) return Load(name, World::Service<State>().builders.at(name));
+  return Load(name, [name](Scene&) { throw Error("there is no scene \"" + name + "\""); });
+}
+
+std::shared_ptr<const SceneRequest> Scenes::Load(std::string name, SceneBuilder builder) {
+  auto request = std::make_shared<SceneRequest>();
+  PostToMain([request, name = std::move(name), builder = std::move(builder)] {
+    *request = {.done = true, .scene = OpenNow(name, builder)};
+  });
+  return request;
+}
+
+std::shared_ptr<const SceneRequest> Scenes::Unload(Ref<Scene> scene) {
+  auto request = std::make_shared<SceneRequest>();
+  PostToMain([request, scene = std::move(scene)] {
+    if (scene && World::Service<State>().open.size() > 1) CloseNow(*scene);
+    request->done = true;
+  });
+  return request;
+}
+
+void Scenes::OpenFirst(std::string name) {
+  KeptAlive().Open();
+  SetActive(*OpenNow(std::move(name), [](Scene&) {}));
+}
+
+Ref<Scene> Scenes::OpenNow(std::string name, const SceneBuilder& builder) {
+  State& state = World::Service<State>();
+  Scene& scene = *state.open.emplace_back(new Scene(std::move(name)));
+  state.loading = scene;  // Through the creation hooks too: what they create belongs to this scene.
+  const bool built = Contain([&] { builder(scene); });
+  if (built) scene.Open();
+  state.loading = nullptr;
+  if (built) return scene;
+  CloseNow(scene);
+  return nullptr;
+}
+
+void Scenes::CloseNow(Scene& scene) {
+  State& state = World::Service<State>();
+  scene.Close();
+  std::erase_if(state.open, [&scene](const auto& open) { return open.get() == &scene; });
+  if (!state.active && !state.open.empty()) state.active = *state.open.back();
+}
+
+void Scenes::CloseAll() {
+  State& state = World::Service<State>();
+  while (!state.open.empty()) CloseNow(*state.open.back());
+  state.keptAlive.Close();
+}
+
+Ref<Scene> Scenes::Active() { return World::Service<State>().active; }
+void Scenes::SetActive(Scene& scene) { World::Service<State>().active = scene; }
+Scene& Scenes::KeptAlive() { return World::Service<State>().keptAlive; }
+
+Scene& Scenes::Receiving() {
+  State& state = World::Service<State>();
+  if (state.loading) return *state.loading;
+  return state.active ? *state.active : state.keptAlive;
+}
+
+std::vector<Ref<Scene>> Scenes::All() {
+  std::vector<Ref<Scene>> scenes;
+  for (const auto& scene : World::Service<State>().open) scenes.emplace_back(*scene);
+  return scenes;
+}
+
+std::vector<Ref<Node>> Scenes::AllRoots() {
+  std::vector<Ref<Scene>> scenes = All();
+  scenes.emplace_back(KeptAlive());
+  std::vector<Ref<Node>> roots;
+  for (const Ref<Scene>& scene : scenes) std::ranges::move(scene->Roots(), std::back_inserter(roots));
+  return roots;
+}
+
+Ref<Node> Scenes::FindNode(std::string_view path) {
+  const std::string_view name = path.substr(0, path.find('/'));
+  const std::string_view rest = path.substr(std::min(name.size() + 1, path.size()));
+  Ref<Node> found;
+  const auto consider = [&](Node& node) {
+    if (found || node.Name() != name) return;
+    if (const Ref<Node> match = node.Find(rest); match && match->IsActive()) found = match;
+  };
+  for (const Ref<Node>& root : AllRoots()) root->Walk(consider, Inactive::Skip);
+  return found;
+}
+
+}  // namespace Velmor

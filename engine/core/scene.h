@@ -1,0 +1,96 @@
+// Scenes own root nodes. Any number are open at once, also under the same name, and the active one receives new
+// nodes. Loads and unloads take effect as the next frame begins.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace Velmor {
+
+class Scene final : public Object {
+public:
+  const std::string& Name() const { return m_name; }
+
+  /// A snapshot, in order.
+  std::vector<Ref<Node>> Roots() const;
+
+  /// Makes `node` a root of this scene, where it stands.
+  void Adopt(Node& node) { node.MoveTo(nullptr, *this, Keep::World); }
+
+private:
+  friend class Node;
+  friend class Scenes;
+
+  explicit Scene(std::string name) : m_name(std::move(name)) {}
+  void Open();
+  void Close();
+
+  std::string m_name;
+  Node::List m_roots;
+  bool m_open = false;  // Its nodes are inactive while it is being built and while it closes.
+};
+
+/// Fills a new scene. Nodes created without a parent meanwhile are its roots, and no hook runs until it returns.
+using SceneBuilder = std::function<void(Scene&)>;
+
+/// A load or an unload under way, for a routine to await.
+struct SceneRequest {
+  bool done = false;
+  Ref<Scene> scene;  // What a load has opened; empty when it failed, which is logged.
+
+  bool IsDone() const { return done; }
+};
+
+class Scenes {
+public:
+  static void Register(std::string name, SceneBuilder builder);
+  static bool IsRegistered(const std::string& name);
+
+  /// Opens the scene beside those that are open, without making it the active one.
+  static std::shared_ptr<const SceneRequest> Load(const std::string& name);
+  static std::shared_ptr<const SceneRequest> Load(std::string name, SceneBuilder builder);
+
+  /// The last open scene stays. When the active one goes, the one opened most recently takes over.
+  static std::shared_ptr<const SceneRequest> Unload(Ref<Scene> scene);
+
+  static Ref<Scene> Active();
+  static void SetActive(Scene& scene);
+
+  /// In the order in which they were opened.
+  static std::vector<Ref<Scene>> All();
+
+  /// The roots of every open scene, and then the nodes that are kept alive.
+  static std::vector<Ref<Node>> AllRoots();
+
+  /// The first active node of that name anywhere. It may be followed by a path, as in "Stage/Light".
+  static Ref<Node> FindNode(std::string_view path);
+
+  /// The first T on an active node anywhere.
+  template <class T>
+  static Ref<T> FindComponent() {
+    for (const Ref<Node>& root : AllRoots()) {
+      if (!root->IsActive()) continue;
+      if (Ref<T> found = root->FindComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+private:
+  friend class Node;
+  friend class World;
+  struct State;
+
+  static void OpenFirst(std::string name);
+  static Ref<Scene> OpenNow(std::string name, const SceneBuilder& builder);
+  static void CloseNow(Scene& scene);
+  static void CloseAll();
+  static Scene& Receiving();
+  static Scene& KeptAlive();
+};
+
+}  // namespace Velmor
