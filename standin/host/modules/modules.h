@@ -1,0 +1,17 @@
+// The host modules that the stand-in offers, a file for each group of them. host_modules.h says how to define one.
+#pragma once
+
+#include "standin/host/host.h"
+
+namespace Standin {
+
+/// Settings, account, network, push, reports, remote configuration and the common interface.
+void DefineAppModules(Host& host);
+void DefineQrCodeModule(Host& host);
+
+inline void DefineModules(Host& host) {
+  DefineAppModules(host);
+  DefineQrCodeModule(host);
+}
+
+}  // namespace Standin

@@ -1,0 +1,150 @@
+#include "standin/servers/cdn.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <list>
+#include <map>
+#include <sstream>
+#include <thread>
+
+namespace Standin {
+namespace {
+
+constexpr char LOOPBACK[] = "127.0.0.1";
+constexpr char CONTENT_TYPE[] = "application/octet-stream";
+
+/// A held transfer keeps its thread, so a pool of any fixed size could run dry.
+class ThreadPerConnection : public httplib::TaskQueue {
+public:
+  void enqueue(std::function<void()> serve) override {
+    m_running.remove_if(
+        [](const auto& task) { return task.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    m_running.push_back(std::async(std::launch::async, std::move(serve)));
+  }
+
+  void shutdown() override { m_running.clear(); }
+
+private:
+  std::list<std::future<void>> m_running;
+};
+
+}  // namespace
+
+struct Cdn::Server {
+  struct HeldTransfer {
+    std::string path;
+    httplib::DataSink* sink;
+  };
+
+  std::optional<std::string> Find(const std::string& path);
+  void Serve(const std::string& path, httplib::Response& response);
+  void HoldBack(const std::string& path, httplib::DataSink& sink);
+
+  std::filesystem::path folder;
+  Faults& faults;
+  History<Download> downloads;
+  httplib::Server http;
+  int port = 0;
+  std::thread listener;
+
+  std::mutex mutex;  // Guards the two below.
+  std::map<std::string, std::string> published;
+  std::list<HeldTransfer> held;
+};
+
+std::optional<std::string> Cdn::Server::Find(const std::string& path) {
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto file = published.find(path); file != published.end()) return file->second;
+  }
+  // Normalising an absolute path removes every "..", so the result cannot leave the folder.
+  const auto file = folder / std::filesystem::path("/" + path).lexically_normal().relative_path();
+  if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
+  std::ostringstream content;
+  content << std::ifstream(file, std::ios::binary).rdbuf();
+  return std::move(content).str();
+}
+
+void Cdn::Server::Serve(const std::string& path, httplib::Response& response) {
+  const Fault fault = faults.Take(path);
+  std::optional<std::string> content = Find(path);
+  response.status = fault == Fault::Fail ? 503 : content ? 200 : 404;
+  downloads.Add({path, response.status});
+  if (response.status != 200) return;
+
+  if (fault == Fault::Corrupt) content->resize(content->size() / 2);
+  if (fault != Fault::Hold) return response.set_content(*content, CONTENT_TYPE);
+  const size_t size = content->size();
+  response.set_content_provider(
+      size, CONTENT_TYPE,
+      [this, path, body = std::move(*content)](size_t offset, size_t length, httplib::DataSink& sink) {
+        HoldBack(path, sink);
+        return sink.write(body.data() + offset, length);
+      });
+}
+
+void Cdn::Server::HoldBack(const std::string& path, httplib::DataSink& sink) {
+  std::unique_lock lock(mutex);
+  const auto transfer = held.insert(held.end(), {path, &sink});
+  lock.unlock();
+  faults.WaitWhileHeld(path);
+  lock.lock();
+  held.erase(transfer);
+}
+
+Cdn::Cdn(std::filesystem::path folder, Faults& faults) : m_server(new Server{std::move(folder), faults}) {
+  httplib::Server& http = m_server->http;
+  http.new_task_queue = [] { return new ThreadPerConnection; };
+  http.set_keep_alive_max_count(1);
+  http.set_tcp_nodelay(true);
+  http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    m_server->Serve(request.path, response);
+  });
+
+  int listening = -1;
+  http.set_socket_options([&](int socket) { listening = socket; });
+  m_server->port = http.bind_to_any_port(LOOPBACK);
+  http.set_socket_options(nullptr);
+  if (m_server->port < 0) throw std::runtime_error("the CDN found no free port on the loopback address");
+  // The library's backlog of five would make a burst of downloads wait for TCP's one-second retry.
+  listen(listening, SOMAXCONN);
+}
+
+Cdn::~Cdn() {
+  if (!m_server->listener.joinable()) return;
+  m_server->faults.Restore();
+  m_server->http.stop();
+  m_server->listener.join();
+}
+
+void Cdn::Start() {
+  m_server->listener = std::thread([this] { m_server->http.listen_after_bind(); });
+  // A server that is not yet running would ignore a stop.
+  while (!m_server->http.is_running()) std::this_thread::yield();
+}
+
+std::string Cdn::Url(const std::string& path) const {
+  return std::string("http://") + LOOPBACK + ":" + std::to_string(m_server->port) + path;
+}
+
+std::optional<std::string> Cdn::Find(const std::string& path) const { return m_server->Find(path); }
+
+std::string Cdn::Publish(const std::string& path, std::string content) {
+  const std::lock_guard lock(m_server->mutex);
+  m_server->published[path] = std::move(content);
+  return Url(path);
+}
+
+const History<Download>& Cdn::Downloads() const { return m_server->downloads; }
+
+int Cdn::HeldTransfers() const {
+  const std::lock_guard lock(m_server->mutex);
+  return static_cast<int>(std::ranges::count_if(m_server->held, [&](const Server::HeldTransfer& transfer) {
+    return m_server->faults.Holds(transfer.path) && transfer.sink->is_writable();
+  }));
+}
+
+}  // namespace Standin

@@ -1,0 +1,23 @@
+// Everything on the far side of the host's network connection. Each service keeps its state in
+// memory and adds its commands to the gateway; a new one is a member or a line in the constructor.
+#pragma once
+
+#include <cstdint>
+
+#include "standin/servers/cdn.h"
+#include "standin/servers/faults.h"
+#include "standin/servers/gateway.h"
+
+namespace Standin {
+
+struct Servers {
+  /// The CDN serves the sample content of the build.
+  explicit Servers(Faults& faults);
+
+  /// The user whose connection the commands come over.
+  uint64_t loggedInUser = 10001;
+  Gateway gateway;
+  Cdn cdn;
+};
+
+}  // namespace Standin

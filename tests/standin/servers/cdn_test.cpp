@@ -1,0 +1,79 @@
+#include "standin/servers/cdn.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <future>
+
+#include "standin/servers/temporary_folder.h"
+
+namespace Standin {
+namespace {
+
+class CdnTest : public testing::Test {
+protected:
+  CdnTest() {
+    std::filesystem::create_directories(folder.Path() / "cdn/parts");
+    std::ofstream(folder.Path() / "cdn/parts/hair.glb") << "12345678";
+    std::ofstream(folder.Path() / "secret") << "secret";
+    cdn.Start();
+  }
+
+  /// The body, or the status when that is not 200.
+  std::string Get(const std::string& path) {
+    const httplib::Result result = httplib::Client(cdn.Url()).Get(path);
+    if (!result) return "no answer";
+    return result->status == 200 ? result->body : std::to_string(result->status);
+  }
+
+  void AwaitHeld(int count) {
+    while (cdn.HeldTransfers() != count) std::this_thread::yield();
+  }
+
+  TemporaryFolder folder;
+  Faults faults;
+  Cdn cdn{folder.Path() / "cdn", faults};
+};
+
+TEST_F(CdnTest, ServesItsFolderAndNothingOutside) {
+  EXPECT_EQ(Get("/parts/hair.glb?v=2"), "12345678");
+  for (const char* path : {"/parts", "/missing", "/../secret", "/parts/%2e%2e/%2e%2e/secret"}) {
+    EXPECT_EQ(Get(path), "404") << path;
+  }
+  cdn.Publish("/parts/hair.glb", "newer");
+  EXPECT_EQ(Get("/parts/hair.glb"), "newer");
+  EXPECT_EQ(cdn.Downloads().Matching("/parts/hair.glb").size(), 2u);
+}
+
+TEST_F(CdnTest, FailsAndCorrupts) {
+  faults.Corrupt("/parts/*", 1);
+  faults.Fail("/*", 1);
+  EXPECT_EQ(Get("/parts/hair.glb"), "503");
+  EXPECT_EQ(Get("/parts/hair.glb"), "1234");
+  EXPECT_EQ(Get("/parts/hair.glb"), "12345678");
+}
+
+TEST_F(CdnTest, HoldsAnyNumberOfTransfersUntilRestored) {
+  faults.Hold("/parts/*");
+  std::vector<std::future<std::string>> transfers(40);
+  for (auto& transfer : transfers) transfer = std::async(std::launch::async, [&] { return Get("/parts/hair.glb"); });
+  AwaitHeld(40);
+
+  faults.Restore();
+  EXPECT_EQ(cdn.HeldTransfers(), 0);
+  for (auto& transfer : transfers) EXPECT_EQ(transfer.get(), "12345678");
+}
+
+TEST_F(CdnTest, AHeldTransferNoLongerCountsOnceItsClientHasLeft) {
+  faults.Hold("/*");
+  const auto leave = [&](const httplib::Response&) {
+    AwaitHeld(1);
+    return false;
+  };
+  httplib::Client(cdn.Url()).Get("/parts/hair.glb", leave, [](const char*, size_t) { return true; });
+  EXPECT_EQ(cdn.HeldTransfers(), 0);
+}
+
+}  // namespace
+}  // namespace Standin
