@@ -74,4 +74,16 @@ std::string Format(std::string_view pattern, const Args&... args) {
   return FormatList(pattern, {FormatArg(args)...});
 }
 
+/// The items as Format writes them, with the separator between.
+template <class Range>
+std::string Join(const Range& items, std::string_view separator) {
+  std::string text;
+  std::string_view before;
+  for (const auto& item : items) {
+    text.append(before).append(FormatArg(item).Render());
+    before = separator;
+  }
+  return text;
+}
+
 }  // namespace Velmor
