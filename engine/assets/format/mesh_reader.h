@@ -1,0 +1,11 @@
+// Joins the primitives of a glTF mesh into one mesh with sub-meshes, still in glTF's axes.
+
+#pragma once
+
+#include "engine/assets/format/gltf_source.h"
+
+namespace Velmor {
+
+MeshData ReadMesh(GltfSource& source, const Gltf::Mesh& mesh);
+
+}  // namespace Velmor
