@@ -13,7 +13,7 @@ void Convert(NodeData& node) {
   node.rotation.z = -node.rotation.z;
 }
 
-void Convert(MeshData& mesh) {
+void Convert(BundleMesh& mesh) {
   Mirror(mesh.positions);
   Mirror(mesh.normals);
   for (Vec2& uv : mesh.uvs) uv.y = 1 - uv.y;
@@ -48,7 +48,7 @@ void Convert(Track& track) {
 
 void ConvertAxes(BundleData& bundle) {
   for (NodeData& node : bundle.nodes) Convert(node);
-  for (MeshData& mesh : bundle.meshes) Convert(mesh);
+  for (BundleMesh& mesh : bundle.meshes) Convert(mesh);
   for (SkinData& skin : bundle.skins) {
     for (Mat4& pose : skin.bindPoses) Convert(pose);
   }

@@ -16,6 +16,7 @@
 
 #include "engine/animation/state_machine.h"
 #include "engine/animation/track.h"
+#include "engine/core/color.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
 
@@ -62,7 +63,7 @@ struct ShapeData {
 };
 
 // Every list of vertex values is empty or as long as `positions`.
-struct MeshData {
+struct BundleMesh {
   std::string name;
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
@@ -165,7 +166,7 @@ struct BundleData {
   std::vector<SceneData> scenes;
 
   std::vector<NodeData> nodes;
-  std::vector<MeshData> meshes;
+  std::vector<BundleMesh> meshes;
   std::vector<SkinData> skins;
   std::vector<MaterialData> materials;
   std::vector<TextureData> textures;

@@ -59,7 +59,7 @@ NodeData Read(GltfSource& source, const Gltf::Node& node) {
   return data;
 }
 
-MeshData Read(GltfSource& source, const Gltf::Mesh& mesh) { return ReadMesh(source, mesh); }
+BundleMesh Read(GltfSource& source, const Gltf::Mesh& mesh) { return ReadMesh(source, mesh); }
 
 SkinData Read(GltfSource& source, const Gltf::Skin& skin) {
   Require(!skin.joints.empty(), "it has no bones");

@@ -125,7 +125,7 @@ private:
     return WithRange(accessor, Floats(offsets), 3);
   }
 
-  Gltf::Attributes AddVertices(const MeshData& mesh) {
+  Gltf::Attributes AddVertices(const BundleMesh& mesh) {
     Gltf::Attributes attributes;
     const auto add = [&]<typename T>(const char* name, const std::vector<T>& values) {
       if (!values.empty()) attributes[name] = AddFloats(Floats(values), sizeof(T) / sizeof(float), Target::Vertices);
@@ -141,7 +141,7 @@ private:
     return attributes;
   }
 
-  int Add(const MeshData& mesh) {
+  int Add(const BundleMesh& mesh) {
     Require(!mesh.subMeshes.empty(), "it has no sub-meshes");
     Gltf::Mesh entry{.name = mesh.name};
     Gltf::Mesh::Extras extras;
@@ -266,7 +266,7 @@ private:
     const auto [mesh, isNew] = m_tokenMeshes.try_emplace(track.shape);
     if (isNew) {
       const std::vector<Vec3> zeros(3, Vec3(0, 0, 0));
-      mesh->second = Add(MeshData{.positions = zeros, .subMeshes = {{{0, 1, 2}}}, .shapes = {{track.shape, zeros}}});
+      mesh->second = Add(BundleMesh{.positions = zeros, .subMeshes = {{{0, 1, 2}}}, .shapes = {{track.shape, zeros}}});
     }
     const int node = AddRigNode(track.path);
     m_file.nodes[node].mesh = mesh->second;

@@ -33,7 +33,7 @@ class MeshReader {
 public:
   explicit MeshReader(GltfSource& source) : m_source(source) {}
 
-  MeshData Read(const Gltf::Mesh& mesh) {
+  BundleMesh Read(const Gltf::Mesh& mesh) {
     m_mesh.name = mesh.name;
     ForEach("primitive", mesh.primitives, [&](const Gltf::Primitive& primitive) {
       if (primitive.mode >= Mode::Triangles && Find(primitive.attributes, "POSITION")) AddSubMesh(primitive);
@@ -149,12 +149,12 @@ private:
   }
 
   GltfSource& m_source;
-  MeshData m_mesh;
+  BundleMesh m_mesh;
   std::map<std::pair<Gltf::Attributes, std::vector<Gltf::Attributes>>, Range> m_ranges;
 };
 
 }  // namespace
 
-MeshData ReadMesh(GltfSource& source, const Gltf::Mesh& mesh) { return MeshReader(source).Read(mesh); }
+BundleMesh ReadMesh(GltfSource& source, const Gltf::Mesh& mesh) { return MeshReader(source).Read(mesh); }
 
 }  // namespace Velmor

@@ -6,6 +6,6 @@
 
 namespace Velmor {
 
-MeshData ReadMesh(GltfSource& source, const Gltf::Mesh& mesh);
+BundleMesh ReadMesh(GltfSource& source, const Gltf::Mesh& mesh);
 
 }  // namespace Velmor

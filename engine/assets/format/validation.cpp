@@ -54,7 +54,7 @@ public:
   }
 
 private:
-  void Check(const MeshData& mesh) {
+  void Check(const BundleMesh& mesh) {
     const size_t vertices = mesh.positions.size();
     const auto checkAttribute = [&](const auto& values) {
       Require(values.empty() || values.size() == vertices, "its attributes differ in length");
@@ -101,7 +101,7 @@ private:
     RequireFinite(node.rotation);
     RequireFinite(node.scale);
     if (node.mesh != kNone) {
-      const MeshData& mesh = At(m_bundle.meshes, node.mesh, "mesh");
+      const BundleMesh& mesh = At(m_bundle.meshes, node.mesh, "mesh");
       m_rendererEntries += mesh.subMeshes.size() + mesh.shapes.size();
     }
     if (node.skin != kNone) {
@@ -236,7 +236,7 @@ void ValidateBundle(const BundleData& bundle) { Validator(bundle).Run(); }
 
 void NormalizeBundle(BundleData& bundle) {
   for (NodeData& node : bundle.nodes) node.rotation = UnitOr(node.rotation, Quat(1, 0, 0, 0));
-  for (MeshData& mesh : bundle.meshes) {
+  for (BundleMesh& mesh : bundle.meshes) {
     for (Vec3& normal : mesh.normals) normal = UnitOr(normal, Vec3(0, 1, 0));
     for (size_t i = 0; i < mesh.joints.size(); ++i) NormalizeInfluences(mesh.joints[i], mesh.weights[i]);
   }

@@ -1,0 +1,21 @@
+#include "engine/animation/animation_controller.h"
+
+namespace Velmor {
+
+AnimationController::AnimationController(std::string controllerName, std::vector<AnimationLayer> layers,
+                                         const Clips& clips)
+    : m_layers(std::move(layers)) {
+  name = std::move(controllerName);
+  for (AnimationLayer& layer : m_layers) {
+    for (AnimationState& state : layer.states) {
+      // From here on a plain state is a blend of one.
+      if (state.blend.empty()) state.blend.push_back({state.slot});
+      for (const BlendStop& stop : state.blend) {
+        const auto clip = clips.find(stop.slot);
+        if (!stop.slot.empty()) m_slots[stop.slot] = clip == clips.end() ? nullptr : clip->second;
+      }
+    }
+  }
+}
+
+}  // namespace Velmor
