@@ -7,19 +7,28 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/core/asset.h"
 #include "engine/core/node.h"
 
 namespace Velmor {
 
-/// A recipe for a subtree, built in or from a bundle.
-struct Template {
+/// A recipe for a subtree, built in or from a bundle. Each instance's root has its name.
+class Template : public Asset {
+public:
   using Builder = std::function<void(Node& root)>;
 
-  std::string name;  // That of each instance's root.
-  Builder build;
+  Template(std::string templateName, Builder build) : m_build(std::move(build)) { name = std::move(templateName); }
 
-  /// The creation hooks run before this returns.
-  Ref<Node> Instantiate(Ref<Node> parent = nullptr) const { return Node::Assemble(name, std::move(parent), build); }
+  /// The creation hooks run before this returns. Empty once the template has been unloaded.
+  Ref<Node> Instantiate(Ref<Node> parent = nullptr) const {
+    return IsLoaded() ? Node::Assemble(name, std::move(parent), m_build) : nullptr;
+  }
+
+protected:
+  void OnUnload() override { m_build = nullptr; }
+
+private:
+  Builder m_build;
 };
 
 class Resources {
