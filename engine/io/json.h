@@ -63,8 +63,6 @@ std::string ToJson(const T& value) {
 namespace JsonDetail {
 
 template <class T>
-concept Record = requires(T& record) { record.VisitFields([](auto, auto&) {}); };
-template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
 concept Shared = std::same_as<T, std::shared_ptr<typename T::element_type>>;
@@ -78,7 +76,7 @@ concept FixedArray = std::same_as<T, std::array<typename T::value_type, sizeof(T
 /// Calls `visit(key, field)` for the fields of a record, or the components of a vector, quaternion or colour.
 template <class T, class Visitor>
 void VisitKeys(T& value, Visitor visit) {
-  if constexpr (Record<T>) {
+  if constexpr (HasFields<T>) {
     value.VisitFields([&](std::string_view key, auto& field) {
       if constexpr (requires { T::JSON_NAMES; }) {
         for (const JsonName& name : T::JSON_NAMES) {
@@ -148,7 +146,7 @@ void ReadList(const Json& json, T& list, Context& context) {
 
 template <class T, class Context>
 void ReadFields(const Json& json, T& value, Context& context) {
-  const bool byPosition = !Record<T> && json.IsArray();
+  const bool byPosition = !HasFields<T> && json.IsArray();
   if (!byPosition) json.AsObject();
   size_t position = 0;
   VisitKeys(value, [&](std::string_view key, auto& field) {

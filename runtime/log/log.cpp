@@ -1,0 +1,52 @@
+#include "runtime/log/log.h"
+
+#include "engine/core/engine_log.h"
+#include "engine/core/world.h"
+#include "engine/java/java.h"
+#include "runtime/dispatch/runtime_threads.h"
+
+namespace Kivo {
+namespace {
+
+constexpr std::string_view HOST_LOG_CLASS = "cn.vexapp.ruvex.velmor.bridge.log.Log";
+
+/// `level` is the name of the host's method.
+void QueueLine(const char* level, std::string_view tag, std::string message) {
+  RuntimeThreads::Get().logger.Post([level, tag = "Velmor-" + std::string(tag), message = std::move(message)] {
+    try {
+      Java::FindClass(HOST_LOG_CLASS).Call(level, tag, message);
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): there is nowhere left to report it
+    }
+  });
+}
+
+void Print(const std::string& message, const std::string& stackTrace, LogKind kind) {
+  if (kind >= LogKind::Error) QueueLine("e", "Error", message + "\n" + stackTrace);
+}
+
+struct EngineErrorRelay {
+  ListenerToken token = EngineLog::Listen(Print);
+  ~EngineErrorRelay() { EngineLog::StopListening(token); }
+};
+
+}  // namespace
+
+void Log::Init() {
+  EngineLog::SetStackTraces(LogKind::Error, true);
+  EngineLog::SetStackTraces(LogKind::Info, false);
+  World::Service<EngineErrorRelay>();
+}
+
+void Log::PrintStackTrace(std::string_view tag, std::string_view message) {
+  d(tag, "{0}\n{1}", message, StackTrace().ToString());
+}
+
+void Log::Write(const char* level, std::string_view tag, const std::string& text) {
+  QueueLine(level, tag, Format("[Thread-{0}] {1}", ThisThreadId(), text));
+}
+
+void Log::WriteForMethod(std::string_view tag, std::string_view methodName, const std::string& text) {
+  QueueLine("d", tag, Format("[{0}] {1}", methodName, text));
+}
+
+}  // namespace Kivo
