@@ -34,6 +34,8 @@ function(kivo_library)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  set_property(GLOBAL APPEND_STRING PROPERTY KIVO_LINK_GRAPH
+    "${folder} $<JOIN:$<TARGET_PROPERTY:${name},LINK_LIBRARIES>, >\n")
 endfunction()
 
 add_custom_target(threaded_tests)

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
 
 namespace Velmor {
 

@@ -1,0 +1,203 @@
+#include "engine/motion/tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace Velmor {
+
+struct Tween::State {
+  struct Step {
+    double start;
+    std::shared_ptr<State> tween;
+  };
+
+  Ref<Object> target;  // Cleared to kill.
+  std::function<void(float)> apply;
+  std::vector<Step> steps;
+  double duration = 0;  // Of one loop.
+  double delay = 0;
+  int loops = 1;
+  Loop loop = Loop::Restart;
+  Ease ease = Ease::OutQuad;
+  std::function<void()> onUpdate;
+  std::function<void()> onComplete;
+
+  double elapsed = 0;
+  double loopsDone = 0;
+  bool complete = false;
+  bool inSequence = false;
+
+  bool IsPlaying() const { return target && !complete; }
+
+  double Length() const {
+    return loops == FOREVER ? std::numeric_limits<double>::infinity() : delay + duration * loops;
+  }
+
+  void AddStep(double start, const Tween& step) {
+    const auto tween = step.m_state.lock();
+    if (!tween) return;
+    tween->inSequence = true;
+    duration = std::max(duration, start + tween->Length());
+    steps.push_back({start, tween});
+  }
+
+  /// Shows the tween as it is `time` after it was made. Any callback may kill it.
+  void PlayTo(double time) {
+    constexpr double SLACK = 1e-5;  // Summed frames fall just short of a round duration.
+    if (!IsPlaying() || time < delay - SLACK) return;
+    const bool ended = time >= Length() - SLACK;
+    const double played = std::max(time - delay, 0.0);
+    const double loopIndex = ended ? loops - 1 : duration > 0 ? std::floor(played / duration) : 0;
+    const double inLoop = ended ? duration : played - (loopIndex > 0 ? loopIndex * duration : 0);
+
+    if (apply) {
+      const float t = duration > 0 ? static_cast<float>(inLoop / duration) : 1;
+      const bool backwards = loop == Loop::Reverse && std::fmod(loopIndex, 2) == 1;
+      apply(Velmor::Eased(ease, backwards ? 1 - t : t));
+    }
+    if (loopIndex > std::exchange(loopsDone, loopIndex)) {
+      PlayStepsTo(duration);
+      RewindSteps();
+    }
+    PlayStepsTo(inLoop);
+    if (target) CallIfSet(onUpdate);
+    complete = ended;
+    if (target && ended) CallIfSet(onComplete);
+  }
+
+  void PlayStepsTo(double time) {
+    for (size_t i = 0; i < steps.size() && target; ++i) steps[i].tween->PlayTo(time - steps[i].start);
+  }
+
+  void RewindSteps() {
+    for (const Step& step : steps) {
+      step.tween->complete = false;
+      step.tween->loopsDone = 0;
+      step.tween->RewindSteps();
+    }
+  }
+
+  void KillAll(const Ref<Object>& doomed) {
+    if (target == doomed) target = nullptr;
+    for (const Step& step : steps) step.tween->KillAll(doomed);
+  }
+};
+
+class Tween::Player {
+public:
+  Player() {
+    World::On(Phase::Tweens).Add([this] { Advance(); });
+  }
+
+  std::vector<std::shared_ptr<State>> tweens;
+
+private:
+  void Advance() {
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+      State& tween = *tweens[i];
+      if (tween.inSequence) continue;
+      tween.elapsed += Time::Delta();
+      if (!Contain([&] { tween.PlayTo(tween.elapsed); })) tween.target = nullptr;
+    }
+    std::erase_if(tweens, [](const auto& tween) { return tween->inSequence || !tween->IsPlaying(); });
+  }
+};
+
+Tween Tween::Progress(Ref<Object> target, float seconds, std::function<void(float)> apply) {
+  State state{.target = std::move(target), .apply = std::move(apply), .duration = std::max(seconds, 0.0f)};
+  return Tween(World::Service<Player>().tweens.emplace_back(std::make_shared<State>(std::move(state))));
+}
+
+template <class T, class Getter>
+Tween Tween::OfNode(Ref<Node> node, Getter get, void (Node::*set)(const T&), T to, float seconds) {
+  return Progress(node, seconds, [=, from = std::optional<T>()](float t) mutable {
+    if (!from) from = std::invoke(get, *node);
+    std::invoke(set, *node, Mix(*from, to, t));
+  });
+}
+
+Tween Tween::Move(Ref<Node> node, const Vec3& position, float seconds) {
+  return OfNode(std::move(node), &Node::Position, &Node::SetPosition, position, seconds);
+}
+
+Tween Tween::MoveLocal(Ref<Node> node, const Vec3& position, float seconds) {
+  return OfNode(std::move(node), &Node::LocalPosition, &Node::SetLocalPosition, position, seconds);
+}
+
+Tween Tween::Rotate(Ref<Node> node, const Quat& rotation, float seconds) {
+  return OfNode(std::move(node), &Node::Rotation, &Node::SetRotation, rotation, seconds);
+}
+
+Tween Tween::RotateLocal(Ref<Node> node, const Quat& rotation, float seconds) {
+  return OfNode(std::move(node), &Node::LocalRotation, &Node::SetLocalRotation, rotation, seconds);
+}
+
+Tween Tween::Scale(Ref<Node> node, const Vec3& scale, float seconds) {
+  return OfNode(std::move(node), &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
+}
+
+Tween Tween::Edit(const std::function<void(State&)>& edit) const {
+  if (const auto state = m_state.lock()) edit(*state);
+  return *this;
+}
+
+Tween Tween::Sequence(Ref<Object> target) { return Progress(std::move(target), 0, nullptr); }
+
+Tween Tween::Then(const Tween& step) const {
+  return Edit([&](State& state) { state.AddStep(state.duration, step); });
+}
+
+Tween Tween::With(const Tween& step) const {
+  return Edit([&](State& state) { state.AddStep(state.steps.empty() ? 0 : state.steps.back().start, step); });
+}
+
+Tween Tween::Wait(float seconds) const {
+  return Edit([&](State& state) { Then(Progress(state.target, seconds, nullptr)); });
+}
+
+Tween Tween::Call(std::function<void()> action) const {
+  return Edit([&](State& state) { Then(Sequence(state.target).OnComplete(std::move(action))); });
+}
+
+Tween Tween::Eased(Ease ease) const {
+  return Edit([&](State& state) { state.ease = ease; });
+}
+
+Tween Tween::Delayed(float seconds) const {
+  return Edit([&](State& state) { state.delay = seconds; });
+}
+
+Tween Tween::Looped(int count, Loop loop) const {
+  return Edit([&](State& state) {
+    state.loops = count < 0 ? FOREVER : std::max(count, 1);
+    state.loop = loop;
+  });
+}
+
+Tween Tween::OnUpdate(std::function<void()> callback) const {
+  return Edit([&](State& state) { state.onUpdate = std::move(callback); });
+}
+
+Tween Tween::OnComplete(std::function<void()> callback) const {
+  return Edit([&](State& state) { state.onComplete = std::move(callback); });
+}
+
+bool Tween::IsPlaying() const {
+  const auto state = m_state.lock();
+  return state && state->IsPlaying();
+}
+
+void Tween::Kill() const {
+  Edit([](State& state) { state.target = nullptr; });
+}
+
+void Tween::KillAll(const Ref<Object>& target) {
+  for (const auto& tween : World::Service<Player>().tweens) tween->KillAll(target);
+}
+
+}  // namespace Velmor

@@ -1,0 +1,81 @@
+// Values that change over scaled time:
+//
+//   Tween::Scale(badge, Vec3(1.2f), 0.3f).Eased(Ease::InOutCubic).OnComplete([this] { Hide(); });
+//
+// A tween plays from the moment it is made, and the engine owns it; a Tween is only a handle. It has a target and
+// dies silently with it, so its callbacks may capture that target. Guard anything else they capture.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/node.h"
+#include "engine/motion/easing.h"
+
+namespace Velmor {
+
+class Tween {
+public:
+  enum class Loop { Restart, Reverse };
+  static constexpr int FOREVER = -1;
+
+  /// Names no tween.
+  Tween() = default;
+
+  /// Calls `apply` each frame with the eased progress, last of all with 1.
+  static Tween Progress(Ref<Object> target, float seconds, std::function<void(float)> apply);
+
+  template <class T, class Apply>
+  static Tween Value(Ref<Object> target, T from, T to, float seconds, Apply apply) {
+    return Progress(std::move(target), seconds, [=](float t) { apply(Mix(from, to, t)); });
+  }
+
+  /// These set out from wherever the node is when their delay has passed.
+  static Tween Move(Ref<Node> node, const Vec3& position, float seconds);
+  static Tween MoveLocal(Ref<Node> node, const Vec3& position, float seconds);
+  static Tween Rotate(Ref<Node> node, const Quat& rotation, float seconds);
+  static Tween RotateLocal(Ref<Node> node, const Quat& rotation, float seconds);
+  static Tween Scale(Ref<Node> node, const Vec3& scale, float seconds);
+
+  /// An empty sequence, to be filled at once by the four calls below. Its steps play once in each of its loops.
+  static Tween Sequence(Ref<Object> target);
+  Tween Then(const Tween& step) const;
+  /// Begins together with the step added last.
+  Tween With(const Tween& step) const;
+  Tween Wait(float seconds) const;
+  Tween Call(std::function<void()> action) const;
+
+  /// OutQuad unless set; a sequence has no easing of its own.
+  Tween Eased(Ease ease) const;
+  Tween Delayed(float seconds) const;
+  /// Plays `count` times in all. A sequence always restarts.
+  Tween Looped(int count, Loop loop = Loop::Restart) const;
+  Tween OnUpdate(std::function<void()> callback) const;
+  Tween OnComplete(std::function<void()> callback) const;
+
+  bool IsPlaying() const;
+
+  /// Leaves the value where it is, and does not complete.
+  void Kill() const;
+  static void KillAll(const Ref<Object>& target);
+
+private:
+  struct State;
+  class Player;
+
+  explicit Tween(const std::shared_ptr<State>& state) : m_state(state) {}
+
+  template <class T>
+  static T Mix(const T& from, const T& to, float t) {
+    return t == 1 ? to : LerpUnclamped(from, to, t);
+  }
+  static Quat Mix(const Quat& from, const Quat& to, float t) { return glm::slerp(from, to, t); }
+
+  template <class T, class Getter>
+  static Tween OfNode(Ref<Node> node, Getter get, void (Node::*set)(const T&), T to, float seconds);
+  Tween Edit(const std::function<void(State&)>& edit) const;
+
+  std::weak_ptr<State> m_state;
+};
+
+}  // namespace Velmor

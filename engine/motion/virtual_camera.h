@@ -1,0 +1,58 @@
+// A scene marks its points of view with virtual cameras, which draw nothing, and puts a CameraDirector beside the
+// real camera. Of the enabled virtual cameras the one enabled last is live, and the director takes the camera there.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/motion/easing.h"
+
+namespace Velmor {
+
+/// Looks along its node's z axis.
+class VirtualCamera : public Component {
+public:
+  explicit VirtualCamera(float fieldOfView = 40) : fieldOfView(fieldOfView) {}
+
+  /// Vertical, in degrees.
+  float fieldOfView;
+
+protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// Moves the Camera on its node, after the late hooks. It cuts to the first live view it finds, and blends to each
+/// later one; a blend that is interrupted sets out anew from where it had got to.
+class CameraDirector : public Component {
+public:
+  /// 0 cuts.
+  float blendSeconds = 1;
+  Ease blendEase = Ease::InOutQuad;
+
+  Ref<VirtualCamera> LiveCamera() const { return m_target; }
+  bool IsBlending() const { return m_blendFrom.has_value(); }
+
+protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+private:
+  friend class VirtualCameraSystem;
+
+  struct View {
+    Vec3 position;
+    Quat rotation;
+    float fieldOfView;
+  };
+
+  void Follow(VirtualCamera& live);
+
+  Ref<VirtualCamera> m_target;
+  std::optional<View> m_shown;
+  std::optional<View> m_blendFrom;
+  float m_blendTime = 0;
+};
+
+}  // namespace Velmor

@@ -1,0 +1,198 @@
+#include "engine/core/error.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "tests/engine/core/world_fixture.h"
+
+namespace Velmor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Recorder : public Component {
+public:
+  explicit Recorder(Journal& journal) : m_journal(journal) {}
+
+  std::function<void(const std::string&)> onHook;
+
+private:
+  void Record(const std::string& hook) {
+    m_journal.push_back(GetNode().Name() + " " + hook);
+    CallIfSet(onHook, hook);
+  }
+
+  void OnCreate() override { Record("create"); }
+  void OnEnable() override { Record("enable"); }
+  void OnStart() override { Record("start"); }
+  void OnFrame() override { Record("frame"); }
+  void OnLateFrame() override { Record("late"); }
+  void OnDisable() override { Record("disable"); }
+  void OnDestroy() override { Record("destroy"); }
+
+  Journal& m_journal;
+};
+
+struct Pointing : Component {
+  std::vector<Ref<Node>> nodes;
+  Ref<Pointing> partner;
+  NotCopied<std::vector<int>> cache;
+};
+
+struct Uncopyable : Component {
+  std::unique_ptr<int> held;
+};
+
+class NodeTest : public WorldFixture {
+protected:
+  Ref<Recorder> Recorded(const std::string& name, const Ref<Node>& parent = nullptr) {
+    return Node::Create(name, parent)->AddComponent<Recorder>(journal);
+  }
+};
+
+TEST_F(NodeTest, HooksRunInTheirOrder) {
+  const auto parent = Node::Assemble("a", nullptr, [this](Node& root) {
+    Recorded("b", root);
+    root.AddComponent<Recorder>(journal);
+    EXPECT_TRUE(journal.empty());
+  });
+  EXPECT_THAT(Noted(), ElementsAre("a create", "a enable", "b create", "b enable"));
+  Step();
+  EXPECT_THAT(Noted(), ElementsAre("a start", "b start", "a frame", "b frame", "a late", "b late"));
+
+  parent->Find("b")->SetActive(false);
+  parent->Destroy();
+  Step();
+  EXPECT_THAT(Noted(), ElementsAre("b disable", "a frame", "a late", "a disable", "a destroy", "b destroy"));
+  EXPECT_THROW(parent->Name(), NullReference);
+}
+
+TEST_F(NodeTest, AHookMayThrowOrDestroyWhatIsRunning) {
+  const size_t objectsBefore = ObjectTable::LiveCount();
+  const auto root = Node::Create("root");
+  const auto thrower = Recorded("thrower", root);
+  const auto wrecker = Recorded("wrecker", root);
+  Recorded("victim", root);
+  Step();
+  Noted();
+
+  thrower->onHook = [](const std::string& hook) {
+    if (hook == "frame") throw Error("bad day");
+  };
+  wrecker->onHook = [&, node = &wrecker->GetNode()](const std::string& hook) {
+    if (hook == "frame") node->DestroyNow();
+    if (hook == "destroy") root->DestroyNow();
+  };
+  Step();
+  EXPECT_THAT(Noted(), ElementsAre("thrower frame", "wrecker frame", "wrecker disable", "wrecker destroy",
+                                   "thrower disable", "victim disable", "thrower destroy", "victim destroy"));
+  EXPECT_THAT(logged, ElementsAre("ErrorException: bad day"));
+  EXPECT_EQ(ObjectTable::LiveCount(), objectsBefore);
+}
+
+TEST_F(NodeTest, ARefDoesNotComeBackWhenItsSlotIsReused) {
+  const auto first = Node::Create("first");
+  first->DestroyNow();
+  const auto second = Node::Create("second");
+  ASSERT_EQ(first.GetHandle().slot, second.GetHandle().slot);
+  EXPECT_FALSE(first);
+
+  Guarded(first, Note("first"))();
+  Guarded(second, Note("second"))();
+  EXPECT_THAT(Noted(), ElementsAre("second"));
+}
+
+TEST_F(NodeTest, ACopyPointsAtItsOwnPartsAndAtTheSameStrangers) {
+  const auto stranger = Node::Create("stranger");
+  const auto original = Node::Create("original");
+  const auto limb = original->AddChild("limb");
+  const auto pointing = original->AddComponent<Pointing>();
+  pointing->nodes = {limb, stranger};
+  pointing->partner = limb->AddComponent<Pointing>();
+  pointing->cache = {1, 2};
+
+  const auto copy = original->Instantiate(limb);
+  const auto copied = copy->GetComponent<Pointing>();
+  EXPECT_THAT(copied->nodes, ElementsAre(copy->Find("limb"), stranger));
+  EXPECT_EQ(copied->partner, copy->Find("limb")->GetComponent<Pointing>());
+  EXPECT_TRUE(copied->cache.empty());
+  EXPECT_EQ(copy->Find("limb")->ChildCount(), 0);
+  EXPECT_EQ(pointing->nodes[0], limb);
+}
+
+TEST_F(NodeTest, AFailedCopyLeavesNothingBehind) {
+  const auto original = Node::Create("original");
+  original->AddComponent<Uncopyable>();
+  original->AddComponent<Pointing>();
+  const size_t objectsBefore = ObjectTable::LiveCount();
+  EXPECT_THROW(original->Instantiate(), Error);
+  EXPECT_EQ(ObjectTable::LiveCount(), objectsBefore);
+}
+
+TEST_F(NodeTest, PlacementFollowsTheParentAndSurvivesReparenting) {
+  const auto parent = Node::Create("parent");
+  const auto child = parent->AddChild("between")->AddChild("child");
+  child->SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(child->Position(), Vec3(0, 0, 1));
+
+  parent->SetLocalEuler({0, 90, 0});
+  parent->SetLocalScale(Vec3(2));
+  EXPECT_TRUE(NearlyEqual(child->Position(), Vec3(2, 0, 0)));
+
+  const auto other = Node::Create("other");
+  other->SetLocalEuler({30, 0, 45});
+  other->SetLocalScale(Vec3(4));
+  child->SetParent(other, Keep::World);
+  EXPECT_TRUE(NearlyEqual(child->Position(), Vec3(2, 0, 0)));
+  EXPECT_TRUE(NearlyEqual(child->Forward(), AXIS_X));
+  EXPECT_TRUE(NearlyEqual(child->LocalScale(), Vec3(0.5f)));
+  EXPECT_THROW(other->SetParent(child), Error);
+}
+
+TEST_F(NodeTest, SearchesArePreOrderAndCanSkipWhatIsOff) {
+  const auto root = Node::Create("root");
+  const auto deep = root->AddChild("a")->AddChild("x")->AddComponent<Pointing>();
+  const auto shallow = root->AddChild("x")->AddComponent<Pointing>();
+  EXPECT_EQ(root->FindInSubtree("x"), root->Find("a/x"));
+  root->Find("a")->SetActive(false);
+  EXPECT_THAT(root->FindComponents<Pointing>(), ElementsAre(shallow));
+  EXPECT_THAT(root->FindComponents<Pointing>(Inactive::Include), ElementsAre(deep, shallow));
+  EXPECT_FALSE(Scenes::FindNode("a/x"));
+}
+
+TEST_F(NodeTest, ASceneStartsAfterItsLoadersRoutineHasResumed) {
+  Scenes::Register("Room", [this](Scene&) { Recorded("lamp"); });
+  const auto load = [](Journal* journal) -> Routine {
+    const auto request = Scenes::Load("Room");
+    co_await request;
+    journal->push_back("loaded " + request->scene->Roots()[0]->Name());
+  };
+  Node::Create("loader")->AddComponent<Pointing>()->StartRoutine(load(&journal));
+  Step();
+  EXPECT_THAT(Noted(),
+              ElementsAre("lamp create", "lamp enable", "loaded lamp", "lamp start", "lamp frame", "lamp late"));
+}
+
+TEST_F(NodeTest, UnloadingSparesTwinsAndWhatIsKeptAlive) {
+  Resources::RegisterTemplate("Props/Lamp", [](Node& root) { root.AddChild("bulb"); });
+  Scenes::Register("Room", [](Scene&) { Resources::Instantiate("Props/Lamp"); });
+  const auto first = Scenes::Load("Room");
+  const auto second = Scenes::Load("Room");
+  const auto missing = Scenes::Load("Cellar");
+  Step();
+  EXPECT_TRUE(missing->IsDone() && !missing->scene);
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("Cellar")));
+
+  Scenes::SetActive(*first->scene);
+  const auto mortal = Node::Create("mortal");
+  const auto kept = first->scene->Roots()[0]->Find("bulb");
+  kept->KeepAlive();
+  Scenes::Unload(first->scene);
+  Step();
+  EXPECT_FALSE(mortal);
+  EXPECT_TRUE(kept->IsActive() && !kept->GetScene());
+  EXPECT_EQ(Scenes::Active(), second->scene);
+  EXPECT_EQ(Scenes::FindNode("Lamp/bulb")->GetScene(), second->scene);
+}
+
+}  // namespace
+}  // namespace Velmor

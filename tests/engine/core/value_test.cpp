@@ -1,0 +1,62 @@
+// Maths, colours, formatting and the ordered map.
+#include <gmock/gmock.h>
+
+#include "engine/core/color.h"
+#include "engine/core/format.h"
+#include "engine/core/math.h"
+#include "engine/core/ordered_map.h"
+
+namespace Velmor {
+namespace {
+
+TEST(MathTest, EulerAnglesTurnLeftHandedAboutZThenXThenY) {
+  EXPECT_TRUE(NearlyEqual(FromEuler(0, 90, 0) * AXIS_Z, AXIS_X));
+  EXPECT_TRUE(NearlyEqual(FromEuler(90, 0, 0) * AXIS_Z, -AXIS_Y));
+  EXPECT_TRUE(NearlyEqual(FromEuler(90, 90, 90) * AXIS_X, AXIS_X));
+
+  const std::pair<Vec3, Vec3> cases[] = {
+      {{10, 20, 30}, {10, 20, 30}}, {{-10, -90, 360}, {350, 270, 0}}, {{90, 50, 20}, {90, 30, 0}}};
+  for (const auto& [given, read] : cases) EXPECT_LT(glm::distance(ToEuler(FromEuler(given)), read), 1e-2f) << given.x;
+}
+
+TEST(MathTest, FacingWorksAlongTheUpAxisToo) {
+  for (const Vec3& direction : {Vec3(1, 2, -3), AXIS_Y, -AXIS_Y, -AXIS_Z}) {
+    EXPECT_TRUE(NearlyEqual(FacingRotation(direction) * AXIS_Z, Normalized(direction)));
+    EXPECT_TRUE(NearlyEqual(RotationBetween(AXIS_Z, direction) * AXIS_Z, Normalized(direction)));
+  }
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToInt(3.5), 4);
+}
+
+TEST(ColorTest, ParsesOnlyWholeHexadecimalTexts) {
+  EXPECT_EQ(Color::Parse("#ff8000"), Color::Hex(0xff8000));
+  EXPECT_EQ(Color::Parse("#F000"), Color::Hex(0xff0000, 0));
+  for (const char* text : {"", "#", "ff8000", "#ff800", "#ff80zz", "#-f8000"}) EXPECT_FALSE(Color::Parse(text)) << text;
+}
+
+enum class Fruit { Apple, Pear = 20 };
+
+TEST(FormatTest, FillsPlaces) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Format("{1} {0} {{0}}", "a", true), "True a {0}"},
+      {Format("{{0}}"), "{{0}}"},
+      {Format("{0} {1} {x", 7), "7 {1} {x"},
+      {Format("{0:0.0} {0:F2} {0:0.###} {0}", 2.26f), "2.3 2.26 2.26 2.26"},
+      {Format("{0:x2} {0:D3} {0:00} {1}", 10, 35.0), "0a 010 10 35"},
+      {Format("{0} {1}", Fruit::Pear, static_cast<Fruit>(3)), "Pear 3"},
+      {Format("[{0}{1}] {2}", nullptr, std::optional<int>(), UINT64_MAX), "[] 18446744073709551615"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(OrderedMapTest, KeepsInsertionOrderAcrossErasing) {
+  using testing::Pair;
+  OrderedMap<int, char> map{{3, 'a'}, {1, 'b'}, {2, 'c'}};
+  map.erase(3);
+  map[3] = 'd';
+  map[2] = 'e';
+  EXPECT_THAT(map, testing::ElementsAre(Pair(1, 'b'), Pair(2, 'e'), Pair(3, 'd')));
+}
+
+}  // namespace
+}  // namespace Velmor
