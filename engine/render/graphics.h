@@ -27,8 +27,10 @@ void DrawInstanced(std::shared_ptr<Mesh> mesh, int subMesh, std::shared_ptr<Mate
 void AddFeature(std::shared_ptr<RenderFeature> feature);
 void RemoveFeature(const std::shared_ptr<RenderFeature>& feature);
 
-/// Running totals.
 struct Statistics {
+  /// Buffers, textures, framebuffers and programs that have an owner now.
+  size_t gpuObjects = 0;
+  /// Running totals.
   size_t cameras = 0;
   size_t drawCalls = 0;
   size_t instances = 0;

@@ -48,9 +48,13 @@ struct ShaderPass {
   RenderState state;
   /// The text of both stages, with its includes in place.
   std::string source;
+  /// Its text tests SHADOWS.
+  bool showsShadows = false;
 };
 
 struct Shader {
+  static constexpr size_t MAX_KEYWORDS = 24;
+
   /// Makes the shaders among these files known by name, and all of them available to #include. Registering a file
   /// again changes nothing. Throws std::invalid_argument, naming the file, for a directive that makes no sense.
   static void Register(std::span<const EmbeddedFile> files);
