@@ -2,11 +2,11 @@
 // draw every frame, those with a target first, each kind by rising `depth`.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "engine/core/layers.h"
 #include "engine/core/math.h"
 #include "engine/render/render_target.h"
 
@@ -54,8 +54,7 @@ public:
   float orthographicSize = 5;
   float nearClip = 0.3f;
   float farClip = 1000;
-  /// Bit i: layer i is drawn.
-  uint32_t layerMask = ~0u;
+  LayerMask layerMask = Layers::ALL;
   Clear clear = Clear::Sky;
   Color backgroundColor{0, 0, 0, 0};
   float depth = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/curve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velmor {
 namespace {

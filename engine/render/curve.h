@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/fields.h"
-#include "engine/core/math.h"
 
 namespace Velmor {
 

@@ -1,11 +1,11 @@
 // What lights a picture: one directional light, and the active scene's ambient light and sky.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "engine/core/layers.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "engine/render/material.h"
@@ -21,7 +21,7 @@ public:
   bool castsShadows = true;
   /// How much of this light a shadow takes away, from 0 to 1.
   float shadowStrength = 1;
-  uint32_t layerMask = ~0u;
+  LayerMask layerMask = Layers::ALL;
   VELMOR_FIELDS(color, intensity, castsShadows, shadowStrength, layerMask)
 
 protected:
@@ -35,6 +35,8 @@ struct Lighting {
   static Lighting& Of(Ref<Scene> scene);
   /// The active scene's.
   static Lighting& Active();
+  /// For the renderer, once a frame.
+  static void DropThoseOfClosedScenes();
 
   /// Looks at the sky as it is now and keeps what it sees in `skyLight` and `groundLight`. Without a sky it does
   /// nothing.

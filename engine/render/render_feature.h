@@ -1,12 +1,12 @@
 // Effects that add passes of their own to every camera's picture, on the screen or off it. See Graphics::AddFeature.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/layers.h"
 #include "engine/render/material.h"
 #include "engine/render/render_target.h"
 
@@ -23,7 +23,7 @@ enum class DrawOrder {
 
 /// Which of the objects that a camera sees are drawn.
 struct ObjectFilter {
-  uint32_t layerMask = ~0u;
+  LayerMask layerMask = Layers::ALL;
   /// Their material must have an enabled pass with one of these names, or one without a name.
   std::span<const std::string_view> passNames;
   DrawOrder order = DrawOrder::Opaque;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 
+#include "engine/core/error.h"
 #include "engine/render/texture.h"
 
 namespace Velmor {
@@ -14,9 +14,9 @@ class Framebuffer;
 }
 
 /// There is no graphics device, or it cannot do what was asked.
-class GraphicsError : public std::runtime_error {
+class GraphicsError : public Error {
 public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 };
 
 struct TargetSpec {

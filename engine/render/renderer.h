@@ -51,15 +51,10 @@ protected:
   void OnDisable() override;
 
 private:
-  /// The copies made for this renderer. A copy of the renderer does not own them.
-  struct Owned : std::vector<std::weak_ptr<Material>> {
-    Owned() = default;
-    Owned(const Owned&) : vector() {}
-  };
-
   std::shared_ptr<Mesh> m_mesh;
   MaterialList m_materials;
-  Owned m_owned;
+  /// The copies that were made for this renderer.
+  NotCopied<std::vector<std::weak_ptr<Material>>> m_owned;
 };
 
 /// Shows a rigid mesh where its node is.

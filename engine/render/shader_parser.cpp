@@ -30,6 +30,7 @@ public:
   std::unique_ptr<Shader> Parse(std::string_view path) {
     Include(path);
     for (ShaderPass& pass : m_shader->passes) pass.showsShadows = pass.source.find("SHADOWS") != std::string::npos;
+    if (m_shader->passes.empty()) throw std::invalid_argument(std::string(path) + " has no pass");
     return std::move(m_shader);
   }
 

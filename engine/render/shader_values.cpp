@@ -31,7 +31,7 @@ float ShaderValues::GetFloat(PropertyId id) const {
 
 Vec4 ShaderValues::GetVector(PropertyId id) const {
   const Value* value = Find(id);
-  if (const auto* color = std::get_if<Color>(value)) return {color->r, color->g, color->b, color->a};
+  if (const auto* color = std::get_if<Color>(value)) return color->ToVec4();
   const auto* vector = std::get_if<Vec4>(value);
   return vector ? *vector : Vec4(0);
 }

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 
 namespace Velmor {

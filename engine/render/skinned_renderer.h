@@ -33,20 +33,15 @@ public:
   Ref<Node> rootBone;
 
 private:
-  /// The device's copy of the moulded vertices. A copy of the renderer makes its own.
-  struct Shaped : std::shared_ptr<Gl::ShapedCopy> {
-    Shaped() = default;
-    Shaped(const Shaped&) : shared_ptr() {}
-    using shared_ptr::operator=;
-  };
-
+  Gl::ShapedCopy* Mould();
   Mat4 SkinMatrix(size_t bone) const;
   template <class Visitor>
   Bounds VisitSkinMatrices(Visitor visit) const;
 
   std::vector<float> m_shapeWeights;
   bool m_shapesChanged = false;
-  Shaped m_shaped;
+  /// The moulded vertices, once any weight is not 0.
+  NotCopied<std::shared_ptr<Gl::ShapedCopy>> m_shaped;
 };
 
 }  // namespace Velmor

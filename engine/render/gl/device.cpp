@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 
+#include "engine/core/device.h"
 #include "engine/core/world.h"
 #include "engine/render/gl/mesh_copy.h"
 
@@ -98,6 +99,7 @@ void Device::Leave() {
 }
 
 void Device::CreateSharedObjects() {
+  Velmor::Device::Current().graphicsName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   m_programs.clear();
   m_matrixRows = 0;
   m_shadowSize = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <glm/mat3x4.hpp>
 #include <optional>
 #include <span>
 #include <utility>
@@ -34,6 +35,8 @@ struct ViewBlock {
 
 /// The first three rows of an affine matrix, as skinning.glsl reads them.
 using MatrixRows = glm::mat3x4;
+
+inline MatrixRows RowsOf(const Mat4& affine) { return MatrixRows(glm::transpose(affine)); }
 
 /// Where triangles come from and how they get into the world.
 struct Geometry {
@@ -134,6 +137,7 @@ public:
   DeviceScope& operator=(const DeviceScope&) = delete;
   ~DeviceScope() { m_device.Leave(); }
 
+  Device& operator*() const { return m_device; }
   Device* operator->() const { return &m_device; }
 
 private:

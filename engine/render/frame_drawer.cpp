@@ -1,0 +1,149 @@
+#include "engine/render/frame_drawer.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/device.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/time.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/live.h"
+
+namespace Velmor {
+namespace {
+
+/// How far in front of and behind the screen an overlay may reach, in pixels.
+constexpr float OVERLAY_DEPTH = 1e5f;
+
+/// After those of the same rank, and unlike std::stable_sort without allocating.
+template <class T, class Rank>
+void InsertInOrder(std::vector<Ref<T>>& list, T& item, Rank T::*rank) {
+  const auto rankOf = [rank](const Ref<T>& each) { return (*each).*rank; };
+  list.insert(std::ranges::upper_bound(list, item.*rank, {}, rankOf), item);
+}
+
+TargetSpec PictureSpec() {
+  const Screen& screen = Screen::Current();
+  const QualityLevel& quality = Quality::Current().Settings();
+  const auto scaled = [&](int side) { return std::max(RoundToInt(static_cast<float>(side) * quality.renderScale), 1); };
+  return {.width = scaled(screen.Width()), .height = scaled(screen.Height()), .samples = quality.samples};
+}
+
+}  // namespace
+
+FrameDrawer::FrameDrawer() : m_device(World::Service<Gl::Device>()) {
+  World::On(Phase::Loads).Add([this] {
+    // Kept until now, so that a screenshot between two frames shows them.
+    m_pipeline.instances.batches.clear();
+    m_pipeline.instances.matrices.clear();
+  });
+  World::On(Phase::Draw).Add([this] { DrawFrame(); });
+}
+
+void FrameDrawer::JoinFrames() { World::Service<FrameDrawer>(); }
+
+void FrameDrawer::DrawFrame() {
+  Lighting::DropThoseOfClosedScenes();
+  m_pipeline.temporaryTargets.FreeIdle();
+  m_device.Sweep();
+
+  CollectCameras(true);
+  for (const Ref<Camera>& camera : m_cameras) {
+    if (camera && camera->target) Contain([&] { DrawIntoTarget(*camera); });
+  }
+
+  const Screen& screen = Screen::Current();
+  if (!screenVisible || screen.viewWidth <= 0 || screen.viewHeight <= 0 || !m_device.HostHasContext()) return;
+  const Gl::DeviceScope scope;
+  // The host swaps its buffers after every frame, so a frame that is left out shows the last picture again.
+  if (IsPictureDue() || !m_picture) DrawScreenCameras();
+  m_device.BindHostFramebuffer(screen.viewWidth, screen.viewHeight);
+  ComposeScreen();
+}
+
+bool FrameDrawer::IsPictureDue() {
+  const int rate = Quality::Current().targetFrameRate;
+  if (rate <= 0) return true;
+  const double now = Time::UnscaledNow();
+  const double interval = 1.0 / rate;
+  // The host's frames jitter, and one that comes a little early must not be lost.
+  if (now < m_nextPictureAt - interval / 4) return false;
+  m_nextPictureAt = std::max(m_nextPictureAt, now - interval / 4) + interval;
+  return true;
+}
+
+void FrameDrawer::CollectCameras(bool withTarget) {
+  m_cameras.clear();
+  Live<Camera>().ForEach([&](Camera& camera) {
+    if ((camera.target != nullptr) == withTarget) InsertInOrder(m_cameras, camera, &Camera::depth);
+  });
+}
+
+void FrameDrawer::DrawIntoTarget(const Camera& camera) {
+  const Gl::DeviceScope scope;
+  const std::shared_ptr<RenderTarget> target = camera.target;
+  m_pipeline.Draw(camera, target, 1);
+  target->Framebuffer().Resolve();
+}
+
+Image FrameDrawer::Screenshot() {
+  const Gl::DeviceScope scope;
+  Gl::Framebuffer shot({.width = Screen::Current().viewWidth, .height = Screen::Current().viewHeight, .depth = false});
+  DrawScreenCameras();
+  shot.Bind();
+  ComposeScreen();
+  return shot.Read();
+}
+
+void FrameDrawer::DrawScreenCameras() {
+  CollectCameras(false);
+  if (m_cameras.empty()) {
+    m_picture.reset();
+    return;
+  }
+
+  const TargetSpec spec = PictureSpec();
+  if (!m_picture || m_picture->Spec() != spec) m_picture = std::make_shared<RenderTarget>(spec);
+  if (m_cameras[0]->clear == Camera::Clear::Depth) {
+    m_picture->Framebuffer().Bind();
+    m_device.ClearColor(Color::Clear());
+  }
+  const float pixelScale = static_cast<float>(spec.width) / static_cast<float>(Screen::Current().Width());
+  for (const Ref<Camera>& camera : m_cameras) {
+    if (camera) m_pipeline.Draw(*camera, m_picture, pixelScale);
+  }
+  m_picture->Framebuffer().Resolve();
+}
+
+void FrameDrawer::ComposeScreen() {
+  if (m_picture) {
+    m_pipeline.Show(m_picture);
+  } else {
+    m_device.ClearColor(Color::Clear());
+  }
+  DrawOverlays();
+}
+
+void FrameDrawer::DrawOverlays() {
+  m_overlays.clear();
+  Live<Surface>().ForEach([&](Surface& surface) {
+    if (!surface.camera) InsertInOrder(m_overlays, surface, &Surface::sortingOrder);
+  });
+  if (m_overlays.empty()) return;
+
+  const Screen& screen = Screen::Current();
+  const Vec2 size(screen.Width(), screen.Height());
+  const Gl::ViewBlock view{
+      .viewProjection = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH),
+      .targetSize = {screen.viewWidth, screen.viewHeight, static_cast<float>(screen.viewWidth) / size.x, 0},
+      .time = {Time::Now(), 0, 0, 0},
+  };
+  m_device.SetView(view);
+  for (const Ref<Surface>& surface : m_overlays) {
+    if (!surface) continue;
+    const FlatGeometry& geometry = surface->Geometry();
+    m_pipeline.flatPainter.Paint(m_device, view, geometry, surface->GetNode().WorldMatrix(), true);
+  }
+}
+
+}  // namespace Velmor

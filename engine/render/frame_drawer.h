@@ -1,0 +1,44 @@
+// The renderer's part in a frame: cameras with a target draw, and then, if the host can show it, the screen is put
+// together from the other cameras and the overlays. A service of the world.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/pipeline.h"
+
+namespace Velmor {
+
+class FrameDrawer {
+public:
+  FrameDrawer();
+
+  /// From now on frames draw.
+  static void JoinFrames();
+
+  void DrawIntoTarget(const Camera& camera);
+  Image Screenshot();
+
+  Pipeline& GetPipeline() { return m_pipeline; }
+
+  bool screenVisible = true;
+
+private:
+  void DrawFrame();
+  bool IsPictureDue();
+  void CollectCameras(bool withTarget);
+  void DrawScreenCameras();
+  void ComposeScreen();
+  void DrawOverlays();
+
+  Gl::Device& m_device;
+  Pipeline m_pipeline{m_device};
+  /// The screen cameras' last picture, at the render scale. Null while there is no such camera.
+  std::shared_ptr<RenderTarget> m_picture;
+  /// Unscaled time.
+  double m_nextPictureAt = 0;
+  std::vector<Ref<Camera>> m_cameras;
+  std::vector<Ref<Surface>> m_overlays;
+};
+
+}  // namespace Velmor

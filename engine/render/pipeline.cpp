@@ -1,0 +1,201 @@
+#include "engine/render/pipeline.h"
+
+#include <algorithm>
+
+#include "engine/core/device.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/time.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/live.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/shadow_fit.h"
+
+namespace Velmor {
+namespace {
+
+/// Of copy.glsl.
+constexpr size_t COPY_PASS = 0;
+constexpr size_t GRADE_PASS = 1;
+
+const Light* LightFor(const Camera& camera) {
+  const Ref<Scene> activeScene = Scenes::Active();
+  const auto rank = [&](const Light& light) { return std::pair(light.GetNode().GetScene() == activeScene, light.intensity); };
+  const Light* best = nullptr;
+  Live<Light>().ForEach([&](const Light& light) {
+    if ((light.layerMask & camera.layerMask) != 0 && (!best || rank(light) > rank(*best))) best = &light;
+  });
+  return best;
+}
+
+Gl::ViewBlock BlockFor(const View& view, const Light* light) {
+  const Lighting& lighting = Lighting::Active();
+  // An orthographic camera sees the sky as one with a moderate lens would.
+  const Vec2 spread = view.camera.orthographic ? Vec2(view.aspect, 1) * 0.5f : view.HalfSizeAt(1);
+  Gl::ViewBlock block{
+      .viewProjection = view.viewProjection,
+      .cameraPosition = {view.position, view.camera.orthographic ? 0 : 1},
+      .cameraForward = {view.forward, 0},
+      .cameraRight = {view.right * spread.x, 0},
+      .cameraUp = {view.up * spread.y, 0},
+      .time = {Time::Now(), 0, 0, 0},
+      .skyLight = (lighting.ambientFromSky ? lighting.skyLight : lighting.ambientColor).ToVec4(),
+      .groundLight = (lighting.ambientFromSky ? lighting.groundLight : lighting.ambientColor).ToVec4(),
+  };
+  if (light) {
+    block.lightDirection = {-light->GetNode().Forward(), 0};
+    block.lightColor = light->color.ToVec4() * light->intensity;
+  }
+  return block;
+}
+
+const ShaderPass& PassOf(const Material& material, size_t pass) {
+  if (!material.GetShader() || pass >= material.GetShader()->passes.size()) {
+    throw GraphicsError("The material " + material.name + " has no pass " + std::to_string(pass));
+  }
+  return material.GetShader()->passes[pass];
+}
+
+}  // namespace
+
+void Pipeline::Draw(const Camera& camera, const std::shared_ptr<RenderTarget>& target, float pixelScale) {
+  if (m_target) throw GraphicsError("A camera cannot draw in the middle of another picture");
+  struct Finish {
+    Pipeline& pipeline;
+    ~Finish() {
+      pipeline.m_target.reset();
+      pipeline.temporaryTargets.TakeAllBack();
+    }
+  } finish{*this};
+
+  m_target = target;
+  ++m_picturesDrawn;
+  DrawPicture(camera, pixelScale);
+}
+
+void Pipeline::DrawPicture(const Camera& camera, float pixelScale) {
+  const View view(camera, camera.Aspect());
+  const Light* light = LightFor(camera);
+  const bool lightCasts = light && light->castsShadows && light->shadowStrength > 0 && camera.drawsShadows;
+  m_list.Gather(view, instances, lightCasts ? Quality::Current().Settings().shadowDistance : 0);
+  m_device.SetMatrices(m_list.Matrices());
+
+  m_view = BlockFor(view, light);
+  m_view.targetSize = {m_target->Width(), m_target->Height(), pixelScale, 0};
+  const bool shadowed = m_list.NeedsShadowMap() && DrawShadowMap(view, *light);
+  m_device.SetView(m_view);
+
+  m_featurePasses.clear();
+  for (const auto& feature : features) feature->AddRenderPasses(m_featurePasses);
+
+  DrawBackground(camera);
+  RunFeatures(RenderStage::BeforeOpaque);
+  DrawOwnPasses(shadowed);
+  RunFeatures(RenderStage::AfterTransparent);
+  if (camera.postProcessing) Grade();
+}
+
+bool Pipeline::DrawShadowMap(const View& view, const Light& light) {
+  const QualityLevel& quality = Quality::Current().Settings();
+  const std::optional<ShadowFit> fit = FitShadowMap(view, light.GetNode().Rotation(), m_list.CasterBounds(),
+                                                    quality.shadowDistance, quality.shadowResolution);
+  if (!fit) return false;
+  m_view.worldToShadow = Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * fit->viewProjection;
+  m_view.shadowParams = {Clamp01(light.shadowStrength), 1.f / static_cast<float>(fit->size), fit->texel,
+                         quality.shadowDistance};
+
+  Gl::ViewBlock lightView = m_view;
+  lightView.viewProjection = fit->viewProjection;
+  m_device.SetView(lightView);
+  m_device.BeginShadowMap(fit->size);
+  for (const DrawItem& item : m_list.Items()) {
+    if (!item.castsShadow) continue;
+    if (const ShaderPass* own = item.material->GetShader()->shadowPass.get()) {
+      m_device.Draw(item.geometry, {*item.material, *own, item.values});
+    } else {
+      m_device.Draw(item.geometry, {m_shadowCaster, PassOf(m_shadowCaster, 0)});
+    }
+  }
+  m_device.EndShadowMap();
+  return true;
+}
+
+void Pipeline::DrawBackground(const Camera& camera) {
+  m_target->Framebuffer().Bind();
+  m_device.ClearDepthAndStencil();
+  if (camera.clear == Camera::Clear::Depth) return;
+
+  const Material* sky = camera.clear == Camera::Clear::Sky ? Lighting::Active().sky.get() : nullptr;
+  if (sky && sky->GetShader()) {
+    m_device.Cover({*sky, PassOf(*sky, 0)});
+  } else {
+    m_device.ClearColor(camera.backgroundColor);
+  }
+}
+
+void Pipeline::RunFeatures(RenderStage stage) {
+  for (RenderPass* pass : m_featurePasses) {
+    if (pass->stage == stage) Contain([&] { pass->Execute(*this); });
+  }
+}
+
+void Pipeline::DrawOwnPasses(bool shadowed) {
+  m_target->Framebuffer().Bind();
+  for (const auto& [item, pass] : m_list.OwnSteps()) {
+    if (item->flat) {
+      flatPainter.Paint(m_device, m_view, *item->flat, item->geometry.model, false);
+    } else {
+      m_device.Draw(item->geometry, {*item->material, *pass, item->values, shadowed && item->receivesShadows});
+    }
+  }
+}
+
+void Pipeline::Grade() {
+  const PostProfile profile = PostVolume::Combined();
+  if (profile == PostProfile()) return;
+  m_copy.SetVector("_ColorFilter", {profile.colorFilter, 1});
+  m_copy.SetFloat("_Contrast", profile.contrast);
+  m_copy.SetFloat("_Saturation", profile.saturation);
+  m_copy.SetFloat("_Vignette", profile.vignette);
+
+  const auto& graded = TemporaryTarget({.width = m_target->Width(), .height = m_target->Height(), .depth = false});
+  Copy(m_target, *graded, m_copy, GRADE_PASS);
+  Copy(graded, *m_target, m_copy, COPY_PASS);
+}
+
+const std::shared_ptr<RenderTarget>& Pipeline::TemporaryTarget(const TargetSpec& spec) {
+  return temporaryTargets.Borrow(spec);
+}
+
+bool Pipeline::SeesAny(const ObjectFilter& filter) const {
+  return std::ranges::any_of(m_list.Items(), [&](const DrawItem& item) { return DrawList::Passes(item, filter); });
+}
+
+void Pipeline::Clear(RenderTarget& target, const Color& color) {
+  target.Framebuffer().Bind();
+  m_device.ClearColor(color);
+}
+
+void Pipeline::DrawObjects(RenderTarget& target, const ObjectFilter& filter, const Material& material, size_t pass) {
+  target.Framebuffer().Bind();
+  for (const DrawStep& step : m_list.StepsWith(filter, PassOf(material, pass))) {
+    m_device.Draw(step.item->geometry, {material, *step.pass, step.item->values});
+  }
+}
+
+void Pipeline::Copy(const std::shared_ptr<RenderTarget>& source, RenderTarget& target, const Material& material,
+                    size_t pass) {
+  source->Framebuffer().Resolve();
+  target.Framebuffer().Bind();
+  Cover(source, material, pass);
+}
+
+void Pipeline::Show(const std::shared_ptr<RenderTarget>& source) { Cover(source, m_copy, COPY_PASS); }
+
+void Pipeline::Cover(const std::shared_ptr<RenderTarget>& source, const Material& material, size_t pass) {
+  const ShaderPass& shaderPass = PassOf(material, pass);
+  m_copyValues.SetTexture(m_mainTexture, source);
+  m_device.Cover({material, shaderPass, &m_copyValues});
+  m_copyValues.SetTexture(m_mainTexture, nullptr);
+}
+
+}  // namespace Velmor

@@ -1,0 +1,29 @@
+// Temporary render targets. They are lent for one camera's picture, and freed once a few frames have had no use for
+// them.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+
+#include "engine/render/render_target.h"
+
+namespace Velmor {
+
+class TargetPool {
+public:
+  const std::shared_ptr<RenderTarget>& Borrow(const TargetSpec& spec);
+  void TakeAllBack();
+  void FreeIdle();
+
+private:
+  struct Entry {
+    std::shared_ptr<RenderTarget> target;
+    bool lent = false;
+    int64_t lastFrame = 0;
+  };
+
+  std::list<Entry> m_entries;
+};
+
+}  // namespace Velmor
