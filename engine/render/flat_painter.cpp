@@ -9,7 +9,7 @@ namespace {
 Gl::PixelRect PixelsOf(const Rect& rect, const Mat4& toClipSpace, const Vec2& targetSize) {
   if (rect.width <= 0 || rect.height <= 0) return {};
   Bounds image;
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     const Vec4 point = toClipSpace * Vec4(rect.Min() + corner * rect.Size(), 0, 1);
     image.Include(Vec3(point) / std::max(point.w, 1e-6f));
   }

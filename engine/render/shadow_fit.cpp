@@ -18,7 +18,7 @@ Bounds VisibleRegion(const View& view, float distance, const Mat4& toLight) {
   Bounds region;
   for (const float ahead : {view.camera.nearClip, std::min(distance, view.camera.farClip)}) {
     const Vec2 half = view.HalfSizeAt(ahead);
-    for (const Vec2 corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+    for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
       const Vec3 point = view.position + view.forward * ahead + view.right * corner.x + view.up * corner.y;
       region.Include(MultiplyPoint(toLight, point));
     }

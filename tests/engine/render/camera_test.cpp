@@ -1,0 +1,113 @@
+#include "engine/core/device.h"
+#include "engine/render/post_volume.h"
+#include "tests/engine/render/studio.h"
+
+namespace Velmor {
+namespace {
+
+using Cameras = Studio;
+
+TEST_F(Cameras, ProjectionsAndRaysAgreeWithThePicture) {
+  Screen::Current().viewWidth = 120;
+  Screen::Current().viewHeight = 200;
+  const Vec3 point(2, 3, 1);
+  AddSquare(RED, point, 0.6f);
+  camera->GetNode().SetPosition({-1, 1, -9});
+  camera->GetNode().SetEuler({-5, 12, 20});
+  camera->GetNode().SetLocalScale(Vec3(3));
+
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Vec3 onScreen = camera->WorldToScreenPoint(point);
+    const Picture picture{Graphics::Screenshot()};
+    EXPECT_THAT(picture.Pixel(RoundToInt(onScreen.x), RoundToInt(onScreen.y)), Shows(RED));
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(onScreen), point), 1e-3);
+    const Ray ray = camera->ScreenPointToRay(onScreen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3);
+  }
+}
+
+TEST_F(Cameras, DrawOnlyEnabledRenderersOfTheirLayers) {
+  AddSquare(RED, {-3, 0, 0})->GetNode().SetLayer(9);
+  AddSquare(GREEN);
+  AddSquare(BLUE, {3, 0, 0})->SetEnabled(false);
+  camera->layerMask = ~Layers::Mask(9);
+  camera->backgroundColor = {1, 1, 0, 0.5f};
+
+  const Picture picture = Shoot();
+  EXPECT_THAT(picture.At(-3, 0), Shows(camera->backgroundColor));
+  EXPECT_THAT(picture.At(0, 0), Shows(GREEN));
+  EXPECT_THAT(picture.At(3, 0), Shows(camera->backgroundColor));
+}
+
+TEST_F(Cameras, SmoothEdgesOnNothingKeepTheirColour) {
+  const Color orange{1, 0.5f, 0, 1};
+  AddSquare(orange, {}, 5)->GetNode().SetEuler({0, 0, 17});
+  const Picture picture = Shoot({.width = 100, .height = 100, .samples = 8});
+
+  int partlyCovered = 0;
+  for (int i = 0; i < 100 * 100; ++i) {
+    const Color pixel = picture.Pixel(i % 100, i / 100);
+    partlyCovered += pixel.a > 0 && pixel.a < 1;
+    ASSERT_THAT(pixel, Shows(pixel.a > 0 ? orange.WithAlpha(pixel.a) : NOTHING));
+  }
+  EXPECT_GT(partlyCovered, 100);
+}
+
+TEST_F(Cameras, ATargetThatCannotBeMadeIsAnOrdinaryFailure) {
+  for (const auto& [width, height] : {std::pair(0, 10), {10, -1}, {1 << 20, 10}, {16000, 16000}}) {
+    EXPECT_THROW(RenderTarget({.width = width, .height = height}), GraphicsError);
+  }
+  EXPECT_THROW(camera->Render(), GraphicsError);
+  AddSquare(RED);
+  EXPECT_THAT(Shoot().At(0, 0), Shows(RED));
+}
+
+TEST_F(Cameras, OnlyThoseWithATargetDrawWhileNobodySeesTheScreen) {
+  const auto square = AddSquare(RED);
+  Step();
+  EXPECT_EQ(Graphics::GetStatistics().cameras, 0u);
+  EXPECT_EQ(Graphics::GetStatistics().gpuObjects, 0u);
+
+  const auto second = camera->GetNode().Instantiate()->GetComponent<Camera>();
+  second->target = std::make_shared<RenderTarget>(TargetSpec{.width = 10, .height = 10, .samples = 4});
+  second->layerMask = Layers::Mask(Layers::DEFAULT);
+  Step();
+  EXPECT_EQ(Graphics::GetStatistics().cameras, 1u);
+
+  square->SetEnabled(false);
+  const auto monitor = AddSquare(WHITE, {}, 10);
+  monitor->SharedMaterial()->SetTexture("_BaseMap", second->target);
+  EXPECT_THAT(Shoot().At(0, 0), Shows(RED));
+}
+
+TEST_F(Cameras, ALaterOneCanDrawInFrontOfAnEarlierOne) {
+  Screen::Current().viewWidth = Screen::Current().viewHeight = 100;
+  AddSquare(RED, {0, 0, -5}, 4);
+  AddSquare(GREEN)->GetNode().SetLayer(9);
+  const auto earlier = camera->GetNode().Instantiate()->GetComponent<Camera>();
+  earlier->depth = -1;
+  camera->layerMask = Layers::Mask(9);
+  camera->clear = Camera::Clear::Depth;
+
+  const Picture picture{Graphics::Screenshot()};
+  EXPECT_THAT(picture.At(0, 0), Shows(GREEN));
+  EXPECT_THAT(picture.At(1.5f, 0), Shows(RED));
+}
+
+TEST_F(Cameras, AVolumeGradesThePictureUntilItIsSwitchedOff) {
+  AddSquare(RED);
+  const auto volume = Node::Create("Volume")->AddComponent<PostVolume>();
+  volume->profile.saturation = 0;
+  const Picture graded = Shoot({.width = 100, .height = 100, .samples = 4});
+  EXPECT_THAT(graded.At(0, 0), Shows(Color{0.3f, 0.3f, 0.3f, 1}));
+  EXPECT_THAT(graded.At(3, 3), Shows(NOTHING));
+
+  volume->weight = 0.5f;
+  EXPECT_THAT(Shoot().At(0, 0), Shows(Color{0.65f, 0.15f, 0.15f, 1}));
+  volume->SetEnabled(false);
+  EXPECT_THAT(Shoot().At(0, 0), Shows(RED));
+}
+
+}  // namespace
+}  // namespace Velmor

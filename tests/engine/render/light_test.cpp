@@ -1,0 +1,114 @@
+#include "engine/core/device.h"
+#include "engine/render/skinned_renderer.h"
+#include "tests/engine/render/studio.h"
+
+namespace Velmor {
+namespace {
+
+constexpr Color AMBIENT{0.3f, 0.3f, 0.3f, 1};
+
+/// A white wall at z = 2, lit from the left at 45 degrees: what is at z = 0 throws its shadow 2 to the right.
+class Lights : public Studio {
+protected:
+  Lights() { Lighting::Active().ambientColor = AMBIENT; }
+
+  Ref<MeshRenderer> wall = Add(Mesh::Quad(), {Paint(WHITE, LIT_SHADER)}, {0, 0, 2}, {10, 10, 1});
+  Ref<Light> light = AddLight({0, 45, 0});
+};
+
+TEST_F(Lights, AShadowFallsWhereItShouldAndCanBeTurnedOffInEveryWay) {
+  const auto caster = AddSquare(RED, {}, 1);
+  const Picture picture = Shoot();
+  const Color lit = picture.At(-2, 0);
+  EXPECT_GT(lit.r, 0.7f);
+  EXPECT_THAT(picture.At(2, 0), Shows(AMBIENT));
+  for (int x = 0; x < 100; ++x) ASSERT_THAT(picture.Pixel(x, 70), Shows(lit)) << "the wall shadows itself";
+
+  for (bool* enabled : {&light->castsShadows, &caster->castsShadows, &wall->receivesShadows, &camera->drawsShadows}) {
+    *enabled = false;
+    EXPECT_THAT(Shoot().At(2, 0), Shows(lit));
+    *enabled = true;
+  }
+  light->shadowStrength = 0.5f;
+  EXPECT_THAT(Shoot().At(2, 0).r, testing::AllOf(testing::Gt(AMBIENT.r + 0.1f), testing::Lt(lit.r - 0.1f)));
+  Quality::Current().Settings().shadowDistance = 11;
+  EXPECT_THAT(Shoot().At(2, 0), Shows(lit));
+}
+
+TEST_F(Lights, ASkinOutOfSightStillThrowsItsShadowOnACatcher) {
+  MeshData data = Mesh::Quad()->Data();
+  data.bindPoses.resize(1);
+  data.boneWeights.assign(4, {.weights = {1}});
+  const auto skin = Add<SkinnedRenderer>(std::make_shared<Mesh>(data), {Paint(RED)});
+  skin->bones = {Node::Create("Bone")};
+  skin->bones[0]->SetPosition({-6, 1, 0});
+  wall->SetSharedMaterials({std::make_shared<Material>(SHADOW_CATCHER_SHADER)});
+
+  const Picture picture = Shoot();
+  EXPECT_THAT(picture.At(-4, 1), Shows(Color{0, 0, 0, 0.35f}));
+  EXPECT_THAT(picture.At(-4, -1), Shows(NOTHING));
+}
+
+TEST_F(Lights, ClippedTexelsLetTheLightThrough) {
+  const auto material = AddSquare(WHITE, {0, 0, -1})->SharedMaterial();
+  material->SetTexture("_BaseMap", std::make_shared<Texture>(Image{1, 2, {255, 0, 0, 255, 255, 0, 0, 0}}));
+  material->SetKeyword("_ALPHA_CLIP", true);
+  const Picture picture = Shoot();
+  EXPECT_THAT(picture.At(0, 0.5f), Shows(RED));
+  EXPECT_THAT(picture.At(3, 0.5f), Shows(AMBIENT));
+  EXPECT_THAT(picture.At(0, -0.5f), Shows(picture.At(-4, 4)));
+  EXPECT_THAT(picture.At(3, -0.5f), Shows(picture.At(-4, 4)));
+}
+
+TEST_F(Lights, NormalsStayUprightUnderUnevenScale) {
+  const Color flat = Shoot().At(0, 0);
+  Add(std::make_shared<Mesh>(BallData()), {wall->SharedMaterial()}, {}, {8, 8, 0.01f});
+  EXPECT_THAT(Shoot().At(3, 0), Shows(flat));
+}
+
+TEST_F(Lights, TheActiveSceneSuppliesTheLightAndTheSky) {
+  const auto request = Scenes::Load("Night", [](Scene& scene) {
+    AddLight({})->color = BLUE;
+    Lighting::Of(scene).ambientColor = Color::Black();
+    Lighting::Of(scene).sky = std::make_shared<Material>(SKY_SHADER);
+    Lighting::Of(scene).sky->SetColor("_Tint", RED);
+  });
+  Step();
+  wall->GetNode().SetLocalScale(Vec3(2));
+  EXPECT_GT(Shoot().At(0, 0).r, 0.7f);
+  EXPECT_THAT(Shoot().At(4, 4), Shows(NOTHING));
+
+  Scenes::SetActive(*request->scene);
+  const Picture picture = Shoot();
+  EXPECT_THAT(picture.At(0, 0), Shows(BLUE));
+  EXPECT_GT(picture.At(4, 4).r, 0.3f);
+  EXPECT_EQ(picture.At(4, 4).b, 0);
+}
+
+TEST_F(Lights, AStillLifeIsShadedAndGrounded) {
+  Lighting::Active().sky = std::make_shared<Material>(SKY_SHADER);
+  Lighting::Active().ambientFromSky = true;
+  Lighting::Active().UpdateFromSky();
+  wall->GetNode().SetPosition({});
+  wall->GetNode().SetEuler({90, 0, 0});
+  wall->SharedMaterial()->SetColor("_BaseColor", Color::Hex(0xd8d0c0));
+  light->GetNode().SetEuler({45, 60, 0});
+  const auto glossy = Paint(Color::Hex(0xe05a47), LIT_SHADER);
+  glossy->SetFloat("_Smoothness", 0.7f);
+  Add(std::make_shared<Mesh>(BallData()), {glossy}, {0, 0.5f, 0});
+  camera->orthographic = false;
+  camera->fieldOfView = 40;
+  camera->GetNode().SetPosition({0, 1.2f, -3.5f});
+  camera->GetNode().LookAt({0, 0.5f, 0});
+
+  const Picture picture = Shoot({.width = 600, .height = 600, .samples = 4}).Keep("still_life");
+  const auto redAt = [&](const Vec3& point) {
+    const Vec3 pixel = camera->WorldToViewportPoint(point) * 600.f;
+    return picture.Pixel(RoundToInt(pixel.x), RoundToInt(pixel.y)).r;
+  };
+  EXPECT_GT(redAt({-0.3f, 0.8f, -0.26f}), redAt({0.3f, 0.3f, -0.35f}) + 0.2f);
+  EXPECT_GT(redAt({-0.7f, 0, 0.1f}), redAt({0.7f, 0, 0.1f}) + 0.2f);
+}
+
+}  // namespace
+}  // namespace Velmor

@@ -1,0 +1,179 @@
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+#include "engine/core/device.h"
+#include "engine/render/surface.h"
+#include "tests/engine/render/studio.h"
+
+namespace Velmor {
+namespace {
+
+class Panel : public Surface {
+public:
+  void Fill(const Rect& rect, const Color& color, const FlatStyle& style = {}) {
+    std::vector<FlatVertex> vertices;
+    for (const Vec2& corner : Mesh::Quad()->Data().uvs) {
+      vertices.push_back({Vec3(rect.Min() + corner * rect.Size(), 0), corner, Color32::From(color)});
+    }
+    geometry.Add(style, vertices, Mesh::Quad()->Data().indices);
+  }
+
+  const FlatGeometry& Geometry() override { return geometry; }
+
+  FlatGeometry geometry;
+};
+
+/// A context and a surface of 100 x 100 pixels, current for as long as it lives, as a host's view would have.
+class HostView {
+public:
+  HostView() {
+    eglInitialize(m_display, nullptr, nullptr);
+    const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    const EGLint size[] = {EGL_WIDTH, 100, EGL_HEIGHT, 100, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    eglChooseConfig(m_display, wanted, &config, 1, &count);
+    m_context = eglCreateContext(m_display, config, EGL_NO_CONTEXT, version);
+    m_surface = eglCreatePbufferSurface(m_display, config, size);
+    EXPECT_TRUE(eglMakeCurrent(m_display, m_surface, m_surface, m_context));
+  }
+
+  ~HostView() {
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroySurface(m_display, m_surface);
+    eglDestroyContext(m_display, m_context);
+  }
+
+  Color Pixel(int x, int y) const {
+    Color32 pixel;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel.ToColor();
+  }
+
+private:
+  EGLDisplay m_display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  EGLContext m_context;
+  EGLSurface m_surface;
+};
+
+class Screens : public Studio {
+protected:
+  Screens() { Screen::Current().viewWidth = Screen::Current().viewHeight = 100; }
+
+  static Ref<Panel> AddPanel() { return Node::Create("Panel")->AddComponent<Panel>(); }
+  static Picture Screenshot() { return {Graphics::Screenshot()}; }
+};
+
+TEST_F(Screens, OverlaysAreOrderedBatchedAndClipped) {
+  AddSquare(WHITE, {0, 0, -9}, 10);
+  const auto top = AddPanel();
+  top->sortingOrder = 1;
+  top->GetNode().SetPosition({10, 0, 0});
+  top->Fill({0, 0, 50, 50}, BLUE, {.clip = Rect{0, 0, 10, 10}});
+  const auto bottom = AddPanel();
+  bottom->Fill({0, 0, 50, 50}, RED);
+  bottom->Fill({40, 40, 20, 20}, GREEN.WithAlpha(0.5f));
+  EXPECT_EQ(bottom->geometry.Batches().size(), 1u);
+
+  const Picture picture = Screenshot();
+  EXPECT_THAT(picture.Pixel(19, 9), Shows(BLUE));
+  EXPECT_THAT(picture.Pixel(20, 9), Shows(RED));
+  EXPECT_THAT(picture.Pixel(45, 45), Shows(Color{0.5f, 0.5f, 0, 1}));
+  EXPECT_THAT(picture.Pixel(70, 70), Shows(WHITE));
+
+  bottom->geometry.Clear();
+  bottom->Fill({60, 60, 20, 20}, GREEN);
+  EXPECT_THAT(Screenshot().Pixel(70, 70), Shows(GREEN));
+  EXPECT_THAT(Screenshot().Pixel(30, 30), Shows(WHITE));
+}
+
+TEST_F(Screens, ASurfaceOfACameraIsPartOfThatCamerasWorldOnly) {
+  const auto backdrop = AddPanel();
+  backdrop->camera = camera;
+  backdrop->GetNode().SetPosition({0, 0, 5});
+  backdrop->Fill({-5, -5, 10, 10}, BLUE, {.clip = Rect{-5, -5, 10, 8}});
+  AddSquare(RED);
+
+  const Picture picture = Shoot();
+  EXPECT_THAT(picture.At(0, 0), Shows(RED));
+  EXPECT_THAT(picture.At(0, 2.9f), Shows(BLUE));
+  EXPECT_THAT(picture.At(0, 3.1f), Shows(NOTHING));
+  camera = camera->GetNode().Instantiate()->GetComponent<Camera>();
+  EXPECT_THAT(Shoot().At(0, 2.9f), Shows(NOTHING));
+}
+
+TEST_F(Screens, PicturesFadeWithoutAFringeAndGlyphsCanBeAddedLater) {
+  const auto fading = std::make_shared<Texture>(Image{2, 1, {255, 255, 255, 255, 0, 0, 0, 0}});
+  const auto glyphs = std::make_shared<Texture>(1, 2, TextureFormat::Alpha8, Sampling{.filter = TextureFilter::Point});
+  const auto panel = AddPanel();
+  panel->Fill({0, 0, 100, 50}, WHITE, {fading});
+  panel->Fill({0, 50, 100, 50}, RED, {glyphs});
+  EXPECT_THAT(Screenshot().Pixel(50, 25), Shows(WHITE.WithAlpha(0.49f)));
+
+  glyphs->SetPixel(0, 1, {.a = 128});
+  const Picture picture = Screenshot();
+  EXPECT_THAT(picture.Pixel(50, 90), Shows(RED.WithAlpha(0.5f)));
+  EXPECT_THAT(picture.Pixel(50, 60), Shows(NOTHING));
+}
+
+TEST_F(Screens, ALowerResolutionFillsTheSameView) {
+  Screen::Current().SetResolution(50, 50);
+  Quality::Current().Settings().renderScale = 0.5f;
+  AddSquare(RED, {3, 3, 0});
+  AddPanel()->Fill({0, 0, 50, 50}, BLUE, {.clip = Rect{0, 0, 10, 10}});
+  const Picture picture = Screenshot();
+  EXPECT_THAT(picture.At(3, 3), Shows(RED));
+  EXPECT_THAT(picture.Pixel(19, 19), Shows(BLUE));
+  EXPECT_THAT(picture.Pixel(20, 20), Shows(NOTHING));
+}
+
+TEST_F(Screens, FramesDrawIntoTheHostsContextWhileItIsVisible) {
+  const auto square = AddSquare(RED);
+  AddPanel()->Fill({0, 0, 10, 10}, BLUE);
+  Shoot();  // What the engine's own context holds has to be made again in the host's.
+
+  const HostView host;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  Step();
+  Shoot();
+  EXPECT_THAT(host.Pixel(50, 50), Shows(RED));
+  EXPECT_THAT(host.Pixel(5, 5), Shows(BLUE));
+
+  square->SharedMaterial()->SetColor("_BaseColor", GREEN);
+  Graphics::SetScreenVisible(false);
+  Step();
+  EXPECT_THAT(host.Pixel(50, 50), Shows(RED));
+  Graphics::SetScreenVisible(true);
+  Step();
+  EXPECT_THAT(host.Pixel(50, 50), Shows(GREEN));
+}
+
+TEST_F(Screens, AtALowerFrameRateTheLastPictureIsShownAgain) {
+  const HostView host;
+  AddSquare(RED);
+  Quality::Current().targetFrameRate = 30;
+  for (int frame = 0; frame < 60; ++frame) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    Step(frame % 3 == 0 ? 0.016f : 0.017f);
+    ASSERT_THAT(host.Pixel(50, 50), Shows(RED));
+  }
+  EXPECT_NEAR(Graphics::GetStatistics().cameras, 30, 1);
+}
+
+TEST(GraphicsDeathTest, WithoutEglTheErrorSaysWhatToInstall) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto shootWithoutADriver = [] {
+    setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nowhere.json", 1);
+    const World world;
+    Contain([] { Graphics::Screenshot(); });
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(shootWithoutADriver(), testing::ExitedWithCode(0), "install libegl-mesa0");
+}
+
+}  // namespace
+}  // namespace Velmor
