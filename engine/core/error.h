@@ -44,6 +44,9 @@ struct ErrorReport {
   std::string type;
   std::string message;
   std::string stack;
+
+  /// All of it, for a log line.
+  std::string ToString() const { return type + ": " + message + (stack.empty() ? "" : "\n" + stack); }
 };
 
 ErrorReport Describe(const std::exception_ptr& exception);

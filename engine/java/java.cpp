@@ -93,7 +93,7 @@ State& GetState() {
 }
 
 Runtime& Installed() {
-  if (!GetState().runtime) throw Exception("java.lang.IllegalStateException: no Java back end is installed");
+  if (!IsInstalled()) throw Exception("java.lang.IllegalStateException: no Java back end is installed");
   return *GetState().runtime;
 }
 
@@ -103,6 +103,8 @@ void Install(std::shared_ptr<Runtime> runtime) {
   GetState().runtime = std::move(runtime);
   GetState().proxies.Arm();
 }
+
+bool IsInstalled() { return GetState().runtime != nullptr; }
 
 Object FindClass(std::string_view name) { return Installed().FindClass(name); }
 
@@ -114,6 +116,15 @@ Object NewProxy(std::string_view interfaceName, ProxyHandler handler) {
     GetState().proxies.Remove(id);
     throw;
   }
+}
+
+Object NewProxy(std::string_view interfaceName, std::string methodName, NativeMethod method) {
+  return NewProxy(interfaceName,
+                  [methodName, method = std::move(method)](std::string_view called, Arguments arguments) {
+                    if (called != methodName || !method.Accepts(arguments))
+                      throw Exception::NoSuchMethod(called, arguments);
+                    return method(arguments);
+                  });
 }
 
 void DisarmProxies() { GetState().proxies.Disarm(); }

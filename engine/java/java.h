@@ -8,9 +8,7 @@
 // Everything here may be used from any thread.
 #pragma once
 
-#include <functional>
-
-#include "engine/java/value.h"
+#include "engine/java/native_method.h"
 
 namespace Velmor::Java {
 
@@ -32,6 +30,9 @@ using ProxyHandler = std::function<Value(std::string_view method, Arguments argu
 /// An object that implements the interface. The handler lives while Java or a handle holds the object, and is
 /// destroyed on no thread in particular.
 Object NewProxy(std::string_view interfaceName, ProxyHandler handler);
+
+/// The same for an interface whose methods all have one name.
+Object NewProxy(std::string_view interfaceName, std::string methodName, NativeMethod method);
 
 /// The first step of stopping: waits for the proxy calls that other threads are in, then destroys every handler.
 /// From then on proxies do nothing and answer null, which a JVM turns into false or zero where it must.
@@ -56,5 +57,6 @@ protected:
 
 /// Makes this the process's back end. Call it before any other thread uses Java.
 void Install(std::shared_ptr<Runtime> runtime);
+bool IsInstalled();
 
 }  // namespace Velmor::Java

@@ -1,15 +1,10 @@
 #include "engine/java/local_runtime.h"
 
 #include <ranges>
+#include <utility>
 
 namespace Velmor::Java {
 namespace {
-
-Exception NoSuchMethod(std::string_view method, Arguments arguments) {
-  std::string types;
-  for (const Value& argument : arguments) types.append(types.empty() ? "" : ", ").append(argument.TypeName());
-  return Exception("java.lang.NoSuchMethodException: " + std::string(method) + "(" + types + ")");
-}
 
 Exception NoSuchField(std::string_view name) {
   return Exception("java.lang.NoSuchFieldException: " + std::string(name));
@@ -19,9 +14,9 @@ Exception NoSuchField(std::string_view name) {
 
 class LocalObject::Members : public Peer {
 public:
-  void AddMethod(std::string_view name, Overload overload) {
+  void AddMethod(std::string_view name, NativeMethod overload) {
     const std::lock_guard lock(m_mutex);
-    m_methods[std::string(name)].push_back(std::make_shared<Overload>(std::move(overload)));
+    m_methods[std::string(name)].push_back(std::make_shared<NativeMethod>(std::move(overload)));
   }
 
   void AddField(std::string_view name, Value initial) {
@@ -30,9 +25,9 @@ public:
   }
 
   Value Invoke(std::string_view method, Arguments arguments) override {
-    const std::shared_ptr<Overload> overload = Resolve(method, arguments);
+    const std::shared_ptr<NativeMethod> overload = Resolve(method, arguments);
     try {
-      return overload->run(arguments);
+      return (*overload)(arguments);
     } catch (...) {
       throw Exception::FromCurrent();
     }
@@ -59,14 +54,14 @@ public:
   }
 
 private:
-  std::shared_ptr<Overload> Resolve(std::string_view method, Arguments arguments) {
+  std::shared_ptr<NativeMethod> Resolve(std::string_view method, Arguments arguments) {
     const std::lock_guard lock(m_mutex);
     if (const auto named = m_methods.find(method); named != m_methods.end()) {
       for (const auto& overload : std::views::reverse(named->second)) {
-        if (overload->accepts(arguments)) return overload;
+        if (overload->Accepts(arguments)) return overload;
       }
     }
-    throw NoSuchMethod(method, arguments);
+    throw Exception::NoSuchMethod(method, arguments);
   }
 
   Value& FindField(std::string_view name) {
@@ -76,7 +71,7 @@ private:
   }
 
   std::mutex m_mutex;
-  std::map<std::string, std::vector<std::shared_ptr<Overload>>, std::less<>> m_methods;
+  std::map<std::string, std::vector<std::shared_ptr<NativeMethod>>, std::less<>> m_methods;
   std::map<std::string, Value, std::less<>> m_fields;
 };
 
@@ -92,8 +87,8 @@ LocalObject& LocalObject::Setter(std::string_view method, std::string field) {
   return Method(method, [&members = GetMembers(), field](const Value& value) { members.SetField(field, value); });
 }
 
-LocalObject& LocalObject::Add(std::string_view name, Overload overload) {
-  GetMembers().AddMethod(name, std::move(overload));
+LocalObject& LocalObject::Method(std::string_view name, NativeMethod method) {
+  GetMembers().AddMethod(name, std::move(method));
   return *this;
 }
 

@@ -68,6 +68,12 @@ Exception Exception::FromCurrent() {
   }
 }
 
+Exception Exception::NoSuchMethod(std::string_view method, Arguments arguments) {
+  std::string types;
+  for (const Value& argument : arguments) types.append(types.empty() ? "" : ", ").append(argument.TypeName());
+  return Exception("java.lang.NoSuchMethodException: " + std::string(method) + "(" + types + ")");
+}
+
 Value Object::Invoke(std::string_view method, Arguments arguments) const { return GetPeer().Invoke(method, arguments); }
 
 void Object::Set(std::string_view field, const Value& value) const { GetPeer().SetField(field, value); }

@@ -9,10 +9,11 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/core/error.h"
 
 namespace Velmor::Java {
 
@@ -23,17 +24,18 @@ struct Bytes {
   bool operator==(const Bytes&) const = default;
 };
 
+class Value;
+using Arguments = std::span<const Value>;
+
 /// Whatever Java threw, a failed look-up included. The message begins with the Java class of the error.
-class Exception : public std::runtime_error {
+class Exception : public Error {
 public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 
   /// What is being handled, as it looks once it has passed through Java.
   static Exception FromCurrent();
+  static Exception NoSuchMethod(std::string_view method, Arguments arguments);
 };
-
-class Value;
-using Arguments = std::span<const Value>;
 
 /// A back end's side of one object or class. Used from any thread.
 class Peer {

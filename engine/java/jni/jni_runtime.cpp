@@ -109,7 +109,7 @@ private:
   jobject m_object;
 };
 
-JNINativeMethod NativeMethod(const char* name, const char* signature, auto* function) {
+JNINativeMethod EntryPoint(const char* name, const char* signature, auto* function) {
   return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
 }
 
@@ -117,8 +117,8 @@ class JniRuntime : public Runtime {
 public:
   explicit JniRuntime(const JniScope& jni) {
     const std::array natives{
-        NativeMethod("call", "(Ljava/lang/Object;JLjava/lang/String;[Ljava/lang/Object;)Ljava/lang/Object;", &OnCall),
-        NativeMethod("release", "(J)V", &OnRelease),
+        EntryPoint("call", "(Ljava/lang/Object;JLjava/lang/String;[Ljava/lang/Object;)Ljava/lang/Object;", &OnCall),
+        EntryPoint("release", "(J)V", &OnRelease),
     };
     jni->RegisterNatives(s_helpers->createProxy.type, natives.data(), natives.size());
     jni.Check();

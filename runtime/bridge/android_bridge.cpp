@@ -1,0 +1,83 @@
+#include "runtime/bridge/android_bridge.h"
+
+#include <algorithm>
+
+#include "engine/core/error.h"
+#include "engine/core/thread.h"
+#include "engine/java/java.h"
+#include "runtime/dispatch/native_handler.h"
+#include "runtime/log/log.h"
+
+namespace Kivo {
+namespace {
+
+using Argument = INativeBridge::Argument;
+
+bool MayCallHost() { return IsMainThread() || ThisThreadId() == NativeHandler::ThreadId(); }
+
+void CheckThread() {
+  if (MayCallHost()) return;
+  throw Error(
+      "invoke native method must on main thread or native thread, using MainHandler or NativeHandler to fix the "
+      "exception.");
+}
+
+bool HasCallback(const std::vector<Argument>& arguments) {
+  return std::ranges::any_of(
+      arguments, [](const Argument& argument) { return std::holds_alternative<AndroidNativeCallback>(argument); });
+}
+
+std::vector<Java::Value> HandleArguments(std::vector<Argument> arguments) {
+  std::vector<Java::Value> values;
+  values.reserve(arguments.size());
+  for (Argument& argument : arguments) {
+    const auto* callback = std::get_if<AndroidNativeCallback>(&argument);
+    values.push_back(callback ? callback->NewProxy() : std::get<Java::Value>(std::move(argument)));
+  }
+  return values;
+}
+
+}  // namespace
+
+AndroidBridge::AndroidBridge() : m_nativeBridgeClass(Java::FindClass("com.velmor3d.player.NativeBridge")) {}
+
+void AndroidBridge::Call(std::string_view module, std::string_view method, std::vector<Argument> arguments) const {
+  if (HasCallback(arguments) && !MayCallHost()) {
+    NativeHandler::Post([this, module = std::string(module), method = std::string(method),
+                         values = HandleArguments(std::move(arguments))] { Invoke(module, method, values); });
+    return;
+  }
+  CheckThread();
+  Invoke(module, method, HandleArguments(std::move(arguments)));
+}
+
+std::optional<Java::Value> AndroidBridge::Call(std::string_view module, std::string_view method,
+                                               std::vector<Argument> arguments, ResultForm form) const {
+  CheckThread();
+  std::optional<Java::Value> result = Invoke(module, method, HandleArguments(std::move(arguments)));
+  if (result && form == ResultForm::Json) result = SerializeObject(*result);
+  return result;
+}
+
+std::string AndroidBridge::SerializeObject(const Java::Value& javaObject) {
+  const Java::Object jsonConvertClass = Java::FindClass("com.velmor3d.player.JsonConvert");
+  return jsonConvertClass.Call<std::optional<std::string>>("serializeObject", javaObject).value_or("null");
+}
+
+Java::Object AndroidBridge::GetModule(std::string_view moduleName) const {
+  auto module = m_nativeBridgeClass.Call<Java::Object>("getModule", moduleName);
+  if (!module) {
+    Log::e(NativeBridge::TAG, "module not found name: {0}, register module in native project to fix the exception!",
+           moduleName);
+  }
+  return module;
+}
+
+std::optional<Java::Value> AndroidBridge::Invoke(std::string_view module, std::string_view method,
+                                                 Java::Arguments values) const {
+  const Java::Object object = GetModule(module);
+  if (!object) return std::nullopt;
+  return object.Invoke(method, values);
+}
+
+}  // namespace Kivo

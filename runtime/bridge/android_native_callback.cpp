@@ -1,0 +1,84 @@
+#include "runtime/bridge/android_native_callback.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/error.h"
+#include "engine/core/format.h"
+#include "engine/java/java.h"
+#include "runtime/bridge/android_bridge.h"
+
+namespace Kivo {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view SPACE = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(SPACE), text.size()));
+  return text.substr(0, text.find_last_not_of(SPACE) + 1);
+}
+
+bool IsWord(std::string_view text, std::string_view lowerCase) {
+  return std::ranges::equal(Trimmed(text), lowerCase, {}, [](char letter) { return letter | ('a' - 'A'); });
+}
+
+std::optional<double> ParseInteger(std::string_view text) {
+  text = Trimmed(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return static_cast<double>(number);
+}
+
+/// Any primitive as a number. A byte counts as unsigned.
+std::optional<double> NumberOf(const Java::Value& value) {
+  const auto widen = []<class Held>(const Held& held) -> std::optional<double> {
+    if constexpr (std::same_as<Held, int8_t>) {
+      return static_cast<uint8_t>(held);
+    } else if constexpr (Java::Primitive<Held>) {
+      return static_cast<double>(held);
+    } else {
+      return std::nullopt;
+    }
+  };
+  return std::visit(widen, value.Content());
+}
+
+}  // namespace
+
+Java::Object AndroidNativeCallback::NewProxy() const {
+  return Java::NewProxy("cn.vexapp.ruvex.velmor.NativeCallback", "onResult", m_onResult);
+}
+
+std::string AndroidNativeCallback::Serialize(const Java::Value& result) {
+  return AndroidBridge::SerializeObject(result);
+}
+
+bool AndroidNativeCallback::ToBoolean(const Java::Value& result) {
+  if (const std::optional<double> number = NumberOf(result)) return *number != 0;
+  const auto text = result.As<std::string>();
+  if (!IsWord(text, "true") && !IsWord(text, "false")) Refuse(result, "a Boolean");
+  return IsWord(text, "true");
+}
+
+int32_t AndroidNativeCallback::ToInt32(const Java::Value& result) {
+  const auto number = result.Is<std::string>() ? ParseInteger(result.As<std::string>()) : NumberOf(result);
+  const double whole = number ? std::nearbyint(*number) : NAN;
+  if (!(whole >= INT32_MIN && whole <= INT32_MAX)) Refuse(result, "a 32-bit integer");
+  return static_cast<int32_t>(whole);
+}
+
+std::string AndroidNativeCallback::ToText(const Java::Value& result) {
+  if (result.Is<bool>()) return Format("{0}", result.As<bool>());
+  if (result.Is<int8_t>()) return Format("{0}", static_cast<uint8_t>(result.As<int8_t>()));
+  if (result.Is<float>()) return Format("{0}", result.As<float>());
+  if (result.Is<double>()) return Format("{0}", result.As<double>());
+  return result.ToString();
+}
+
+void AndroidNativeCallback::Refuse(const Java::Value& result, std::string_view wanted) {
+  throw Error(Format("the answer, of type {0}, cannot be converted to {1}", result.TypeName(), wanted));
+}
+
+}  // namespace Kivo

@@ -1,0 +1,108 @@
+// The methods of a module that the host may call. The module lists them once, and the conversion of the host's
+// arguments follows from their signatures:
+//
+//   void SaveOutfit(const std::string& id, VelmorCallback<bool> callback);
+//
+//   static void Expose(HostMethods<Wardrobe>& methods) {
+//     methods.Add("SaveOutfit", &Wardrobe::SaveOutfit);
+//   }
+//
+// A parameter may be a bool, a char16_t, a number or enumeration (any Java number will do, but no negative one for an
+// unsigned type), a text, a VelmorCallback (the host passes an id), or anything that can be read from JSON text.
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/core/error.h"
+#include "runtime/bridge/invocation_reflection.h"
+
+namespace Kivo {
+
+/// One method, bound to its object.
+struct HostMethod {
+  size_t parameterCount = 0;
+  /// Takes exactly parameterCount arguments. Throws, without calling the method, when one cannot be converted.
+  std::function<void(Java::Arguments, const AnswerChannel&)> call;
+};
+
+/// A module as the bridge sees it.
+struct HostModule {
+  std::map<std::string, HostMethod, std::less<>> methods;
+  std::function<bool()> isAlive;
+};
+
+template <class T>
+struct HostParameter {
+  static T Convert(const Java::Value& element, const AnswerChannel& callbackImpl) {
+    if constexpr (Java::Primitive<T>) {
+      return element.As<T>();
+    } else if constexpr (std::is_enum_v<T>) {
+      return T(HostParameter<std::underlying_type_t<T>>::Convert(element, callbackImpl));
+    } else if constexpr (std::unsigned_integral<T>) {
+      const auto number = element.As<std::make_signed_t<T>>();
+      if (number < 0) throw Error(Format("{0} is negative, and the parameter is unsigned", number));
+      return static_cast<T>(number);
+    } else if constexpr (HostText<T>) {
+      return element.ToString();
+    } else if constexpr (Java::OneOf<T, Java::Bytes, std::optional<Java::Bytes>>) {
+      return element.Is<Java::Bytes>() ? element.As<T>() : FromHostJson<T>(element.ToString());
+    } else {
+      return FromHostJson<T>(element.ToString());
+    }
+  }
+};
+
+template <class T>
+struct HostParameter<VelmorCallback<T>> {
+  static VelmorCallback<T> Convert(const Java::Value& element, const AnswerChannel& callbackImpl) {
+    return InvocationReflection::ConvertCallback<T>(element.As<int32_t>(), callbackImpl);
+  }
+};
+
+template <class... Params>
+std::tuple<Params...> ConvertParameters(Java::Arguments list, [[maybe_unused]] const AnswerChannel& callbackImpl) {
+  [[maybe_unused]] auto element = list.begin();
+  return std::tuple<Params...>{HostParameter<Params>::Convert(*element++, callbackImpl)...};
+}
+
+template <class Module>
+class HostMethods {
+public:
+  HostMethods(HostModule& module, std::function<Module&()> object) : m_module(module), m_object(std::move(object)) {}
+
+  /// Each name once: the host cannot choose among overloads. Whatever a method returns is dropped.
+  template <class Result, class Owner, class... Params>
+  void Add(std::string name, Result (Owner::*method)(Params...)) {
+    Bind<std::decay_t<Params>...>(std::move(name), OnObject(method));
+  }
+
+  template <class Result, class Owner, class... Params>
+  void Add(std::string name, Result (Owner::*method)(Params...) const) {
+    Bind<std::decay_t<Params>...>(std::move(name), OnObject(method));
+  }
+
+  template <class Result, class... Params>
+  void Add(std::string name, Result (*function)(Params...)) {
+    Bind<std::decay_t<Params>...>(std::move(name), function);
+  }
+
+private:
+  auto OnObject(auto method) const {
+    return [object = m_object, method](auto&&... values) { (object().*method)(std::move(values)...); };
+  }
+
+  template <class... Params>
+  void Bind(std::string name, auto function) {
+    VELMOR_ASSERT(!m_module.methods.contains(name));
+    const auto call = [function](Java::Arguments list, const AnswerChannel& callbackImpl) {
+      std::apply(function, ConvertParameters<Params...>(list, callbackImpl));
+    };
+    m_module.methods.emplace(std::move(name), HostMethod{sizeof...(Params), call});
+  }
+
+  HostModule& m_module;
+  std::function<Module&()> m_object;
+};
+
+}  // namespace Kivo

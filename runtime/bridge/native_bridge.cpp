@@ -1,0 +1,28 @@
+#include "runtime/bridge/native_bridge.h"
+
+#include "engine/java/java.h"
+#include "runtime/bridge/android_bridge.h"
+
+namespace Kivo {
+namespace {
+
+/// For a process without a host, such as a tool or a benchmark that runs a scene by itself.
+class DefaultBridge : public INativeBridge {
+public:
+  void Call(std::string_view, std::string_view, std::vector<Argument>) const override {}
+
+  std::optional<Java::Value> Call(std::string_view, std::string_view, std::vector<Argument>,
+                                  ResultForm) const override {
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+const INativeBridge& NativeBridge::Impl() {
+  static const INativeBridge* const impl =
+      Java::IsInstalled() ? static_cast<INativeBridge*>(new AndroidBridge) : new DefaultBridge;
+  return *impl;
+}
+
+}  // namespace Kivo

@@ -1,0 +1,52 @@
+// The objects that the host may call, each under its module name. A module's class has a static `Expose`, which
+// lists its methods (see host_methods.h). Everything here, the host's calls included, is for the main thread.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "runtime/bridge/host_methods.h"
+
+namespace Kivo {
+
+class VelmorBridge {
+public:
+  /// Gives the host the handler through which it calls.
+  static void Init();
+
+  /// Keeps the module alive. Like the other forms, replaces whatever had the name.
+  template <class Module>
+  static void RegisterModule(const std::string& name, std::shared_ptr<Module> module) {
+    Register<Module>(name, std::move(module));
+  }
+
+  /// A component stays its node's, and stops being a module when it is destroyed.
+  template <class Module>
+  static void RegisterModule(const std::string& name, Ref<Module> module) {
+    Register<Module>(name, module);
+  }
+
+  template <std::derived_from<Object> Module>
+  static void RegisterModule(const std::string& name, Module* module) {
+    Register<Module>(name, Ref<Module>(module));
+  }
+
+  /// An unknown name is ignored.
+  static void UnregisterModule(const std::string& name);
+
+  /// Null when there is none.
+  static std::shared_ptr<const HostModule> GetModule(const std::string& name);
+
+private:
+  template <class Module>
+  static void Register(const std::string& name, auto pointer) {
+    HostModule module{.isAlive = [pointer] { return static_cast<bool>(pointer); }};
+    HostMethods<Module> methods(module, [pointer]() -> Module& { return *pointer; });
+    Module::Expose(methods);
+    Store(name, std::move(module));
+  }
+
+  static void Store(const std::string& name, HostModule module);
+};
+
+}  // namespace Kivo
