@@ -13,6 +13,7 @@ std::string EngineVersion();
 struct Device {
   static Device& Current();
 
+  std::string cdnUrl;  // Scheme and host of the server that its content comes from, without a closing slash.
   std::string platform = "Android";
   std::string model;
   int memoryMb = 0;

@@ -31,6 +31,8 @@ public:
     lock.unlock();
   }
 
+  static bool IsVisiting() { return s_ownVisits > 0; }
+
   void Arm() {
     const std::lock_guard lock(m_mutex);
     m_armed = true;
@@ -128,6 +130,8 @@ Object NewProxy(std::string_view interfaceName, std::string methodName, NativeMe
 }
 
 void DisarmProxies() { GetState().proxies.Disarm(); }
+
+bool IsInProxyCall() { return ProxyTable::IsVisiting(); }
 
 Value Runtime::CallProxy(ProxyId id, std::string_view method, Arguments arguments) {
   try {

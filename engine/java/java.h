@@ -38,6 +38,9 @@ Object NewProxy(std::string_view interfaceName, std::string methodName, NativeMe
 /// From then on proxies do nothing and answer null, which a JVM turns into false or zero where it must.
 void DisarmProxies();
 
+/// Whether this thread is inside a proxy's handler.
+bool IsInProxyCall();
+
 /// Back ends know a proxy by a number, so that Java never holds a pointer.
 enum class ProxyId : int64_t {};
 

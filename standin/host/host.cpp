@@ -19,8 +19,7 @@ void Host::DefinePlayerClasses() {
   java->Class("com.velmor3d.player.VelmorBridge")
       .Method("setInvocationHandler", [this](Java::Object handler) { m_invocationHandler = handler; })
       .Method("invokeCallback", [this](int id, int typeCode, std::string text) {
-        const std::lock_guard lock(m_mutex);
-        answers.Add({m_callbackNames[id], id, typeCode, std::move(text)});
+        answers.Add({CallbackName(id), id, typeCode, std::move(text)});
       });
 }
 
@@ -73,6 +72,12 @@ int Host::NewCallback(const std::string& name) {
   const int id = static_cast<int>(m_callbackNames.size()) + 1;
   m_callbackNames[id] = name;
   return id;
+}
+
+std::string Host::CallbackName(int id) {
+  const std::lock_guard lock(m_mutex);
+  const auto name = m_callbackNames.find(id);
+  return name == m_callbackNames.end() ? "" : name->second;
 }
 
 }  // namespace Standin

@@ -62,6 +62,7 @@ public:
   bool Invoke(const std::string& name, const Arguments& arguments = {});
   /// An id to pass where the call of that name takes a callback.
   int NewCallback(const std::string& name);
+  std::string CallbackName(int id);
 
   Options options;
   TemporaryFolder dataFolder;

@@ -28,6 +28,7 @@ using Place = std::variant<Point, std::string>;
 class SteppedHost : public Host {
 public:
   static constexpr float FRAME_SECONDS = 1.0f / 30;
+  static constexpr float DRAG_SECONDS = 0.3f;
   /// How long to wait for something that should come.
   static constexpr float PATIENCE = 90;
 
@@ -59,7 +60,7 @@ public:
   /// Waits for a node that is not there yet.
   Point Locate(const Place& place);
   void Tap(const Place& place);
-  void Drag(const Place& from, const Place& to, float seconds = 0.3f);
+  void Drag(const Place& from, const Place& to, float seconds = DRAG_SECONDS);
   void Type(const std::string& text);
   void Push(int64_t type, int64_t subType, std::string body);
   void Pause(bool paused);

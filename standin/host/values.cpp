@@ -26,6 +26,12 @@ Java::Value AsJava(const Json& json) {
   return std::in_range<int32_t>(whole) ? Java::Value(static_cast<int32_t>(whole)) : Java::Value(whole);
 }
 
+std::vector<Java::Value> AsJava(const Json::Array& arguments) {
+  std::vector<Java::Value> values;
+  for (const Json& argument : arguments) values.push_back(AsJava(argument));
+  return values;
+}
+
 std::pair<std::string, std::string> SplitName(const std::string& name) {
   const size_t dot = name.find('.');
   if (dot == std::string::npos) throw std::invalid_argument("expected Module.Method, not " + name);

@@ -1,0 +1,44 @@
+#include "app/settings.h"
+
+#include "app/build_settings.h"
+#include "engine/core/format.h"
+#include "engine/io/json.h"
+
+namespace Kivo {
+namespace {
+
+constexpr int MAX_VIEW_SIDE = 16384;
+
+Settings ReadOverDefaults(std::string_view json) {
+  Settings settings = FromJson<Settings>(BUILD_SETTINGS);
+  try {
+    ReadJson(Json::Parse(json), settings);
+  } catch (const JsonError& error) {
+    throw std::invalid_argument(Format("the settings cannot be read: {0}", error.what()));
+  }
+  return settings;
+}
+
+}  // namespace
+
+Settings Settings::Parse(std::string_view json) {
+  Settings settings = ReadOverDefaults(json);
+  if (settings.dataPath.empty()) throw std::invalid_argument("the settings have no dataPath");
+  CheckViewSize(settings.width, settings.height);
+
+  std::string& url = settings.cdnUrl;
+  while (url.ends_with('/')) url.pop_back();
+  if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    throw std::invalid_argument(Format("cdnUrl must be an http or https address, not \"{0}\"", url));
+  }
+  return settings;
+}
+
+void CheckViewSize(int width, int height) {
+  if (width < 1 || height < 1 || width > MAX_VIEW_SIDE || height > MAX_VIEW_SIDE) {
+    throw std::invalid_argument(
+        Format("width and height must be 1 to {0}, not {1} x {2}", MAX_VIEW_SIDE, width, height));
+  }
+}
+
+}  // namespace Kivo

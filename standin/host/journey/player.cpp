@@ -1,0 +1,228 @@
+#include "standin/host/journey/player.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
+#include "engine/render/graphics.h"
+#include "standin/host/stepped_host.h"
+
+namespace Standin {
+namespace {
+
+using Step = JourneyStep;
+
+Place ReadPlace(const Json& json) {
+  if (json.IsString()) return json.AsString();
+  if (json.AsArray().size() != 2) throw StepError("a place is a node's name or [x, y]");
+  return Point{static_cast<float>(json.AsArray()[0].AsDouble()), static_cast<float>(json.AsArray()[1].AsDouble())};
+}
+
+const Json& Required(const Step& step, std::string_view option) {
+  const Json* value = step.Find(option);
+  if (!value) throw StepError(Format("\"{0}\" needs \"{1}\"", step.Verb(), option));
+  return *value;
+}
+
+class Player {
+public:
+  Player(std::filesystem::path folder, std::ostream& output, Transcript::Logs logs)
+      : m_folder(std::move(folder)), m_output(output), m_transcript(m_host, logs) {
+    m_host.onStep = [this] { Print(); };
+  }
+
+  ~Player() { Print(); }
+
+  void Perform(const Step& step);
+
+private:
+  struct Verb {
+    void (Player::*perform)(const Step&);
+    std::vector<std::string_view> options;
+    /// The other steps start the module if it is not running yet.
+    bool canPrecedeStart = false;
+  };
+
+  static const Verb& VerbOf(const Step& step);
+
+  void Device(const Step& step);
+  void User(const Step& step) { m_host.servers.loggedInUser = step.Subject().AsUint64(); }
+  void Fail(const Step& step) { m_host.faults.Fail(step.Subject().AsString(), step.Option("times", Faults::ALWAYS)); }
+  void Corrupt(const Step& step) {
+    m_host.faults.Corrupt(step.Subject().AsString(), step.Option("times", Faults::ALWAYS));
+  }
+  void Hold(const Step& step) { m_host.faults.Hold(step.Subject().AsString()); }
+  void Restore(const Step& step) { m_host.faults.Restore(step.Subject().AsString()); }
+  void Tolerate(const Step& step) { m_host.Tolerate(step.Subject().AsString()); }
+
+  void Open(const Step& step) { m_host.OpenScene(step.Subject().AsString(), AsJava(step.Option<Json>("data"))); }
+  void Close(const Step& step) { m_host.CloseScene(step.Subject().AsString()); }
+  void Invoke(const Step& step);
+  void Await(const Step& step);
+  void Ask(const Step& step);
+  void Expect(const Step& step);
+  void AnswerCall(const Step& step);
+  void Push(const Step& step);
+
+  void Wait(const Step& step) { m_host.Wait(static_cast<float>(step.Subject().AsDouble())); }
+  void Hour(const Step& step) { m_host.SetHour(static_cast<int>(step.Subject().AsInt64())); }
+  void Pause(const Step& step) { m_host.Pause(step.Subject().AsBool()); }
+  void Tap(const Step& step) { m_host.Tap(ReadPlace(step.Subject())); }
+  void Drag(const Step& step);
+  void Type(const Step& step) { m_host.Type(step.Subject().AsString()); }
+  void Screenshot(const Step& step) { Keep(step.PictureName(), EncodePng(Graphics::Screenshot())); }
+
+  void CheckAnswer(const Step& step, int callback);
+  void Keep(const std::string& name, std::string_view png) const;
+  void Print();
+
+  const std::filesystem::path m_folder;
+  std::ostream& m_output;
+  SteppedHost m_host;
+  Transcript m_transcript;
+  std::map<std::string, int> m_callbacks;
+  /// The events that no "expect" has claimed yet.
+  std::vector<Json> m_unclaimed;
+};
+
+const Player::Verb& Player::VerbOf(const Step& step) {
+  static const std::map<std::string, Verb> VERBS = {
+      {"device", {&Player::Device, {}, true}},
+      {"user", {&Player::User, {}, true}},
+      {"fail", {&Player::Fail, {"times"}, true}},
+      {"corrupt", {&Player::Corrupt, {"times"}, true}},
+      {"hold", {&Player::Hold, {}, true}},
+      {"restore", {&Player::Restore, {}, true}},
+      {"tolerate", {&Player::Tolerate, {}, true}},
+      {"open", {&Player::Open, {"data"}}},
+      {"close", {&Player::Close}},
+      {"invoke", {&Player::Invoke, {"args", "callback", "refused"}}},
+      {"await", {&Player::Await, {"equals", "picture", "seconds"}}},
+      {"ask", {&Player::Ask, {"args", "equals", "picture", "seconds"}}},
+      {"expect", {&Player::Expect, {"containing", "seconds"}}},
+      {"answer", {&Player::AnswerCall, {"with"}}},
+      {"push", {&Player::Push, {"body"}}},
+      {"wait", {&Player::Wait}},
+      {"hour", {&Player::Hour}},
+      {"pause", {&Player::Pause}},
+      {"tap", {&Player::Tap}},
+      {"drag", {&Player::Drag, {"to", "seconds"}}},
+      {"type", {&Player::Type}},
+      {"screenshot", {&Player::Screenshot}},
+  };
+  const auto verb = VERBS.find(step.Verb());
+  if (verb == VERBS.end()) throw StepError(Format("there is no step \"{0}\"", step.Verb()));
+  // A misspelt "equals" would make a check that cannot fail.
+  for (const Json::Member& option : std::span(step.members).subspan(1)) {
+    if (std::ranges::count(verb->second.options, option.name) == 0) {
+      throw StepError(Format("\"{0}\" takes no \"{1}\"", step.Verb(), option.name));
+    }
+  }
+  return verb->second;
+}
+
+void Player::Perform(const Step& step) {
+  const Verb& verb = VerbOf(step);
+  if (!verb.canPrecedeStart && !m_host.IsRunning()) m_host.Start();
+  (this->*verb.perform)(step);
+  const std::vector<std::string> errors = m_host.UntoleratedErrors();
+  Print();
+  if (!errors.empty()) throw StepError("the module reported " + errors.front());
+}
+
+void Player::Device(const Step& step) {
+  if (m_host.IsRunning()) throw StepError("the device must be described before the module starts");
+  ReadJson(step.Subject(), m_host.options);
+}
+
+void Player::Invoke(const Step& step) {
+  const std::string name = step.Subject().AsString();
+  Arguments arguments = AsJava(step.Option<Json::Array>("args"));
+  if (const Json* label = step.Find("callback")) {
+    arguments.emplace_back(m_callbacks[label->AsString()] = m_host.NewCallback(name));
+  }
+  const bool refused = !m_host.Invoke(name, arguments);
+  if (refused != step.Option("refused", false)) {
+    throw StepError(Format("the module {0} {1}", refused ? "refused" : "accepted", name));
+  }
+}
+
+void Player::Await(const Step& step) {
+  const auto callback = m_callbacks.find(step.Subject().AsString());
+  if (callback == m_callbacks.end()) throw StepError("no call has the callback " + step.Subject().Text());
+  CheckAnswer(step, callback->second);
+}
+
+void Player::Ask(const Step& step) {
+  CheckAnswer(step, m_host.Ask(step.Subject().AsString(), AsJava(step.Option<Json::Array>("args"))));
+}
+
+void Player::CheckAnswer(const Step& step, int callback) {
+  const std::string text = m_host.Await(callback, step.Option("seconds", SteppedHost::PATIENCE)).text;
+  if (const std::string expected = step.Option("equals", text); text != expected) {
+    throw StepError(Format("the answer is \"{0}\", not \"{1}\"", text, expected));
+  }
+  if (!step.Find("picture")) return;
+  const std::string png = ReadFile(text).value_or("");
+  if (DetectImageFormat(png) != ImageFormat::Png) throw StepError(Format("the answer \"{0}\" names no picture", text));
+  Keep(step.PictureName(), png);
+}
+
+void Player::Expect(const Step& step) {
+  const std::string pattern = step.Subject().AsString();
+  const auto part = step.Option<std::string>("containing");
+  const auto fits = [&](const Json& event) {
+    return Matches(pattern, event.AsObject().front().value.AsString()) && event.Text().find(part) != std::string::npos;
+  };
+  m_host.StepUntil([&] { return std::ranges::any_of(m_unclaimed, fits); },
+                   part.empty() ? pattern : pattern + " with " + part, step.Option("seconds", SteppedHost::PATIENCE));
+  m_unclaimed.erase(std::ranges::find_if(m_unclaimed, fits));
+}
+
+void Player::AnswerCall(const Step& step) {
+  const std::vector<HostCall> calls = m_host.Calls(step.Subject().AsString());
+  if (calls.empty() || !calls.back().answer) throw StepError("the module has not asked " + step.Subject().AsString());
+  calls.back().answer(AsJava(Required(step, "with")));
+  m_host.Step();
+}
+
+void Player::Push(const Step& step) {
+  const Json::Array& key = step.Subject().AsArray();
+  const std::optional<std::string> body = FromBase64(step.Option<std::string>("body"));
+  if (key.size() != 2 || !body) throw StepError("a push is [type, subtype], with a body in base64");
+  m_host.Push(key[0].AsInt64(), key[1].AsInt64(), *body);
+}
+
+void Player::Drag(const Step& step) {
+  m_host.Drag(ReadPlace(step.Subject()), ReadPlace(Required(step, "to")),
+              step.Option("seconds", SteppedHost::DRAG_SECONDS));
+}
+
+void Player::Keep(const std::string& name, std::string_view png) const {
+  if (!IsPlainFileName(name)) throw StepError(Format("\"{0}\" cannot name a picture", name));
+  WriteFile(m_folder / (name + ".png"), png);
+}
+
+void Player::Print() {
+  for (Json& event : m_transcript.ReadOn()) {
+    m_output << event.Text() << '\n';
+    m_unclaimed.push_back(std::move(event));
+  }
+  m_output.flush();
+}
+
+}  // namespace
+
+void Play(const Journey& journey, const std::filesystem::path& folder, std::ostream& output, Transcript::Logs logs) {
+  Player player(folder, output, logs);
+  for (const Step& step : journey.steps) {
+    try {
+      player.Perform(step);
+    } catch (const std::exception& error) {
+      throw JourneyError(journey.file, step.line, error.what());
+    }
+  }
+}
+
+}  // namespace Standin

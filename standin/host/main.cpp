@@ -1,0 +1,39 @@
+// kivo-host: the stand-in for the host app, its servers and its CDN.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "standin/host/journey/player.h"
+#include "standin/host/journey/tour.h"
+#include "standin/host/window/window.h"
+
+int main(int argc, char** argv) {
+  using namespace Standin;
+
+  CLI::App app("Runs the Kivo module on a desktop, in place of the host app, its servers and its CDN.", "kivo-host");
+  app.require_subcommand(1);
+  std::string scene;
+  std::string file;
+  std::string folder;
+  bool wholeLog = false;
+
+  CLI::App* open = app.add_subcommand("open", "Show the module in a window; the mouse is a finger");
+  open->add_option("SCENE", scene, "The scene to begin with");
+  CLI::App* play = app.add_subcommand("play", "Play one journey, headless, and print what happens");
+  play->add_option("FILE", file, "The journey")->required()->check(CLI::ExistingFile);
+  play->add_flag("--log", wholeLog, "Print the module's whole log, not only its errors");
+  CLI::App* tour = app.add_subcommand("tour", "Play every journey of standin/journeys/ and make a contact sheet");
+  for (CLI::App* command : {play, tour}) command->add_option("--out", folder, "Where the pictures go")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (*open) RunWindow(scene);
+    if (*play)
+      Play(Journey::Read(file), folder, std::cout, wholeLog ? Transcript::Logs::All : Transcript::Logs::Errors);
+    if (*tour && !Tour(Journey::ReadAll(), folder)) return EXIT_FAILURE;
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::cerr << "kivo-host: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

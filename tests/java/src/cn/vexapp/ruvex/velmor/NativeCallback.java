@@ -1,0 +1,5 @@
+package cn.vexapp.ruvex.velmor;
+
+public interface NativeCallback {
+  void onResult(Object value);
+}

@@ -1,0 +1,5 @@
+package cn.vexapp.ruvex.velmor.bridge.push;
+
+public interface IPushCallback {
+  void onResult(PushContent push);
+}

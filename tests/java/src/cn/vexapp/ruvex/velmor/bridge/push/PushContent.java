@@ -1,0 +1,7 @@
+package cn.vexapp.ruvex.velmor.bridge.push;
+
+public class PushContent {
+  public long type;
+  public long subType;
+  public byte[] body;
+}

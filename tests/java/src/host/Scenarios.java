@@ -1,0 +1,198 @@
+package host;
+
+import cn.vexapp.ruvex.velmor.bridge.net.SSONetwork;
+import com.velmor3d.engine.Engine;
+import com.velmor3d.player.NativeBridge;
+import com.velmor3d.player.VelmorBridge;
+import java.io.File;
+import java.lang.ref.WeakReference;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Comparator;
+import java.util.Set;
+import java.util.stream.Collectors;
+import java.util.stream.Stream;
+
+/**
+ * Drives libkivo.so from a real JVM. Each public method is a test, run in a process of its own: {@code java
+ * host.Scenarios NAME}.
+ */
+public final class Scenarios extends Driver {
+  /** QueryDeviceImageQualityRsp with image_quality "fluency". */
+  private static final byte[] FLUENCY = {0x08, 0x03};
+
+  /** MissionCompleteEvent with uid 77. */
+  private static final byte[] MISSION_OF_77 = {0x18, 77};
+
+  private static final byte[] NOISE = {-1, -1, -1, -1, -1, -1, 0x7f};
+
+  private Scenarios(String dataPath) {
+    super(dataPath);
+  }
+
+  public static void main(String[] arguments) throws Exception {
+    System.loadLibrary("kivo");
+    Path dataPath = Files.createTempDirectory("kivo-");
+    try {
+      Scenarios.class.getMethod(arguments[0]).invoke(new Scenarios(dataPath.toString()));
+    } catch (Exception error) {
+      Notes.print();
+      error.printStackTrace();
+      Runtime.getRuntime().halt(1);
+    }
+    try (Stream<Path> files = Files.walk(dataPath)) {
+      files.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
+    }
+  }
+
+  public void startsInOrder() {
+    Engine.start(settings);
+    check(Notes.find("getSettings") < 0, "start-up waits for the first frame");
+    Engine.frame(0);
+    int previous = -1;
+    for (String step : new String[] {
+      "getSettings", "handler", "currentUin", "getType", "ready", "registerType 3842 4", "registerType 3842 5"
+    }) {
+      check(Notes.find(step) > previous, step + " comes in its turn");
+      previous = Notes.find(step);
+    }
+    await("isDebug: False, isPowerSaving: False");
+
+    Engine.resize(1080, 2400);
+    Engine.touch(0, 0, 10, 10);
+    Engine.touch(0, 2, 10, 10);
+    Engine.text("\uD83D\uDE00\n");
+    Engine.pause(true);
+    Engine.pause(false);
+    Engine.frame(1f / 30);
+    Engine.stop();
+    check(Notes.find("report ") < 0 && Notes.find("log e ") < 0, "no error comes of having no performance SDK");
+  }
+
+  public void answersCalls() {
+    start();
+    check(invoke("SceneLoader", "LoadScene", "Splash", null, 7), "a load is accepted");
+    await("answer 7 3 True");
+    check(invoke("SceneLoader", "UnloadScene", "Nowhere", 8L), "any number will do for an id");
+    await("answer 8 3 False");
+
+    String name = "\uD83D\uDE00 \u732B \u0000 \u00E9";
+    check(invoke("Account", "OnChanged", name), "a change of account is accepted");
+    await("update uin:" + name);
+    Engine.stop();
+  }
+
+  public void refusesBadCalls() {
+    start();
+    check(!invoke("account", "OnChanged", "1"), "an unknown module");
+    check(!invoke("Account", "Change", "1"), "an unknown method");
+    check(!invoke("Account", "OnChanged"), "too few arguments");
+    check(!invoke("Network", "OnChanged", "wifi"), "text for a number");
+    check(!invoke("Network", "OnChanged", new Object()), "an object for a number");
+    check(!VelmorBridge.handler.invoke("Network", "OnChanged", null), "no argument list");
+    check(!VelmorBridge.handler.invoke(null, null, null), "nothing at all");
+    await("no such module, name: account");
+    await("no such method, name: Change");
+    check(invoke("Network", "OnChanged", 1), "the module goes on");
+    Engine.stop();
+  }
+
+  public void takesRepliesAndPushesFromOtherThreads() {
+    start();
+    Request query = nextRequest();
+    check(query.request().command.equals("Gateway.UserSetting_QueryDeviceImageQuality"), "the command");
+    check(query.request().withoutLogin && query.request().timeout == 30000, "the flags");
+    check(new String(query.request().getData(), StandardCharsets.UTF_8).contains("Java host"), "the device's model");
+
+    reply(query, FLUENCY);
+    await("[Thread-1]", "qualityLevel=Low");
+    push(3842, 5, MISSION_OF_77);
+    await("[Thread-1]", "missionCompleteEvent.uid =77");
+
+    reply(query, NOISE);
+    await("failed parse protobuffer");
+    push(3842, 4, NOISE);
+    await("failed parse , type");
+    push(3842, 4, (byte[]) null);
+    Engine.frame(0);
+    Engine.stop();
+  }
+
+  public void survivesAHostThatThrowsOrLacksModules() {
+    SSONetwork.server = (request, callback) -> {
+      throw new IllegalStateException("offline");
+    };
+    NativeBridge.modules.remove("Network");
+    start();
+    await("module not found name: Network");
+    await("GetQualityLevelFromNet() onError", "offline");
+
+    // The module calls back into the host from inside this call, and that call throws.
+    check(!invoke("NativePushBridge", "RegisterMsgType", -1L, 0L), "the failure comes back as false");
+    await("invoke failed", "IllegalArgumentException", "no such push \uD83D\uDEAB");
+    check(invoke("NativePushBridge", "RegisterMsgType", 1L, 2L), "the module goes on");
+    await("registerType 1 2");
+    Engine.stop();
+  }
+
+  public void keepsProxiesThroughGarbageCollection() {
+    start();
+    Request query = nextRequest();
+    collect(new WeakReference<>(new Object()));
+
+    reply(query, FLUENCY);
+    await("qualityLevel=Low");
+    push(3842, 5, MISSION_OF_77);
+    await("missionCompleteEvent.uid =77");
+    check(invoke("Network", "OnChanged", 1), "the handler still works");
+
+    WeakReference<Object> usedCallback = new WeakReference<>(query.callback());
+    query = null;
+    collect(usedCallback);
+    Engine.stop();
+  }
+
+  private static void collect(WeakReference<Object> reference) {
+    runUntil(() -> {
+      System.gc();
+      return reference.get() == null;
+    }, "an object that nobody holds to be collected");
+  }
+
+  public void stopsCleanly() {
+    Set<Thread> before = Thread.getAllStackTraces().keySet();
+    start();
+    Request unanswered = nextRequest();
+    Engine.stop();
+
+    Set<Thread> left = Thread.getAllStackTraces().keySet().stream()
+        .filter(thread -> !before.contains(thread))
+        .collect(Collectors.toSet());
+    check(left.isEmpty(), "threads are left: " + left);
+
+    int notes = Notes.count();
+    reply(unanswered, FLUENCY);
+    push(3842, 5, MISSION_OF_77);
+    check(!invoke("Network", "OnChanged", 1), "calls are refused");
+    check(Notes.count() == notes, "late answers do nothing");
+  }
+
+  /** A host need not call stop: the module must not keep the process alive, nor crash its exit. */
+  public void exitsWithoutAStop() {
+    start();
+    nextRequest();
+  }
+
+  public void explainsMisuse() {
+    checkThrows(IllegalStateException.class, "before start", () -> Engine.frame(0));
+    checkThrows(IllegalArgumentException.class, "settings", () -> Engine.start(null));
+    checkThrows(IllegalArgumentException.class, "dataPath", () -> Engine.start("{}"));
+    start();
+    checkThrows(IllegalStateException.class, "once", () -> Engine.start(settings));
+    checkThrows(IllegalStateException.class, "thread", () -> onOtherThread(Engine::stop));
+    checkThrows(IllegalArgumentException.class, "phase", () -> Engine.touch(0, 4, 0, 0));
+    Engine.stop();
+    checkThrows(IllegalStateException.class, "after stop", () -> Engine.text("a"));
+  }
+}
