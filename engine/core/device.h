@@ -18,8 +18,15 @@ struct Device {
   std::string model;
   int memoryMb = 0;
   int processorMhz = 0;
-  std::string graphicsName;  // Set by the renderer.
-  std::string dataPath;      // The folder for files that outlive the process.
+  std::string dataPath;  // The folder for files that outlive the process.
+
+  // Set by the renderer.
+  std::string graphicsName;
+  std::string graphicsVendor;
+  std::string graphicsVersion;
+
+  bool IsAndroid() const { return platform == "Android"; }
+  bool IsIPhone() const { return platform == "iOS" || platform == "iPhone"; }
 };
 
 struct Screen {

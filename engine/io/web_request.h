@@ -39,7 +39,7 @@ public:
 
   const std::string& Url() const;
   bool IsDone() const { return m_done; }
-  /// Done, with a status below 400 and no other failure.
+  /// Done, with a status below 300 and no other failure.
   bool Succeeded() const { return m_done && m_error.empty(); }
   /// Empty unless the request has failed.
   const std::string& Error() const { return m_error; }

@@ -143,6 +143,8 @@ void WebThread::EndFinishedJobs() {
     transfer.status = int(status);
     if (message->data.result != CURLE_OK && transfer.error.empty()) {
       transfer.error = job.errorText[0] ? job.errorText : curl_easy_strerror(message->data.result);
+    } else if (status / 100 == 3 && transfer.error.empty()) {
+      transfer.error = "The redirect leads nowhere";
     }
     if (!transfer.aborted) job.onEnd();
     Remove(handle);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 

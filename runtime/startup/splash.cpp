@@ -1,0 +1,65 @@
+#include "runtime/startup/splash.h"
+
+#include "engine/java/java.h"
+#include "runtime/bridge/account.h"
+#include "runtime/bridge/app_setting.h"
+#include "runtime/bridge/network.h"
+#include "runtime/bridge/velmor_bridge.h"
+#include "runtime/config/united_config.h"
+#include "runtime/dispatch/main_handler.h"
+#include "runtime/exceptions/exception_reporter.h"
+#include "runtime/log/log.h"
+#include "runtime/performance/vantor.h"
+#include "runtime/push/native_push_service.h"
+#include "runtime/quality/global_quality_setting.h"
+#include "runtime/scenes/scene_loader.h"
+
+namespace Kivo {
+namespace {
+
+constexpr std::string_view TAG = "Splash";
+
+}  // namespace
+
+void Splash::OnStart() {
+  Router::Init(m_plan.modules);
+  ExceptionReporter::Init();
+  Log::Init();
+  AppSetting::Init();
+  MainHandler::Init();
+  SceneLoader::Init();
+  m_plan.initAvatarBridge();
+  UnitedConfig::Init();
+  GlobalQualitySetting::Init();
+  InitializeBridge();
+  OnInitialized();
+  InitializeDebugger();
+  InitializeTools();
+  NativePushService::Init();
+}
+
+void Splash::InitializeBridge() const {
+  VelmorBridge::Init();
+  VelmorBridge::RegisterModule("SceneLoader", &SceneLoader::Instance());
+  m_plan.registerAvatarBridge("AvatarBridge");
+  VelmorBridge::RegisterModule("Account", std::make_shared<Account>());
+  VelmorBridge::RegisterModule("Network", std::make_shared<Network>());
+}
+
+void Splash::OnInitialized() {
+  Java::FindClass("com.velmor3d.player.VelmorPlayer").Call<Java::Object>("getInstance").Call("onVelmorInitialized");
+}
+
+void Splash::InitializeDebugger() const {
+  const bool isDebug = AppSetting::IsDebugVersion();
+  const bool isPowerSaving = AppSetting::IsPowerSavingVersion();
+  Log::x(TAG, "isDebug: {0}, isPowerSaving: {1}", __func__, isDebug, isPowerSaving);
+  if (isDebug && !isPowerSaving) CallIfSet(m_plan.initDebugConsole);
+}
+
+void Splash::InitializeTools() const {
+  Log::x(TAG, "InitializeTools", __func__);
+  Vantor::Init(m_plan.performance);
+}
+
+}  // namespace Kivo

@@ -1,0 +1,94 @@
+#include "engine/core/engine_log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "runtime/modules/router.h"
+#include "runtime/modules/sample_modules.h"
+#include "runtime/objects/singleton.h"
+#include "tests/support/host_test.h"
+
+namespace Kivo {
+namespace {
+
+using namespace testing;
+using Startup = Standin::HostTest;
+
+TEST_F(Startup, BringsUpTheServicesInOrder) {
+  Start();
+  const std::vector<std::string> order = {
+      "[Thread-1] Init(4)-> interfaceType = IStatePlazaModule",
+      "[Thread-1] data path: " + dataFolder.Path().string(),
+      "[Thread-1] DefaultQualityConfig Init()--> InitCurrentQualityLevel()",
+      "[InitializeDebugger] isDebug: False, isPowerSaving: False",
+      "[InitializeTools] InitializeTools",
+      "[Init] start init",
+  };
+  std::vector<std::string> lines;
+  for (const auto& line : Logged()) {
+    if (std::ranges::count(order, line.message)) lines.push_back(line.message);
+  }
+  EXPECT_EQ(lines, order);
+
+  std::vector<std::string> calls;
+  for (const auto& call : Calls()) calls.push_back(call.name);
+  EXPECT_THAT(calls, ElementsAre("AppSetting.getSettings", "Account.currentUin", "Network.getType",
+                                 "Account.currentUin", "Push.registerType", "Push.registerType"));
+}
+
+TEST_F(Startup, TheHostCanOpenASceneFromInsideTheReadyNotice) {
+  int answer = 0;
+  Java::LocalObject player;
+  player.Method("onVelmorInitialized", [&] {
+    Scenes::Register("Home", [](Scene&) {});
+    answer = Ask("SceneLoader.LoadScene", {"Home", nullptr});
+    EXPECT_TRUE(Invoke("Network.OnChanged", {1}));
+    EXPECT_THAT(modules.Calls().Matching("Push.*"), IsEmpty());
+  });
+  java->Class("com.velmor3d.player.VelmorPlayer").Method("getInstance", [&] { return Java::Object(player); });
+  Launch();
+  Step();
+  EXPECT_EQ(Await(answer).text, "True");
+}
+
+TEST_F(Startup, AStepThatThrowsIsReportedAndEndsIt) {
+  Tolerate();
+  faults.Fail("AppSetting.getSettings");
+  Launch();
+  Step(3);
+  EXPECT_FALSE(IsReady());
+  EXPECT_THAT(ArgumentsOf("ExceptionReporter.report"), ElementsAre(HasSubstr("AppSetting.getSettings")));
+}
+
+TEST_F(Startup, ModulesReachEachOtherThroughTheRegistry) {
+  Start();
+  std::vector<std::string> lines;
+  const auto token = EngineLog::Listen([&](const std::string& line, auto&, auto) { lines.push_back(line); });
+  Router::GetModule<IModuleA>().SendMessageA("");
+  EngineLog::StopListening(token);
+  EXPECT_THAT(lines, ElementsAre("这个 ModuleA 的方法被调用了", "这是 B 被调用了"));
+}
+
+TEST(Router, TwoModulesOfOneInterfaceLeaveItEmpty) {
+  World world;
+  const auto module = AutoRegisterModuleAttribute::Of<IModuleA, ModuleA>();
+  EXPECT_THROW(Router::Init(std::vector{module, module}), Error);
+  EXPECT_THAT(Router::GetModule<IModuleA>, ThrowsMessage<Error>("Module not found for interface type: Kivo::IModuleA"));
+}
+
+struct Manager : Singleton<Manager> {};
+
+TEST(Singleton, PrefersASceneManagerAndOutlivesItsScene) {
+  World world;
+  const auto request = Scenes::Load("Stage", [](Scene&) { Node::Create("Placed")->AddComponent<Manager>(); });
+  world.Frame(0);
+  EXPECT_FALSE(Manager::HasInstance());
+  EXPECT_EQ(Manager::Instance().GetNode().Name(), "Placed");
+
+  Scenes::Unload(request->scene);
+  world.Frame(0);
+  EXPECT_FALSE(Manager::HasInstance());
+  EXPECT_EQ(Manager::Instance().GetNode().Name(), "SingleGameObject");
+  EXPECT_FALSE(Manager::Instance().GetNode().GetScene());
+}
+
+}  // namespace
+}  // namespace Kivo
