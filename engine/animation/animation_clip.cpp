@@ -1,12 +1,13 @@
 #include "engine/animation/animation_clip.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <stdexcept>
 #include <tuple>
+
+#include "engine/core/error.h"
 
 namespace Velmor {
 namespace {
@@ -21,11 +22,6 @@ size_t FindKey(const std::vector<float>& times, float seconds) {
   const size_t guess = std::min(static_cast<size_t>(share * static_cast<float>(times.size() - 1)), times.size() - 2);
   if (times[guess] <= seconds && seconds < times[guess + 1]) return guess;
   return std::ranges::upper_bound(times, seconds) - times.begin() - 1;
-}
-
-Vec4 UnitRotation(Vec4 rotation) {
-  const float squared = glm::dot(rotation, rotation);
-  return squared > 1e-12f ? rotation * (1 / std::sqrt(squared)) : Vec4(0, 0, 0, 1);
 }
 
 Vec4 MixRotations(Vec4 from, Vec4 to, float share) {
@@ -72,7 +68,7 @@ void AnimationClip::AddTimeline(const std::vector<const Track*>& tracks) {
 }
 
 void AnimationClip::Sample(float seconds, std::span<Vec4> values) const {
-  assert(values.size() >= m_targets.size());
+  VELMOR_ASSERT(values.size() >= m_targets.size());
   Vec4* next = values.data();
   for (const Timeline& timeline : m_timelines) {
     timeline.Sample(seconds, next);

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@
 #include "engine/core/math.h"
 
 namespace Velmor {
+
+// A sum of rotations, held as x, y, z, w, made a rotation again.
+inline Vec4 UnitRotation(Vec4 rotation) {
+  const float squared = glm::dot(rotation, rotation);
+  return squared > 1e-12f ? rotation * (1 / std::sqrt(squared)) : Vec4(0, 0, 0, 1);
+}
 
 class AnimationClip : public Asset {
 public:

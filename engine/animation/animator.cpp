@@ -1,0 +1,252 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/active_list.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/renderer.h"
+
+namespace Velmor {
+namespace {
+
+// After a very long frame, or with a very short clip, only the events of this many last loops are sent.
+constexpr int kMaxLoopsAtOnce = 8;
+
+float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
+
+}  // namespace
+
+class AnimationSystem {
+public:
+  AnimationSystem() {
+    World::On(Phase::Animation).Add([this] {
+      animators.ForEach([](Animator& animator) { animator.AdvanceFrame(Time::Delta()); });
+    });
+  }
+
+  ActiveList<Animator> animators;
+};
+
+void Animator::OnEnable() { World::Service<AnimationSystem>().animators.Add(this); }
+
+void Animator::OnDisable() { World::Service<AnimationSystem>().animators.Remove(this); }
+
+void Animator::SetController(std::shared_ptr<AnimationController> controller) {
+  m_controller = std::move(controller);
+  m_slots.clear();
+  if (m_controller) {
+    for (const auto& [slot, clip] : m_controller->Slots()) m_slots[slot].clip = clip;
+  }
+  Restart();
+}
+
+void Animator::Rebind() {
+  Restart();
+  WritePose();
+}
+
+void Animator::Restart() {
+  m_pose.Reset();
+  for (auto& [name, slot] : m_slots) {
+    if (slot.clip) slot.binding = m_pose.Bind(*slot.clip);
+  }
+  m_triggers.clear();
+  m_layers.clear();
+  if (m_controller) m_layers = std::vector<LayerPlayer>(m_controller->Layers().begin(), m_controller->Layers().end());
+  ++m_restartCount;
+}
+
+Animator::Slot* Animator::FindSlot(std::string_view slot) {
+  const auto found = m_slots.find(slot);
+  return found == m_slots.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<AnimationClip> Animator::Clip(std::string_view slot) const {
+  const auto found = m_slots.find(slot);
+  return found == m_slots.end() ? nullptr : found->second.clip;
+}
+
+void Animator::SetClip(std::string_view slot, std::shared_ptr<AnimationClip> clip) {
+  Slot* found = FindSlot(slot);
+  if (!found || found->clip == clip) return;
+  if (clip) found->binding = m_pose.Bind(*clip);
+  found->clip = std::move(clip);
+}
+
+void Animator::SetLooping(std::string_view slot, bool looping) {
+  if (Slot* found = FindSlot(slot)) found->looping = looping;
+}
+
+void Animator::AddEvent(std::string_view slot, AnimationEvent event) {
+  if (Slot* found = FindSlot(slot)) found->events.push_back(std::make_shared<AnimationEvent>(std::move(event)));
+}
+
+void Animator::ClearEvents(std::string_view slot) {
+  if (Slot* found = FindSlot(slot)) found->events.clear();
+}
+
+void Animator::ClearEvents() {
+  for (auto& [name, slot] : m_slots) slot.events.clear();
+}
+
+bool Animator::Play(std::string_view state, float normalizedTime, int layer) {
+  for (int i = 0; i < std::ssize(m_layers); ++i) {
+    if ((layer == ANY_LAYER || layer == i) && m_layers[i].Play(state, FiniteOrZero(normalizedTime))) return true;
+  }
+  return false;
+}
+
+const LayerPlayer::Playback* Animator::Current(int layer) const {
+  if (layer < 0 || layer >= std::ssize(m_layers) || m_layers[layer].Playbacks().empty()) return nullptr;
+  return &m_layers[layer].Playbacks().back();
+}
+
+std::string_view Animator::CurrentState(int layer) const {
+  const LayerPlayer::Playback* current = Current(layer);
+  return current ? current->state->name : std::string_view();
+}
+
+float Animator::NormalizedTime(int layer) const {
+  const LayerPlayer::Playback* current = Current(layer);
+  return current ? static_cast<float>(current->time) : 0;
+}
+
+void Animator::ResetTrigger(std::string_view trigger) { m_triggers.erase(std::string(trigger)); }
+
+float Animator::GetFloat(std::string_view parameter) const {
+  const auto found = m_floats.find(parameter);
+  return found == m_floats.end() ? 0 : found->second;
+}
+
+void Animator::SetFloat(std::string_view parameter, float value) {
+  m_floats[std::string(parameter)] = FiniteOrZero(value);
+}
+
+void Animator::Advance(float seconds) {
+  FollowTransitions();
+  MoveTime(seconds);
+  WritePose();
+  SendEvents();
+}
+
+void Animator::AdvanceFrame(float seconds) {
+  FollowTransitions();
+  MoveTime(seconds);
+  if (culling == AnimatorCulling::Never || IsSeen()) WritePose();
+  SendEvents();
+}
+
+bool Animator::IsSeen() {
+  if (std::exchange(m_renderersVersion, Node::StructureVersion()) != Node::StructureVersion()) {
+    m_renderers = GetNode().FindComponents<Renderer>();
+  }
+  return std::ranges::any_of(m_renderers, [](const Ref<Renderer>& renderer) {
+    return renderer && renderer->drawnInFrame + 1 >= Time::FrameCount();
+  });
+}
+
+// Transitions are taken before time moves, not after, so a state's last pose shows and its last
+// events are sent even when one frame carries it past its exit time.
+void Animator::FollowTransitions() {
+  // A trigger is spent only once every layer has seen it.
+  std::vector<std::string_view> spent;
+  for (LayerPlayer& layer : m_layers) {
+    const Transition* taken = layer.FollowTransition(m_triggers);
+    if (taken && !taken->trigger.empty()) spent.push_back(taken->trigger);
+  }
+  for (std::string_view trigger : spent) ResetTrigger(trigger);
+}
+
+// A state with nothing to play still has to reach its exit time.
+float Animator::Slot::Length() const { return clip ? std::max(clip->Length(), 1e-3f) : 1; }
+
+Animator::Mix Animator::MixOf(const AnimationState& state) const {
+  const auto slotOf = [this](const BlendStop& stop) {
+    static const Slot kEmpty;
+    const auto found = m_slots.find(stop.slot);
+    return found == m_slots.end() ? &kEmpty : &found->second;
+  };
+  const float value = state.blend.size() > 1 ? GetFloat(state.blendParameter) : 0;
+  const auto above = std::ranges::upper_bound(state.blend, value, {}, &BlendStop::threshold);
+  if (above == state.blend.begin() || above == state.blend.end()) {
+    const Slot* only = slotOf(above == state.blend.begin() ? state.blend.front() : state.blend.back());
+    return {only, only, 0};
+  }
+  const BlendStop& below = *std::prev(above);
+  const float share = (value - below.threshold) / (above->threshold - below.threshold);
+  return share <= 0.5f ? Mix{slotOf(below), slotOf(*above), share} : Mix{slotOf(*above), slotOf(below), 1 - share};
+}
+
+void Animator::MoveTime(float seconds) {
+  const float step = FiniteOrZero(seconds * speed);
+  for (LayerPlayer& layer : m_layers) {
+    layer.Fade(std::abs(step));
+    for (LayerPlayer::Playback& playback : layer.Playbacks()) {
+      const AnimationState& state = *playback.state;
+      const Mix mix = MixOf(state);
+      const double rate = state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter);
+      playback.time += step * rate / std::lerp(mix.main->Length(), mix.other->Length(), mix.otherShare);
+    }
+  }
+}
+
+void Animator::WritePose() {
+  m_pose.Begin(GetNode());
+  for (const LayerPlayer& layer : m_layers) {
+    for (const LayerPlayer::Playback& playback : layer.Playbacks()) {
+      const Mix mix = MixOf(*playback.state);
+      const double time = playback.time;
+      const double phase = Loops(*playback.state, *mix.main) ? time - std::floor(time) : std::clamp(time, 0.0, 1.0);
+      const auto add = [&](const Slot& slot, float weight) {
+        if (!slot.clip || weight <= 0) return;
+        m_pose.Add(*slot.clip, slot.binding, static_cast<float>(phase) * slot.clip->Length(), weight);
+      };
+      add(*mix.main, playback.weight * (1 - mix.otherShare));
+      add(*mix.other, playback.weight * mix.otherShare);
+    }
+    m_pose.EndLayer();
+  }
+  m_pose.Write();
+}
+
+void Animator::CollectEvents(size_t layer, LayerPlayer::Playback& playback, std::vector<DueEvent>& due) const {
+  const double to = playback.time + LayerPlayer::kSlack;
+  const double from = std::exchange(playback.eventsSent, to);
+  const Slot& slot = *MixOf(*playback.state).main;
+  if (slot.events.empty()) return;
+
+  const bool loops = Loops(*playback.state, slot);
+  const size_t first = due.size();
+  for (int back = loops ? kMaxLoopsAtOnce - 1 : 0; back >= 0; --back) {
+    const double loopStart = loops ? std::floor(to) - back : 0;
+    for (const auto& event : slot.events) {
+      const double time = loopStart + std::clamp(event->time / slot.Length(), 0.0f, 1.0f);
+      if (loopStart >= 0 && from < time && time <= to) due.push_back({event, layer, m_layers[layer].PlayCount(), time});
+    }
+  }
+  std::ranges::stable_sort(due.begin() + first, due.end(), {}, &DueEvent::time);
+}
+
+void Animator::SendEvents() {
+  if (!IsLive()) return;
+  // Collected before any is sent: a receiver may change everything here, or advance this animator again.
+  std::vector<DueEvent> due;
+  for (size_t layer = 0; layer < m_layers.size(); ++layer) {
+    for (LayerPlayer::Playback& playback : m_layers[layer].Playbacks()) CollectEvents(layer, playback, due);
+  }
+
+  const uint32_t restartCount = m_restartCount;
+  for (const DueEvent& entry : due) {
+    if (!IsLive() || m_restartCount != restartCount) return;
+    const auto event = entry.event.lock();
+    if (!event || m_layers[entry.layer].PlayCount() != entry.playCount) continue;
+    for (const auto& receiver : GetNode().GetComponents<AnimationEventReceiver>()) {
+      if (receiver) Contain([&] { receiver->OnAnimationEvent(*event); });
+    }
+  }
+}
+
+}  // namespace Velmor

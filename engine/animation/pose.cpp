@@ -1,0 +1,134 @@
+#include "engine/animation/pose.h"
+
+#include <algorithm>
+
+#include "engine/render/skinned_renderer.h"
+
+namespace Velmor {
+namespace {
+
+// q and -q are one rotation; summing needs the one on the same side as the rest.
+Vec4 Plus(const Vec4& sum, const Vec4& value, float weight, TrackProperty property) {
+  const bool opposed = property == TrackProperty::Rotation && glm::dot(sum, value) < 0;
+  return sum + value * (opposed ? -weight : weight);
+}
+
+}  // namespace
+
+Pose::Binding Pose::Bind(const AnimationClip& clip) {
+  Binding binding;
+  binding.reserve(clip.Targets().size());
+  for (const AnimationClip::Target& address : clip.Targets()) {
+    const auto [entry, isNew] =
+        m_channelByAddress.try_emplace({address.path, address.property, address.shape}, m_channels.size());
+    binding.push_back(entry->second);
+    if (!isNew) continue;
+    m_channels.push_back({.property = address.property});
+    m_details.push_back({.address = address});
+    m_searchedVersion = 0;
+  }
+  m_samples.resize(std::max(m_samples.size(), binding.size()));
+  return binding;
+}
+
+void Pose::Begin(Node& root) {
+  // Meshes come and go while an avatar is dressed: a target that is missing is taken up when it appears.
+  if (std::exchange(m_searchedVersion, Node::StructureVersion()) == Node::StructureVersion()) return;
+  for (size_t i = 0; i < m_channels.size(); ++i) {
+    if (!m_channels[i].target) FindTarget(root, m_channels[i], m_details[i].address);
+  }
+}
+
+void Pose::FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address) {
+  channel.wasDriven = false;
+  const Ref<Node> node = root.Find(address.path);
+  if (channel.property != TrackProperty::Shape) {
+    channel.target = node;
+    return;
+  }
+  const Ref<SkinnedRenderer> renderer = node ? node->GetComponent<SkinnedRenderer>() : nullptr;
+  if (!renderer || !renderer->GetMesh()) return;
+  channel.target = renderer;
+  channel.shape = renderer->GetMesh()->FindBlendShape(address.shape);
+}
+
+void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds, float weight) {
+  clip.Sample(seconds, m_samples);
+  const size_t count = clip.Targets().size();
+  if (weight >= 1) {
+    for (size_t i = 0; i < count; ++i) {
+      Channel& channel = m_channels[binding[i]];
+      channel.value = m_samples[i];
+      channel.driven = true;
+    }
+    return;
+  }
+
+  m_layerIsMixed = true;
+  for (size_t i = 0; i < count; ++i) {
+    Details& details = m_details[binding[i]];
+    details.sum = Plus(details.sum, m_samples[i], weight, details.address.property);
+    details.weight += weight;
+  }
+}
+
+void Pose::EndLayer() {
+  if (!std::exchange(m_layerIsMixed, false)) return;
+  for (size_t i = 0; i < m_channels.size(); ++i) {
+    Channel& channel = m_channels[i];
+    Details& details = m_details[i];
+    if (details.weight == 0) continue;
+
+    const Vec4 below = channel.driven ? channel.value : channel.wasDriven ? details.rest : channel.Get();
+    const float shortfall = std::max(1 - std::exchange(details.weight, 0.0f), 0.0f);
+    channel.value = Plus(std::exchange(details.sum, Vec4(0)), below, shortfall, channel.property);
+    if (channel.property == TrackProperty::Rotation) channel.value = UnitRotation(channel.value);
+    channel.driven = true;
+  }
+}
+
+void Pose::Write() {
+  for (size_t i = 0; i < m_channels.size(); ++i) {
+    Channel& channel = m_channels[i];
+    if (channel.driven != channel.wasDriven) [[unlikely]] {
+      if (channel.driven) {
+        m_details[i].rest = channel.Get();
+      } else {
+        channel.Set(m_details[i].rest);
+      }
+      channel.wasDriven = channel.driven;
+    }
+    if (std::exchange(channel.driven, false)) channel.Set(channel.value);
+  }
+}
+
+void Pose::Reset() {
+  Write();
+  *this = Pose();
+}
+
+Vec4 Pose::Channel::Get() const {
+  Object* object = target.Get();
+  if (!object) return Vec4(0);
+  if (property == TrackProperty::Shape) return Vec4(static_cast<SkinnedRenderer*>(object)->GetBlendShapeWeight(shape));
+
+  const Node& node = *static_cast<Node*>(object);
+  if (property == TrackProperty::Position) return {node.LocalPosition(), 0};
+  if (property == TrackProperty::Scale) return {node.LocalScale(), 0};
+  const Quat& rotation = node.LocalRotation();
+  return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+void Pose::Channel::Set(const Vec4& newValue) const {
+  Object* object = target.Get();
+  if (!object) return;
+  switch (property) {
+    case TrackProperty::Position: return static_cast<Node*>(object)->SetLocalPosition(newValue);
+    case TrackProperty::Scale: return static_cast<Node*>(object)->SetLocalScale(newValue);
+    case TrackProperty::Rotation:
+      return static_cast<Node*>(object)->SetLocalRotation({newValue.w, newValue.x, newValue.y, newValue.z});
+    case TrackProperty::Shape: return static_cast<SkinnedRenderer*>(object)->SetBlendShapeWeight(shape, newValue.x);
+  }
+}
+
+}  // namespace Velmor
