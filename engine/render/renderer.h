@@ -43,6 +43,8 @@ public:
   virtual void Place(Placement& placement);
   /// For the renderer: the number of the last view that a level-of-detail group kept it out of.
   uint64_t hiddenInView = 0;
+  /// The Time::FrameCount of the last frame in which a camera drew it or its shadow.
+  int64_t drawnInFrame = -1;
 
 protected:
   Renderer() = default;

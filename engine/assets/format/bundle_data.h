@@ -97,6 +97,8 @@ struct MaterialData {
   NamedValues<int> textures;
   // Stands for the material of this name in a shared bundle.
   bool shared = false;
+  bool transparent = false;
+  bool doubleSided = false;
 };
 
 struct TextureData {

@@ -92,7 +92,7 @@ MaterialData Read(GltfSource& source, const Gltf::Material& material) {
           .floats = {floats.begin(), floats.end()},
           .vectors = {vectors.begin(), vectors.end()},
           .textures = {textures.begin(), textures.end()},
-          .shared = shared.value_or(false)};
+          .shared = shared.value_or(false), .transparent = material.alphaMode != "OPAQUE", .doubleSided = material.doubleSided};
 }
 
 TextureData Read(GltfSource& source, const Gltf::Texture& texture) {

@@ -204,7 +204,7 @@ private:
                                                  {material.vectors.begin(), material.vectors.end()},
                                                  {material.textures.begin(), material.textures.end()}}};
     if (material.shared) extras.shared = true;
-    m_file.materials.push_back({.name = material.name, .extras = WriteJson(extras)});
+    m_file.materials.push_back({.name = material.name, .alphaMode = material.transparent ? "BLEND" : "OPAQUE", .doubleSided = material.doubleSided, .extras = WriteJson(extras)});
   }
 
   void Add(const TextureData& texture) {

@@ -172,8 +172,10 @@ struct Material {
 
   std::string name;
   Pbr pbrMetallicRoughness;
+  std::string alphaMode = "OPAQUE";
+  bool doubleSided = false;
   Json extras;
-  VELMOR_FIELDS(name, pbrMetallicRoughness, extras)
+  VELMOR_FIELDS(name, pbrMetallicRoughness, alphaMode, doubleSided, extras)
 };
 
 struct Image {

@@ -1,0 +1,101 @@
+#include "engine/assets/bundle_request.h"
+
+#include "engine/assets/bundle_content.h"
+#include "engine/assets/format/bundle_reader.h"
+#include "engine/core/device.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/thread.h"
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
+#include "engine/io/web_request.h"
+
+namespace Velmor {
+namespace {
+
+// The bundle is good whether or not it can be kept.
+void Store(const std::filesystem::path& cachePath, std::string_view file) try {
+  WriteFile(cachePath, file);
+} catch (const std::system_error& error) {
+  EngineLog::Warning(std::string("A bundle could not be cached: ") + error.what());
+}
+
+void Evict(const std::filesystem::path& cachePath) {
+  std::error_code ignored;
+  std::filesystem::remove(cachePath, ignored);
+}
+
+std::string Damaged(const std::exception& error) { return std::string("Damaged bundle: ") + error.what(); }
+
+}  // namespace
+
+std::shared_ptr<BundleRequest> BundleRequest::Create(std::string url) {
+  return std::shared_ptr<BundleRequest>(new BundleRequest(std::move(url)));
+}
+
+BundleRequest::BundleRequest(std::string url) : m_url(std::move(url)), m_cachePath(CachePath(m_url)) {}
+
+BundleRequest::~BundleRequest() { Abort(); }
+
+std::filesystem::path BundleRequest::CachePath(const std::string& url) {
+  return std::filesystem::path(Device::Current().dataPath) / "bundles" / (Md5Hex(url) + ".glb");
+}
+
+void BundleRequest::Send() {
+  if (!m_done && !std::exchange(m_sent, true)) Unpack(std::nullopt);
+}
+
+void BundleRequest::Abort() {
+  if (m_done) return;
+  if (m_download && !m_download->IsDone()) m_download->Abort();
+  Fail("Request aborted");
+}
+
+uint64_t BundleRequest::DownloadedBytes() const { return m_download ? m_download->DownloadedBytes() : 0; }
+
+void BundleRequest::Unpack(std::optional<std::string> downloaded) {
+  RunInBackground([weak = weak_from_this(), cachePath = m_cachePath, downloaded = std::move(downloaded)] {
+    PostToMain([weak, outcome = UnpackNow(cachePath, downloaded)] {
+      if (const auto request = weak.lock(); request && !request->m_done) request->OnUnpacked(outcome);
+    });
+  });
+}
+
+BundleRequest::Outcome BundleRequest::UnpackNow(const std::filesystem::path& cachePath,
+                                                const std::optional<std::string>& downloaded) try {
+  const std::optional<std::string> cached = downloaded ? std::nullopt : ReadFile(cachePath);
+  if (!downloaded && !cached) return {};
+  auto content = std::make_shared<BundleContent>(ReadBundle(downloaded ? *downloaded : *cached));
+  if (downloaded) Store(cachePath, *downloaded);
+  return {.content = std::move(content)};
+} catch (const std::exception& error) {
+  Evict(cachePath);
+  return {.error = Damaged(error)};
+}
+
+void BundleRequest::OnUnpacked(Outcome outcome) {
+  if (!outcome.error.empty()) return Fail(std::move(outcome.error));
+  if (!outcome.content) return Download();
+  try {
+    m_bundle = std::make_shared<Bundle>(std::move(outcome.content));
+    m_bundle->name = m_url;
+    m_done = true;
+  } catch (const std::exception& error) {
+    Evict(m_cachePath);
+    Fail(Damaged(error));
+  }
+}
+
+void BundleRequest::Download() {
+  // `this` is safe: the destructor aborts the download, whose completion is then not called.
+  m_download = WebRequest::Get(m_url, [this](WebRequest& download) {
+    if (!download.Succeeded()) return Fail(download.Error());
+    Unpack(std::move(download.Body()));
+  });
+}
+
+void BundleRequest::Fail(std::string error) {
+  m_error = std::move(error);
+  m_done = true;
+}
+
+}  // namespace Velmor
