@@ -224,10 +224,11 @@ void Animator::CollectEvents(size_t layer, LayerPlayer::Playback& playback, std:
     const double loopStart = loops ? std::floor(to) - back : 0;
     for (const auto& event : slot.events) {
       const double time = loopStart + std::clamp(event->time / slot.Length(), 0.0f, 1.0f);
-      if (loopStart >= 0 && from < time && time <= to) due.push_back({event, layer, m_layers[layer].PlayCount(), time});
+      if (loopStart < 0 || time <= from || time > to) continue;
+      const auto later = std::ranges::upper_bound(due.begin() + first, due.end(), time, {}, &DueEvent::time);
+      due.insert(later, {event, layer, m_layers[layer].PlayCount(), time});
     }
   }
-  std::ranges::stable_sort(due.begin() + first, due.end(), {}, &DueEvent::time);
 }
 
 void Animator::SendEvents() {

@@ -1,6 +1,7 @@
 #include "engine/assets/component_types.h"
 
 #include "engine/animation/animator.h"
+#include "engine/motion/cloth.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/lod_group.h"
@@ -25,6 +26,8 @@ void ReadAnimator(Animator& animator, const Json& json, FieldLinks& links) {
 ComponentTypes::ComponentTypes() {
   Add<Animator, &ReadAnimator>("Animator");
   Add<Camera>("Camera");
+  Add<Cloth>("Cloth");
+  Add<ClothCollider>("ClothCollider");
   Add<Light>("Light");
   Add<LodGroup>("LodGroup");
   Add<PostVolume>("PostVolume");

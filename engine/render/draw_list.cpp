@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/node.h"
+#include "engine/core/time.h"
 #include "engine/render/live.h"
 #include "engine/render/lod_group.h"
 
@@ -76,6 +77,7 @@ void DrawList::AddRenderer(const View& view, Renderer& renderer) {
     return;
   }
 
+  renderer.drawnInFrame = Time::FrameCount();
   item.geometry = placement.geometry;
   item.geometry.vertexArray = placement.shaped ? Gl::VertexArrayOf(*mesh, *placement.shaped) : Gl::VertexArrayOf(*mesh);
   item.values = placement.values;
