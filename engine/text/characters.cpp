@@ -1,0 +1,45 @@
+#include "engine/text/characters.h"
+
+#include <utf8proc.h>
+
+namespace Velmor {
+namespace {
+
+utf8proc_int32_t Code(char32_t character) { return static_cast<utf8proc_int32_t>(character); }
+
+bool IsWide(char32_t character) { return utf8proc_charwidth(Code(character)) == 2; }
+
+bool Opens(char32_t character) {
+  const utf8proc_category_t category = utf8proc_category(Code(character));
+  return category == UTF8PROC_CATEGORY_PS || category == UTF8PROC_CATEGORY_PI;
+}
+
+bool Closes(char32_t character) {
+  constexpr std::u32string_view STOPS = U",.:;!?%，。、：；！？％…·～";
+  const utf8proc_category_t category = utf8proc_category(Code(character));
+  return category == UTF8PROC_CATEGORY_PE || category == UTF8PROC_CATEGORY_PF || STOPS.find(character) != STOPS.npos;
+}
+
+}  // namespace
+
+std::vector<std::u32string_view> SplitGraphemes(std::u32string_view text) {
+  std::vector<std::u32string_view> graphemes;
+  utf8proc_int32_t state = 0;
+  size_t start = 0;
+  for (size_t end = 1; end <= text.size(); ++end) {
+    if (end == text.size() || utf8proc_grapheme_break_stateful(Code(text[end - 1]), Code(text[end]), &state)) {
+      graphemes.push_back(text.substr(start, end - start));
+      start = end;
+    }
+  }
+  return graphemes;
+}
+
+bool IsBreakingSpace(char32_t character) { return character == U' ' || character == U'\u3000'; }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (IsBreakingSpace(after) || Closes(after) || Opens(before)) return false;
+  return IsBreakingSpace(before) || before == U'-' || IsWide(before) || IsWide(after);
+}
+
+}  // namespace Velmor

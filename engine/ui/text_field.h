@@ -1,0 +1,61 @@
+// One line of text that the user edits. What the host reports as typed goes to the field that has the focus: the one
+// last tapped or given it, until that is disabled. Positions count Unicode characters.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+
+namespace Velmor {
+
+class TextField : public Control, public ClickHandler, public DragHandler {
+public:
+  /// Given the text, the caret's position and a typed character: the character to insert, or 0 to refuse it.
+  using Validator = std::function<char32_t(const std::string& text, size_t position, char32_t added)>;
+
+  /// Shows the text, aligned left. It fills its parent, within which it is shifted to keep the caret in view.
+  Ref<Label> label;
+  /// Shown while there is no text; may be none.
+  Ref<Graphic> placeholder;
+  /// A child of the label, anchored to its left edge; may be none.
+  Ref<Graphic> caret;
+
+  NotCopied<Validator> validator;
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onSubmit;
+
+  std::string Text() const;
+  /// Passes no validator and puts the caret at the end. Raises `onValueChanged` when it is a change.
+  void SetText(const std::string& text);
+
+  void Focus();
+  bool HasFocus() const;
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnClick(const PointerEvent& event) override;
+  /// A press and a drag both move the caret.
+  void OnDrag(const PointerEvent& event) override;
+
+protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLateFrame() override;
+
+private:
+  void Type(const std::string& typed);
+  void Insert(char32_t character);
+  void DeleteBackwards();
+  void MoveCaretTo(Vec2 screenPoint);
+  float OffsetOf(size_t position) const;
+  void Edited();
+  void Show();
+
+  std::u32string m_text;
+  size_t m_caret = 0;
+  double m_blinkStart = 0;
+  ListenerToken m_typing = ListenerToken::None;
+};
+
+}  // namespace Velmor
