@@ -55,6 +55,9 @@ protected:
   Component() = default;
   Component(const Component& original) : Object(original), m_enabled(original.m_enabled) {}
 
+  /// When the component joins its node and whenever that node gets another parent, active or not. It is for keeping
+  /// a placement in step, and must leave the hierarchy alone.
+  virtual void OnAttach(bool /*keptWorld*/) {}
   /// Once, when the node is first active, even if the component is disabled.
   virtual void OnCreate() {}
   virtual void OnEnable() {}

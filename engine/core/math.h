@@ -123,6 +123,14 @@ struct Rect {
   bool Contains(Vec2 point) const {
     return point.x >= x && point.y >= y && point.x < x + width && point.y < y + height;
   }
+  /// Without width or height where they do not overlap.
+  Rect Intersection(const Rect& other) const {
+    const Vec2 min = glm::max(Min(), other.Min());
+    return Between(min, glm::max(min, glm::min(Max(), other.Max())));
+  }
+  bool Overlaps(const Rect& other) const {
+    return x < other.Max().x && other.x < Max().x && y < other.Max().y && other.y < Max().y;
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -126,6 +126,7 @@ void Node::MoveTo(Node* parent, Scene& scene, Keep keep) {
     const Vec3 inherited = WorldScale();
     SetLocalScale(glm::mix(scale / inherited, scale, glm::equal(inherited, Vec3(0))));
   }
+  for (const auto& component : m_components) component->OnAttach(keep == Keep::World);
   RefreshActive();
 }
 
@@ -202,7 +203,9 @@ Component& Node::Attach(std::unique_ptr<Component> component, const Component::K
   component->m_node = this;
   component->m_kind = &kind;
   ++s_structureVersion;
-  return *m_components.emplace_back(std::move(component));
+  Component& attached = *m_components.emplace_back(std::move(component));
+  attached.OnAttach(false);
+  return attached;
 }
 
 void Node::Discard(Component& component) {

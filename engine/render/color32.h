@@ -1,8 +1,6 @@
 // A colour as it is stored in textures and vertices: a byte for each channel.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/core/color.h"
@@ -17,7 +15,7 @@ struct Color32 {
 
   static Color32 From(const Color& color) {
     const auto toByte = [](float value) {
-      return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+      return static_cast<uint8_t>(RoundToInt(Clamp01(value) * 255));
     };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
   }
