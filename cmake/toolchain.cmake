@@ -16,6 +16,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Werror -Wno-missing-field-initializers)
+# Clang 19 would warn of a call that libstdc++ 12 itself makes, inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 
 find_program(CCACHE ccache)
 if(CCACHE)

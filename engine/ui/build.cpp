@@ -53,8 +53,8 @@ Ref<Plate> AddPlate(const Parent& parent, std::string name, const Place& place, 
   return plate;
 }
 
-Ref<Picture> AddPicture(const Parent& parent, std::string name, const Place& place, std::shared_ptr<Sprite> sprite) {
-  const Ref<Picture> picture = Add<Picture>(parent, std::move(name), place);
+Ref<SpriteView> AddPicture(const Parent& parent, std::string name, const Place& place, std::shared_ptr<Sprite> sprite) {
+  const Ref<SpriteView> picture = Add<SpriteView>(parent, std::move(name), place);
   picture->SetSprite(std::move(sprite));
   return picture;
 }

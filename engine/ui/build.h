@@ -84,8 +84,8 @@ Ref<T> Hidden(Ref<T> owner) {
 
 /// A clear one serves as an area that fingers hit.
 Ref<Plate> AddPlate(const Parent& parent, std::string name, const Place& place, const Color& color, float radius = 0);
-Ref<Picture> AddPicture(const Parent& parent, std::string name, const Place& place,
-                        std::shared_ptr<Sprite> sprite = nullptr);
+Ref<SpriteView> AddPicture(const Parent& parent, std::string name, const Place& place,
+                           std::shared_ptr<Sprite> sprite = nullptr);
 Ref<Label> AddLabel(const Parent& parent, std::string name, const Place& place, std::string text, TextStyle style = {},
                     const Color& color = INK);
 Ref<RowLayout> AddRow(const Parent& parent, std::string name, const Place& place, float spacing,

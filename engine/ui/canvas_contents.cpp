@@ -83,7 +83,7 @@ const FlatGeometry& CanvasContents::Geometry(Canvas& canvas) {
     if (graphic.KeepsToPixels()) {
       toCanvas[3] = Vec4(canvas.FromPixels(glm::floor(canvas.ToPixels(toCanvas[3]) + 0.5f)), toCanvas[3].z, 1);
     }
-    const GraphicMesh& mesh = graphic.Mesh(canvas.Scale() * glm::length(Vec3(toCanvas[1])));
+    const GraphicMesh& mesh = graphic.CurrentMesh(canvas.Scale() * glm::length(Vec3(toCanvas[1])));
     for (const GraphicMesh::Part& part : mesh.Parts()) {
       batcher.Add({part.texture, graphic.GetMaterial(), item.clip}, part, toCanvas, graphic.ShownColor());
     }

@@ -23,7 +23,7 @@ void Graphic::MarkMeshDirty() {
   ++m_revision;
 }
 
-const GraphicMesh& Graphic::Mesh(float pixelsPerUnit) {
+const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
   const Rect& rect = GetElement().LocalRect();
   if (m_meshDirty || rect != m_meshRect || !NearlyEqual(pixelsPerUnit, m_meshScale)) {
     m_meshDirty = false;

@@ -37,7 +37,7 @@ public:
   /// For the canvas: whether the mesh is laid out in whole pixels from the node's origin, which must then lie on one.
   virtual bool KeepsToPixels() const { return false; }
   /// The mesh as it is now, for a picture with this many pixels to a unit.
-  const GraphicMesh& Mesh(float pixelsPerUnit);
+  const GraphicMesh& CurrentMesh(float pixelsPerUnit);
 
 protected:
   /// Fills an empty mesh. A change of the rectangle or of the scale has it called again by itself.

@@ -36,13 +36,13 @@ void AddSliced(GraphicMesh& mesh, const Rect& rect, const Sprite& sprite) {
 
 }  // namespace
 
-Rect Picture::WithoutPadding(const Rect& rect) const {
+Rect SpriteView::WithoutPadding(const Rect& rect) const {
   if (!m_sprite || m_sprite->padding == Vec4(0)) return rect;
   const auto cuts = Cuts(rect, m_sprite->padding, rect.Size() / glm::max(glm::roundEven(m_sprite->Size()), 1.0f));
   return Rect::Between(cuts[1], cuts[2]);
 }
 
-void Picture::BuildMesh(GraphicMesh& mesh, const Rect& rect, float /*pixelsPerUnit*/) {
+void SpriteView::BuildMesh(GraphicMesh& mesh, const Rect& rect, float /*pixelsPerUnit*/) {
   mesh.UseTexture(m_sprite ? m_sprite->texture : nullptr);
   if (!m_sprite) return mesh.AddQuad(rect, {0, 0, 1, 1});
   const Rect area = WithoutPadding(m_keepsAspect ? FitInside(rect, m_sprite->Size()) : rect);
@@ -50,7 +50,7 @@ void Picture::BuildMesh(GraphicMesh& mesh, const Rect& rect, float /*pixelsPerUn
   AddSliced(mesh, area, *m_sprite);
 }
 
-void RawPicture::BuildMesh(GraphicMesh& mesh, const Rect& rect, float /*pixelsPerUnit*/) {
+void TextureView::BuildMesh(GraphicMesh& mesh, const Rect& rect, float /*pixelsPerUnit*/) {
   mesh.UseTexture(m_Texture);
   mesh.AddQuad(rect, m_UVRect);
 }

@@ -1,5 +1,5 @@
-// The graphics that show a texture: a Picture shows a sprite, and a RawPicture any part of any texture. With nothing
-// to show, each fills its rectangle with its colour.
+// The graphics that show a texture: a SpriteView shows a sprite, and a TextureView any part of any texture. With
+// nothing to show, each fills its rectangle with its colour.
 #pragma once
 
 #include <memory>
@@ -10,7 +10,7 @@
 namespace Velmor {
 
 /// A sprite's border keeps its size, one unit to a pixel, while the middle stretches.
-class Picture : public Graphic {
+class SpriteView : public Graphic {
 public:
   const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { Change(m_sprite, std::move(sprite)); }
@@ -29,7 +29,7 @@ private:
   bool m_keepsAspect = false;
 };
 
-class RawPicture : public Graphic {
+class TextureView : public Graphic {
 public:
   const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
   virtual void SetTexture(std::shared_ptr<Texture> texture) { Change(m_Texture, std::move(texture)); }
