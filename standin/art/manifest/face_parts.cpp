@@ -1,0 +1,37 @@
+#include "standin/art/manifest/manifest.h"
+
+namespace Standin::Art {
+
+const std::vector<FaceRow>& FaceParts() {
+  using enum FaceSlot;
+  using enum Gender;
+  static const std::vector<FaceRow> rows = {
+      {408, Head, Either, "头", "head"},
+      {10001, EyeShape, Female, "圆眼", "round", 0xffd17c},
+      {10002, Eyebrow, Female, "弯月眉", "arched", 0x909090},
+      {10003, EyeShape, Male, "明眸", "bright", 0xffd17c},
+      {10004, Eyebrow, Male, "一字眉", "straight", 0xbeb0a8},
+      {10005, EyeShape, Either, "猫眼", "cat", 0xffd17c},
+      {10006, EyeShape, Either, "下垂眼", "gentle", 0xffd17c},
+      {10007, Eyebrow, Either, "剑眉", "bold", 0x909090},
+      {10008, Eyebrow, Either, "豆豆眉", "dots", 0xbeb0a8},
+      {10011, Pupil, Either, "星空", "star", 0x86c5ff},
+      {10012, Pupil, Either, "心动", "heart", 0xff9ec0},
+      {10013, Pupil, Either, "翡翠", "slit", 0x8fe6a8},
+      {10021, EyeMakeup, Either, "蜜桃眼影", "eye shadow", 0xf2788a},
+      {10022, EyeMakeup, Either, "丁香眼影", "eye shadow", 0x9a7be0},
+      {10031, FaceMakeup, Either, "害羞腮红", "blush", 0xf7657c},
+      {10032, FaceMakeup, Either, "小雀斑", "freckles", 0xb5683f},
+      {10041, Sticker, Either, "星星贴", "stars", 0xffc93c},
+      {10042, Sticker, Either, "爱心贴", "hearts", 0xf2587a},
+      {10051, FaceShape, Either, "包子脸", "round face"},
+      {10052, FaceShape, Either, "瓜子脸", "slim face"},
+      {10061, Nose, Either, "小巧鼻", "button nose"},
+      {10062, Nose, Either, "高鼻梁", "high nose"},
+      {10071, Mouth, Either, "微笑唇", "wide smile"},
+      {10072, Mouth, Either, "樱桃嘴", "small mouth"},
+  };
+  return rows;
+}
+
+}  // namespace Standin::Art

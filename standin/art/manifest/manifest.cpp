@@ -1,0 +1,44 @@
+#include "standin/art/manifest/manifest.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Standin::Art {
+namespace {
+
+template <class Row>
+const Row& Find(const std::vector<Row>& rows, int id) {
+  const auto row = std::ranges::find(rows, id, &Row::id);
+  if (row == rows.end()) throw std::out_of_range("The manifest has no part " + std::to_string(id));
+  return *row;
+}
+
+int Key(int kind, int id) { return std::stoi(std::to_string(kind) + std::to_string(id)); }
+
+}  // namespace
+
+const PartRow& FindPart(int id) { return Find(Parts(), id); }
+const FaceRow& FindFacePart(int id) { return Find(FaceParts(), id); }
+
+Resource Resource::Shared() { return {11100, "avatarcommon"}; }
+Resource Resource::Part(int id) { return {Key(10, id), "avatar" + std::to_string(id)}; }
+Resource Resource::Face(int id) { return {Key(12, id), "face" + std::to_string(Key(12, id))}; }
+Resource Resource::Motion(int id) { return {Key(20, id), "animation" + std::to_string(id)}; }
+Resource Resource::Icons(int tab) { return {Key(30, tab), "mallicon" + std::to_string(tab)}; }
+Resource Resource::Room(int id) { return {Key(40, id), "roomscene" + std::to_string(id)}; }
+
+std::string Resource::Url() const { return std::to_string(key) + "/" + std::to_string(kContentVersion) + "/" + name; }
+
+std::string Resource::File() const { return std::string(kBaseDir) + "/" + std::string(kPlatform) + "/" + Url(); }
+
+std::vector<Resource> Resources() {
+  std::vector<Resource> resources = {Resource::Shared(), Resource::Icons(kOutfitTab)};
+  for (const PartRow& row : Parts()) resources.push_back(Resource::Part(row.id));
+  for (const FaceRow& row : FaceParts()) resources.push_back(Resource::Face(row.id));
+  for (const MotionRow& row : Motions()) resources.push_back(Resource::Motion(row.id));
+  for (const RoomRow& row : Rooms()) resources.push_back(Resource::Room(row.id));
+  std::ranges::sort(resources, {}, &Resource::key);
+  return resources;
+}
+
+}  // namespace Standin::Art

@@ -1,0 +1,169 @@
+#include "standin/art/tables/tables.h"
+
+#include "engine/io/encoding.h"
+#include "engine/io/json_value.h"
+#include "get_resource_service/getresource.pb.h"
+#include "kivo/useravatar/goods.pb.h"
+#include "standin/art/manifest/manifest.h"
+
+namespace Standin::Art {
+namespace {
+
+using Velmor::Json;
+
+constexpr int64_t kResourceSequence = 3354;
+constexpr int64_t kRoleConfigSequence = 1698751903;
+// From 2020 to 2100.
+constexpr int64_t kOnSaleFrom = 1577836800;
+constexpr int64_t kOnSaleUntil = 4102444800;
+
+// Its id is also that of its icon.
+struct Good {
+  int id;
+  int tab;
+  Gender gender;
+  std::string_view name;
+  std::vector<int> parts;
+};
+
+// The mall's tab for a slot; 0 where the mall has none.
+int TabOf(Slot slot) {
+  switch (slot) {
+    case Slot::Hair: return 3;
+    case Slot::Top: return 5;
+    case Slot::Bottom: return 6;
+    case Slot::Shoes: return 7;
+    case Slot::Sock: return 8;
+    case Slot::Cap:
+    case Slot::Glasses:
+    case Slot::Glove:
+    case Slot::Bag:
+    case Slot::Earrings: return 9;
+    default: return 0;
+  }
+}
+
+int TabOf(FaceSlot slot) { return slot == FaceSlot::Head ? 0 : 10 + static_cast<int>(slot); }
+
+std::vector<Good> Goods() {
+  std::vector<Good> goods;
+  for (const OutfitRow& row : Outfits()) goods.push_back({row.id, kOutfitTab, row.gender, row.name, row.parts});
+  for (const PartRow& row : Parts()) {
+    if (!row.underCap) goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}});
+  }
+  for (const FaceRow& row : FaceParts()) goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}});
+  std::erase_if(goods, [](const Good& good) { return good.tab == 0; });
+  return goods;
+}
+
+// "{11,12}", or nothing.
+template <class AnySlot>
+std::string ExclusionText(const std::vector<AnySlot>& slots) {
+  std::string text;
+  for (AnySlot slot : slots) text += (text.empty() ? "{" : ",") + std::to_string(static_cast<int>(slot));
+  return text.empty() ? text : text + "}";
+}
+
+template <class Row>
+Json::Object CommonFields(const Row& row, size_t colorAreas, std::string exclusions) {
+  return {{"part_id", row.id},
+          {"color_area", colorAreas},
+          {"excluded_types_data", std::move(exclusions)},
+          {"gender", static_cast<int>(row.gender)},
+          {"type", static_cast<int>(row.slot)},
+          {"name", std::string(row.name)},
+          {"is_deleted", 0}};
+}
+
+Json Record(const PartRow& row) {
+  Json::Object record = CommonFields(row, row.colors.size(), ExclusionText(row.excludes));
+  record.push_back({"sub_id", row.capVariant});
+  return record;
+}
+
+Json Record(const FaceRow& row) {
+  // Face make-up and stickers are drawn through the same map, so each takes the other off.
+  std::vector<FaceSlot> excludes;
+  if (row.slot == FaceSlot::FaceMakeup) excludes = {FaceSlot::Sticker};
+  if (row.slot == FaceSlot::Sticker) excludes = {FaceSlot::FaceMakeup};
+  const bool tinted = row.slot <= FaceSlot::Pupil;
+  return CommonFields(row, tinted ? 1 : 0, ExclusionText(excludes));
+}
+
+Json Record(const MotionRow& row) {
+  return Json::Object{{"animId", row.id}, {"gender", static_cast<int>(row.gender)}, {"peerAnimId", row.peer}};
+}
+
+Json Record(const Good& good) {
+  return Json::Object{{"gender", static_cast<int>(good.gender)},
+                      {"good_id", good.id},
+                      {"icon_id", good.id},
+                      {"offline_ts", kOnSaleUntil},
+                      {"online_ts", kOnSaleFrom},
+                      {"part_ids", Json::Array(good.parts.begin(), good.parts.end())},
+                      {"tab_type", good.tab}};
+}
+
+template <class Row>
+Json Records(const std::vector<Row>& rows) {
+  Json::Array records;
+  for (const Row& row : rows) records.push_back(Record(row));
+  return records;
+}
+
+Json Palettes() {
+  const Json::Array parts = {"#b93348", "#e28657", "#f0ca67", "#99dd54", "#69afc5", "#5e82ae",
+                             "#6d61a9", "#9b54bc", "#d95689", "#fafafa", "#bdbdbd", "#403636"};
+  const Json::Array skins = {"#fde0dd", "#f9ccbd", "#f7c1b7", "#f0c0a3", "#dd9f88", "#c68f7d",
+                             "#c9a298", "#b18c7d", "#a8846c", "#a27d76", "#9a6f67", "#7a605f"};
+  return Json::Object{{"part_rgb_list", parts}, {"skin0_rgb_list", skins}, {"skin1_rgb_list", parts}};
+}
+
+}  // namespace
+
+std::string RoleConfigText() {
+  const Json::Object mall = {{"colors", Palettes()},           {"goods", Records(Goods())},
+                             {"parts", Records(Parts())},      {"faceParts", Records(FaceParts())},
+                             {"faceConfig", FaceConfigText()}, {"anim", Records(Motions())}};
+  return Json(Json::Object{{"mall", mall}}).Text();
+}
+
+std::string ResourceTableBytes() {
+  naxel::kivo::avatares::ResourceRsp table;
+  for (const Resource& resource : Resources()) {
+    auto& entry = *table.add_res_infos();
+    entry.set_resource_id(resource.key);
+    entry.set_resource_version(kContentVersion);
+    entry.set_velmor_url(resource.Url());
+  }
+  table.set_base_dir(std::string(kBaseDir));
+  table.set_client_plat(std::string(kPlatform));
+  table.set_avatar_conf_url("/" + std::string(kRoleConfigFile));
+  table.set_resource_upadte_seq(kResourceSequence);
+  table.set_avatar_conf_url_seq(kRoleConfigSequence);
+  return table.SerializeAsString();
+}
+
+std::string GoodsListBytes() {
+  using namespace naxel::kivo::useravatar;
+  SyncGoodsListRsp list;
+  for (const Good& good : Goods()) {
+    GoodV2& entry = *list.add_goods();
+    entry.set_good_id(good.id);
+    entry.mutable_parts()->Add(good.parts.begin(), good.parts.end());
+    entry.set_version(kContentVersion);
+    entry.set_status(GoodV2::ONLINE);
+    entry.set_online_ts(kOnSaleFrom);
+    entry.set_offline_ts(kOnSaleUntil);
+    entry.set_name(std::string(good.name));
+    entry.set_icon_id(good.id);
+    entry.set_tag_type(good.tab);
+    entry.set_gender(static_cast<int>(good.gender));
+    entry.mutable_price_info()->set_is_free(true);
+    entry.set_bag_visibility(BAG_VISIBILITY_PUBLIC);
+  }
+  list.set_lst_ver(Velmor::Md5Hex(list.SerializeAsString()));
+  return list.SerializeAsString();
+}
+
+}  // namespace Standin::Art
