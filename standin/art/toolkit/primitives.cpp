@@ -1,0 +1,188 @@
+#include "standin/art/toolkit/primitives.h"
+
+#include <stdexcept>
+
+namespace Standin::Art {
+namespace {
+
+// The point of a unit circle `turns` of the way round, pushed out towards a square by `boxiness`.
+Vec2 Round(float turns, float boxiness = 0) {
+  const float angle = (turns - std::floor(turns)) * kTurn;
+  const Vec2 point{std::cos(angle), std::sin(angle)};
+  if (boxiness == 0) return point;
+  const float power = 2 / (1 - 0.8f * boxiness);
+  return point / std::pow(std::pow(std::abs(point.x), power) + std::pow(std::abs(point.y), power), 1 / power);
+}
+
+int Step(float t, int steps) { return static_cast<int>(std::lround(t * steps)); }
+
+Figure Polar(int corners, const std::function<float(float turns)>& radius) {
+  Figure figure;
+  for (int i = 0; i < corners; ++i) {
+    const float turns = static_cast<float>(i) / corners;
+    figure.push_back(Round(turns + 0.25f) * radius(turns));
+  }
+  return figure;
+}
+
+// A cross-section of a tube.
+struct Section {
+  Vec3 centre;
+  Vec3 forward;
+  Vec3 up;
+  float radius;
+};
+
+Vec3 Perpendicular(Vec3 hint, Vec3 direction) {
+  const Vec3 rest = hint - direction * glm::dot(hint, direction);
+  return Unit(glm::length(rest) > 1e-3f ? rest : glm::cross(direction, Unit({1, 2, 3})));
+}
+
+Shape Skin(const std::vector<Section>& sections, int sides, float flatness) {
+  const int rows = static_cast<int>(sections.size()) - 1;
+  return Sheet(sides, rows, [&](float u, float v) {
+    const Section& section = sections[Step(v, rows)];
+    const Vec2 round = Round(u) * section.radius;
+    return section.centre + glm::cross(section.up, section.forward) * round.x + section.up * (round.y * flatness);
+  });
+}
+
+// The point `share` of the way round a loop, by length.
+Vec3 Along(const Path& loop, float share) {
+  const auto side = [&](size_t i) { return glm::distance(loop[i], loop[(i + 1) % loop.size()]); };
+  float left = 0;
+  for (size_t i = 0; i < loop.size(); ++i) left += side(i);
+  left *= share - std::floor(share);
+  for (size_t i = 0; i < loop.size(); left -= side(i++)) {
+    if (left < side(i)) return glm::mix(loop[i], loop[(i + 1) % loop.size()], left / side(i));
+  }
+  return loop[0];
+}
+
+}  // namespace
+
+Shape Sheet(int columns, int rows, const std::function<Vec3(float u, float v)>& at) {
+  Shape shape;
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = 0; column <= columns; ++column) {
+      shape.vertices.push_back({at(static_cast<float>(column) / columns, static_cast<float>(row) / rows)});
+    }
+  }
+  // Where a row shrinks to a point, half of its triangles vanish.
+  const std::vector<int> welds = shape.Welds();
+  const auto add = [&](int a, int b, int c) {
+    if (welds[a] != welds[b] && welds[b] != welds[c] && welds[c] != welds[a]) shape.triangles.push_back({a, b, c});
+  };
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const int below = row * (columns + 1) + column, above = below + columns + 1;
+      add(below, below + 1, above + 1);
+      add(below, above + 1, above);
+    }
+  }
+  return shape.Smooth();
+}
+
+Shape Ball(Vec3 centre, Vec3 radii, float boxiness, int sides) {
+  return Sheet(sides, sides * 5 / 8, [&](float u, float v) {
+    const Vec2 around = Round(u, boxiness), up = Round(v / 2 + 0.75f, boxiness);
+    return centre + radii * Vec3(around.y * up.x, up.y, around.x * up.x);
+  });
+}
+
+Shape Loft(const std::vector<Ring>& rings, LoftStyle style) {
+  std::vector<Vec4> keys;
+  for (const Ring& ring : rings) keys.emplace_back(ring.width, ring.y, ring.depth, ring.z);
+  return Sheet(style.sides, style.steps * (static_cast<int>(rings.size()) - 1), [&](float u, float v) {
+    const Vec4 ring = Spline(keys, v);
+    const Vec2 around = Round(u, style.boxiness);
+    return Vec3(around.y * ring.x, ring.y, around.x * ring.z + ring.w);
+  });
+}
+
+Shape Tube(const Path& path, const std::vector<float>& radii, const TubeStyle& style) {
+  std::vector<Section> sections;
+  Vec3 up = kZ;
+  for (int row = 0; row <= style.rows; ++row) {
+    const float t = static_cast<float>(row) / style.rows;
+    const Vec3 centre = Spline(path, t);
+    const Vec3 forward = Unit(Spline(path, std::min(t + 0.01f, 1.0f)) - Spline(path, std::max(t - 0.01f, 0.0f)));
+    up = Perpendicular(style.facing ? style.facing(centre) : up, forward);
+    sections.push_back({centre, forward, up, std::max(Spline(radii, t), 0.0f)});
+  }
+
+  const auto dome = [&](Section end, float degrees) {
+    end.centre += end.forward * (end.radius * style.flatness * Sin(degrees));
+    end.radius *= std::max(Cos(degrees), 0.0f);
+    return end;
+  };
+  const Section first = sections.front(), last = sections.back();
+  if (first.radius > 0) sections.insert(sections.begin(), {dome(first, -90), dome(first, -45)});
+  if (last.radius > 0) sections.insert(sections.end(), {dome(last, 45), dome(last, 90)});
+  return Skin(sections, style.sides, style.flatness);
+}
+
+Shape Piping(const Path& loop, float radius, int rows) {
+  Path points;
+  for (int row = 0; row < rows; ++row) points.push_back(Along(loop, static_cast<float>(row) / rows));
+  Vec3 axis(0);
+  for (int row = 0; row < rows; ++row) axis += glm::cross(points[row], points[(row + 1) % rows]);
+
+  std::vector<Section> sections;
+  for (int row = 0; row <= rows; ++row) {
+    const Vec3 forward = Unit(points[(row + 1) % rows] - points[(row + rows - 1) % rows]);
+    sections.push_back({points[row % rows], forward, Perpendicular(Unit(axis), forward), radius});
+  }
+  return Skin(sections, 6, 1);
+}
+
+Figure Oval(Vec2 radii, float boxiness, int corners) {
+  Figure figure;
+  for (int i = 0; i < corners; ++i) figure.push_back(Round(static_cast<float>(i) / corners, boxiness) * radii);
+  return figure;
+}
+
+Figure Star(float radius, int points, float waist) {
+  return Polar(points * 2, [&](float turns) { return Step(turns, points * 2) % 2 == 0 ? radius : radius * waist; });
+}
+
+Figure Heart(float radius) {
+  Figure figure;
+  for (int degrees = 0; degrees < 360; degrees += 15) {
+    const float sine = Sin(degrees);
+    const float y = 13 * Cos(degrees) - 5 * Cos(2 * degrees) - 2 * Cos(3 * degrees) - Cos(4 * degrees);
+    figure.push_back(Vec2(-sine * sine * sine, (y + 1) / 16) * radius);
+  }
+  return figure;
+}
+
+Figure Flower(float radius, int petals) {
+  return Polar(petals * 6, [&](float turns) { return radius * (0.5f + 0.5f * std::sqrt(std::abs(Cos(turns * petals * 180)))); });
+}
+
+Shape Cushion(const Figure& figure, float thickness) {
+  const int corners = static_cast<int>(figure.size());
+  return Sheet(corners, 3, [&](float u, float v) {
+    constexpr Vec2 kProfile[] = {{1, 0}, {0.9f, 0.65f}, {0.55f, 0.95f}, {0, 1}};
+    const Vec2 profile = kProfile[Step(v, 3)];
+    return Vec3(figure[Step(u, corners) % corners] * profile.x, thickness * profile.y);
+  });
+}
+
+Shape Applique(Shape patch, const Shape& ground, Vec3 at, Vec3 from) {
+  const std::optional<Vertex> anchor = ground.Hit(at + Unit(from), -Unit(from));
+  if (!anchor) throw std::invalid_argument("An applique misses what it should lie on");
+
+  // What hangs over the edge of the ground stays level instead of dropping onto the far side.
+  float reach = 0.03f;
+  for (const Vertex& vertex : patch.vertices) reach = std::max(reach, glm::length(vertex.position) * 1.5f);
+  const Quat facing = FacingRotation(anchor->normal);
+  return patch.Warp([&](Vec3 p) {
+    const Vec3 flat = anchor->position + facing * Vec3(p.x, p.y, 0);
+    const std::optional<Vertex> below = ground.Hit(flat + anchor->normal * 0.01f, -anchor->normal);
+    const bool lands = below && glm::distance(below->position, flat) < reach;
+    return lands ? below->position + below->normal * p.z : flat + anchor->normal * p.z;
+  });
+}
+
+}  // namespace Standin::Art
