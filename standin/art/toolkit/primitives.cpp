@@ -5,25 +5,7 @@
 namespace Standin::Art {
 namespace {
 
-// The point of a unit circle `turns` of the way round, pushed out towards a square by `boxiness`.
-Vec2 Round(float turns, float boxiness = 0) {
-  const float angle = (turns - std::floor(turns)) * kTurn;
-  const Vec2 point{std::cos(angle), std::sin(angle)};
-  if (boxiness == 0) return point;
-  const float power = 2 / (1 - 0.8f * boxiness);
-  return point / std::pow(std::pow(std::abs(point.x), power) + std::pow(std::abs(point.y), power), 1 / power);
-}
-
 int Step(float t, int steps) { return static_cast<int>(std::lround(t * steps)); }
-
-Figure Polar(int corners, const std::function<float(float turns)>& radius) {
-  Figure figure;
-  for (int i = 0; i < corners; ++i) {
-    const float turns = static_cast<float>(i) / corners;
-    figure.push_back(Round(turns + 0.25f) * radius(turns));
-  }
-  return figure;
-}
 
 // A cross-section of a tube.
 struct Section {
@@ -134,30 +116,6 @@ Shape Piping(const Path& loop, float radius, int rows) {
     sections.push_back({points[row % rows], forward, Perpendicular(Unit(axis), forward), radius});
   }
   return Skin(sections, 6, 1);
-}
-
-Figure Oval(Vec2 radii, float boxiness, int corners) {
-  Figure figure;
-  for (int i = 0; i < corners; ++i) figure.push_back(Round(static_cast<float>(i) / corners, boxiness) * radii);
-  return figure;
-}
-
-Figure Star(float radius, int points, float waist) {
-  return Polar(points * 2, [&](float turns) { return Step(turns, points * 2) % 2 == 0 ? radius : radius * waist; });
-}
-
-Figure Heart(float radius) {
-  Figure figure;
-  for (int degrees = 0; degrees < 360; degrees += 15) {
-    const float sine = Sin(degrees);
-    const float y = 13 * Cos(degrees) - 5 * Cos(2 * degrees) - 2 * Cos(3 * degrees) - Cos(4 * degrees);
-    figure.push_back(Vec2(-sine * sine * sine, (y + 1) / 16) * radius);
-  }
-  return figure;
-}
-
-Figure Flower(float radius, int petals) {
-  return Polar(petals * 6, [&](float turns) { return radius * (0.5f + 0.5f * std::sqrt(std::abs(Cos(turns * petals * 180)))); });
 }
 
 Shape Cushion(const Figure& figure, float thickness) {

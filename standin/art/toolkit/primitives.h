@@ -48,15 +48,7 @@ Shape Tube(const Path& path, const std::vector<float>& radii, const TubeStyle& s
 // A cord around a closed loop, such as one of a shape's borders.
 Shape Piping(const Path& loop, float radius, int rows = 24);
 
-// A flat figure's edge, counter-clockwise. All of it must be visible from (0, 0).
-using Figure = std::vector<Vec2>;
-
-Figure Oval(Vec2 radii, float boxiness = 0, int corners = 20);
-Figure Star(float radius, int points = 5, float waist = 0.5f);
-Figure Heart(float radius);
-Figure Flower(float radius, int petals = 5);
-
-// A figure in the xy plane, puffed up towards +z like a cushion.
+// A figure in the xy plane, puffed up towards +z like a cushion. All its edge must be visible from (0, 0).
 Shape Cushion(const Figure& figure, float thickness);
 
 // Lays a shape that was modelled around the origin, facing +z, onto what a ray towards `at` meets of `ground`:

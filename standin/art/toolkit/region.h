@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "standin/art/toolkit/maths.h"
+#include "standin/art/toolkit/figure.h"
 
 namespace Standin::Art {
 
@@ -35,6 +35,21 @@ inline Region InFront(float z = 0) { return Beyond(z * kZ, kZ); }
 inline Region Inside(Vec3 centre, Vec3 radii) {
   const float smallest = std::min({radii.x, radii.y, radii.z});
   return {[=](Vec3 p) { return (glm::length((p - centre) / radii) - 1) * smallest; }};
+}
+
+// Level bands of `width`, one every `period`, one of them centred on y = `first`.
+inline Region Stripes(float first, float width, float period) {
+  return {[=](Vec3 p) { return std::abs(std::remainder(p.y - first, period)) - width / 2; }};
+}
+
+// What lies before and behind a figure drawn in the xy plane.
+inline Region Within(Figure figure) {
+  return {[figure = std::move(figure)](Vec3 p) { return DistanceFrom(figure, Vec2(p)); }};
+}
+
+// The part of a region that is on the right of x = 0, and its mirror image.
+inline Region BothSides(Region right) {
+  return {[=](Vec3 p) { return right.distance({std::abs(p.x), p.y, p.z}); }};
 }
 
 }  // namespace Standin::Art

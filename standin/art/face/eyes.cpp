@@ -1,0 +1,147 @@
+// An eye is three layers: the white with the iris on it, a ring of skin whose hole is the eye's opening, and the lashes
+// along the hole's edge. Blinking closes the hole, so the iris is covered, never squashed.
+
+#include <map>
+
+#include "standin/art/face/features.h"
+#include "standin/art/toolkit/simplify.h"
+
+namespace Standin::Art {
+namespace {
+
+constexpr float kWhiteRadius = 0.049f;
+constexpr float kLidRadius = 0.06f;
+constexpr float kForeheadLine = kEyeSpot.y + kLidRadius;
+
+struct EyeDesign {
+  float halfWidth;
+  // How far the lids reach above and below the corners.
+  float upper, lower;
+  // How much higher the outer corner is than the middle.
+  float tilt;
+  float boxiness;
+  Vec2 iris;
+  float lashWidth;
+  int flicks;
+};
+
+const std::map<std::string_view, EyeDesign> kDesigns = {
+    {"round", {0.041f, 0.042f, 0.032f, 0.001f, 0.16f, {0.0315f, 0.038f}, 0.0085f, 2}},
+    {"bright", {0.04f, 0.036f, 0.03f, 0.002f, 0.26f, {0.029f, 0.0355f}, 0.0072f, 0}},
+    {"cat", {0.043f, 0.032f, 0.028f, 0.008f, 0.1f, {0.028f, 0.034f}, 0.008f, 1}},
+    {"gentle", {0.042f, 0.034f, 0.029f, -0.006f, 0.16f, {0.031f, 0.036f}, 0.0075f, 1}},
+};
+
+// How far each lid has gone towards the line on which they meet.
+struct Lids {
+  float upper = 0, lower = 0;
+  // How high that line arches: up in a smile, down in sleep.
+  float arch = -0.014f;
+  // How much further the upper lid is closed at the nose than in the middle.
+  float frown = 0;
+};
+
+Lids LidsFor(std::string_view expression, char side) {
+  static const std::map<std::string_view, Lids> kExpressions = {
+      {"eye_smile", {1, 1, 0.02f}},
+      {"eye_hide", {1, 1, 0.003f}},
+      {"eye_over", {-0.12f, -0.25f}},
+      {"eye_close", {1, 1}},
+      {"eye_close_all", {1, 1}},
+      {"eye_half", {0.48f, 0.1f}},
+      {"eye_serious", {.upper = 0.3f, .lower = 0.1f, .frown = 0.35f}},
+      {"eye_gaze", {0.2f, 0.4f}},
+      {"eye_downhalf", {0.05f, 0.6f, 0.02f}},
+  };
+  if (expression.ends_with(std::string{'_', side})) expression.remove_suffix(2);
+  return kExpressions.contains(expression) ? kExpressions.at(expression) : Lids();
+}
+
+// The avatar's right eye; the left one is its mirror image.
+struct Eye {
+  EyeDesign design;
+  Lids lids;
+  Detail detail;
+
+  // The opening's edge: the outer corner at 0 turns, the upper lid up to the inner corner at 0.5, then the lower lid.
+  Vec2 Edge(float turns) const {
+    const Vec2 round = Round(turns, design.boxiness);
+    const bool isUpper = round.y > 0;
+    const float open = round.y * (isUpper ? design.upper : design.lower);
+    const float shut = lids.arch * (1 - round.x * round.x);
+    const float closing = isUpper ? lids.upper - lids.frown * round.x : lids.lower;
+    return kEyeSpot + Vec2(round.x * design.halfWidth, round.x * design.tilt - 0.004f + glm::mix(open, shut, closing));
+  }
+
+  Shape White() const {
+    Shape white = Patch(Segments(18, detail), detail == Detail::Full ? 2 : 1,
+                        [](float u, float v) { return kEyeSpot + Round(u, 0.3f) * (kWhiteRadius * v); });
+    white.Fill({.slot = kEyeLayer}).Shade([](Vec3 p) {
+      return glm::mix(Vec3(1), Vec3(0.74f, 0.74f, 0.86f), Ramp(0, 0.045f, p.y - kEyeSpot.y));
+    });
+    return white;
+  }
+
+  // The picture has the iris's round edge. Its highlights are on the same side in both eyes.
+  Shape Iris(char side) const {
+    const Vec2 centre = kEyeSpot + Vec2(-0.003f, 0);
+    const int cells = detail == Detail::Full ? 4 : 1;
+    Shape iris = Patch(cells, cells, [&](float u, float v) { return centre + (Vec2(u, v) * 2.0f - 1.0f) * design.iris; });
+    for (Vertex& vertex : iris.vertices) {
+      vertex.uv = 0.5f + (SpotOf(vertex.position) - centre) / design.iris * Vec2(side == 'L' ? 0.5f : -0.5f, 0.5f);
+    }
+    return iris.Fill({.area = 1, .slot = kEyeLayer}).Bind("BN_eye_R");
+  }
+
+  Shape Skin() const {
+    return Patch(detail == Detail::Full ? 32 : 10, 2, [&](float u, float v) {
+      return glm::mix(Edge(u), kEyeSpot + Round(u, 0.3f) * kLidRadius, v);
+    });
+  }
+
+  Shape Lashes() const {
+    const float width = design.lashWidth;
+    const auto upperLid = [&](float t) { return Edge(glm::mix(0.0f, 0.485f, t)); };
+    Shape lashes = Stroke(Segments(20, detail), upperLid, {width * 0.25f, width, width, width * 0.9f, width * 0.65f, 0.001f});
+    for (int i = 0; i < design.flicks; ++i) {
+      const Vec2 root = Edge(0.055f + 0.05f * i), reach = Vec2(0.015f - 0.003f * i, 0.004f + 0.004f * i);
+      const auto flick = [&](float t) { return root + reach * Vec2(t, t * t); };
+      lashes.Add(Stroke(Segments(4, detail), flick, {width * 0.9f, width * 0.55f, 0}));
+    }
+    return lashes.Fill({.color = Rgb(0x3b2429), .slot = kLineLayer});
+  }
+
+  // The lower lid's edge and the fold above the upper one.
+  Shape Creases() const {
+    const auto lowerLid = [&](float t) { return Edge(glm::mix(0.66f, 0.93f, t)); };
+    const auto fold = [&](float t) { return Edge(glm::mix(0.2f, 0.41f, t)) + Vec2(-0.002f, 0.0095f); };
+    Shape creases = Stroke(8, lowerLid, {0, 0.0018f, 0.002f, 0}).Fill({.color = Rgb(0x8a5550), .slot = kLineLayer});
+    return creases.Add(Stroke(6, fold, {0, 0.0016f, 0}).Fill({.color = Rgb(0xb9796c), .slot = kLineLayer}));
+  }
+
+  Shape Whole(char side) const {
+    Shape eye = White().Add(Iris(side)).Add(Skin());
+    if (detail == Detail::Full) eye.Add(Creases());
+    return eye.Add(Lashes());
+  }
+};
+
+Shape AtDetail(const Shape& skin, Detail detail, size_t lowBudget) {
+  return detail == Detail::Full ? skin : Simplified(skin, lowBudget);
+}
+
+}  // namespace
+
+Shape Eyes(std::string_view design, std::string_view expression, Detail detail) {
+  const auto eye = [&](char side) { return Eye{kDesigns.at(design), LidsFor(expression, side), detail}.Whole(side); };
+  return eye('R').Add(OnTheLeft(eye('L')));
+}
+
+Shape SkinAroundEyes(Detail detail) {
+  const Region eyes{[](Vec3 p) { return glm::distance(glm::abs(SpotOf(p)), kEyeSpot) - (kLidRadius - 0.003f); }};
+  return AtDetail(FaceSkin().Keep(Below(kForeheadLine)).Remove(eyes), detail, 110);
+}
+
+Shape Forehead(Detail detail) { return AtDetail(FaceSkin().Keep(Above(kForeheadLine)), detail, 16); }
+
+}  // namespace Standin::Art
