@@ -1,52 +1,110 @@
 #include "standin/art/manifest/face_rig.h"
 
+#include <map>
+
 namespace Standin::Art {
 namespace {
 
-using Drives = std::vector<BoneDrive>;
+using namespace Kivo;
 
-constexpr std::string_view kDown = "position_x", kForward = "position_y", kSideways = "position_z";
+// A slider is a sum of drives: what it does to some bones at -100 and at +100.
+using Drives = std::vector<BaseBoneConfig>;
 
 Drives operator+(Drives first, const Drives& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;
 }
 
-Drives One(std::string_view axis, const std::string& bone, float min, float max, float coefficient = 1) {
-  return {{axis, "BN_facAdJ_" + bone, min, max, coefficient}};
+Drives One(const std::string& bone, float min, float max, float coefficient = 1) {
+  return {{"BN_facAdJ_" + bone, min, max, coefficient}};
 }
 
-Drives Both(std::string_view axis, const std::string& pair, float min, float max, float coefficient = 1) {
-  return One(axis, pair + "_L", min, max, coefficient) + One(axis, pair + "_R", min, max, coefficient);
+Drives Both(const std::string& pair, float min, float max, float coefficient = 1) {
+  return One(pair + "_L", min, max, coefficient) + One(pair + "_R", min, max, coefficient);
 }
 
-Drives Mirrored(std::string_view axis, const std::string& pair, float min, float max) {
-  return One(axis, pair + "_L", min, max) + One(axis, pair + "_R", min, max, -1);
+Drives Opposed(const std::string& pair, float min, float max) {
+  return One(pair + "_L", min, max) + One(pair + "_R", min, max, -1);
 }
 
-Drives Apart(const std::string& pair, float min, float max) { return Mirrored(kSideways, pair, min, max); }
+Drives WholeMouth(float min, float max) { return One("mouth_M", min, max) + Both("mouth", min, max); }
 
-Drives WholeMouth(std::string_view axis, float min, float max) {
-  return One(axis, "mouth_M", min, max) + Both(axis, "mouth", min, max);
+BoneConfig Down(Drives drives) { return {.position_x = drives}; }
+BoneConfig Forward(Drives drives, float cameraAngle) { return {.position_y = drives, .cameraAngle = cameraAngle}; }
+BoneConfig Sideways(Drives drives) { return {.position_z = drives}; }
+
+// The three sliders that move a pair of bones about, by up to `reach`.
+FaceBoneSubTabData Movable(const std::string& subTab, const std::string& pair, float reach, float cameraAngle) {
+  return {"Shape",
+          subTab,
+          {{"上下", Down(Both(pair, reach, -reach))},
+           {"左右", Sideways(Opposed(pair, -reach, reach * 0.7f))},
+           {"前后", Forward(Both(pair, -reach, reach * 0.8f), cameraAngle)}}};
 }
 
-Drives FaceWidth() {
-  return Apart("chin", -0.004f, 0.008f) + Apart("jaw", -0.004f, 0.008f) + Apart("buccinator", -0.004f, 0.008f) +
-         Apart("mouth", -0.002f, 0.004f) + Apart("cheek", -0.003f, 0.006f) + Apart("Zygomatic", -0.004f, 0.008f);
+std::vector<FaceBoneSubTabData> ShapeTab() {
+  const Drives width = Opposed("chin", -0.004f, 0.008f) + Opposed("jaw", -0.004f, 0.008f) +
+                       Opposed("buccinator", -0.004f, 0.008f) + Opposed("mouth", -0.002f, 0.004f) +
+                       Opposed("cheek", -0.003f, 0.006f) + Opposed("Zygomatic", -0.004f, 0.008f);
+  const Drives length = One("chin_M", -0.006f, 0.014f) + Both("chin", -0.006f, 0.013f) + Both("jaw", -0.004f, 0.01f) +
+                        Both("buccinator", -0.003f, 0.006f) + WholeMouth(-0.003f, 0.007f) +
+                        Both("cheek", -0.002f, 0.003f) + Both("Zygomatic", 0, 0);
+  return {
+      {"Shape", "脸型", {{"脸宽", Sideways(width)}, {"脸长", Down(length)}}},
+      Movable("颧骨", "cheek", 0.012f, 45),
+      Movable("颞骨", "Zygomatic", 0.01f, 45),
+      Movable("苹果肌", "buccinator", 0.01f, 35),
+      Movable("下颚", "jaw", 0.014f, 45),
+      {"Shape",
+       "下巴",
+       {{"上下", Down(One("chin_M", -0.005f, 0.002f) + Both("chin", -0.005f, 0.005f))},
+        {"圆润程度", {.position_x = One("chin_M", 0.003f, 0.001f), .position_z = Opposed("chin", -0.01f, 0.012f)}},
+        {"前后", Forward(Both("chin", -0.008f, 0.01f) + One("chin_M", -0.01f, 0.012f), 90)}}},
+  };
 }
 
-Drives FaceLength() {
-  return One(kDown, "chin_M", -0.006f, 0.014f) + Both(kDown, "chin", -0.006f, 0.013f) +
-         Both(kDown, "jaw", -0.004f, 0.01f) + Both(kDown, "buccinator", -0.003f, 0.006f) +
-         WholeMouth(kDown, -0.003f, 0.007f) + Both(kDown, "cheek", -0.002f, 0.003f) + Both(kDown, "Zygomatic", 0, 0);
+std::vector<FaceBoneSubTabData> EyeTab() {
+  const Drives pupils = {{"BN_eye_L", -0.5f, 0.01f, 1}, {"BN_eye_R", -0.5f, 0.01f, 1}};
+  return {
+      {"Eye",
+       "眼型",
+       {{"眼睛上下", Down(Both("eye", 0.008f, -0.008f))},
+        {"眼睛前后", Forward(Both("eye", -0.006f, 0.005f), 45)},
+        {"眼睛左右", Sideways(Opposed("eye", -0.008f, 0.007f))},
+        {"眼睛左右大小", {.scale_y = Both("eye", -0.3f, 0.15f)}},
+        {"眼睛上下大小", {.scale_z = Both("eye", -0.3f, 0.15f)}}}},
+      {"Eye", "瞳孔", {{"瞳孔大小", {.scale_y = pupils, .scale_z = pupils}}}},
+  };
 }
 
-Drives PupilSize(std::string_view axis) { return {{axis, "BN_eye_L", -0.5f, 0.01f}, {axis, "BN_eye_R", -0.5f, 0.01f}}; }
+FaceBoneSubTabData EyebrowTab() {
+  // The forehead leans back, so a rising brow retreats.
+  const BoneConfig height{.position_x = Both("eyebrow", 0.008f, -0.012f),
+                          .position_y = Both("eyebrow", -0.001f, 0.002f, -1)};
+  return {"Eyebrow", "默认", {{"上下", height}}};
+}
 
-}  // namespace
+FaceBoneSubTabData NoseTab() {
+  return {"Nose",
+          "默认",
+          {{"鼻梁上下", Down(One("bridge", 0.01f, -0.01f))},
+           {"鼻梁前后", Forward(One("bridge", -0.004f, 0.009f), 90)},
+           {"鼻尖上下", Down(One("nose", 0.005f, -0.005f))},
+           {"鼻尖前后", Forward(One("nose", -0.004f, 0.008f), 90)},
+           {"整体上下", Down(One("noseAll", 0.007f, -0.009f))}}};
+}
 
-const std::vector<BlendShapeRow>& BlendShapes() {
-  static const std::vector<BlendShapeRow> rows = {
+FaceBoneSubTabData MouthTab() {
+  return {"Mouth",
+          "默认",
+          {{"嘴上下", Down(WholeMouth(0.007f, -0.007f))},
+           {"嘴前后", Forward(WholeMouth(-0.005f, 0.007f), 90)},
+           {"嘴弧度", {.position_x = One("mouth_M", -0.003f, 0.002f), .rotation_y = Opposed("mouth", 10, -10)}},
+           {"嘴宽", Sideways(Opposed("mouth", -0.007f, 0.009f))}}};
+}
+
+std::vector<BlendShape> BlendShapes() {
+  std::vector<BlendShape> shapes = {
       {"eye_smile", "笑眼"},
       {"eye_serious_L", "认真", "eye_serious_R"},
       {"eye_over", "瞪大"},
@@ -72,56 +130,35 @@ const std::vector<BlendShapeRow>& BlendShapes() {
       {"eyebrow_down", "压眉"},
       {"eyebrow_trouble", "愁眉"},
   };
-  return rows;
+  for (BlendShape& shape : shapes) shape.ranges = "0:100";
+  return shapes;
 }
 
-const std::vector<SliderRow>& Sliders() {
-  static const std::vector<SliderRow> rows = {
-      {"Shape", "脸型", "脸宽", 0, FaceWidth()},
-      {"Shape", "脸型", "脸长", 0, FaceLength()},
-      {"Shape", "颧骨", "上下", 0, Both(kDown, "cheek", 0.014f, -0.014f)},
-      {"Shape", "颧骨", "左右", 0, Apart("cheek", -0.008f, 0.008f)},
-      {"Shape", "颧骨", "前后", 45, Both(kForward, "cheek", -0.01f, 0.012f)},
-      {"Shape", "颞骨", "上下", 0, Both(kDown, "Zygomatic", 0.014f, -0.014f)},
-      {"Shape", "颞骨", "左右", 0, Apart("Zygomatic", -0.008f, 0.006f)},
-      {"Shape", "颞骨", "前后", 45, Both(kForward, "Zygomatic", -0.01f, 0.008f)},
-      {"Shape", "苹果肌", "上下", 0, Both(kDown, "buccinator", 0.01f, -0.008f)},
-      {"Shape", "苹果肌", "左右", 0, Apart("buccinator", -0.008f, 0.01f)},
-      {"Shape", "苹果肌", "前后", 35, Both(kForward, "buccinator", -0.008f, 0.01f)},
-      {"Shape", "下颚", "上下", 0, Both(kDown, "jaw", 0.012f, -0.01f)},
-      {"Shape", "下颚", "左右", 0, Apart("jaw", -0.012f, 0.012f)},
-      {"Shape", "下颚", "前后", 45, Both(kForward, "jaw", -0.012f, 0.012f)},
-      {"Shape", "下巴", "上下", 0, One(kDown, "chin_M", -0.005f, 0.002f) + Both(kDown, "chin", -0.005f, 0.005f)},
-      {"Shape", "下巴", "圆润程度", 0, Apart("chin", -0.01f, 0.012f) + One(kDown, "chin_M", 0.003f, 0.001f)},
-      {"Shape", "下巴", "前后", 90, Both(kForward, "chin", -0.008f, 0.01f) + One(kForward, "chin_M", -0.01f, 0.012f)},
-      {"Eye", "眼型", "眼睛上下", 0, Both(kDown, "eye", 0.008f, -0.008f)},
-      {"Eye", "眼型", "眼睛前后", 45, Both(kForward, "eye", -0.006f, 0.005f)},
-      {"Eye", "眼型", "眼睛左右", 0, Apart("eye", -0.008f, 0.007f)},
-      {"Eye", "眼型", "眼睛左右大小", 0, Both("scale_y", "eye", -0.3f, 0.15f)},
-      {"Eye", "眼型", "眼睛上下大小", 0, Both("scale_z", "eye", -0.3f, 0.15f)},
-      {"Eye", "瞳孔", "瞳孔大小", 0, PupilSize("scale_z") + PupilSize("scale_y")},
-      // The forehead leans back, so a rising brow retreats.
-      {"Eyebrow", "默认", "上下", 0,
-       Both(kDown, "eyebrow", 0.008f, -0.012f) + Both(kForward, "eyebrow", -0.002f, 0.003f, -1)},
-      {"Nose", "默认", "鼻梁上下", 0, One(kDown, "bridge", 0.008f, -0.008f)},
-      {"Nose", "默认", "鼻梁前后", 90, One(kForward, "bridge", -0.004f, 0.009f)},
-      {"Nose", "默认", "鼻尖上下", 0, One(kDown, "nose", 0.005f, -0.005f)},
-      {"Nose", "默认", "鼻尖前后", 90, One(kForward, "nose", -0.004f, 0.008f)},
-      {"Nose", "默认", "整体上下", 0, One(kDown, "noseAll", 0.007f, -0.009f)},
-      {"Mouth", "默认", "嘴上下", 0, WholeMouth(kDown, 0.007f, -0.007f)},
-      {"Mouth", "默认", "嘴前后", 90, WholeMouth(kForward, -0.005f, 0.007f)},
-      {"Mouth", "默认", "嘴弧度", 0, One(kDown, "mouth_M", -0.003f, 0.002f) + Mirrored("rotation_y", "mouth", 10, -10)},
-      {"Mouth", "默认", "嘴宽", 0, Apart("mouth", -0.007f, 0.009f)},
+}  // namespace
+
+const FaceConfig& FaceRig() {
+  static const FaceConfig rig{
+      BlendShapes(),
+      {ShapeTab(), EyeTab(), {EyebrowTab()}, {NoseTab()}, {MouthTab()}},
+      {{"BN_facAdJ_buccinator_L", {"Hair_Side_L_01", "Hair_Back_BL_01", "Hair_DoubleTailL_L_01"}},
+       {"BN_facAdJ_buccinator_R", {"Hair_Side_R_01", "Hair_Back_BR_01", "Hair_DoubleTailL_R_01"}}},
   };
-  return rows;
+  return rig;
 }
 
-const std::vector<LinkageRow>& Linkages() {
-  static const std::vector<LinkageRow> rows = {
-      {"BN_facAdJ_buccinator_L", {"Hair_Side_L_01", "Hair_Back_BL_01", "Hair_DoubleTailL_L_01"}},
-      {"BN_facAdJ_buccinator_R", {"Hair_Side_R_01", "Hair_Back_BR_01", "Hair_DoubleTailL_R_01"}},
+FaceData FacePreset(std::string_view design) {
+  // Presets of one kind set the same sliders, so that each undoes the other.
+  static const std::map<std::string_view, std::map<std::string, float>> kPresets = {
+      {"round face", {{"Shape_脸型_脸宽", 70}, {"Shape_脸型_脸长", -60}, {"Shape_下颚_左右", 60}}},
+      {"slim face", {{"Shape_脸型_脸宽", -80}, {"Shape_脸型_脸长", 60}, {"Shape_下颚_左右", -70}}},
+      {"button nose", {{"Nose_默认_鼻梁前后", -40}, {"Nose_默认_鼻尖前后", -40}, {"Nose_默认_整体上下", 50}}},
+      {"high nose", {{"Nose_默认_鼻梁前后", 90}, {"Nose_默认_鼻尖前后", 70}, {"Nose_默认_整体上下", -20}}},
+      {"wide smile", {{"Mouth_默认_嘴弧度", 80}, {"Mouth_默认_嘴宽", 80}}},
+      {"small mouth", {{"Mouth_默认_嘴弧度", -30}, {"Mouth_默认_嘴宽", -90}}},
   };
-  return rows;
+  FaceData preset;
+  for (const auto& [slider, value] : kPresets.at(design)) preset.bone[slider] = {.name = slider, .data = value};
+  return preset;
 }
 
 }  // namespace Standin::Art

@@ -9,34 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "avatar/records/avatar_types.h"
+
 namespace Standin::Art {
 
-// These three have the numbers that the tables carry.
-enum class Gender { Male = 1, Female = 2, Either = 3 };
-
-enum class Slot {
-  Hair = 1,
-  Top = 3,
-  Bottom = 4,
-  Shoes = 5,
-  Sock = 6,
-  Cap = 7,
-  Glasses = 8,
-  Glove = 9,
-  Bag = 10,
-  Foot = 11,
-  Hand = 12,
-  Head = 13,
-  Character = 14,
-  Earrings = 15,
-};
-
-enum class FaceSlot { Eyebrow = 1, EyeShape, Pupil, EyeMakeup, FaceMakeup, Sticker, FaceShape, Nose, Mouth, Head };
+using Kivo::Gender;
+using Slot = Kivo::AvatarPartType;
+using FaceSlot = Kivo::FacePartType;
 
 struct PartRow {
   int id = 0;
   Slot slot = Slot::Hair;
-  Gender gender = Gender::Either;
+  Gender gender = Gender::NoGender;
   std::string_view name;
   std::string_view design;
   // What its colour areas start as, each 0xrrggbb.
@@ -52,7 +36,7 @@ struct PartRow {
 struct FaceRow {
   int id = 0;
   FaceSlot slot = FaceSlot::Head;
-  Gender gender = Gender::Either;
+  Gender gender = Gender::NoGender;
   std::string_view name;
   std::string_view design;
   // The colour of an iris, a brow or a make-up.
@@ -62,14 +46,14 @@ struct FaceRow {
 // Its id is also that of its good and of its icon.
 struct OutfitRow {
   int id = 0;
-  Gender gender = Gender::Either;
+  Gender gender = Gender::NoGender;
   std::string_view name;
   std::vector<int> parts;
 };
 
 struct MotionRow {
   int id = 0;
-  Gender gender = Gender::Either;
+  Gender gender = Gender::NoGender;
   // What the other gender plays in its place; 0 for none.
   int peer = 0;
   std::string_view design;

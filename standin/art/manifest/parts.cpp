@@ -93,18 +93,18 @@ std::vector<PartRow> Rows() {
       {9057, Sock, Female, "糖果袜", "knee socks", {kRose, kSnow}},
       {9063, Sock, Female, "连裤袜", "tights", {kCream}},
 
-      {9038, Cap, Either, "棒球帽", "baseball cap", {kCherry, kCream}},
-      {9065, Cap, Either, "小熊帽", "bear hat", {kCream, kRose}},
-      {9078, Cap, Either, "毛线帽", "beanie", {kHoney, kSnow}},
-      {9133, Cap, Either, "贝雷帽", "beret", {kPine, kButter}},
-      {9026, Glasses, Either, "方框眼镜", "square glasses", {kCocoa}},
-      {9058, Glasses, Either, "圆框眼镜", "round glasses", {kHoney}},
-      {9039, Glove, Either, "露指手套", "fingerless gloves", {kInk, kCherry}},
-      {9064, Glove, Either, "绒毛手套", "gloves", {kCream, kSnow}},
-      {9079, Glove, Either, "滑雪手套", "gloves", {kHoney, kInk}},
-      {9042, Bag, Either, "双肩包", "backpack", {kTeal, kCream}},
-      {9089, Bag, Either, "珊瑚书包", "backpack", {kCoral, kButter}},
-      {9094, Earrings, Either, "星星耳环", "star earrings", {kButter}},
+      {9038, Cap, NoGender, "棒球帽", "baseball cap", {kCherry, kCream}},
+      {9065, Cap, NoGender, "小熊帽", "bear hat", {kCream, kRose}},
+      {9078, Cap, NoGender, "毛线帽", "beanie", {kHoney, kSnow}},
+      {9133, Cap, NoGender, "贝雷帽", "beret", {kPine, kButter}},
+      {9026, Glasses, NoGender, "方框眼镜", "square glasses", {kCocoa}},
+      {9058, Glasses, NoGender, "圆框眼镜", "round glasses", {kHoney}},
+      {9039, Glove, NoGender, "露指手套", "fingerless gloves", {kInk, kCherry}},
+      {9064, Glove, NoGender, "绒毛手套", "gloves", {kCream, kSnow}},
+      {9079, Glove, NoGender, "滑雪手套", "gloves", {kHoney, kInk}},
+      {9042, Bag, NoGender, "双肩包", "backpack", {kTeal, kCream}},
+      {9089, Bag, NoGender, "珊瑚书包", "backpack", {kCoral, kButter}},
+      {9094, RING, NoGender, "星星耳环", "star earrings", {kButter}},
   };
 }
 
@@ -113,7 +113,7 @@ std::vector<Slot> ImpliedExclusions(Slot slot) {
   switch (slot) {
     case Sock: return {Foot};
     case Glove: return {Hand};
-    case Character: return {Foot, Hand, Head};
+    case NPC: return {Foot, Hand, Head};
     default: return {};
   }
 }

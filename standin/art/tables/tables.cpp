@@ -1,15 +1,17 @@
 #include "standin/art/tables/tables.h"
 
+#include "avatar/records/role_config.h"
 #include "engine/io/encoding.h"
-#include "engine/io/json_value.h"
+#include "engine/io/json.h"
 #include "get_resource_service/getresource.pb.h"
 #include "kivo/useravatar/goods.pb.h"
+#include "standin/art/manifest/face_rig.h"
 #include "standin/art/manifest/manifest.h"
 
 namespace Standin::Art {
 namespace {
 
-using Velmor::Json;
+using namespace Kivo;
 
 constexpr int64_t kResourceSequence = 3354;
 constexpr int64_t kRoleConfigSequence = 1698751903;
@@ -38,7 +40,7 @@ int TabOf(Slot slot) {
     case Slot::Glasses:
     case Slot::Glove:
     case Slot::Bag:
-    case Slot::Earrings: return 9;
+    case Slot::RING: return 9;
     default: return 0;
   }
 }
@@ -64,69 +66,59 @@ std::string ExclusionText(const std::vector<AnySlot>& slots) {
   return text.empty() ? text : text + "}";
 }
 
-template <class Row>
-Json::Object CommonFields(const Row& row, size_t colorAreas, std::string exclusions) {
-  return {{"part_id", row.id},
-          {"color_area", colorAreas},
-          {"excluded_types_data", std::move(exclusions)},
-          {"gender", static_cast<int>(row.gender)},
-          {"type", static_cast<int>(row.slot)},
-          {"name", std::string(row.name)},
-          {"is_deleted", 0}};
+AvatarPartConfig Record(const PartRow& row) {
+  return {.part_id = row.id,
+          .color_area = static_cast<int>(row.colors.size()),
+          .excluded_types_data = ExclusionText(row.excludes),
+          .gender = row.gender,
+          .type = row.slot,
+          .sub_id = row.capVariant,
+          .name = std::string(row.name)};
 }
 
-Json Record(const PartRow& row) {
-  Json::Object record = CommonFields(row, row.colors.size(), ExclusionText(row.excludes));
-  record.push_back({"sub_id", row.capVariant});
-  return record;
-}
-
-Json Record(const FaceRow& row) {
+FacePartConfig Record(const FaceRow& row) {
   // Face make-up and stickers are drawn through the same map, so each takes the other off.
   std::vector<FaceSlot> excludes;
-  if (row.slot == FaceSlot::FaceMakeup) excludes = {FaceSlot::Sticker};
-  if (row.slot == FaceSlot::Sticker) excludes = {FaceSlot::FaceMakeup};
-  const bool tinted = row.slot <= FaceSlot::Pupil;
-  return CommonFields(row, tinted ? 1 : 0, ExclusionText(excludes));
+  if (row.slot == FaceSlot::FaceMakeup) excludes = {FaceSlot::FaceStickers};
+  if (row.slot == FaceSlot::FaceStickers) excludes = {FaceSlot::FaceMakeup};
+  return {.part_id = row.id,
+          .color_area = row.slot <= FaceSlot::Pupil ? 1 : 0,
+          .gender = row.gender,
+          .excluded_types_data = ExclusionText(excludes),
+          .type = row.slot,
+          .name = std::string(row.name)};
 }
 
-Json Record(const MotionRow& row) {
-  return Json::Object{{"animId", row.id}, {"gender", static_cast<int>(row.gender)}, {"peerAnimId", row.peer}};
+GoodItem Record(const Good& good) {
+  return {.gender = good.gender,
+          .good_id = good.id,
+          .icon_id = good.id,
+          .offline_ts = kOnSaleUntil,
+          .online_ts = kOnSaleFrom,
+          .part_ids = good.parts,
+          .tab_type = good.tab};
 }
 
-Json Record(const Good& good) {
-  return Json::Object{{"gender", static_cast<int>(good.gender)},
-                      {"good_id", good.id},
-                      {"icon_id", good.id},
-                      {"offline_ts", kOnSaleUntil},
-                      {"online_ts", kOnSaleFrom},
-                      {"part_ids", Json::Array(good.parts.begin(), good.parts.end())},
-                      {"tab_type", good.tab}};
-}
-
-template <class Row>
-Json Records(const std::vector<Row>& rows) {
-  Json::Array records;
-  for (const Row& row : rows) records.push_back(Record(row));
-  return records;
-}
-
-Json Palettes() {
-  const Json::Array parts = {"#b93348", "#e28657", "#f0ca67", "#99dd54", "#69afc5", "#5e82ae",
-                             "#6d61a9", "#9b54bc", "#d95689", "#fafafa", "#bdbdbd", "#403636"};
-  const Json::Array skins = {"#fde0dd", "#f9ccbd", "#f7c1b7", "#f0c0a3", "#dd9f88", "#c68f7d",
-                             "#c9a298", "#b18c7d", "#a8846c", "#a27d76", "#9a6f67", "#7a605f"};
-  return Json::Object{{"part_rgb_list", parts}, {"skin0_rgb_list", skins}, {"skin1_rgb_list", parts}};
+MallConfigColors Palettes() {
+  const std::vector<std::string> parts = {"#b93348", "#e28657", "#f0ca67", "#99dd54", "#69afc5", "#5e82ae",
+                                          "#6d61a9", "#9b54bc", "#d95689", "#fafafa", "#bdbdbd", "#403636"};
+  const std::vector<std::string> skins = {"#fde0dd", "#f9ccbd", "#f7c1b7", "#f0c0a3", "#dd9f88", "#c68f7d",
+                                          "#c9a298", "#b18c7d", "#a8846c", "#a27d76", "#9a6f67", "#7a605f"};
+  return {.part_rgb_list = parts, .skin0_rgb_list = skins, .skin1_rgb_list = parts};
 }
 
 }  // namespace
 
 std::string RoleConfigText() {
-  const Json::Object mall = {{"colors", Palettes()},           {"goods", Records(Goods())},
-                             {"parts", Records(Parts())},      {"faceParts", Records(FaceParts())},
-                             {"faceConfig", FaceConfigText()}, {"anim", Records(Motions())}};
-  return Json(Json::Object{{"mall", mall}}).Text();
+  GRoleMallConfig mall{.colors = Palettes(), .faceConfig = FaceConfigText()};
+  for (const Good& good : Goods()) mall.goods.push_back(Record(good));
+  for (const PartRow& row : Parts()) mall.parts.push_back(Record(row));
+  for (const FaceRow& row : FaceParts()) mall.faceParts.push_back(Record(row));
+  for (const MotionRow& row : Motions()) mall.anim.push_back({row.id, row.gender, row.peer});
+  return ToJson(GRoleConfig{mall});
 }
+
+std::string FaceConfigText() { return ToJson(FaceRig()); }
 
 std::string ResourceTableBytes() {
   naxel::kivo::avatares::ResourceRsp table;

@@ -17,8 +17,8 @@ std::set<std::string_view> BonesOf(const Shape& shape) {
   return bones;
 }
 
-MeshData Surface(const Shape& shape, const std::vector<int>& materials) {
-  MeshData mesh;
+BundleMesh Surface(const Shape& shape, const std::vector<int>& materials) {
+  BundleMesh mesh;
   for (const auto& [position, normal, uv, paint, weights] : shape.vertices) {
     const Vec3 color = glm::clamp(paint.color, 0.0f, 1.0f);
     mesh.positions.push_back(position);
@@ -35,7 +35,7 @@ MeshData Surface(const Shape& shape, const std::vector<int>& materials) {
   return mesh;
 }
 
-SkinData BindToRig(MeshData& mesh, const Shape& shape, const Rig& rig) {
+SkinData BindToRig(BundleMesh& mesh, const Shape& shape, const Rig& rig) {
   SkinData skin{.rootBone = rig.nodes.at(rig.skeleton->bones[0].name)};
   std::map<std::string_view, uint16_t> joints;
   for (std::string_view name : BonesOf(shape)) {
@@ -94,7 +94,7 @@ Rig AddRig(BundleData& bundle, int parent, const Skeleton& skeleton, const Shape
 }
 
 int AddMesh(BundleData& bundle, int parent, const std::string& name, const Shape& shape, const MeshParts& parts) {
-  MeshData mesh = Surface(shape, parts.materials);
+  BundleMesh mesh = Surface(shape, parts.materials);
   mesh.name = name;
   for (const Morph& morph : parts.morphs) mesh.shapes.push_back(Difference(shape, morph));
 

@@ -176,7 +176,7 @@ std::vector<Path> Shape::Borders() const {
       open.erase(edge);
     }
   }
-  std::ranges::stable_sort(loops, std::greater(), Length);
+  std::ranges::sort(loops, std::greater(), Length);
   return loops;
 }
 

@@ -1,0 +1,16 @@
+// Clothes, hair and skin. u is the gloss, which shows as a spot of light or, with _Sheen, as the band on hair.
+#ifdef VERTEX
+void main() { EmitVertex(WorldVertex()); }
+#else
+uniform float _Sheen;
+
+void main() {
+  vec3 albedo = Albedo();
+  vec3 normal = normalize(v_normal);
+  vec3 view = ViewDirection(v_position);
+  float spot = smoothstep(0.95, 0.985, dot(normal, normalize(view + _LightDirection.xyz)));
+  float band = smoothstep(0.13, 0.05, abs(normal.y - 0.5 - 0.3 * view.y)) * smoothstep(0.35, 0.8, dot(normal, view));
+  vec3 shine = mix(vec3(0.3 * spot), band * (0.08 + 0.16 * albedo), _Sheen);
+  Output(vec4(Toon(albedo, normal) + shine * v_uv.x * FullLight(), 1.0));
+}
+#endif
