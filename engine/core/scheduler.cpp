@@ -47,7 +47,12 @@ void Scheduler::RunFixedSteps() {
   }
 }
 
-void Scheduler::RunFrameHooks() { RunHook(Component::FRAME_HOOK, &Component::OnFrame); }
+void Scheduler::RunFrameHooks() {
+  const auto start = std::chrono::steady_clock::now();
+  RunHook(Component::FRAME_HOOK, &Component::OnFrame);
+  m_frameHookTime = std::chrono::steady_clock::now() - start;
+}
+
 void Scheduler::RunLateHooks() { RunHook(Component::LATE_FRAME_HOOK, &Component::OnLateFrame); }
 
 void Scheduler::RunPauseHooks(bool paused) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ public:
   void RunFrameHooks();
   void RunLateHooks();
   void RunPauseHooks(bool paused);
+  /// What the last RunFrameHooks took, by the machine's clock.
+  std::chrono::nanoseconds FrameHookTime() const { return m_frameHookTime; }
 
   /// The fiber has not run yet: Step it.
   static std::shared_ptr<Fiber> MakeFiber(Routine routine);
@@ -51,6 +54,7 @@ private:
   std::array<ActiveList<Component>, Component::HOOK_COUNT> m_hooked;
   std::vector<Ref<Component>> m_unstarted;
   double m_unsteppedTime = 0;
+  std::chrono::nanoseconds m_frameHookTime{};
   std::array<std::vector<std::shared_ptr<Fiber>>, 3> m_waiting;  // By Fiber::Queue, in order of suspension.
   std::vector<std::unique_ptr<TimedCall>> m_calls;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine_log.h"
 #include "engine/core/world.h"
 #include "engine/render/frame_drawer.h"
 
@@ -13,6 +14,14 @@ Pipeline& ThePipeline() { return World::Service<FrameDrawer>().GetPipeline(); }
 }  // namespace
 
 Image Screenshot() { return World::Service<FrameDrawer>().Screenshot(); }
+
+void Identify() {
+  try {
+    const Gl::DeviceScope context;
+  } catch (const GraphicsError& error) {
+    EngineLog::Warning(error.what());
+  }
+}
 
 void SetScreenVisible(bool visible) { World::Service<FrameDrawer>().screenVisible = visible; }
 
@@ -44,7 +53,8 @@ void RemoveFeature(const std::shared_ptr<RenderFeature>& feature) { std::erase(T
 
 Statistics GetStatistics() {
   const Gl::Device& device = World::Service<Gl::Device>();
-  return {Gl::Object::Count(), ThePipeline().PicturesDrawn(), device.DrawCalls(), device.Instances()};
+  return {Gl::Object::Count(), ThePipeline().PicturesDrawn(), device.DrawCalls(), device.Instances(),
+          device.Vertices(),   device.PassChanges()};
 }
 
 }  // namespace Velmor::Graphics

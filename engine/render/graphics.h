@@ -16,6 +16,9 @@ namespace Velmor::Graphics {
 /// Draws the screen as it is now and reads it back. Throws GraphicsError when there is no graphics device.
 Image Screenshot();
 
+/// Fills in the graphics facts of Device, which takes a context. They stay empty when there is no graphics device.
+void Identify();
+
 /// While it is false the host's framebuffer is left alone. True at first.
 void SetScreenVisible(bool visible);
 
@@ -34,6 +37,10 @@ struct Statistics {
   size_t cameras = 0;
   size_t drawCalls = 0;
   size_t instances = 0;
+  /// As submitted: three for each triangle.
+  size_t vertices = 0;
+  /// The draws whose material or pass differed from the one before.
+  size_t passChanges = 0;
 };
 Statistics GetStatistics();
 

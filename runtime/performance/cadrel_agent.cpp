@@ -12,11 +12,17 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/java/java.h"
+#include "engine/render/graphics.h"
 
 namespace Kivo {
 namespace {
 
 std::string OrNotAvailable(const std::string& text) { return text.empty() ? "NA" : text; }
+
+const Device& IdentifiedDevice() {
+  Graphics::Identify();
+  return Device::Current();
+}
 
 class Sdk {
 public:
@@ -112,7 +118,7 @@ int CadrelAgent::InitContext(const std::string& appId) {
   }
 
   sdk.Write(LogKind::Info, "current version is: 5.0.1");
-  const Device& device = Device::Current();
+  const Device& device = IdentifiedDevice();
   const int flag =
       IntegerOrZero(sdk.CallJava("initContext", sdk.settings.initialiser, appId, OrNotAvailable(device.graphicsVendor),
                                  OrNotAvailable(device.graphicsName), OrNotAvailable(device.graphicsVersion)));
@@ -131,7 +137,7 @@ void CadrelAgent::SetUserId(const std::string& userId) {
 void CadrelAgent::EnableDebugMode() { GetSdk().CallJava("enableDebugMode", "enableDebugMode"); }
 
 int CadrelAgent::CheckDeviceClass(const std::string& configName) {
-  const Device& device = Device::Current();
+  const Device& device = IdentifiedDevice();
   return IntegerOrZero(GetSdk().CallJava("checkDCLSByKalvo", "checkDCLSByKalvo", configName, device.graphicsVendor,
                                          device.graphicsName));
 }
@@ -139,7 +145,7 @@ int CadrelAgent::CheckDeviceClass(const std::string& configName) {
 void CadrelAgent::CheckDeviceClassAsync(const std::string& configureDomainName, std::function<void(int)> handler) {
   Sdk& sdk = GetSdk();
   if (!sdk.isInitialized) return;
-  sdk.QueryThread().Post([&sdk, configureDomainName, handler = std::move(handler), device = Device::Current()] {
+  sdk.QueryThread().Post([&sdk, configureDomainName, handler = std::move(handler), device = IdentifiedDevice()] {
     const Java::Value deviceClass = sdk.CallJava("checkDCLSByKalvoSync", "checkDCLSByKalvoSync", configureDomainName,
                                                  device.graphicsVendor, device.graphicsName);
     if (!deviceClass.IsNull()) CallIfSet(handler, IntegerOrZero(deviceClass));

@@ -1,6 +1,7 @@
 #include "runtime/quality/global_quality_net.h"
 
 #include "engine/core/device.h"
+#include "engine/render/graphics.h"
 #include "kivo/usersetting/usersetting.pb.h"
 #include "runtime/log/log.h"
 
@@ -10,6 +11,7 @@ namespace usersetting = naxel::kivo::usersetting;
 
 void GetQualityLevel(OnSuccess<usersetting::QueryDeviceImageQualityRsp> onSuccess, OnError onError) {
   Log::i("GlobalQualityManager", "GlobalQualityManager GetQualityLevel");
+  Graphics::Identify();
   const Device& device = Device::Current();
   usersetting::QueryDeviceImageQualityReq request;
   if (device.IsAndroid()) request.set_device_type(usersetting::EDEVICE_TYPE_ANDRIOD);

@@ -78,6 +78,7 @@ void Device::Enter() {
     if (!m_viewBuffer) CreateSharedObjects();
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_viewBuffer.Name());
     m_globals = &GlobalShaderValues();
+    m_lastPass = {};
   }
   glActiveTexture(GL_TEXTURE0 + SCRATCH_UNIT);
   m_state.reset();
@@ -99,7 +100,10 @@ void Device::Leave() {
 }
 
 void Device::CreateSharedObjects() {
-  Velmor::Device::Current().graphicsName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Velmor::Device& facts = Velmor::Device::Current();
+  facts.graphicsName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  facts.graphicsVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+  facts.graphicsVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   m_programs.clear();
   m_matrixRows = 0;
   m_shadowSize = 0;
@@ -224,7 +228,8 @@ const Program& Device::ProgramFor(const Geometry& geometry, const Shading& shadi
 
   const std::pair key(&shading.pass, bits);
   auto found = m_programs.find(key);
-  if (found == m_programs.end()) found = m_programs.try_emplace(key, shader, shading.pass, DefinesOf(bits, shader)).first;
+  if (found == m_programs.end())
+    found = m_programs.try_emplace(key, shader, shading.pass, DefinesOf(bits, shader)).first;
   return found->second;
 }
 
@@ -241,6 +246,9 @@ bool Device::Prepare(const Geometry& geometry, const Shading& shading) {
   glBindVertexArray(geometry.vertexArray);
   ++m_drawCalls;
   m_instances += geometry.instances;
+  m_vertices += size_t{geometry.indexCount} * geometry.instances;
+  const std::pair<const void*, const void*> pass(&material, &shading.pass);
+  if (std::exchange(m_lastPass, pass) != pass) ++m_passChanges;
   return true;
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <glm/mat3x4.hpp>
+#include <map>
 #include <optional>
 #include <span>
 #include <utility>
@@ -97,6 +97,8 @@ public:
 
   size_t DrawCalls() const { return m_drawCalls; }
   size_t Instances() const { return m_instances; }
+  size_t Vertices() const { return m_vertices; }
+  size_t PassChanges() const { return m_passChanges; }
 
 private:
   friend class DeviceScope;
@@ -126,6 +128,9 @@ private:
 
   size_t m_drawCalls = 0;
   size_t m_instances = 0;
+  size_t m_vertices = 0;
+  size_t m_passChanges = 0;
+  std::pair<const void*, const void*> m_lastPass;  // A material and its pass; only ever compared.
 };
 
 /// Has the context current and in a known state for as long as it lives, and hands the host's framebuffer back
