@@ -12,21 +12,24 @@ namespace {
 /// A list, so that references stay good while other scenes come and go.
 struct SceneLightings : std::list<std::pair<Ref<Scene>, Lighting>> {};
 
-/// The average colour of the sky above (`height` 1) or below (-1), down to about 30 degrees from the horizon.
-Color AverageSky(const Material& sky, float height) {
+/// The light from the sky above (`height` 1) or below (-1), down to about 30 degrees from the horizon.
+Color LightFromSky(const Material& sky, float height) {
   constexpr int SIDE = 8;
   constexpr float SPREAD = 2;
   const Gl::DeviceScope device;
   Gl::Framebuffer framebuffer({.width = SIDE, .height = SIDE, .depth = false});
   framebuffer.Bind();
-  device->SetView({.cameraForward = {0, height, 0, 0}, .cameraRight = {SPREAD, 0, 0, 0}, .cameraUp = {0, 0, SPREAD, 0}});
+  device->SetView(
+      {.cameraForward = {0, height, 0, 0}, .cameraRight = {SPREAD, 0, 0, 0}, .cameraUp = {0, 0, SPREAD, 0}});
   device->Cover({sky, sky.GetShader()->passes[0]});
 
   const std::vector<uint8_t> pixels = framebuffer.Read().pixels;
   Vec3 sum;
   for (size_t i = 0; i < pixels.size(); i += 4) sum += Vec3(pixels[i], pixels[i + 1], pixels[i + 2]);
   const Vec3 average = sum / (255.f * SIDE * SIDE);
-  return {average.r, average.g, average.b, 1};
+  // Light that has bounced is dimmer and greyer than the sky; taken as it is, it would turn every shadow deep blue.
+  const Vec3 light = 0.8f * glm::mix(average, Vec3((average.r + average.g + average.b) / 3), 0.6f);
+  return {light.r, light.g, light.b, 1};
 }
 
 }  // namespace
@@ -51,8 +54,8 @@ void Lighting::DropThoseOfClosedScenes() {
 
 void Lighting::UpdateFromSky() {
   if (!sky || !sky->GetShader()) return;
-  skyLight = AverageSky(*sky, 1);
-  groundLight = AverageSky(*sky, -1);
+  skyLight = LightFromSky(*sky, 1);
+  groundLight = LightFromSky(*sky, -1);
 }
 
 }  // namespace Velmor
