@@ -72,6 +72,8 @@ DeviceScope::DeviceScope() : m_device(World::Service<Device>()) { m_device.Enter
 void Device::Enter() {
   if (m_scopes == 0) {
     m_context.MakeCurrent();
+    // A host that has lost its context may get a new one at the same address.
+    if (m_viewBuffer && !glIsBuffer(m_viewBuffer.Name())) Object::DisownAll(false);
     Object::DeleteAbandoned();
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_hostFramebuffer);
     ResetFixedState();

@@ -152,6 +152,15 @@ TEST_F(Screens, FramesDrawIntoTheHostsContextWhileItIsVisible) {
   EXPECT_THAT(host.Pixel(50, 50), Shows(GREEN));
 }
 
+TEST_F(Screens, EverythingComesBackInTheContextThatReplacesALostOne) {
+  AddSquare(RED);
+  for (int context = 0; context < 4; ++context) {
+    const HostView host;
+    Step();
+    EXPECT_THAT(host.Pixel(50, 50), Shows(RED)) << context;
+  }
+}
+
 TEST_F(Screens, AtALowerFrameRateTheLastPictureIsShownAgain) {
   const HostView host;
   AddSquare(RED);
