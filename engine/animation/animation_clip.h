@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/track.h"
+#include "engine/animation/data/track.h"
 #include "engine/core/asset.h"
 #include "engine/core/math.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/animation/state_machine.h"
+#include "engine/animation/data/state_machine.h"
 #include "engine/core/asset.h"
 
 namespace Velmor {

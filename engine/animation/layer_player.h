@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/state_machine.h"
+#include "engine/animation/data/state_machine.h"
 
 namespace Velmor {
 

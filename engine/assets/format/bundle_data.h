@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/animation/state_machine.h"
-#include "engine/animation/track.h"
+#include "engine/animation/data/state_machine.h"
+#include "engine/animation/data/track.h"
 #include "engine/core/color.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
