@@ -1,6 +1,8 @@
 #include "runtime/startup/splash.h"
 
+#include "engine/core/device.h"
 #include "engine/java/java.h"
+#include "engine/text/font.h"
 #include "runtime/bridge/account.h"
 #include "runtime/bridge/app_setting.h"
 #include "runtime/bridge/network.h"
@@ -18,12 +20,20 @@ namespace Kivo {
 namespace {
 
 constexpr std::string_view TAG = "Splash";
+constexpr int FONT_SAMPLING_SIZE = 38;
+
+std::shared_ptr<Font> SystemFont(std::string_view platform) {
+  if (platform == "macOS") return std::make_shared<Font>("PingFang SC", "Regular", FONT_SAMPLING_SIZE);
+  if (platform == "Windows") return std::make_shared<Font>("Arial", "Black", FONT_SAMPLING_SIZE);
+  return std::make_shared<Font>("Noto Sans CJK SC", "Regular", FONT_SAMPLING_SIZE);
+}
 
 }  // namespace
 
 void Splash::OnStart() {
   Router::Init(m_plan.modules);
   ExceptionReporter::Init();
+  InitializeFonts();
   Log::Init();
   AppSetting::Init();
   MainHandler::Init();
@@ -37,6 +47,8 @@ void Splash::OnStart() {
   InitializeTools();
   NativePushService::Init();
 }
+
+void Splash::InitializeFonts() { FallbackFonts() = {SystemFont(Device::Current().platform)}; }
 
 void Splash::InitializeBridge() const {
   VelmorBridge::Init();

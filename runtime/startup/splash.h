@@ -31,6 +31,7 @@ public:
 private:
   void OnStart() override;
 
+  static void InitializeFonts();
   void InitializeBridge() const;
   static void OnInitialized();
   void InitializeDebugger() const;

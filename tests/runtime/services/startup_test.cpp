@@ -1,6 +1,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/text/font.h"
 #include "runtime/modules/router.h"
 #include "runtime/modules/sample_modules.h"
 #include "runtime/objects/singleton.h"
@@ -32,6 +33,13 @@ TEST_F(Startup, BringsUpTheServicesInOrder) {
   for (const auto& call : Calls()) calls.push_back(call.name);
   EXPECT_THAT(calls, ElementsAre("AppSetting.getSettings", "Account.currentUin", "Network.getType",
                                  "Account.currentUin", "Push.registerType", "Push.registerType"));
+}
+
+TEST_F(Startup, LeavesTheSystemFontAsTheOnlyFallback) {
+  Launch();
+  FallbackFonts().assign(2, std::make_shared<Font>("Other", "Bold"));
+  Step();
+  EXPECT_THAT(FallbackFonts(), ElementsAre(Pointee(Property(&Font::Family, "Noto Sans CJK SC"))));
 }
 
 TEST_F(Startup, TheHostCanOpenASceneFromInsideTheReadyNotice) {

@@ -1,0 +1,70 @@
+#include "devtools/debug_console.h"
+
+#include "app/engine.h"
+#include "devtools/perf_monitor.h"
+#include "engine/core/device.h"
+#include "engine/core/scene.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/control.h"
+#include "tests/support/host_test.h"
+
+namespace Kivo {
+namespace {
+
+using namespace testing;
+
+class DevTools : public Standin::HostTest {
+protected:
+  DevTools() { options.debug = true; }
+
+  static std::string Stats() { return Scenes::FindNode("Stats")->GetComponent<Label>()->Text(); }
+  static bool IsOn(const char* toggle) { return Scenes::FindNode(toggle)->GetComponent<Toggle>()->IsOn(); }
+};
+
+TEST_F(DevTools, AReleaseVersionHasNoConsole) {
+  options.debug = false;
+  Start();
+  EXPECT_FALSE(Scenes::FindNode(DebugConsole::ROOT_NAME));
+}
+
+TEST_F(DevTools, APowerSavingVersionHasNoConsole) {
+  options.powerSaving = true;
+  Start();
+  EXPECT_FALSE(Scenes::FindNode(DebugConsole::ROOT_NAME));
+}
+
+TEST_F(DevTools, TheOverlayShowsTheMeanOfTheLastFramesAboveAnyScene) {
+  Start();
+  OpenScene("QualitySettings");
+  StepUntil([] { return !Stats().empty(); });
+  EXPECT_THAT(Stats(), StartsWith(" FPS: 30\n"));
+
+  for (int i = 0; i < 59; ++i) Engine::Frame(0.1f);
+  Screenshot();
+  Engine::Frame(0.5f);
+  EXPECT_THAT(Stats(), ContainsRegex("^ FPS: 9\n SetPass Calls: [1-9].*\n Draw Calls: [1-9].* Triangles: 0\\.[1-9] k"));
+
+  const auto redBehindOverlay = [&] {
+    const Image screen = Screenshot("shown");
+    return screen.pixels[((screen.height - 20) * screen.width + 330) * 4];
+  };
+  EXPECT_LT(redBehindOverlay(), 64);
+  Scenes::FindComponent<PerfMonitor>()->EnableStatus(false);
+  EXPECT_GT(redBehindOverlay(), 192);
+}
+
+TEST_F(DevTools, ThePanelSwitchesTheQualityLevelAndKeepsOneToggleOn) {
+  Start();
+  OpenScene("QualitySettings");
+  EXPECT_TRUE(IsOn("High"));
+  Tap("Low");
+  Tap("Low");
+  EXPECT_TRUE(IsOn("Low"));
+  EXPECT_FALSE(IsOn("High"));
+  EXPECT_EQ(Preferences::GetInt("QualityLevel", -1), 0);
+  EXPECT_EQ(Screen::Current().Width(), 720);
+  EXPECT_THAT(Logged("QualityLevel()").back().message, EndsWith("SetLowQualityLevel()"));
+}
+
+}  // namespace
+}  // namespace Kivo
