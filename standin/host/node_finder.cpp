@@ -28,7 +28,7 @@ std::optional<Vec2> ViewportPoint(Node& node) {
   // A figure's own position is between its feet, where a finger would miss it.
   const Ref<Collider> collider = node.FindComponent<Collider>();
   const Vec3 point =
-      camera->WorldToViewportPoint(collider ? collider->GetNode()->ToWorld(collider->center) : node.Position());
+      camera->WorldToViewportPoint(collider ? collider->GetNode().ToWorld(collider->center) : node.Position());
   return point.z > 0 ? std::optional(Vec2(point)) : std::nullopt;
 }
 

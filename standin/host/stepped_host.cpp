@@ -1,6 +1,7 @@
 #include "standin/host/stepped_host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "app/engine.h"
@@ -86,7 +87,7 @@ std::string SteppedHost::Call(const std::string& name, Arguments arguments) {
   return Await(Ask(name, std::move(arguments))).text;
 }
 
-void SteppedHost::OpenScene(const std::string& name, Java::Value data) {
+void SteppedHost::OpenScene(const std::string& name, const std::string& data) {
   if (Call("SceneLoader.LoadScene", {name, data}) != "True") throw StepError("there is no scene " + name);
 }
 

@@ -54,7 +54,7 @@ public:
   /// Asks, awaits, and returns the answer's text.
   std::string Call(const std::string& name, Arguments arguments = {});
 
-  void OpenScene(const std::string& name, Java::Value data = {});
+  void OpenScene(const std::string& name, const std::string& data = "");
   void CloseScene(const std::string& name);
 
   /// Waits for a node that is not there yet.

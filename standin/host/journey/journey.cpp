@@ -21,6 +21,11 @@ const Json* JourneyStep::Find(std::string_view option) const {
   return member == members.end() ? nullptr : &member->value;
 }
 
+std::string JourneyStep::SceneData() const {
+  const auto data = Option<Json>("data", "");
+  return data.IsString() ? data.AsString() : data.Text();
+}
+
 JourneyError::JourneyError(const std::filesystem::path& file, int line, const std::string& problem)
     : std::runtime_error(Format("{0}, line {1}: {2}", file.string(), line, problem)) {}
 

@@ -24,6 +24,9 @@ struct JourneyStep {
     return fallback;
   }
 
+  /// The text that an "open" step gives its scene.
+  std::string SceneData() const;
+
   /// The name under which this step leaves a picture; empty when it leaves none.
   std::string PictureName() const {
     return Verb() == "screenshot" ? Subject().AsString() : Option<std::string>("picture");

@@ -56,7 +56,7 @@ private:
   void Restore(const Step& step) { m_host.faults.Restore(step.Subject().AsString()); }
   void Tolerate(const Step& step) { m_host.Tolerate(step.Subject().AsString()); }
 
-  void Open(const Step& step) { m_host.OpenScene(step.Subject().AsString(), AsJava(step.Option<Json>("data"))); }
+  void Open(const Step& step) { m_host.OpenScene(step.Subject().AsString(), step.SceneData()); }
   void Close(const Step& step) { m_host.CloseScene(step.Subject().AsString()); }
   void Invoke(const Step& step);
   void Await(const Step& step);

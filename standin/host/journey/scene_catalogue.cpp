@@ -24,7 +24,7 @@ SceneCatalogue::SceneCatalogue(const std::vector<Journey>& journeys) {
     std::vector<std::string> open;
     for (const JourneyStep& step : journey.steps) {
       if (step.Verb() == "open") {
-        open.push_back(FindOrAdd(scenes, step.Subject().AsString(), step.Option<Json>("data").Text()).name);
+        open.push_back(FindOrAdd(scenes, step.Subject().AsString(), step.SceneData()).name);
       } else if (step.Verb() == "close") {
         std::erase(open, step.Subject().AsString());
       } else if (step.Verb() == "invoke" || step.Verb() == "ask") {

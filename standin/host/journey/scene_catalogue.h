@@ -17,7 +17,7 @@ struct CallExample {
 
 struct SceneEntry {
   std::string name;
-  /// JSON: what the first journey that opens the scene gives it.
+  /// What the first journey that opens the scene gives it.
   std::string data;
   std::vector<CallExample> calls;
 };

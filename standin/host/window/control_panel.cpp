@@ -24,7 +24,7 @@ void ControlPanel::Begin(const std::string& scene) {
     return;
   }
   const auto known = std::ranges::find(scenes, scene, &SceneEntry::name);
-  Open(known != scenes.end() ? *known : scenes.emplace_back(SceneEntry{scene, "null"}));
+  Open(known != scenes.end() ? *known : scenes.emplace_back(SceneEntry{scene}));
 }
 
 void ControlPanel::Show(float left) {
@@ -82,8 +82,8 @@ void ControlPanel::ShowEvents() {
 }
 
 void ControlPanel::Open(SceneEntry& scene) {
-  if (m_open) Call({"SceneLoader.UnloadScene", "[" + Json(m_open->name).Text() + "]", true});
-  Call({"SceneLoader.LoadScene", "[" + Json(scene.name).Text() + "," + scene.data + "]", true});
+  if (m_open) Call({"SceneLoader.UnloadScene", Json(Json::Array{m_open->name}).Text(), true});
+  Call({"SceneLoader.LoadScene", Json(Json::Array{scene.name, scene.data}).Text(), true});
   m_open = &scene;
 }
 

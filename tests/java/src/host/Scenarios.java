@@ -72,7 +72,7 @@ public final class Scenarios extends Driver {
 
   public void answersCalls() {
     start();
-    check(invoke("SceneLoader", "LoadScene", "Splash", null, 7), "a load is accepted");
+    check(invoke("SceneLoader", "LoadScene", "Splash", "", 7), "a load is accepted");
     await("answer 7 3 True");
     check(invoke("SceneLoader", "UnloadScene", "Nowhere", 8L), "any number will do for an id");
     await("answer 8 3 False");

@@ -1,0 +1,45 @@
+#include "app/contents.h"
+
+#include "engine/core/scene.h"
+#include "runtime/modules/sample_modules.h"
+#include "runtime/startup/splash.h"
+#include "scenes/mall/avatar_bridge.h"
+#include "scenes/plaza/state_plaza_module.h"
+
+namespace Kivo {
+namespace {
+
+/// The services that one feature offers to the others.
+std::vector<AutoRegisterModuleAttribute> Modules() {
+  return {
+      AutoRegisterModuleAttribute::Of<IStatePlazaModule, StatePlazaModule>(),
+      AutoRegisterModuleAttribute::Of<IModuleA, ModuleA>(),
+      AutoRegisterModuleAttribute::Of<IModuleB, ModuleB>(),
+  };
+}
+
+/// The scenes that the host can open: `Scenes::Register("Name", BuildName)`.
+void RegisterScenes() {}
+
+/// The shaders and templates that are asked for by name.
+void RegisterResources() {}
+
+StartupPlan MakeStartupPlan(const Settings& settings) {
+  return {
+      .modules = Modules(),
+      .initAvatarBridge = AvatarBridge::Init,
+      .registerAvatarBridge =
+          [](const std::string& name) { VelmorBridge::RegisterModule(name, &AvatarBridge::Instance()); },
+      .performance = settings.performance,
+  };
+}
+
+}  // namespace
+
+void InstallContents(const Settings& settings) {
+  RegisterResources();
+  RegisterScenes();
+  Node::Create("Splash")->AddComponent<Splash>(MakeStartupPlan(settings));
+}
+
+}  // namespace Kivo

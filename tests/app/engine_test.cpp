@@ -1,0 +1,124 @@
+#include "app/engine.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/settings.h"
+#include "engine/core/device.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/io/web_request.h"
+#include "runtime/bridge/native_ui.h"
+#include "tests/support/host_test.h"
+
+namespace Kivo {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using EngineEntry = Standin::HostTest;
+
+TEST(Settings, WhatIsLeftOutKeepsItsDefault) {
+  const Settings settings = Settings::Parse(R"({"dataPath":"d","cdnUrl":"http://cdn/","device":{"memoryMb":512}})");
+  EXPECT_EQ(settings.cdnUrl, "http://cdn");
+  EXPECT_EQ(settings.device.platform, "Android");
+  EXPECT_EQ(settings.device.memoryMb, 512);
+  EXPECT_THAT(Settings::Parse(R"({"dataPath":"d"})").cdnUrl, testing::StartsWith("http"));
+}
+
+TEST_F(EngineEntry, BadSettingsAreExplainedAndDoNotUseUpTheStart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "cannot be read"},
+      {"[]", "cannot be read"},
+      {"{}", "no dataPath"},
+      {R"({"dataPath":"/dev/null/data"})", "/dev/null/data"},
+      {R"({"dataPath":"d","width":"wide"})", "width"},
+      {R"({"dataPath":"d","height":0})", "750 x 0"},
+      {R"({"dataPath":"d","cdnUrl":"file:///etc"})", "cdnUrl"},
+  };
+  for (const auto& [settings, explanation] : cases) {
+    EXPECT_THAT([&] { Engine::Start(settings); }, ThrowsMessage<std::invalid_argument>(HasSubstr(explanation)));
+  }
+  Start();
+  EXPECT_TRUE(IsReady());
+}
+
+TEST_F(EngineEntry, EveryCallChecksItsTimeAndItsThread) {
+  const std::function<void()> calls[] = {[] { Engine::Frame(0); },     [] { Engine::Pause(true); },
+                                         [] { Engine::Resize(1, 1); }, [] { Engine::Touch(0, 0, 0, 0); },
+                                         [] { Engine::Text("a"); },    [] { Engine::Stop(); }};
+  const auto expectMisuse = [&](const char* explanation) {
+    for (const auto& call : calls) EXPECT_THAT(call, ThrowsMessage<Engine::Misuse>(HasSubstr(explanation)));
+  };
+
+  expectMisuse("before start");
+  Start();
+  Standin::OnHostThread([&] { expectMisuse("another thread"); });
+  EXPECT_THROW(Engine::Frame(NAN), std::invalid_argument);
+  EXPECT_THROW(Engine::Resize(0, 100), std::invalid_argument);
+  EXPECT_THROW(Engine::Touch(0, 4, 0, 0), std::invalid_argument);
+  Engine::Resize(1080, 2400);
+  EXPECT_EQ(Screen::Current().Height(), 2400);
+  Stop();
+  expectMisuse("after stop");
+  EXPECT_THROW(Engine::Start(R"({"dataPath":"d"})"), Engine::Misuse);
+}
+
+TEST_F(EngineEntry, TheHostCannotStopTheModuleFromInsideItsCalls) {
+  int refusals = 0;
+  modules.Define("Push.registerType", [&](int64_t, int64_t) {
+    EXPECT_THROW(Engine::Stop(), Engine::Misuse);
+    EXPECT_THROW(Engine::Frame(0), Engine::Misuse);
+    ++refusals;
+  });
+  Start();  // Calls the host twice from inside a frame.
+  EXPECT_TRUE(Invoke("NativePushBridge.RegisterMsgType", {1, 2}));
+  EXPECT_EQ(refusals, 3);
+}
+
+TEST_F(EngineEntry, APauseSavesThePreferences) {
+  EarlierRun([&] {
+    Start();
+    Preferences::SetInt("coins", 7);
+    Pause(true);
+    _exit(EXIT_SUCCESS);
+  });
+  Start();
+  EXPECT_EQ(Preferences::GetInt("coins"), 7);
+}
+
+size_t ThreadsOfTheModule() {
+  // The module names its threads; the others carry the name of the process.
+  const auto ownName = ReadFile("/proc/self/comm");
+  return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/task"), [&](const auto& task) {
+    const auto name = ReadFile(task.path() / "comm");
+    return name && name != ownName;
+  });
+}
+
+TEST_F(EngineEntry, StopsAmidRequestsAndDownloadsAndIgnoresLateAnswers) {
+  faults.Hold("*");
+  Start();
+  bool answered = false;
+  WebRequest::Get(servers.cdn.Publish("/file", "content"), [&](WebRequest&) { answered = true; });
+  NativeUI::ShowDialog({"", "", "", ""}, [&](int) { answered = true; });
+  const int load = Ask("SceneLoader.LoadScene", {"Splash", ""});
+  Step();
+  ASSERT_EQ(servers.cdn.HeldTransfers(), 1);
+  ASSERT_GE(ThreadsOfTheModule(), 3u);
+
+  Stop();
+  EXPECT_EQ(ThreadsOfTheModule(), 0u);
+  const size_t lines = Logged().size();
+  faults.Restore();
+  Calls("CommonUI.showDialog").back().answer(1);
+  connection.Push(3842, 4, "");
+  EXPECT_FALSE(Invoke("Network.OnChanged", {1}));
+  EXPECT_THAT(Answers(load), testing::IsEmpty());
+  EXPECT_EQ(Logged().size(), lines);
+  EXPECT_FALSE(answered);
+}
+
+}  // namespace
+}  // namespace Kivo

@@ -1,0 +1,185 @@
+#include "engine/core/scene.h"
+#include "engine/core/thread.h"
+#include "engine/input/collider.h"
+#include "engine/io/files.h"
+#include "engine/io/web_request.h"
+#include "engine/ui/build.h"
+#include "runtime/bridge/native_ui.h"
+#include "runtime/bridge/qr_code.h"
+#include "runtime/config/united_config.h"
+#include "tests/support/host_test.h"
+
+namespace Standin {
+namespace {
+
+using Kivo::NativeUI;
+using Kivo::QRCode;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char QUALITY_QUERY[] = "Gateway.UserSetting_QueryDeviceImageQuality";
+
+using SteppedHostTest = HostTest;
+
+TEST_F(SteppedHostTest, ADownloadTakesOneFrameUnlessItIsHeld) {
+  Start();
+  faults.Hold("/slow*");
+  const auto abandoned = WebRequest::Get(servers.cdn.Publish("/slow1", "never"));
+  const auto slow = WebRequest::Get(servers.cdn.Publish("/slow2", "late"));
+  Wait(5);
+  // An aborted transfer must stop being excused, or the clock would run ahead of the next download.
+  abandoned->Abort();
+  for (int round = 0; round < 20; ++round) {
+    const auto quick = WebRequest::Get(servers.cdn.Publish("/quick", std::string(200'000, 'q')));
+    Step();
+    ASSERT_TRUE(quick->Succeeded()) << round;
+  }
+  EXPECT_FALSE(slow->IsDone());
+
+  faults.Restore();
+  Step();
+  EXPECT_EQ(slow->Body(), "late");
+}
+
+TEST_F(SteppedHostTest, AHeldCommandIsNotedAtOnceAndAnsweredWhenRestored) {
+  faults.Hold(QUALITY_QUERY);
+  Start();
+  Wait(1);
+  EXPECT_THAT(Commands(QUALITY_QUERY), SizeIs(1));
+  EXPECT_THAT(Logged("qualityLevel="), IsEmpty());
+
+  faults.Restore();
+  Step();
+  EXPECT_THAT(Logged("qualityLevel=High"), SizeIs(1));
+}
+
+TEST_F(SteppedHostTest, HostMethodsAreAnsweredHeldAndFailed) {
+  Start();
+  std::vector<std::string> links;
+  const auto request = [&] { QRCode::RequestLongLink("YT0x", [&](std::string link) { links.push_back(link); }); };
+
+  faults.Fail("QRCode.*", 1);
+  request();
+  Step();
+  faults.Hold("QRCode.*");
+  request();
+  Wait(1);
+  EXPECT_THAT(links, ElementsAre(""));
+  faults.Restore();
+  Step();
+  EXPECT_THAT(links, ElementsAre("", "https://kivo.example/open?a=1"));
+
+  faults.Fail("CommonUI.showToast");
+  EXPECT_THROW(NativeUI::ShowToast("hello"), Java::Exception);
+  EXPECT_THAT(ArgumentsOf("CommonUI.*"), ElementsAre(R"(["hello"])"));
+}
+
+TEST_F(SteppedHostTest, TheHostMakesQrCodesAndDescribesPublishedConfiguration) {
+  Start();
+  const auto code = QRCode::Generate("kivo", QRCode::ErrorLevel::M).value();
+  EXPECT_EQ(code.width, 21);
+  EXPECT_EQ(code.data.data.substr(0, 8), std::string("\1\1\1\1\1\1\1\0", 8)) << "the top of a finder pattern";
+
+  servers.cdn.Publish("/config/sizes.json", "[3,4]");
+  std::vector<int> sizes;
+  Kivo::UnitedConfig::Download<std::vector<int>>("sizes", [&](std::vector<int> value) { sizes = value; }, {});
+  StepUntil([&] { return !sizes.empty(); });
+  EXPECT_THAT(sizes, ElementsAre(3, 4));
+}
+
+TEST_F(SteppedHostTest, ThePerformanceSdkHearsJavaAndNativeCalls) {
+  Start();
+  Step();
+  EXPECT_EQ(performanceSdk.Calls().Matching("setUserId").at(0).ArgumentText(), R"(["10001"])");
+  EXPECT_EQ(performanceSdk.Calls().Matching("zantrelNativePostFrame").at(0).ArgumentText(), "[3]");
+}
+
+TEST_F(SteppedHostTest, ReportedErrorsCountUnlessTolerated) {
+  Start();
+  PostToMain([] { throw Error("a loose wire"); });
+  Step();
+  Tolerate("*another*");
+  EXPECT_THAT(UntoleratedErrors(), ElementsAre(HasSubstr("a loose wire")));
+  Tolerate("*loose wire");
+  EXPECT_THAT(UntoleratedErrors(), IsEmpty());
+}
+
+TEST_F(SteppedHostTest, AnEarlierRunLeavesItsFilesAndNothingElse) {
+  EarlierRun([&] {
+    Start();
+    EXPECT_THAT(Commands(QUALITY_QUERY), SizeIs(1));
+    Seed("url", servers.cdn.Url("/file"));
+  });
+  Start();
+  EXPECT_THAT(Commands(), IsEmpty());
+
+  servers.cdn.Publish("/file", "same address");
+  const auto request = WebRequest::Get(ReadFile(dataFolder.Path() / "url").value());
+  Step();
+  EXPECT_EQ(request->Body(), "same address");
+}
+
+/// On a screen so wide that the module draws it at a lower resolution.
+class Hands : public HostTest {
+protected:
+  void SetUp() override {
+    options.width = 1440;
+    options.height = 3200;
+    Start();
+    Scenes::Register("Form", [this](Scene&) { Build(); });
+    OpenScene("Form");
+  }
+
+  void Build() {
+    using namespace Ui;
+    const Ref<Canvas> canvas = AddCanvas(nullptr, "Canvas");
+    for (const std::string side : {"Left", "Right"}) {
+      const auto corner = AddElement(canvas, side, At(side == "Left" ? TopLeft : TopRight, {20, 20}, {100, 60}));
+      AddButton(corner, "Go", Fill(), "", {.fill = {1, 0, 0, 1}})->onClick.Add([side] { NativeUI::ShowToast(side); });
+    }
+    field = AddTextField(canvas, "Name", TopBand(80, 200, 40), "name");
+    list = AddScrollView(canvas, "List", BottomBand(200), Scrolls::Horizontally);
+    list->content->SetWidth(3000);
+
+    Node::Create("Camera")->AddComponent<Camera>()->isMain = true;
+    const Ref<Node> figure = Node::Create("Figure");
+    figure->SetPosition({0.5f, -1, 5});
+    figure->AddChild("Body")->AddComponent<BoxCollider>()->center = {0, 1, 0};
+    figure->AddComponent<ClickTrigger>()->onClick.Add([](const PointerEvent&) { NativeUI::ShowToast("Figure"); });
+  }
+
+  Ref<TextField> field;
+  Ref<ScrollView> list;
+};
+
+TEST_F(Hands, TapNodesByNameOrPathAndPointsOfTheView) {
+  Tap("Right/Go");
+  Tap("Go");
+  Tap("Figure");
+  Tap(Point{1300, 100});
+  EXPECT_THAT(ArgumentsOf("CommonUI.showToast"),
+              ElementsAre(R"(["Right"])", R"(["Left"])", R"(["Figure"])", R"(["Right"])"));
+  EXPECT_THROW(Tap("ght/Go"), StepError);
+}
+
+TEST_F(Hands, DragAndType) {
+  Drag("List", Point{100, Locate("List").y});
+  EXPECT_LT(list->content->AnchoredPosition().x, -200);
+
+  Tap("Name");
+  Type("小猫x\b");
+  EXPECT_EQ(field->Text(), "小猫");
+}
+
+TEST_F(Hands, AScreenshotShowsANodeWhereItIsLocated) {
+  const Image picture = Screenshot();
+  ASSERT_EQ(picture.width, 1440);
+  const Point button = Locate("Right/Go");
+  const uint8_t* pixel = &picture.pixels[(static_cast<int>(button.y) * picture.width + static_cast<int>(button.x)) * 4];
+  EXPECT_THAT(std::span(pixel, 4), ElementsAre(255, 0, 0, 255));
+}
+
+}  // namespace
+}  // namespace Standin
