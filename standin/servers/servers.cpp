@@ -1,9 +1,18 @@
 #include "standin/servers/servers.h"
 
+#include "standin/servers/avatar_server.h"
 #include "standin/servers/device_quality.h"
 
 namespace Standin {
 
-Servers::Servers(Faults& faults) : cdn(KIVO_CDN_FOLDER, faults) { ServeDeviceQuality(gateway); }
+Servers::Servers(Faults& faults)
+    : cdn(KIVO_CDN_FOLDER, faults),
+      catalogue(std::make_unique<Catalogue>(gateway, cdn)),
+      outfits(std::make_unique<OutfitServer>(gateway, loggedInUser)),
+      avatars(std::make_unique<AvatarServer>(gateway, loggedInUser, *catalogue, *outfits)) {
+  ServeDeviceQuality(gateway);
+}
+
+Servers::~Servers() = default;
 
 }  // namespace Standin

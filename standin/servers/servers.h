@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "standin/servers/cdn.h"
 #include "standin/servers/faults.h"
@@ -10,14 +11,24 @@
 
 namespace Standin {
 
+struct Catalogue;
+class OutfitServer;
+class AvatarServer;
+
 struct Servers {
   /// The CDN serves the sample content of the build.
   explicit Servers(Faults& faults);
+  ~Servers();
 
   /// The user whose connection the commands come over.
   uint64_t loggedInUser = 10001;
   Gateway gateway;
   Cdn cdn;
+
+  // Behind pointers, so that only those who use them compile their messages.
+  const std::unique_ptr<Catalogue> catalogue;
+  const std::unique_ptr<OutfitServer> outfits;
+  const std::unique_ptr<AvatarServer> avatars;
 };
 
 }  // namespace Standin
