@@ -1,0 +1,236 @@
+#include "runtime/bridge/velmor_bridge.h"
+
+#include "engine/core/component.h"
+#include "engine/core/node.h"
+#include "engine/core/thread.h"
+#include "runtime/objects/alive_factory.h"
+#include "tests/support/host_test.h"
+
+namespace Kivo {
+namespace {
+
+using Standin::Arguments;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Pose {
+  std::string name = "idle";
+  std::vector<int> frames;
+  std::optional<int> loop;
+  VELMOR_FIELDS(name, frames, loop)
+};
+
+struct Probe {
+  template <class T>
+  static void Echo(T value, VelmorCallback<T> callback) {
+    callback(value);
+  }
+  void Name(const VelmorCallback<std::string>& callback) const { callback(name); }
+  void Keep(VelmorCallback<std::optional<std::string>> callback) { kept = std::move(callback); }
+  int Count() { return ++count; }
+  void Leave() {
+    VelmorBridge::UnregisterModule("Probe");
+    ++count;
+  }
+  static void AnswerThenThrow(const VelmorCallback<bool>& callback) {
+    callback(true);
+    throw Error("out of order");
+  }
+
+  static void Expose(HostMethods<Probe>& methods) {
+    methods.Add("Bool", &Echo<bool>);
+    methods.Add("Char", &Echo<char16_t>);
+    methods.Add("Int8", &Echo<int8_t>);
+    methods.Add("UInt8", &Echo<uint8_t>);
+    methods.Add("Int16", &Echo<int16_t>);
+    methods.Add("UInt16", &Echo<uint16_t>);
+    methods.Add("Int32", &Echo<int32_t>);
+    methods.Add("UInt32", &Echo<uint32_t>);
+    methods.Add("Int64", &Echo<int64_t>);
+    methods.Add("UInt64", &Echo<uint64_t>);
+    methods.Add("Float", &Echo<float>);
+    methods.Add("Double", &Echo<double>);
+    methods.Add("Text", &Echo<std::string>);
+    methods.Add("List", &Echo<std::vector<int>>);
+    methods.Add("Record", &Echo<std::optional<Pose>>);
+    methods.Add("Name", &Probe::Name);
+    methods.Add("Keep", &Probe::Keep);
+    methods.Add("Count", &Probe::Count);
+    methods.Add("Leave", &Probe::Leave);
+    methods.Add("AnswerThenThrow", &AnswerThenThrow);
+  }
+
+  std::string name;
+  int count = 0;
+  VelmorCallback<std::optional<std::string>> kept;
+};
+
+struct Lamp : Component {
+  void Switch(bool on) { isOn = on; }
+  static void Expose(HostMethods<Lamp>& methods) { methods.Add("Switch", &Lamp::Switch); }
+
+  bool isOn = false;
+};
+
+class CallsFromTheHost : public Standin::HostTest {
+protected:
+  void SetUp() override {
+    Start();
+    VelmorBridge::RegisterModule("Probe", m_probe);
+  }
+
+  std::vector<std::string> Complaints() {
+    Settle();
+    std::vector<std::string> lines;
+    for (const auto& line : log.Matching("*AndroidInvocationHandler")) {
+      EXPECT_EQ(line.level, 'e');
+      lines.push_back(line.message);
+    }
+    return lines;
+  }
+
+  std::vector<std::string> TextsOf(int callback) {
+    std::vector<std::string> texts;
+    for (const auto& answer : Answers(callback)) texts.push_back(answer.text);
+    return texts;
+  }
+
+  std::shared_ptr<Probe> m_probe = std::make_shared<Probe>();
+};
+
+TEST_F(CallsFromTheHost, ArgumentsAndAnswersFollowTheSignature) {
+  const struct {
+    std::string method;
+    Java::Value argument;
+    int typeCode;
+    std::string text;
+  } cases[] = {
+      {"Bool", true, 3, "True"},
+      {"Bool", false, 3, "False"},
+      {"Char", u'好', 4, "好"},
+      {"Int8", 200, 5, "-56"},
+      {"UInt8", 127, 6, "127"},
+      {"Int16", -300, 7, "-300"},
+      {"UInt16", 300, 8, "300"},
+      {"Int32", 2.9, 9, "2"},
+      {"UInt32", INT32_MAX, 10, "2147483647"},
+      {"Int64", -5, 11, "-5"},
+      {"UInt64", INT64_MAX, 12, "9223372036854775807"},
+      {"Float", 0.1, 13, "0.1"},
+      {"Double", 3, 14, "3"},
+      {"Text", "{0} {{😀", 18, "{0} {{😀"},
+      {"Text", 12, 18, "12"},
+      {"List", "[1, 2]", 1, "[1,2]"},
+      {"List", Java::LocalObject().Method("toString", [] { return "[3]"; }), 1, "[3]"},
+      {"Record", R"({"frames":[4],"unknown":0})", 1, R"({"name":"idle","frames":[4],"loop":null})"},
+      {"Record", "null", 1, "null"},
+  };
+  for (const auto& [method, argument, typeCode, text] : cases) {
+    const Standin::Answer answer = Await(Ask("Probe." + method, {argument}));
+    EXPECT_EQ(answer.typeCode, typeCode) << method;
+    EXPECT_EQ(answer.text, text) << method;
+  }
+  EXPECT_THAT(Complaints(), IsEmpty());
+}
+
+TEST_F(CallsFromTheHost, ABadCallIsOneLogLineAndFalse) {
+  const struct {
+    std::string name;
+    Arguments arguments;
+    std::string line;
+  } cases[] = {
+      {"probe.Count", {}, "no such module, name: probe"},
+      {"Probe.{0}", {}, "no such method, name: {0}"},
+      {"Probe.Expose", {}, "no such method, name: Expose"},
+      {"Probe.Count", {1}, "invoke failed, module: Probe, method: Count, message: "},
+      {"Probe.Int32", {1}, "invoke failed, module: Probe, method: Int32, message: "},
+      {"Probe.Int32", {"1", 7}, "invoke failed"},
+      {"Probe.Int32", {1, "7"}, "invoke failed"},
+      {"Probe.Bool", {1, 7}, "invoke failed"},
+      {"Probe.Text", {nullptr, 7}, "invoke failed"},
+      {"Probe.UInt8", {200, 7}, "invoke failed"},
+      {"Probe.UInt64", {-1, 7}, "invoke failed"},
+      {"Probe.Record", {R"({"frames":)", 7}, "invoke failed"},
+      {"Probe.Record", {R"({"frames":"many"})", 7}, "invoke failed"},
+  };
+  for (size_t lineCount = 0; const auto& [name, arguments, line] : cases) {
+    EXPECT_FALSE(Invoke(name, arguments)) << name;
+    ASSERT_EQ(Complaints().size(), ++lineCount) << name;
+    EXPECT_THAT(Complaints().back(), HasSubstr(line));
+  }
+  EXPECT_THAT(answers.Matching("*"), IsEmpty());
+  EXPECT_EQ(m_probe->count, 0);
+
+  EXPECT_TRUE(Invoke("Probe.Count"));
+  EXPECT_EQ(m_probe->count, 1);
+}
+
+TEST_F(CallsFromTheHost, AMissingListOrAStrangeMethodOfTheProxyFailsCleanly) {
+  Java::Object handler;
+  java->Class("com.velmor3d.player.VelmorBridge").Method("setInvocationHandler", [&](Java::Object given) {
+    handler = given;
+  });
+  VelmorBridge::Init();
+
+  EXPECT_FALSE(handler.Call<bool>("invoke", "Probe", "Count", nullptr));
+  EXPECT_FALSE(handler.Call<bool>("invoke", nullptr, nullptr, nullptr));
+  EXPECT_THROW(handler.Call("invoke", "Probe"), Java::Exception);
+  EXPECT_EQ(m_probe->count, 0);
+}
+
+TEST_F(CallsFromTheHost, WhatWasAnsweredBeforeAFailureStillArrives) {
+  const int callback = NewCallback("Probe.AnswerThenThrow");
+  EXPECT_FALSE(Invoke("Probe.AnswerThenThrow", {callback}));
+  EXPECT_EQ(Await(callback).text, "True");
+  EXPECT_THAT(Complaints(), ElementsAre(HasSubstr("message: out of order, stack: ")));
+}
+
+TEST_F(CallsFromTheHost, AKeptCallbackAnswersInOrderFromAnyThread) {
+  const int callback = Ask("Probe.Keep");
+  EXPECT_THAT(TextsOf(callback), IsEmpty());
+
+  m_probe->kept("first");
+  m_probe->kept(std::nullopt);
+  RunInBackground([this] { m_probe->kept("third"); });
+  EXPECT_THAT(TextsOf(callback), ElementsAre("first", "", "third"));
+}
+
+TEST_F(CallsFromTheHost, AnswersLeaveOnTheWorkerAndOneThatFailsSparesTheNext) {
+  std::vector<int> threads;
+  java->Class("com.velmor3d.player.VelmorBridge").Method("invokeCallback", [&](int, int, const std::string& text) {
+    if (text == "lost") throw Java::Exception("java.lang.IllegalStateException: no view");
+    threads.push_back(ThisThreadId());
+  });
+  Ask("Probe.Text", {"lost"});
+  Ask("Probe.Text", {"next"});
+
+  EXPECT_EQ(Logged("no view").size(), 1);
+  EXPECT_THAT(threads, ElementsAre(NativeHandler::ThreadId()));
+}
+
+TEST_F(CallsFromTheHost, ANameBelongsToWhoeverRegisteredLast) {
+  VelmorBridge::RegisterModule("Probe", std::make_shared<Probe>(Probe{.name = "second"}));
+  VelmorBridge::UnregisterModule("Unknown");
+  EXPECT_EQ(Call("Probe.Name"), "second");
+  EXPECT_EQ(m_probe.use_count(), 1);
+
+  // The bridge holds the only pointer to the module that removes itself here.
+  EXPECT_TRUE(Invoke("Probe.Leave"));
+  EXPECT_FALSE(Invoke("Probe.Count"));
+}
+
+TEST_F(CallsFromTheHost, AComponentIsAModuleUntilItIsDestroyed) {
+  const Ref<Lamp> lamp = AliveFactory::KeepAlive<Lamp>();
+  VelmorBridge::RegisterModule("Lamp", lamp);
+  EXPECT_TRUE(Invoke("Lamp.Switch", {true}));
+  EXPECT_TRUE(lamp->isOn);
+
+  lamp->Destroy();
+  Step();
+  EXPECT_FALSE(Invoke("Lamp.Switch", {false}));
+  EXPECT_THAT(Complaints(), ElementsAre(HasSubstr("no such module, name: Lamp")));
+}
+
+}  // namespace
+}  // namespace Kivo
