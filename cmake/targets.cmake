@@ -59,6 +59,19 @@ function(kivo_test)
   gtest_discover_tests(${name} TEST_PREFIX ${folder}/ NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 ${labels})
 endfunction()
 
+# kivo_benchmark(dependency...)
+# One executable of the current folder's benchmarks. Their figures mean something in a release build only.
+function(kivo_benchmark)
+  find_package(benchmark REQUIRED)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/bench ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name ${folder}_bench)
+  kivo_folder_sources(sources)
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark_main)
+endfunction()
+
 # Adds the nearest folders below the current one that have a CMakeLists.txt.
 function(kivo_add_subfolders)
   kivo_target_folders(nested)
