@@ -1,7 +1,9 @@
 #include "app/contents.h"
 
 #include "engine/core/scene.h"
+#include "engine/render/shader.h"
 #include "runtime/modules/sample_modules.h"
+#include "runtime/shaders.h"
 #include "runtime/startup/splash.h"
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/plaza/state_plaza_module.h"
@@ -22,7 +24,7 @@ std::vector<AutoRegisterModuleAttribute> Modules() {
 void RegisterScenes() {}
 
 /// The shaders and templates that are asked for by name.
-void RegisterResources() {}
+void RegisterResources() { Shader::Register(RuntimeShaders()); }
 
 StartupPlan MakeStartupPlan(const Settings& settings) {
   return {

@@ -28,9 +28,9 @@ class CallsToTheHost : public Standin::HostTest {
 protected:
   void SetUp() override {
     Start();
-    // A Java::Object in place of a Callback lets a test answer on the thread of its choice.
-    modules.Define("Test.ask", [this](Java::Object callback) {
-      m_proxy = callback;
+    // The bare proxy, in place of a Callback, lets a test answer on the thread of its choice.
+    modules.Define("Test.ask", [this](Java::Value callback) {
+      m_proxy = callback.As<Java::Object>();
       m_calledOn = ThisThreadId();
     });
   }
@@ -105,17 +105,22 @@ TEST_F(CallsToTheHost, AMissingModuleIsLoggedButAFailingMethodThrows) {
 }
 
 TEST_F(CallsToTheHost, AnswersAreConvertedOrRefused) {
-  const std::pair<Java::Value, std::optional<int32_t>> integers[] = {
-      {"2", 2},   {" +2 ", 2},        {"-2", -2},  {true, 1},  {u'A', 65},     {int8_t{-1}, 255},
-      {2.5, 2},   {3.5f, 4},          {"two", {}}, {"", {}},   {"2.5", {}},    {"2147483648", {}},
-      {nullptr, {}}, {int64_t{1} << 31, {}}, {NAN, {}}, {JavaJson("5"), 5}};
+  const std::pair<Java::Value, std::optional<int32_t>> integers[] = {{"2", 2},      {" +2 ", 2},
+                                                                     {"-2", -2},    {true, 1},
+                                                                     {u'A', 65},    {int8_t{-1}, 255},
+                                                                     {2.5, 2},      {3.5f, 4},
+                                                                     {"two", {}},   {"", {}},
+                                                                     {"2.5", {}},   {"2147483648", {}},
+                                                                     {nullptr, {}}, {int64_t{1} << 31, {}},
+                                                                     {NAN, {}},     {JavaJson("5"), 5}};
   for (int row = 0; const auto& [answer, expected] : integers) EXPECT_EQ(Delivered<int32_t>(answer), expected) << row++;
 
-  const std::pair<Java::Value, std::optional<bool>> flags[] = {{true, true},     {0, false}, {0.5, true},  {"TRUE", true},
-                                                               {"false", false}, {"1", {}},  {nullptr, {}}};
+  const std::pair<Java::Value, std::optional<bool>> flags[] = {
+      {true, true}, {0, false}, {0.5, true}, {"TRUE", true}, {"false", false}, {"1", {}}, {nullptr, {}}};
   for (int row = 0; const auto& [answer, expected] : flags) EXPECT_EQ(Delivered<bool>(answer), expected) << row++;
 
-  const std::pair<Java::Value, std::string> texts[] = {{"😀", "😀"}, {true, "True"}, {2.0, "2"}, {7, "7"}, {nullptr, ""}};
+  const std::pair<Java::Value, std::string> texts[] = {
+      {"😀", "😀"}, {true, "True"}, {2.0, "2"}, {7, "7"}, {nullptr, ""}};
   for (const auto& [answer, expected] : texts) EXPECT_EQ(Delivered<std::string>(answer), expected);
 
   EXPECT_EQ(Delivered<User>(JavaJson(R"({"uid":3})")), (User{3, "nobody"}));
