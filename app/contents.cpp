@@ -1,5 +1,6 @@
 #include "app/contents.h"
 
+#include "avatar/model/avatar_resources.h"
 #include "engine/core/scene.h"
 #include "engine/render/shader.h"
 #include "runtime/modules/sample_modules.h"
@@ -24,7 +25,10 @@ std::vector<AutoRegisterModuleAttribute> Modules() {
 void RegisterScenes() {}
 
 /// The shaders and templates that are asked for by name.
-void RegisterResources() { Shader::Register(RuntimeShaders()); }
+void RegisterResources() {
+  RegisterAvatarResources();
+  Shader::Register(RuntimeShaders());
+}
 
 StartupPlan MakeStartupPlan(const Settings& settings) {
   return {

@@ -1,0 +1,40 @@
+#include "avatar/model/avatar_resources.h"
+
+#include "avatar/model/faxim_config.h"
+#include "avatar/model/grole.h"
+#include "engine/assets/component_types.h"
+
+namespace Kivo {
+namespace {
+
+/// Below this share of the picture's height an avatar is drawn in low detail.
+constexpr float FULL_DETAIL_HEIGHT = 0.2f;
+
+void BuildRole(Node& root) {
+  const Ref<Node> view = root.AddChild("ViewRoot");
+  view->AddComponent<LodGroup>()->levels = {{.screenHeight = FULL_DETAIL_HEIGHT}, {.screenHeight = 0}};
+  root.AddComponent<RoleAvatar>()->ViewRoot = view;
+  root.AddComponent<GFace>();
+  root.AddComponent<GRole>();
+}
+
+std::shared_ptr<AvatarClothData> MakeColliderData() {
+  constexpr auto Y = ClothCollider::Axis::Y;
+  return std::make_shared<AvatarClothData>(std::vector<AvatarColliderData>{
+      {.BoneName = "head", .Size = {0.19f, 0.19f, 0.38f}, .Center = {0, 0.165f, 0}, .Direction = Y},
+      {.BoneName = "chest", .Size = {0.11f, 0.11f, 0.36f}, .Center = {0, -0.04f, 0}, .Direction = Y},
+  });
+}
+
+}  // namespace
+
+void RegisterAvatarResources() {
+  Resources::RegisterTemplate("Role/GRole", BuildRole);
+  Resources::Register<AvatarClothData>("AvatarColliderData", MakeColliderData);
+
+  ComponentTypes::Register<RoleAvatarPartComponet>("RoleAvatarPartComponet");
+  ComponentTypes::Register<RoleFacePart>("RoleFacePart");
+  ComponentTypes::Register<FaximConfig>("FaximConfig");
+}
+
+}  // namespace Kivo
