@@ -30,7 +30,7 @@ bool GResourceRequestBase::TakeBundle(bool unpack) {
   if (unpack) {
     m_abObjList = m_ab->Assets();
     m_abObj = m_ab->MainAsset();
-  } else if (m_ab->MainAsset() || !m_ab->SceneNames().empty()) {
+  } else {
     m_abObj = m_ab;
   }
   setErrCode(m_abObj ? CODE_SUCCESS : CODE_NET_ERROR);

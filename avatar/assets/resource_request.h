@@ -66,7 +66,7 @@ private:
   friend class ResManager;
 
   void setErrCode(int code);
-  /// Ends the request with the bundle that its download has brought. False when that has nothing to offer.
+  /// Ends the request with the bundle that its download has brought. False when it is to be unpacked and has no asset.
   bool TakeBundle(bool unpack);
   /// Abandons the download and unloads the bundle.
   void Destroy();
