@@ -1,0 +1,274 @@
+#include "engine/animation/animator.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/world.h"
+#include "engine/render/skinned_renderer.h"
+
+namespace Velmor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kClose = 1e-3f;
+
+// Moves a node along x.
+std::shared_ptr<AnimationClip> Slide(std::string path, float from, float to, float seconds = 1) {
+  const Track track{.path = std::move(path), .times = {0, seconds}, .values = {from, 0, 0, to, 0, 0}};
+  return std::make_shared<AnimationClip>("slide", std::vector{track});
+}
+
+std::shared_ptr<AnimationController> MakeController() {
+  const Transition toIdle{.to = "Idle", .trigger = "Idle", .duration = 0.4f};
+  const AnimationLayer body{
+      .states = {{.name = "Idle", .slot = "idle", .loop = true},
+                 {.name = "Once", .slot = "action", .transitions = {{.to = "Idle"}}},
+                 {.name = "Hold", .slot = "action"},
+                 {.name = "Loop", .slot = "action", .loop = true},
+                 {.name = "Paced", .slot = "action", .speedParameter = "Pace"},
+                 {.name = "Move", .loop = true, .blendParameter = "Speed", .blend = {{"walk", 1}, {"run", 2}}}},
+      .transitions = {toIdle}};
+  const AnimationLayer face{.states = {{.name = "Idle"}, {.name = "Emote", .slot = "emote"}}, .transitions = {toIdle}};
+  return std::make_shared<AnimationController>("controller", std::vector{body, face},
+                                               AnimationController::Clips{{"idle", Slide("hip", -1, -1)},
+                                                                          {"action", Slide("hip", 0, 20, 2)},
+                                                                          {"walk", Slide("hip", 0, 10, 3)},
+                                                                          {"run", Slide("hip", 0, 30, 1)}});
+}
+
+struct Listener : Component, AnimationEventReceiver {
+  void OnAnimationEvent(const AnimationEvent& event) override {
+    heard.push_back(event.function);
+    if (react) react(event);
+  }
+
+  std::vector<std::string> heard;
+  std::function<void(const AnimationEvent&)> react;
+};
+
+class AnimatorTest : public testing::Test {
+protected:
+  AnimatorTest() { animator->SetController(MakeController()); }
+
+  void Run(float seconds) {
+    for (long frame = 0; frame < std::lround(seconds * 10); ++frame) world.Frame(0.1f);
+  }
+
+  void PlayWithEvents(std::string_view state, float start = 0) {
+    animator->ClearEvents();
+    animator->AddEvent("action", {1.9f, "end"});
+    animator->AddEvent("action", {0, "start"});
+    animator->Play(state, start);
+  }
+
+  std::vector<std::string> Heard() { return std::exchange(listener->heard, {}); }
+  float HipX() const { return hip->LocalPosition().x; }
+
+  World world;
+  Ref<Node> root = Node::Create("avatar");
+  Ref<Node> hip = root->AddChild("hip");
+  Ref<Node> knee = hip->AddChild("knee");
+  Ref<Animator> animator = root->AddComponent<Animator>();
+  Ref<Listener> listener = root->AddComponent<Listener>();
+};
+
+TEST_F(AnimatorTest, PlaysFromANormalizedTimeAtItsSpeed) {
+  EXPECT_FALSE(animator->Play("Missing"));
+  ASSERT_TRUE(animator->Play("Hold", 0.25f));
+  animator->Advance(0);
+  EXPECT_NEAR(HipX(), 5, kClose);
+
+  animator->speed = 2;
+  Run(0.2f);
+  EXPECT_NEAR(HipX(), 9, kClose);
+
+  animator->speed = 0;
+  animator->Play("Hold", 0.75f);
+  Run(1);
+  EXPECT_NEAR(HipX(), 15, kClose);
+}
+
+TEST_F(AnimatorTest, AStateHoldsLoopsOrLeavesAtItsEnd) {
+  for (const auto& [state, x, current] : {std::tuple{"Hold", 20, "Hold"}, {"Loop", 5, "Loop"}, {"Once", -1, "Idle"}}) {
+    animator->Play(state);
+    Run(2.5f);
+    EXPECT_NEAR(HipX(), x, kClose) << state;
+    EXPECT_EQ(animator->CurrentState(), current);
+  }
+}
+
+TEST_F(AnimatorTest, OneTriggerCrossFadesEveryLayerAndIsSpent) {
+  knee->SetLocalPosition({2, 0, 0});
+  animator->SetClip("emote", Slide("hip/knee", 10, 10));
+  animator->Play("Hold", 1);
+  animator->Play("Emote");
+  Run(0.1f);
+
+  animator->SetTrigger("Idle");
+  Run(0.1f);
+  EXPECT_NEAR(HipX(), 0.75f * 20 - 0.25f, kClose);
+  EXPECT_NEAR(knee->LocalPosition().x, 0.75f * 10 + 0.25f * 2, kClose) << "fades to what it had before the clip";
+  Run(0.4f);
+  EXPECT_NEAR(HipX(), -1, kClose);
+  EXPECT_NEAR(knee->LocalPosition().x, 2, kClose);
+
+  animator->Play("Hold");
+  Run(0.1f);
+  EXPECT_EQ(animator->CurrentState(), "Hold");
+}
+
+TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionUnlessReset) {
+  const AnimationLayer layer{.states = {{.name = "A"}, {.name = "B", .transitions = {{.to = "A", .trigger = "Back"}}}}};
+  animator->SetController(std::make_shared<AnimationController>("latch", std::vector{layer}));
+  for (const bool reset : {false, true}) {
+    animator->SetTrigger("Back");
+    Run(1);
+    if (reset) animator->ResetTrigger("Back");
+    animator->Play("B");
+    Run(0.1f);
+    EXPECT_EQ(animator->CurrentState(), reset ? "B" : "A");
+  }
+}
+
+TEST_F(AnimatorTest, FloatsBlendSlotsInStepAndPaceStates) {
+  // Half way between the clips, a cycle takes two seconds.
+  for (const auto& [speed, x] : {std::pair{0.0f, 10 * 0.6f / 3}, {1.5f, 20 * 0.3f}, {5.0f, 30 * 0.6f}}) {
+    animator->SetFloat("Speed", speed);
+    animator->Play("Move");
+    Run(0.6f);
+    EXPECT_NEAR(HipX(), x, kClose) << speed;
+  }
+
+  animator->SetFloat("Pace", 0.5f);
+  animator->Play("Paced");
+  Run(1);
+  EXPECT_NEAR(HipX(), 5, kClose);
+}
+
+TEST_F(AnimatorTest, TheLaterLayerWinsAndUndrivenValuesStay) {
+  animator->SetClip("emote", Slide("hip", 7, 7));
+  animator->Play("Emote");
+  Run(0.1f);
+  knee->SetLocalPosition({3, 0, 0});
+  hip->SetLocalScale(Vec3(2));
+  Run(0.1f);
+  animator->Rebind();
+  EXPECT_EQ(animator->CurrentState(1), "Idle");
+  EXPECT_EQ(HipX(), -1);
+
+  animator->Play("Emote");
+  Run(0.1f);
+  EXPECT_EQ(HipX(), 7);
+  EXPECT_EQ(knee->LocalPosition().x, 3);
+  EXPECT_EQ(hip->LocalScale().x, 2);
+}
+
+TEST_F(AnimatorTest, KeepsPoseAndStateWhileDisabled) {
+  PlayWithEvents("Hold");
+  root->SetActive(false);
+  animator->Advance(0.5f);
+  Run(1);
+  EXPECT_NEAR(HipX(), 5, kClose);
+  EXPECT_THAT(Heard(), IsEmpty());
+
+  root->SetActive(true);
+  Run(0.1f);
+  EXPECT_NEAR(HipX(), 6, kClose);
+  EXPECT_THAT(Heard(), ElementsAre("start"));
+}
+
+TEST_F(AnimatorTest, FindsShapesByNameOnMeshesThatComeAndGo) {
+  const Track smile{"Face", TrackProperty::Shape, "smile", Interpolation::Linear, {0}, {80}};
+  animator->SetClip("emote", std::make_shared<AnimationClip>("smile", std::vector{smile}));
+  animator->Play("Emote");
+  Run(0.1f);
+
+  for (const int index : {0, 1}) {
+    MeshData data{.blendShapes = {{"frown"}, {"frown"}}};
+    data.blendShapes[index].name = "smile";
+    const Ref<SkinnedRenderer> face = root->AddChild("Face")->AddComponent<SkinnedRenderer>();
+    face->SetMesh(std::make_shared<Mesh>(data));
+    Run(0.1f);
+    EXPECT_EQ(face->GetBlendShapeWeight(index), 80);
+    EXPECT_EQ(face->GetBlendShapeWeight(1 - index), 0);
+    face->GetNode().DestroyNow();
+    Run(0.1f);
+  }
+}
+
+TEST_F(AnimatorTest, EventsComeOnceALoopInOrderAndNeverFromBeforeTheStart) {
+  PlayWithEvents("Loop");
+  Run(1.8f);
+  EXPECT_THAT(Heard(), ElementsAre("start"));
+  Run(0.1f);
+  EXPECT_THAT(Heard(), ElementsAre("end"));
+  world.Frame(2.2f);
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "start"));
+
+  PlayWithEvents("Hold", 0.9f);
+  Run(5);
+  EXPECT_THAT(Heard(), ElementsAre("end"));
+
+  PlayWithEvents("Once");
+  world.Frame(10);
+  EXPECT_THAT(Heard(), ElementsAre("start", "end"));
+}
+
+TEST_F(AnimatorTest, AReceiverSeesThePoseAndMayFreezeReplayOrDestroy) {
+  float seen = 0;
+  listener->react = [&](const AnimationEvent& event) {
+    seen = HipX();
+    if (event.function == "end") animator->speed = 0;
+  };
+  PlayWithEvents("Hold");
+  Run(3);
+  EXPECT_NEAR(seen, 19, kClose);
+  EXPECT_NEAR(HipX(), 19, kClose);
+  Heard();
+
+  listener->react = [&](const AnimationEvent&) {
+    animator->Play("Hold", 0.5f);
+    animator->Advance(0);
+  };
+  animator->speed = 1;
+  PlayWithEvents("Hold");
+  world.Frame(2);
+  EXPECT_THAT(Heard(), ElementsAre("start")) << "the end of the run that was replaced must not follow";
+  EXPECT_NEAR(HipX(), 10, kClose);
+
+  int calls = 0;
+  listener->react = [&](const AnimationEvent&) {
+    ++calls;
+    root->DestroyNow();
+  };
+  PlayWithEvents("Hold");
+  world.Frame(2);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AnimatorTest, ACopySharesClipsButNotBonesEventsOrLooping) {
+  PlayWithEvents("Hold");
+  animator->Advance(0);
+  const Ref<Node> twin = root->Instantiate();
+  twin->GetComponent<Animator>()->ClearEvents("action");
+  twin->GetComponent<Animator>()->SetLooping("action", true);
+  Run(2.5f);
+
+  EXPECT_NEAR(HipX(), 20, kClose);
+  EXPECT_NEAR(twin->Find("hip")->LocalPosition().x, 5, kClose);
+  EXPECT_THAT(Heard(), ElementsAre("start", "end"));
+  EXPECT_THAT(twin->GetComponent<Listener>()->heard, ElementsAre("start"));
+}
+
+TEST_F(AnimatorTest, AnUnloadedClipLetsGoButStillEnds) {
+  PlayWithEvents("Hold");
+  Run(1);
+  animator->Clip("action")->Unload();
+  Run(1);
+  EXPECT_EQ(HipX(), 0);
+  EXPECT_THAT(Heard(), ElementsAre("start", "end"));
+}
+
+}  // namespace
+}  // namespace Velmor

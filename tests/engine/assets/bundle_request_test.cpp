@@ -1,0 +1,101 @@
+#include "engine/assets/bundle_request.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/core/device.h"
+#include "engine/core/thread.h"
+#include "engine/core/world.h"
+#include "engine/io/files.h"
+#include "tests/engine/assets/arm_bundle.h"
+
+namespace Velmor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class BundleRequestTest : public testing::Test {
+protected:
+  BundleRequestTest() {
+    Device::Current().dataPath = folder / "data";
+    WriteFile(served, file);
+  }
+  ~BundleRequestTest() override { fs::remove_all(folder); }
+
+  void Settle(int frames = 5) {
+    while (frames-- > 0) {
+      BackgroundWork::WaitUntilIdle();
+      world.Frame(0);
+    }
+  }
+
+  std::shared_ptr<BundleRequest> Fetch() {
+    const auto request = BundleRequest::Create(url);
+    request->Send();
+    EXPECT_FALSE(request->IsDone());
+    Settle();
+    EXPECT_TRUE(request->IsDone());
+    return request;
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("kivo-bundles-" + std::to_string(getpid()));
+  const fs::path served = folder / "arm";
+  const std::string url = "file://" + served.string();
+  const std::string file = WriteBundle(ArmBundle());
+  World world;
+};
+
+TEST_F(BundleRequestTest, DownloadsOnceAndThenReadsTheCache) {
+  const auto first = Fetch();
+  ASSERT_TRUE(first->Succeeded()) << first->Error();
+  EXPECT_EQ(first->DownloadedBytes(), file.size());
+
+  fs::remove(served);
+  const auto second = Fetch();
+  ASSERT_TRUE(second->Succeeded()) << second->Error();
+  EXPECT_EQ(second->DownloadedBytes(), 0u);
+  EXPECT_EQ(second->GetBundle()->MainAsset()->name, "Arm");
+
+  fs::remove(BundleRequest::CachePath(url));
+  EXPECT_NE(Fetch()->Error(), "");
+}
+
+TEST_F(BundleRequestTest, ADamagedBundleFailsAndIsNotKept) {
+  BundleData misfit = ArmBundle();
+  misfit.nodes[0].components = {{"Light", R"({"intensity":"bright"})"}};
+  for (const fs::path& where : {served, BundleRequest::CachePath(url)}) {
+    for (const std::string& damaged : {file.substr(0, 500), WriteBundle(misfit), std::string()}) {
+      WriteFile(where, damaged);
+      EXPECT_THAT(Fetch()->Error(), HasSubstr("Damaged bundle: "));
+      EXPECT_FALSE(fs::exists(BundleRequest::CachePath(url)));
+    }
+  }
+  WriteFile(served, file);
+  EXPECT_TRUE(Fetch()->Succeeded());
+}
+
+TEST_F(BundleRequestTest, SucceedsWhereNothingCanBeCached) {
+  WriteFile(folder / "data", "not a folder");
+  EXPECT_TRUE(Fetch()->Succeeded());
+}
+
+TEST_F(BundleRequestTest, MayBeAbortedOrDroppedAtEveryStage) {
+  for (int frames = 0; frames < 3; ++frames) {
+    fs::remove(BundleRequest::CachePath(url));
+    const auto aborted = BundleRequest::Create(url);
+    auto dropped = BundleRequest::Create(url);
+    aborted->Send();
+    dropped->Send();
+    Settle(frames);
+    if (aborted->IsDone()) break;
+    aborted->Abort();
+    dropped.reset();
+    Settle();
+    EXPECT_FALSE(aborted->Succeeded());
+    EXPECT_EQ(aborted->Error(), "Request aborted");
+  }
+}
+
+}  // namespace
+}  // namespace Velmor
