@@ -39,7 +39,7 @@ std::shared_ptr<Template> Bundle::MakeTemplate(int root) {
     builder.AddTree(root, node);
     builder.AddComponents();
   });
-  m_content->AddTemplate(made);
+  m_content->Own(made);
   return made;
 }
 

@@ -44,7 +44,7 @@ struct PlainMaterial {
 template <class T>
 std::shared_ptr<T> BundleContent::Keep(std::shared_ptr<T> asset, const std::string& name) {
   asset->name = name;
-  m_byName.emplace(name, asset);
+  Own(asset);
   return asset;
 }
 
@@ -200,10 +200,17 @@ std::shared_ptr<Asset> BundleContent::FindAsset(const std::string& name, FieldLi
   return asset;
 }
 
+void BundleContent::Own(const std::shared_ptr<Asset>& asset) {
+  const Asset& owned = *asset;
+  m_own.push_back(asset);
+  if (m_takenNames.emplace(owned.name, typeid(owned)).second) m_byName.emplace(owned.name, asset);
+}
+
 void BundleContent::Share() { World::Service<SharedContents>().push_back(weak_from_this()); }
 
 void BundleContent::Unload() {
-  for (const auto& [name, own] : std::exchange(m_byName, {})) {
+  m_byName.clear();
+  for (const auto& own : std::exchange(m_own, {})) {
     if (const auto asset = own.lock()) asset->Unload();
   }
 }

@@ -6,7 +6,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/animation/animation_controller.h"
@@ -39,8 +41,9 @@ public:
 
   // Here, or else in a shared bundle.
   std::shared_ptr<Asset> FindAsset(const std::string& name, FieldLinks::AssetFilter fits) const;
-  // Makes a template known by its name. It is not kept alive, since it keeps this content alive.
-  void AddTemplate(const std::shared_ptr<Asset>& asset) { m_byName.emplace(asset->name, asset); }
+  // Makes an asset known by its name, to be unloaded with the rest. That does not keep it alive: a
+  // template keeps this content alive.
+  void Own(const std::shared_ptr<Asset>& asset);
   void Share();
   void Unload();
 
@@ -71,8 +74,10 @@ private:
   std::vector<std::vector<PreparedComponent>> m_components;
   // By mesh and skin, or kNone: the engine keeps bind poses in the mesh.
   std::map<std::pair<int, int>, std::shared_ptr<Mesh>> m_meshVariants;
-  // What is this bundle's own.
+  std::vector<std::weak_ptr<Asset>> m_own;
+  // Only the first of each type under a name, so that no search is long.
   std::multimap<std::string, std::weak_ptr<Asset>> m_byName;
+  std::set<std::pair<std::string, std::type_index>> m_takenNames;
 };
 
 }  // namespace Velmor

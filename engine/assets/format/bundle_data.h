@@ -7,6 +7,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,8 @@ struct NodeData {
   int mesh = kNone;
   int skin = kNone;
   std::vector<ComponentData> components;
+
+  size_t AnimatorCount() const { return std::ranges::count(components, "Animator", &ComponentData::type); }
 };
 
 struct SubMeshData {

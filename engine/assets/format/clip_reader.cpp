@@ -23,7 +23,7 @@ public:
       : m_source(source), m_bundle(bundle), m_parents(FindParents(bundle.nodes)) {
     // Paths start below an animator, as they do below the top of a tree.
     for (size_t node = 0; node < bundle.nodes.size(); ++node) {
-      if (std::ranges::count(bundle.nodes[node].components, "Animator", &ComponentData::type)) m_parents[node] = kNone;
+      if (bundle.nodes[node].AnimatorCount() > 0) m_parents[node] = kNone;
     }
   }
 

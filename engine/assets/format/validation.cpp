@@ -11,8 +11,12 @@
 namespace Velmor {
 namespace {
 
-constexpr size_t kMaxNodes = 65536;
+constexpr size_t kMaxNodes = 16384;
 constexpr size_t kMaxDepth = 256;
+constexpr size_t kMaxNodeName = 1024;
+constexpr size_t kMaxNodeComponents = 64;
+constexpr size_t kMaxClipTracks = 8192;
+constexpr uint64_t kMaxAnimatorBytes = 256 << 20;
 // Bones, sub-meshes and shapes over all renderers: each renderer keeps lists of its own, however
 // many share a mesh.
 constexpr size_t kMaxRendererEntries = 1 << 20;
@@ -36,6 +40,25 @@ void RequireIndexOrNone(int index, size_t count, const char* kind) {
   if (index != kNone) RequireIndex(index, count, kind);
 }
 
+// Roughly what one animator would keep if it played every clip and controller of the bundle.
+uint64_t AnimatorBytes(const BundleData& bundle) {
+  constexpr uint64_t kEntry = 256;
+  uint64_t bytes = 0;
+  for (const ClipData& clip : bundle.clips) {
+    for (const Track& track : clip.tracks) bytes += kEntry + 2 * (track.path.size() + track.shape.size());
+  }
+  for (const ControllerData& controller : bundle.controllers) {
+    for (const AnimationLayer& layer : controller.layers) {
+      bytes += kEntry;
+      for (const AnimationState& state : layer.states) {
+        bytes += kEntry + state.slot.size();
+        for (const BlendStop& stop : state.blend) bytes += kEntry + stop.slot.size();
+      }
+    }
+  }
+  return bytes;
+}
+
 class Validator {
 public:
   explicit Validator(const BundleData& bundle) : m_bundle(bundle), m_parents(FindParents(bundle.nodes)) {}
@@ -51,6 +74,7 @@ public:
     ForEach("atlas", m_bundle.atlases, check);
     ForEach("scene", m_bundle.scenes, check);
     ForEach("asset", m_bundle.assets, check);
+    Require(m_animators * AnimatorBytes(m_bundle) <= kMaxAnimatorBytes, "the animators are absurdly large");
   }
 
 private:
@@ -97,6 +121,9 @@ private:
   }
 
   void Check(const NodeData& node) {
+    Require(node.name.size() <= kMaxNodeName, "its name is absurdly long");
+    Require(node.components.size() <= kMaxNodeComponents, "it has absurdly many components");
+    m_animators += node.AnimatorCount();
     RequireFinite(node.position);
     RequireFinite(node.rotation);
     RequireFinite(node.scale);
@@ -121,6 +148,7 @@ private:
   }
 
   void Check(const ClipData& clip) {
+    Require(clip.tracks.size() <= kMaxClipTracks, "it has absurdly many tracks");
     ForEach("track", clip.tracks, [](const Track& track) {
       RequireFinite(track.times);
       RequireFinite(track.values);
@@ -164,6 +192,7 @@ private:
   }
 
   void Check(const AssetEntry& asset) {
+    Require(m_listed.emplace(asset.kind, asset.index).second, "it is listed twice");
     switch (asset.kind) {
       case AssetKind::Template: return CheckRoot(asset.index);
       case AssetKind::Clip: return RequireIndex(asset.index, m_bundle.clips.size(), "clip");
@@ -183,6 +212,8 @@ private:
   // For each mesh, how many bones a skin must have; 0 for a mesh without joints.
   std::vector<size_t> m_bonesNeeded;
   size_t m_rendererEntries = 0;
+  size_t m_animators = 0;
+  std::set<std::pair<AssetKind, int>> m_listed;
 };
 
 template <typename Vector>

@@ -150,6 +150,13 @@ TEST(BundleFormat, RefusesASmallFileThatNamesTheSameBytesOverAndOver) {
 TEST(BundleFormat, TheWriterRefusesWhatCouldNotBeLoaded) {
   const std::pair<void (*)(BundleData&), std::string> cases[] = {
       {[](BundleData& bundle) { bundle.meshes[0].joints.back()[1] = 2; }, "a joint that its skin lacks"},
+      {[](BundleData& bundle) {
+         bundle.nodes.resize(1000, bundle.nodes[5]);
+         for (NodeData& node : bundle.nodes) node.components = {{"Animator"}};
+         bundle.clips[0].tracks.resize(5000, bundle.clips[0].tracks[0]);
+       },
+       "animators are absurdly large"},
+      {[](BundleData& bundle) { bundle.assets.push_back(bundle.assets[0]); }, "listed twice"},
       {[](BundleData& bundle) { bundle.meshes[0].uvs.pop_back(); }, "differ in length"},
       {[](BundleData& bundle) { bundle.skins[0].bindPoses.pop_back(); }, "one bind pose for each bone"},
       {[](BundleData& bundle) { bundle.controllers[0].layers[0].states[0].name = "Other"; }, "leads to no state"},

@@ -1,0 +1,67 @@
+// A frame of a crowd: every animator samples and writes its pose, and every joint's world matrix is
+// worked out, as drawing would.
+#include <benchmark/benchmark.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/world.h"
+
+namespace Velmor {
+namespace {
+
+constexpr int kAvatars = 120;
+constexpr int kLimbs = 10;
+constexpr int kJointsPerLimb = 6;
+constexpr int kKeys = 61;
+
+std::string JointName(int limb) { return "joint" + std::to_string(limb); }
+
+// Two seconds, baked at 30 keys a second.
+std::shared_ptr<AnimationClip> MakeClip(float degrees) {
+  std::vector<Track> tracks;
+  for (int limb = 0; limb < kLimbs; ++limb) {
+    std::string path = JointName(limb);
+    for (int joint = 0; joint < kJointsPerLimb; ++joint, path += "/" + JointName(limb)) {
+      Track& track = tracks.emplace_back(Track{.path = path, .property = TrackProperty::Rotation});
+      for (int key = 0; key < kKeys; ++key) {
+        const Quat turn = FromEuler(degrees * std::sin(0.2f * static_cast<float>(key + joint)), 0, 0);
+        track.times.push_back(static_cast<float>(key) / 30);
+        track.values.insert(track.values.end(), {turn.x, turn.y, turn.z, turn.w});
+      }
+    }
+  }
+  return std::make_shared<AnimationClip>("sway", tracks);
+}
+
+void Crowd(benchmark::State& state, float blend) {
+  World world;
+  const AnimationState move{.name = "Move", .loop = true, .blendParameter = "Speed", .blend = {{"walk", 0}, {"run", 1}}};
+  const auto controller =
+      std::make_shared<AnimationController>("Crowd", std::vector{AnimationLayer{.states = {move}}},
+                                            AnimationController::Clips{{"walk", MakeClip(20)}, {"run", MakeClip(40)}});
+  std::vector<Ref<Node>> joints;
+  for (int avatar = 0; avatar < kAvatars; ++avatar) {
+    const Ref<Node> root = Node::Create("Avatar");
+    for (int limb = 0; limb < kLimbs; ++limb) {
+      for (int joint = 0; joint < kJointsPerLimb; ++joint) {
+        joints.push_back((joint == 0 ? root : joints.back())->AddChild(JointName(limb)));
+      }
+    }
+    const Ref<Animator> animator = root->AddComponent<Animator>();
+    animator->SetController(controller);
+    animator->SetFloat("Speed", blend);
+    animator->Play("Move", static_cast<float>(avatar) / kAvatars);
+  }
+
+  for (auto _ : state) {
+    world.Frame(1.0f / 60);
+    for (const Ref<Node>& joint : joints) benchmark::DoNotOptimize(joint->WorldMatrix());
+  }
+  state.counters["per joint"] = {static_cast<double>(joints.size()),
+                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+}
+
+BENCHMARK_CAPTURE(Crowd, OneClip, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Crowd, TwoClipsBlended, 0.3f)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Velmor
