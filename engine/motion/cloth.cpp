@@ -15,6 +15,8 @@ constexpr float LONGEST_STEP = 1.0f / 60;
 constexpr float LONGEST_FRAME = 0.1f;
 /// A chain that moves further in one step, in its own scale, was put there: it arrives at rest.
 constexpr float TELEPORT_DISTANCE = 1;
+/// Root bones come from downloaded content, which may name a large tree any number of times.
+constexpr size_t MAX_JOINTS = 256;
 
 struct ClothSystem {
   ClothSystem() {
@@ -60,6 +62,7 @@ void Cloth::Rebind() {
 }
 
 void Cloth::AddChain(Node& bone, int parent) {
+  if (m_joints.size() == MAX_JOINTS) return;
   // The last bone of a chain has no child to point at, and carries on as it came.
   const Vec3 tip = bone.ChildCount() > 0 ? bone.Child(0)->LocalPosition()
                                          : glm::conjugate(bone.LocalRotation()) * bone.LocalPosition();

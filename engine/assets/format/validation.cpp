@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kMaxNodes = 16384;
 constexpr size_t kMaxDepth = 256;
 constexpr size_t kMaxNodeName = 1024;
-constexpr size_t kMaxNodeComponents = 64;
+constexpr size_t kMaxComponents = 4096;
 constexpr size_t kMaxClipTracks = 8192;
 constexpr uint64_t kMaxAnimatorBytes = 256 << 20;
 // Bones, sub-meshes and shapes over all renderers: each renderer keeps lists of its own, however
@@ -122,7 +122,8 @@ private:
 
   void Check(const NodeData& node) {
     Require(node.name.size() <= kMaxNodeName, "its name is absurdly long");
-    Require(node.components.size() <= kMaxNodeComponents, "it has absurdly many components");
+    m_components += node.components.size();
+    Require(m_components <= kMaxComponents, "there are absurdly many components");
     m_animators += node.AnimatorCount();
     RequireFinite(node.position);
     RequireFinite(node.rotation);
@@ -212,6 +213,7 @@ private:
   // For each mesh, how many bones a skin must have; 0 for a mesh without joints.
   std::vector<size_t> m_bonesNeeded;
   size_t m_rendererEntries = 0;
+  size_t m_components = 0;
   size_t m_animators = 0;
   std::set<std::pair<AssetKind, int>> m_listed;
 };
