@@ -1,0 +1,227 @@
+#include "standin/art/wardrobe/scalp.h"
+
+namespace Standin::Art {
+namespace {
+
+Shape Locks(const std::vector<Lock>& locks) {
+  Shape shape;
+  for (const Lock& lock : locks) shape.Add(Comb(lock));
+  return shape;
+}
+
+Garment Styled(Shape hair) { return {hair.Add(Undercoat()).Bind(HairWeights)}; }
+
+// Fringes.
+
+Shape SoftFringe() {
+  return Locks({{-46, 3, 0.036f, -6}, {-24, 10, 0.04f, -3}, {-1, 5, 0.041f, 4, 0.026f}, {23, 11, 0.04f, 6}, {46, 3, 0.036f, 7}});
+}
+
+Shape BluntFringe(float up) {
+  return CombRow({.around = -48, .up = up, .width = 0.034f, .volume = 0.024f, .bluntness = 0.55f}, 48, 7, 1);
+}
+
+Shape SweptFringe() {
+  return Locks({{-52, 8, 0.036f, -14}, {-30, 16, 0.034f, -2}, {0, 9, 0.044f, 28, 0.026f}, {26, 9, 0.048f, 42, 0.03f},
+                {52, 4, 0.046f, 48, 0.028f}});
+}
+
+Shape PartedFringe() {
+  return Locks({{.around = 24, .up = 8, .width = 0.034f, .sweep = 18, .volume = 0.03f, .rootUp = 70},
+                {.around = 44, .up = 1, .width = 0.044f, .sweep = 28, .volume = 0.034f, .tipLift = 0.018f},
+                {.around = 62, .up = -4, .width = 0.044f, .sweep = 20, .volume = 0.028f, .tipLift = 0.022f}})
+      .Mirror();
+}
+
+// The locks that frame the face, down to `up`.
+Shape Frame(float up, float width = 0.03f) {
+  return Comb({.around = 64, .up = up, .width = width, .sweep = -5, .tipLift = -0.004f, .hang = 0.85f}).Mirror();
+}
+
+// Sideburns, and the back from ear to ear.
+Shape ShortBack(float nape, float tipLift) {
+  Shape back = Locks({{72, -20, 0.03f, 2, 0.016f, 0.006f, 0.5f}, {92, -7, 0.046f, 4, 0.022f, tipLift}}).Mirror();
+  back.Add(CombRow({.around = 116, .up = nape, .width = 0.044f, .volume = 0.016f, .tipLift = tipLift, .hang = 0.3f, .rootUp = 40}, 244, 7));
+  return back.Add(CombRow({.around = 112, .up = -6, .width = 0.054f, .sweep = 6, .volume = 0.028f, .tipLift = tipLift + 0.016f}, 248, 6, 6));
+}
+
+// Hair that is combed flat, to be tied up.
+Shape SleekBack() {
+  Shape back = Comb({88, -6, 0.05f, 0, 0.014f, 0.008f}).Mirror();
+  return back.Add(CombRow({.around = 114, .up = -44, .width = 0.055f, .volume = 0.013f, .tipLift = 0.002f, .hang = 0.2f, .bluntness = 0.3f}, 246, 7, 2));
+}
+
+// A tuft that stands up from the head and bends over towards `lean`.
+Shape Tuft(float around, float up, float length, float width, Vec3 lean) {
+  const Vec3 root = OnScalp(around, up, 0.005f), out = Unit(root - kScalpCentre);
+  return Strand({root, root + (out * 0.62f + lean * 0.2f) * length, root + (out * 0.9f + lean) * length},
+                {width, width * 0.72f, 0}, 0.7f);
+}
+
+// Short hair.
+
+Garment Tousled(Gender) {
+  Shape hair = Locks({{-54, 4, 0.038f, -10, 0.024f, 0.02f}, {-32, 12, 0.042f, -14, 0.028f, 0.018f}, {-7, 5, 0.043f, -16, 0.032f},
+                      {17, 13, 0.04f, -6, 0.03f, 0.02f}, {38, 9, 0.04f, 10, 0.026f, 0.018f}, {58, 5, 0.036f, 12, 0.024f, 0.024f}});
+  hair.Add(Locks({{-68, 28, 0.046f, -26, 0.036f, 0.055f}, {74, 30, 0.046f, 26, 0.036f, 0.055f}, {-20, 36, 0.044f, -30, 0.04f, 0.052f}}));
+  hair.Add(Tuft(170, 76, 0.07f, 0.018f, {0.7f, 0, 0.2f})).Add(Tuft(200, 72, 0.055f, 0.016f, {-0.6f, 0, -0.3f}));
+  return Styled(hair.Add(ShortBack(-42, 0.014f)));
+}
+
+Garment Mop(Gender) {
+  Shape hair = CombRow({.around = 68, .up = -8, .width = 0.046f, .volume = 0.03f, .tipLift = 0.018f, .bluntness = 0.45f}, 100, 2, 1).Mirror();
+  hair.Add(CombRow({.around = 122, .up = -32, .width = 0.05f, .volume = 0.032f, .hang = 0.3f, .bluntness = 0.45f}, 238, 6, 1));
+  return Styled(hair.Add(BluntFringe(14)));
+}
+
+Garment SidePart(Gender) { return Styled(SweptFringe().Add(ShortBack(-40, 0.004f))); }
+
+Garment Spiky(Gender) {
+  Shape hair = CombRow({.around = -50, .up = 13, .width = 0.036f, .sweep = 8, .tipLift = 0.028f}, 50, 5, 6);
+  for (int i = 0; i < 8; ++i) hair.Add(Tuft(22 + 45.0f * i, 46, 0.07f, 0.045f, {0, 0.3f, -0.25f}));
+  for (int i = 0; i < 4; ++i) hair.Add(Tuft(90.0f * i, 72, 0.08f, 0.045f, {0.1f, 0, -0.3f}));
+  return Styled(hair.Add(ShortBack(-40, 0.026f)));
+}
+
+Garment Curls(Gender) {
+  // Spread as a sunflower spreads its seeds, and kept where hair grows.
+  constexpr int kSeeds = 96;
+  Shape hair;
+  for (int i = 0; i < kSeeds; ++i) {
+    const float around = std::remainder(137.508f * i, 360.0f);
+    const float up = glm::degrees(std::asin(1 - 2 * (i + 0.5f) / kSeeds));
+    if (up < Spline<float>({24, 22, 10, 2, -22, -36, -38}, std::abs(around) / 180)) continue;
+    const float radius = 0.047f + 0.006f * Jitter(i) - 0.008f * Ramp(30, -30, up);
+    const Vec3 centre = OnScalp(around, up, 0.012f + 0.008f * Ramp(0, 60, up));
+    Shape curl = Ball(Vec3(0), {radius, radius * 0.8f, radius}, 0, 12).Fill(kMain.Glossy(0.6f).Outlined(0.8f));
+    curl.Shade([&](Vec3 p) { return Vec3(glm::mix(0.75f, 1.0f, Ramp(-0.2f, 0.8f, p.y / radius))); });
+    hair.Add(curl.Keep(Above(-radius * 0.6f)).Turn(RotationBetween(kY, centre - kScalpCentre)).Move(centre));
+  }
+  return Styled(hair);
+}
+
+Garment Curtains(Gender) { return Styled(PartedFringe().Add(ShortBack(-44, 0.012f))); }
+
+Garment Wolf(Gender) {
+  Shape hair = Locks({{-50, -2, 0.036f, -4}, {-26, 11, 0.038f, -10}, {-2, -1, 0.036f, -8, 0.028f}, {24, 11, 0.04f, 10}, {50, 0, 0.038f, 8}});
+  hair.Add(Locks({{76, -24, 0.036f, 8, 0.026f, 0.04f, 0.7f}, {70, 22, 0.046f, 20, 0.036f, 0.056f}}).Mirror());
+  hair.Add(CombRow({.around = 122, .up = -66, .width = 0.04f, .volume = 0.004f, .tipLift = 0.04f, .hang = 0.5f, .rootUp = 10}, 238, 6));
+  return Styled(hair.Add(ShortBack(-34, 0.03f)));
+}
+
+// Long hair.
+
+Garment Bob(Gender) {
+  const Lock lock{.around = 84, .up = -50, .width = 0.05f, .volume = 0.036f, .tipLift = -0.004f, .hang = 0.85f, .bluntness = 0.4f};
+  Shape hair = CombRow(lock, 276, 10, 1.5f).Add(SoftFringe()).Add(Frame(-52, 0.036f));
+  return Styled(hair.Add(Tuft(0, 84, 0.07f, 0.008f, {0.6f, 0, 0.4f})));
+}
+
+Garment Long(Gender) {
+  const Lock lock{.around = 112, .up = -128, .width = 0.052f, .volume = 0.018f, .tipLift = -0.035f, .hang = 1, .bluntness = 0.15f};
+  Shape hair = CombRow(lock, 248, 8, 7).Add(BluntFringe(13)).Add(Frame(-58));
+  return Styled(hair.Add(Comb({88, -62, 0.052f, 0, 0.026f, 0.006f, 0.95f, 0.3f}).Mirror()));
+}
+
+Garment Waves(Gender) {
+  const Lock lock{.around = 108, .up = -112, .width = 0.056f, .volume = 0.026f, .tipLift = 0.02f, .hang = 1, .wave = 0.014f};
+  Shape hair = CombRow(lock, 252, 8, 8).Add(SweptFringe()).Add(Frame(-60));
+  hair.Add(Comb({.around = 86, .up = -72, .width = 0.05f, .volume = 0.028f, .tipLift = 0.03f, .hang = 1, .wave = 0.012f}).Mirror());
+  const Vec3 knot = OnScalp(-48, 42, 0.052f);
+  return Styled(hair.Add(Bow(Vec3(0), 0.062f, kTrim).Turn(FacingRotation(knot - kScalpCentre + kZ * 0.15f) * About(kZ, 25)).Move(knot)));
+}
+
+// Tied hair.
+
+// Locks that fan out from a tie and gather again along `path`.
+Shape Tail(const Path& path, float radius) {
+  Shape tail = Strand(path, {radius * 0.35f, radius * 0.9f, radius * 0.9f, radius * 0.6f, 0});
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 side = About(kY, 90.0f * i + 30) * kX * radius;
+    Path strand;
+    for (int key = 0; key <= 4; ++key) {
+      const float spread = Spline<float>({0.1f, 0.55f, 0.6f, 0.5f, 0.65f}, key / 4.0f);
+      strand.push_back(Spline(path, key / 4.0f * (0.86f + 0.08f * Jitter(i))) + side * spread);
+    }
+    tail.Add(Strand(strand, {radius * 0.2f, radius * 0.55f, radius * 0.6f, radius * 0.45f, 0}));
+  }
+  return tail;
+}
+
+Shape Scrunchie(Vec3 centre, Vec3 axis, float radius) {
+  Path loop;
+  for (Vec2 p : Oval(Vec2(radius))) loop.push_back(centre + FacingRotation(axis) * Vec3(p, 0));
+  return Piping(loop, 0.012f, 14).Fill(kTrim);
+}
+
+// Hands what hangs along a chain of three bones over to them, from `anchor`.
+Weights ChainWeights(Vec3 p, std::string_view anchor, std::array<std::string_view, 3> chain) {
+  Weights weights = Weights::Of(anchor);
+  for (std::string_view bone : chain) {
+    const float joint = WardrobeSkeleton()[bone].position.y;
+    weights = weights.Towards(bone, Ramp(joint + 0.03f, joint - 0.07f, p.y));
+  }
+  return weights;
+}
+
+Garment WithTwinTails(Shape hair, Shape rightTail) {
+  Garment style = Styled(hair);
+  style.clothRoots = {"Tail_SkinDriven_L_01", "Tail_SkinDriven_R_01"};
+  style.shape.Add(rightTail.Mirror().Bind([](Vec3 p) {
+    if (p.x < 0) return ChainWeights(p, "Hair_DoubleTailL_L_01", {"Tail_SkinDriven_L_01", "Tail_SkinDriven_L_02", "Tail_SkinDriven_L_03"});
+    return ChainWeights(p, "Hair_DoubleTailL_R_01", {"Tail_SkinDriven_R_01", "Tail_SkinDriven_R_02", "Tail_SkinDriven_R_03"});
+  }));
+  return style;
+}
+
+Garment TwinTails(Gender) {
+  Shape tail = Tail({{0.17f, 1.21f, -0.07f}, {0.255f, 1.19f, -0.085f}, {0.285f, 1.05f, -0.095f}, {0.265f, 0.92f, -0.095f}, {0.3f, 0.78f, -0.08f}}, 0.055f);
+  tail.Add(Bow(Vec3(0), 0.05f, kTrim).Turn(About(kY, 20) * About(kZ, -50)).Move({0.2f, 1.228f, -0.035f}));
+  return WithTwinTails(SleekBack().Add(SoftFringe()).Add(Frame(-50)), tail);
+}
+
+Garment Braids(Gender) {
+  const Path path = {{0.17f, 1.06f, -0.06f}, {0.205f, 0.99f, -0.06f}, {0.225f, 0.92f, -0.07f}, {0.245f, 0.86f, -0.08f}};
+  Shape braid;
+  for (int i = 0; i < 7; ++i) {
+    const float side = i % 2 == 0 ? 1 : -1, size = 1 - 0.05f * i;
+    Shape plait = Ball(Vec3(0), Vec3(0.027f, 0.04f, 0.03f) * size, 0, 10).Fill(kMain.Glossy().Shaded(0.95f + 0.05f * side));
+    braid.Add(plait.Turn(About(kZ, 15 - side * 30)).Move(Spline(path, i / 6.5f) + kX * (side * 0.011f)));
+  }
+  const Vec3 end = path.back();
+  braid.Add(Strand({end, end + Vec3(0.014f, -0.04f, 0), end + Vec3(0.04f, -0.085f, 0)}, {0.012f, 0.027f, 0}));
+  braid.Add(Scrunchie(end - kY * 0.008f, {0.3f, -1, 0}, 0.014f));
+  return WithTwinTails(SleekBack().Add(BluntFringe(12)).Add(Frame(-44)), braid);
+}
+
+Garment PonyTail(Gender) {
+  Shape tail = Tail({{0, 1.27f, -0.12f}, {0.01f, 1.35f, -0.21f}, {0.03f, 1.24f, -0.3f}, {0.04f, 1.05f, -0.29f}, {0.09f, 0.85f, -0.28f}}, 0.066f);
+  tail.Add(Scrunchie({0, 1.3f, -0.145f}, {0, 1, -0.9f}, 0.036f));
+  Garment style = Styled(SleekBack().Add(SweptFringe()).Add(Frame(-52)));
+  style.clothRoots = {"Tail_SkinDriven_M_01"};
+  style.shape.Add(tail.Bind([](Vec3 p) {
+    return ChainWeights(p, "head", {"Tail_SkinDriven_M_01", "Tail_SkinDriven_M_02", "Tail_SkinDriven_M_03"});
+  }));
+  return style;
+}
+
+Garment Buns(Gender) {
+  Path coil;
+  for (int i = 0; i <= 9; ++i) coil.push_back(About(kY, 80.0f * i) * Vec3(0.04f - 0.004f * i, 0.005f * i, 0));
+  Shape bun = Strand(coil, {0.03f, 0.032f, 0.026f}).Move(kY * 0.028f).Add(Scrunchie(Vec3(0), kY, 0.05f));
+  const Vec3 base = OnScalp(98, 46, 0.022f);
+  bun.Turn(RotationBetween(kY, base - kScalpCentre)).Move(base);
+  return Styled(bun.Mirror().Add(SleekBack()).Add(SoftFringe()).Add(Frame(-54)));
+}
+
+}  // namespace
+
+const Designs& HairDesigns() {
+  static const Designs designs = {
+      {"tousled", Tousled},      {"mop", Mop},       {"side part", SidePart}, {"spiky", Spiky}, {"curls", Curls},
+      {"curtains", Curtains},    {"wolf", Wolf},     {"bob", Bob},            {"long", Long},   {"waves", Waves},
+      {"twin tails", TwinTails}, {"braids", Braids}, {"pony tail", PonyTail}, {"buns", Buns}};
+  return designs;
+}
+
+}  // namespace Standin::Art

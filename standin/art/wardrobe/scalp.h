@@ -1,0 +1,47 @@
+// Where hair grows and caps sit. A place is given as on a globe: degrees round from the nose towards the avatar's right,
+// degrees up from the level of the brows, and metres above the scalp.
+
+#pragma once
+
+#include "standin/art/wardrobe/tailor.h"
+
+namespace Standin::Art {
+
+inline constexpr Vec3 kScalpCentre{0, 1.125f, -0.005f};
+inline constexpr Vec3 kScalpRadii{0.187f, 0.177f, 0.183f};
+
+// Every cap's rim lies in one plane, which is tipped back by this many degrees and passes this far above the centre.
+inline constexpr float kCapTilt = 15;
+inline constexpr float kCapRimHeight = 0.05f;
+
+// Below the brows, `hang` goes from following the skull at 0 to falling straight down at 1.
+Vec3 OnScalp(float around, float up, float lift, float hang = 0);
+
+struct Lock {
+  // Where its tip is.
+  float around, up;
+  float width = 0.04f;
+  // How far round the tip is from the root.
+  float sweep = 0;
+  // How far the lock stands off the scalp on its way, and at its tip.
+  float volume = 0.022f, tipLift = 0.012f;
+  float hang = 0;
+  // How wide its end is, as a share of the width.
+  float bluntness = 0;
+  float rootUp = 86;
+  // How far it snakes in and out.
+  float wave = 0;
+};
+
+// The close-cropped layer that hides the scalp between the locks.
+Shape Undercoat();
+// A lock that lies on the head.
+Shape Comb(const Lock& lock);
+// `count` locks like `lock` from its place round to `last` degrees, each a little different by up to `ragged` degrees.
+Shape CombRow(Lock lock, float last, int count, float ragged = 4);
+// A lock that goes its own way.
+Shape Strand(const Path& path, const std::vector<float>& radii, float flatness = 1);
+
+Weights HairWeights(Vec3 p);
+
+}  // namespace Standin::Art

@@ -1,0 +1,142 @@
+#include "standin/art/wardrobe/tailor.h"
+
+namespace Standin::Art {
+namespace {
+
+constexpr float kTorsoBoxiness = 0.12f;
+
+Ring Grown(Ring ring, float wider, float higher = 0) {
+  return {ring.y + higher, ring.width + wider, ring.depth + wider, ring.z};
+}
+
+// A sleeve's rings go on over the shoulder, which is a ball around the joint so that it turns without a gap.
+Shape Sleeve(std::vector<Ring> rings, float shoulder) {
+  rings.insert(rings.end(), {{0, shoulder}, {0.7f * shoulder, 0.72f * shoulder}, {1.05f * shoulder, 0}});
+  Shape sleeve = Loft(rings, {.sides = 18, .steps = 3});
+  return OntoArm(sleeve);
+}
+
+Shape Cuff(float reach, float radius, float height) {
+  Shape cuff = Band({-reach, radius}, height, 16);
+  return OntoArm(cuff);
+}
+
+Shape ArmFrom(float reach) { return BareArm().Keep(Beyond(kShoulder + kArmDirection * reach, kArmDirection)); }
+
+}  // namespace
+
+Ring Fit::At(float y) const {
+  return TorsoRing(gender, y, ease * Ramp(0.925f, 0.84f, y) + flare * InverseLerp(0.82f, hem, y));
+}
+
+Shape Bodice(const Fit& fit) {
+  constexpr int kRows = 26;
+  std::vector<Ring> rings = {{fit.hem + 0.01f, 0}, Grown(fit.At(fit.hem), -0.012f), Grown(fit.At(fit.hem), -0.003f)};
+  for (int row = 0; row <= kRows; ++row) {
+    // Rows lie closer together on the shoulders.
+    const float t = static_cast<float>(row) / kRows;
+    rings.push_back(fit.At(glm::mix(fit.hem + 0.005f, kNeckline, t + 0.85f * t * t * (1 - t))));
+  }
+  return Loft(rings, {.sides = 48, .steps = 1, .boxiness = kTorsoBoxiness}).Fill(kMain);
+}
+
+Shape Band(Ring ring, float height, int sides) {
+  return Loft({Grown(ring, -0.014f, 0.003f), Grown(ring, -0.004f), Grown(ring, 0, 0.005f),
+               Grown(ring, 0.0005f, height - 0.005f), Grown(ring, -0.004f, height), Grown(ring, -0.014f, height)},
+              {.sides = sides, .steps = 1, .boxiness = kTorsoBoxiness});
+}
+
+Shape Waistband(const Fit& fit, float height) {
+  return Band(TorsoRing(fit.gender, fit.hem - height * 0.6f, std::max(fit.ease - 0.003f, 0.013f)), height, 32);
+}
+
+Shape Neckband(float thickness) {
+  Path loop;
+  for (Vec2 p : Oval({0.041f + thickness / 2, 0.04f + thickness / 2})) loop.emplace_back(p.x, 0.899f - 0.16f * p.y, p.y);
+  return Piping(loop, thickness, 20);
+}
+
+Shape ShortSleeve(const Paint& hem) {
+  Shape sleeve = Sleeve({{-0.1f, 0.02f}, {-0.104f, 0.041f}, {-0.095f, 0.046f}, {-0.05f, 0.044f}}, 0.04f).Fill(kMain);
+  return sleeve.Add(Cuff(0.11f, 0.048f, 0.016f).Fill(hem)).Add(ArmFrom(0.085f));
+}
+
+Shape PuffSleeve(const Paint& cloth, const Paint& hem) {
+  Shape sleeve = Sleeve({{-0.082f, 0.03f}, {-0.07f, 0.046f}, {-0.036f, 0.054f}}, 0.044f).Fill(cloth);
+  return sleeve.Add(Cuff(0.094f, 0.039f, 0.016f).Fill(hem)).Add(ArmFrom(0.075f));
+}
+
+Shape LongSleeve(float radius, const Paint& cloth, const Paint& cuff) {
+  const float shoulder = glm::mix(0.04f, radius, 0.3f);
+  const Shape sleeve = Sleeve({{-0.264f, 0.024f}, {-0.252f, glm::mix(0.03f, radius, 0.6f)}, {-0.21f, radius},
+                               {-0.14f, radius * 0.97f}, {-0.06f, glm::mix(shoulder, radius, 0.5f)}},
+                              shoulder)
+                           .Fill(cloth);
+  return Cuff(0.287f, 0.031f, 0.034f).Fill(cuff).Add(sleeve);
+}
+
+Garment Sew(Shape body, Shape sleeve) { return {body.Bind(TorsoWeights).Add(sleeve.Mirror().Bind(ArmWeights))}; }
+
+Shape Skirt(Ring waist, const SkirtCut& cut) {
+  // Down to here it hugs the hips, so that tops can hang over it.
+  const float flareFrom = waist.y - 0.035f;
+  const auto at = [&](float u, float y) {
+    const float t = InverseLerp(flareFrom, cut.hem, y);
+    const float spread = glm::mix(t, std::sqrt(t * (2 - t)), cut.fullness);
+    const float phase = u * cut.folds - std::floor(u * cut.folds + 1e-4f);
+    const float fold = cut.pleated ? 1 - 2 * std::abs(phase - 0.75f) / (phase < 0.75f ? 0.75f : 0.25f) : Cos(360 * phase);
+    const Vec2 hip = Vec2(waist.depth, waist.width) + 0.2f * (waist.y - std::max(y, flareFrom));
+    const Vec2 radii = glm::mix(hip, Vec2(0.88f, 1) * cut.radius, spread) * (1 + cut.foldDepth * fold * t);
+    const Vec2 around = Round(u, kTorsoBoxiness * (1 - t)) * radii;
+    return Vec3(around.y, y, around.x);
+  };
+  const int columns = cut.folds * (cut.pleated ? 4 : 6);
+  return Sheet(columns, 12, [&](float u, float v) { return at(u, glm::mix(cut.hem, waist.y, v)); }).Fill(kMain);
+}
+
+Shape Lining(const Shape& cloth, const Paint& paint) {
+  return Shape(cloth).Inflate(-0.004f).TurnInsideOut().Fill(paint.Shaded(0.72f).Outlined(0));
+}
+
+Shape Seat(Gender gender) {
+  const auto ring = [&](float y) { return TorsoRing(gender, y, 0.003f); };
+  return Loft({{0.47f, 0}, {0.482f, 0.07f, 0.05f}, {0.51f, 0.112f, 0.071f}, ring(0.55f), ring(0.6f), ring(0.64f)},
+              {.sides = 24, .boxiness = kTorsoBoxiness})
+      .Fill(kMain)
+      .Bind(TorsoWeights);
+}
+
+Shape Panel(const Shape& ground, const Region& region, const Paint& paint, float lift) {
+  Shape panel = Shape(ground).Keep(region).Inflate(lift);
+  for (const Path& border : Shape(ground).Keep(region).Inflate(lift - 0.0025f).Borders()) {
+    if (border.size() > 6) panel.Add(Piping(border, 0.003f, static_cast<int>(border.size()) * 2 / 3));
+  }
+  return panel.Fill(paint.Outlined(0.6f));
+}
+
+Vec3 PointOn(const Shape& ground, Vec2 at, float lift, float side) {
+  const Vertex hit = ground.Hit({at, side}, -side * kZ).value();
+  return hit.position + hit.normal * lift;
+}
+
+Shape Print(const Shape& ground, const Figure& figure, Vec2 at, const Paint& paint, float thickness) {
+  // Flat prints have no outline; pockets and badges do.
+  const Paint edged = paint.Outlined(thickness > 0.003f ? 0.6f : 0);
+  return Applique(Cushion(figure, thickness).Move(kZ * 0.0012f), ground, {at, 0}).Fill(edged);
+}
+
+Shape Buttons(const Shape& ground, const std::vector<Vec2>& places, const Paint& paint, float radius) {
+  Shape buttons;
+  for (Vec2 at : places) buttons.Add(Ball(PointOn(ground, at, 0.001f), {radius, radius, radius * 0.6f}, 0, 10));
+  return buttons.Fill(paint.Outlined(0.4f));
+}
+
+Shape Bow(Vec3 centre, float size, const Paint& paint) {
+  const TubeStyle ribbon{.sides = 10, .rows = 5, .flatness = 0.42f, .facing = [](Vec3) { return kZ; }};
+  Shape bow = Tube({{0.05f, 0, 0}, {0.5f, 0.08f, 0.02f}, {0.9f, 0.12f, -0.05f}}, {0.12f, 0.36f, 0.44f}, ribbon);
+  bow.Add(Tube({{0.05f, -0.05f, -0.03f}, {0.28f, -0.5f, 0}, {0.45f, -0.95f, 0}}, {0.1f, 0.17f, 0.2f}, ribbon));
+  bow.Mirror().Fill(paint.Outlined(0.6f)).Add(Ball(kZ * 0.08f, Vec3(0.22f), 0.2f, 10).Fill(paint.Shaded(0.92f)));
+  return bow.Scale(Vec3(size)).Move(centre);
+}
+
+}  // namespace Standin::Art
