@@ -23,8 +23,8 @@ const std::map<std::string_view, BrowDesign> kDesigns = {
 };
 
 const std::map<std::string_view, Heights> kExpressions = {
-    {"eyebrow_up", {0.012f, 0.014f, 0.01f}},       {"eyebrow_angry", {-0.014f, -0.005f, 0.007f}},
-    {"eyebrow_smile", {0.003f, 0.009f, 0.001f}},   {"eyebrow_down", {-0.008f, -0.009f, -0.007f}},
+    {"eyebrow_up", {0.012f, 0.014f, 0.01f}},         {"eyebrow_angry", {-0.014f, -0.005f, 0.007f}},
+    {"eyebrow_smile", {0.003f, 0.009f, 0.001f}},     {"eyebrow_down", {-0.008f, -0.009f, -0.007f}},
     {"eyebrow_trouble", {0.012f, -0.001f, -0.007f}},
 };
 
@@ -32,12 +32,13 @@ const std::map<std::string_view, Heights> kExpressions = {
 
 Shape Brows(std::string_view designName, std::string_view expression, Detail detail) {
   const BrowDesign& design = kDesigns.at(designName);
-  const Heights heights = design.heights + (kExpressions.contains(expression) ? kExpressions.at(expression) : Heights(0));
+  const Heights heights =
+      design.heights + (kExpressions.contains(expression) ? kExpressions.at(expression) : Heights(0));
   const auto line = [&](float t) {
     return kBrowSpot + Vec2(design.halfLength * (2 * t - 1), Spline<float>({heights[0], heights[1], heights[2]}, t));
   };
   Shape brow = Stroke(Segments(12, detail), line, design.widths);
-  brow.Fill({.color = Rgb(0x9a6a58), .area = 1, .slot = kBrowLayer}).Bind("BN_facAdJ_eyebrow_R");
+  brow.Fill({.color = Rgb(0x9a6a58), .area = 1, .slot = kLineLayer}).Bind("BN_facAdJ_eyebrow_R");
   return brow.Add(OnTheLeft(brow));
 }
 

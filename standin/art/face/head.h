@@ -14,7 +14,7 @@ inline constexpr Vec2 kMouthSpot{0, 0.998f};
 inline constexpr Rect kFaceMapArea{-0.2f, 0.9f, 0.4f, 0.4f};
 
 // Paint slots of the face's meshes.
-enum FaceLayer { kSkinLayer, kLineLayer, kEyeLayer, kBrowLayer };
+enum FaceLayer { kSkinLayer, kLineLayer, kEyeLayer };
 
 // The face is drawn line by line, so its low level of detail is modelled too instead of being simplified.
 enum class Detail { Full, Low };

@@ -1,0 +1,158 @@
+#include "standin/art/studio/studio.h"
+
+#include <algorithm>
+
+#include "avatar/shaders/avatar_shaders.h"
+#include "engine/io/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/skinned_renderer.h"
+#include "standin/art/figure/avatar_skeleton.h"
+
+namespace Standin::Art {
+namespace {
+
+constexpr int kHead = 408;
+constexpr float kFieldOfView = 18;
+
+// Moves a part's meshes onto the mannequin's skeleton, which takes in the bones that it lacks.
+void Attach(Node& part, Node& mannequin) {
+  const Ref<Node> skeleton = mannequin.Find("root");
+  for (const Ref<SkinnedRenderer>& renderer : part.FindComponents<SkinnedRenderer>()) {
+    for (Ref<Node>& bone : renderer->bones) {
+      Ref<Node> missing = nullptr;
+      for (Ref<Node> at = bone; !skeleton->FindInSubtree(at->Name()); at = at->Parent()) missing = at;
+      if (missing) missing->SetParent(skeleton->FindInSubtree(missing->Parent()->Name()));
+      bone = skeleton->FindInSubtree(bone->Name());
+    }
+    renderer->rootBone = skeleton;
+  }
+  part.Find("root")->DestroyNow();
+}
+
+std::vector<int> WithBareLimbs(Gender gender, std::vector<int> parts) {
+  for (const PartRow& bare : Parts()) {
+    if (bare.gender != gender || (bare.slot != Slot::Foot && bare.slot != Slot::Hand)) continue;
+    const auto replaces = [&](int id) { return std::ranges::count(FindPart(id).excludes, bare.slot) > 0; };
+    if (std::ranges::none_of(parts, replaces)) parts.push_back(bare.id);
+  }
+  return parts;
+}
+
+template <class Visitor>
+void ForEachMaterial(Node& node, Visitor visit) {
+  for (const Ref<Renderer>& renderer : node.FindComponents<Renderer>()) {
+    for (const std::shared_ptr<Material>& material : renderer->OwnMaterials()) visit(*material);
+  }
+}
+
+// The top of the foot, where shoes show it, wears the socks.
+void ShowSocksInShoes(Node& socks, Node& shoes) {
+  ForEachMaterial(shoes, [&](Material& material) {
+    if (!material.name.ends_with("_Skin")) return;
+    material = *socks.FindComponent<Renderer>()->SharedMaterial();
+  });
+}
+
+}  // namespace
+
+Studio::Studio(std::filesystem::path cdn) : m_cdn(std::move(cdn)) {
+  Shader::Register(Kivo::AvatarShaders());
+  Open(Resource::Shared())->Share();
+  Node::Create("Light")->AddComponent<Light>()->castsShadows = false;
+  Node::Create("Camera")->AddComponent<Camera>()->SetEnabled(false);
+}
+
+std::shared_ptr<Bundle> Studio::Open(const Resource& resource) {
+  std::shared_ptr<Bundle>& bundle = m_bundles[resource.key];
+  if (!bundle) bundle = Bundle::Open(ReadFile(m_cdn / resource.File()).value_or(""));
+  return bundle;
+}
+
+Ref<Node> Studio::Instantiate(const Resource& resource, Ref<Node> parent) {
+  return Open(resource)->Find<Template>(resource.name)->Instantiate(parent);
+}
+
+Ref<Node> Studio::Dress(Gender gender, std::vector<int> parts, int eyes, int brows) {
+  const bool female = gender == Gender::Female;
+  const Ref<Node> mannequin = Instantiate(Resource::Face(kHead), nullptr);
+  for (int id : {eyes ? eyes : female ? 10001 : 10003, brows ? brows : female ? 10002 : 10004}) {
+    const Ref<Node> part = Instantiate(Resource::Face(id), mannequin);
+    Attach(*part, *mannequin);
+    for (const Ref<Node>& mesh : part->Children()) mesh->SetParent(mannequin);
+  }
+
+  const bool hasCap = std::ranges::any_of(parts, [](int id) { return FindPart(id).slot == Slot::Cap; });
+  std::map<Slot, Ref<Node>> worn;
+  for (int id : WithBareLimbs(gender, std::move(parts))) {
+    const PartRow& row = FindPart(id);
+    worn[row.slot] = Instantiate(Resource::Part(hasCap && row.capVariant ? row.capVariant : id), mannequin);
+    Attach(*worn[row.slot], *mannequin);
+  }
+  if (worn[Slot::Sock] && worn[Slot::Shoes]) ShowSocksInShoes(*worn[Slot::Sock], *worn[Slot::Shoes]);
+  return mannequin;
+}
+
+Image Studio::Photograph(const Shot& shot) {
+  for (const Ref<Node>& root : Scenes::AllRoots()) {
+    for (const Ref<LodGroup>& group : root->FindComponents<LodGroup>()) group->forcedLevel = shot.levelOfDetail;
+  }
+
+  const Ref<Node> stand = Scenes::FindNode("Camera");
+  stand->SetRotation(FromEuler(shot.above, 180 + shot.around, 0));
+  const float distance = shot.span / 2 / std::tan(glm::radians(kFieldOfView / 2));
+  stand->SetPosition(shot.target - stand->Forward() * distance);
+  // The key light goes with the camera, above its left shoulder.
+  Scenes::FindNode("Light")->SetRotation(FromEuler(32, 180 + shot.around + 32, 0));
+
+  Camera& camera = *stand->GetComponent<Camera>();
+  camera.fieldOfView = kFieldOfView;
+  camera.clear = Camera::Clear::Color;
+  camera.backgroundColor = shot.background;
+  camera.target = std::make_shared<RenderTarget>(TargetSpec{shot.width, shot.height, 4});
+  camera.Render();
+  return camera.target->ToImage();
+}
+
+void Relax(Node& mannequin) {
+  const auto turn = [&](const std::string& bone, Quat rotation) {
+    mannequin.FindInSubtree(bone)->SetLocalRotation(AvatarSkeleton().LocalRotation(bone, rotation));
+  };
+  for (const auto& [suffix, side] : {std::pair("_L", -1.0f), std::pair("_R", 1.0f)}) {
+    turn(std::string("upperarm") + suffix, About(kZ, -22 * side));
+    turn(std::string("lowerarm") + suffix, About({side, 1, 0}, -14 * side));
+    turn(std::string("hand") + suffix, About(kZ, 10 * side));
+    turn(std::string("thigh") + suffix, About(kY, 7 * side) * About(kZ, 1.5f * side));
+  }
+  turn("head", About(kZ, 3));
+}
+
+void SetExpression(Node& mannequin, const std::string& blendShape, float weight) {
+  for (const Ref<SkinnedRenderer>& renderer : mannequin.FindComponents<SkinnedRenderer>()) {
+    renderer->SetBlendShapeWeight(renderer->GetMesh()->FindBlendShape(blendShape), weight);
+  }
+}
+
+void SetSkinColor(Node& mannequin, Color color) {
+  ForEachMaterial(mannequin, [&](Material& material) {
+    if (!material.name.ends_with("_Skin")) return;
+    material.SetColor(material.name == "M_Body_Skin" ? "_BaseColor" : "_Tint_Color_01", color);
+  });
+}
+
+Image ContactSheet(const std::vector<Image>& pictures, int columns) {
+  const int width = pictures.at(0).width, height = pictures[0].height;
+  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+  Image sheet{width * columns, height * rows};
+  sheet.pixels.resize(size_t{4} * sheet.width * sheet.height);
+  for (int i = 0; i < std::ssize(pictures); ++i) {
+    for (int y = 0; y < height; ++y) {
+      const int to = (i / columns * height + y) * sheet.width + i % columns * width;
+      std::copy_n(&pictures[i].pixels[4 * y * width], 4 * width, &sheet.pixels[4 * to]);
+    }
+  }
+  return sheet;
+}
+
+}  // namespace Standin::Art
