@@ -40,7 +40,7 @@ inline Vec3 Unit(Vec3 vector) {
   return length > 1e-20f ? vector / length : Vec3(0);
 }
 
-inline Vec3 Rgb(uint32_t hex) { return Vec3(hex >> 16 & 255, hex >> 8 & 255, hex & 255) / 255.0f; }
+constexpr Vec3 Rgb(uint32_t hex) { return Vec3(hex >> 16 & 255, hex >> 8 & 255, hex & 255) / 255.0f; }
 
 // A number from -1 to 1 that looks random and is always the same for one seed.
 inline float Jitter(int seed) {

@@ -25,13 +25,13 @@ struct Paint {
   // Which of the mesh's materials draws it.
   int slot = 0;
 
-  Paint Shaded(float brightness) const { return {color * brightness, area, gloss, outline, slot}; }
-  Paint Glossy(float amount = 1) const { return {color, area, amount, outline, slot}; }
-  Paint Outlined(float width) const { return {color, area, gloss, width, slot}; }
+  constexpr Paint Shaded(float brightness) const { return {color * brightness, area, gloss, outline, slot}; }
+  constexpr Paint Glossy(float amount = 1) const { return {color, area, amount, outline, slot}; }
+  constexpr Paint Outlined(float width) const { return {color, area, gloss, width, slot}; }
 };
 
-inline Paint Area(int area) { return {.area = area}; }
-inline Paint Plain(uint32_t hex) { return {.color = Rgb(hex)}; }
+constexpr Paint Area(int area) { return {.area = area}; }
+constexpr Paint Plain(uint32_t hex) { return {.color = Rgb(hex)}; }
 
 struct Vertex {
   Vec3 position{0};

@@ -3,7 +3,7 @@
 namespace Standin::Art {
 namespace {
 
-const Paint kHair = kMain.Glossy().Outlined(0.8f);
+constexpr Paint kHair = kMain.Glossy().Outlined(0.8f);
 
 // Away from the head, or below it from the curtain that long hair makes.
 Vec3 Outwards(Vec3 p) {
@@ -25,7 +25,8 @@ Shape Undercoat() {
   static const std::vector<float> kHairline = {36, 36, 34, 30, 20, -4, -6, -14, -34, -44, -48, -50, -50};
   Shape coat = Sheet(36, 8, [](float u, float v) {
     const float around = 360 * u - 180;
-    return OnScalp(around, glm::mix(Spline(kHairline, std::abs(around) / 180), 90.0f, v), v > 0 ? 0.009f : 0.001f, 0.2f);
+    return OnScalp(around, glm::mix(Spline(kHairline, std::abs(around) / 180), 90.0f, v), v > 0 ? 0.009f : 0.001f,
+                   0.2f);
   });
   return coat.Fill(kHair.Shaded(0.78f).Glossy(0));
 }

@@ -5,13 +5,15 @@
 namespace Standin::Art {
 namespace {
 
-const Paint kRubber = Plain(0xfbf8f4);
-const Paint kDarkSole = Plain(0x54403c);
+constexpr Paint kRubber = Plain(0xfbf8f4);
+constexpr Paint kDarkSole = Plain(0x54403c);
 
 // The upper of a low shoe, or of one whose shaft reaches up to `top`.
 Shape Upper(float top, float shaft = 0.039f) {
-  std::vector<Ring> rings = {{0.008f, 0.045f, 0.078f, 0.028f}, {0.03f, 0.047f, 0.079f, 0.028f},
-                             {0.053f, 0.043f, 0.069f, 0.02f},  {0.068f, 0.039f, 0.049f, 0.005f}};
+  std::vector<Ring> rings = {{0.008f, 0.045f, 0.078f, 0.028f},
+                             {0.03f, 0.047f, 0.079f, 0.028f},
+                             {0.053f, 0.043f, 0.069f, 0.02f},
+                             {0.068f, 0.039f, 0.049f, 0.005f}};
   if (top > 0.1f) rings.push_back({0.095f, shaft, shaft + 0.002f});
   rings.insert(rings.end(), {{top, shaft - 0.002f, shaft}, {top + 0.002f, 0.025f}});
   return Loft(rings, {.sides = 24, .steps = 3, .boxiness = 0.1f});
@@ -19,8 +21,12 @@ Shape Upper(float top, float shaft = 0.039f) {
 
 Shape Sole(float height, float top = 0.016f) {
   const auto ring = [](float y, float inset) { return Ring{y, 0.051f - inset, 0.084f - inset, 0.028f}; };
-  return Loft({{-height, 0, 0, 0.028f}, ring(-height, 0.005f), ring(0.005f - height, 0), ring(top - 0.004f, 0),
-               ring(top, 0.003f), ring(top, 0.012f)},
+  return Loft({{-height, 0, 0, 0.028f},
+               ring(-height, 0.005f),
+               ring(0.005f - height, 0),
+               ring(top - 0.004f, 0),
+               ring(top, 0.003f),
+               ring(top, 0.012f)},
               {.sides = 24, .steps = 1, .boxiness = 0.12f});
 }
 
@@ -41,7 +47,8 @@ Garment PairOf(Shape shoe, float soleHeight) {
 
 Garment Sneakers(Gender) {
   const Shape upper = Upper(0.086f).Fill(kMain);
-  const Region flash = Beyond({0, 0.04f, 0.035f}, {0, -0.5f, -1}) & Beyond({0, 0.04f, 0.016f}, {0, 0.5f, 1}) & Below(0.062f);
+  const Region flash =
+      Beyond({0, 0.04f, 0.035f}, {0, -0.5f, -1}) & Beyond({0, 0.04f, 0.016f}, {0, 0.5f, 1}) & Below(0.062f);
   Shape shoe = Shape(upper).Fill(kTrim, flash).Fill(kTrim, !InFront(-0.03f));
   shoe.Add(Band({0.076f, 0.041f, 0.044f}, 0.014f).Fill(kTrim)).Add(Laces(upper, 2, kTrim));
   return PairOf(shoe.Add(Sole(0.012f).Fill(kRubber).Fill(Plain(0xdcc5a2), Below(-0.005f))), 0.012f);
@@ -70,8 +77,11 @@ Garment Loafers(Gender) {
 
 Garment MaryJanes(Gender) {
   Shape shoe = OpenUpper(0.115f);
-  const Path strap = {{-0.042f, 0.054f, 0.024f}, {-0.028f, 0.071f, 0.033f}, {0, 0.076f, 0.041f},
-                      {0.028f, 0.071f, 0.033f}, {0.042f, 0.054f, 0.024f}};
+  const Path strap = {{-0.042f, 0.054f, 0.024f},
+                      {-0.028f, 0.071f, 0.033f},
+                      {0, 0.076f, 0.041f},
+                      {0.028f, 0.071f, 0.033f},
+                      {0.042f, 0.054f, 0.024f}};
   shoe.Add(Tube(strap, {0.0055f}, {.sides = 6}).Fill(kMain.Outlined(0.5f)));
   shoe.Add(Ball({0.043f, 0.058f, 0.026f}, Vec3(0.007f), 0, 8).Fill(kBrass));
   return PairOf(shoe.Add(Sole(0.018f, 0.01f).Fill(kMain.Shaded(0.7f))), 0.018f);
@@ -86,8 +96,11 @@ Garment Boots(Gender) {
 }  // namespace
 
 const Designs& ShoeDesigns() {
-  static const Designs designs = {
-      {"sneakers", Sneakers}, {"high tops", HighTops}, {"loafers", Loafers}, {"mary janes", MaryJanes}, {"boots", Boots}};
+  static const Designs designs = {{"sneakers", Sneakers},
+                                  {"high tops", HighTops},
+                                  {"loafers", Loafers},
+                                  {"mary janes", MaryJanes},
+                                  {"boots", Boots}};
   return designs;
 }
 
