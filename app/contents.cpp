@@ -3,6 +3,7 @@
 #include "avatar/model/avatar_resources.h"
 #include "engine/core/scene.h"
 #include "engine/render/shader.h"
+#include "kit/shaders.h"
 #include "runtime/modules/sample_modules.h"
 #include "runtime/shaders.h"
 #include "runtime/startup/splash.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {}
 /// The shaders and templates that are asked for by name.
 void RegisterResources() {
   RegisterAvatarResources();
+  Shader::Register(KitShaders());
   Shader::Register(RuntimeShaders());
 }
 

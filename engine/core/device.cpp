@@ -1,6 +1,7 @@
 #include "engine/core/device.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/world.h"
 
@@ -11,6 +12,13 @@ std::string EngineVersion() { return VELMOR_VERSION; }
 Device& Device::Current() { return World::Service<Device>(); }
 Screen& Screen::Current() { return World::Service<Screen>(); }
 Quality& Quality::Current() { return World::Service<Quality>(); }
+
+int Screen::Height() const {
+  if (m_width <= 0 || viewWidth <= 0) return viewHeight;
+  // Whoever chose the resolution may have rounded both of its sides.
+  const int fitting = std::max(m_width * viewHeight / viewWidth, 1);
+  return std::abs(m_height - fitting) * 100 <= fitting ? m_height : fitting;
+}
 
 void Quality::SetLevel(int level) { m_level = std::clamp(level, 0, static_cast<int>(levels.size()) - 1); }
 

@@ -44,7 +44,8 @@ struct Screen {
 
   /// The size in which the picture is drawn, and in which screen positions are given.
   int Width() const { return m_width > 0 ? m_width : viewWidth; }
-  int Height() const { return m_height > 0 ? m_height : viewHeight; }
+  /// A resolution that was chosen before the view changed its shape keeps only its width, so nothing is distorted.
+  int Height() const;
 
 private:
   int m_width = 0;

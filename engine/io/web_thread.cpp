@@ -1,5 +1,7 @@
 #include "engine/io/web_thread.h"
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <utility>
 
@@ -110,6 +112,7 @@ void WebThread::Abort(WebTransfer& transfer) {
 }
 
 void WebThread::Run() {
+  pthread_setname_np(pthread_self(), "VelmorWeb");
   while (!m_stopping) {
     BeginWaitingJobs();
     int active = 0;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "app/settings.h"
 #include "engine/core/device.h"
-#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/io/web_request.h"
 #include "runtime/bridge/native_ui.h"
@@ -58,8 +58,6 @@ TEST_F(EngineEntry, EveryCallChecksItsTimeAndItsThread) {
   EXPECT_THROW(Engine::Frame(NAN), std::invalid_argument);
   EXPECT_THROW(Engine::Resize(0, 100), std::invalid_argument);
   EXPECT_THROW(Engine::Touch(0, 4, 0, 0), std::invalid_argument);
-  Engine::Resize(1080, 2400);
-  EXPECT_EQ(Screen::Current().Height(), 2400);
   Stop();
   expectMisuse("after stop");
   EXPECT_THROW(Engine::Start(R"({"dataPath":"d"})"), Engine::Misuse);
@@ -77,6 +75,14 @@ TEST_F(EngineEntry, TheHostCannotStopTheModuleFromInsideItsCalls) {
   EXPECT_EQ(refusals, 3);
 }
 
+TEST_F(EngineEntry, AResizeKeepsALoweredResolutionButNotItsShape) {
+  options.memoryMb = 2048;
+  Start();
+  EXPECT_EQ(std::pair(Screen::Current().Width(), Screen::Current().Height()), std::pair(720, 1280));
+  Engine::Resize(1080, 540);
+  EXPECT_EQ(std::pair(Screen::Current().Width(), Screen::Current().Height()), std::pair(720, 360));
+}
+
 TEST_F(EngineEntry, APauseSavesThePreferences) {
   EarlierRun([&] {
     Start();
@@ -88,12 +94,12 @@ TEST_F(EngineEntry, APauseSavesThePreferences) {
   EXPECT_EQ(Preferences::GetInt("coins"), 7);
 }
 
+/// By their names: the CDN and the graphics driver have threads too.
 size_t ThreadsOfTheModule() {
-  // The module names its threads; the others carry the name of the process.
-  const auto ownName = ReadFile("/proc/self/comm");
-  return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/task"), [&](const auto& task) {
-    const auto name = ReadFile(task.path() / "comm");
-    return name && name != ownName;
+  return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/task"), [](const auto& task) {
+    std::string name;
+    std::ifstream(task.path() / "comm") >> name;
+    return name.starts_with("Velmor") || name == "NativeHandler";
   });
 }
 
@@ -106,7 +112,7 @@ TEST_F(EngineEntry, StopsAmidRequestsAndDownloadsAndIgnoresLateAnswers) {
   const int load = Ask("SceneLoader.LoadScene", {"Splash", ""});
   Step();
   ASSERT_EQ(servers.cdn.HeldTransfers(), 1);
-  ASSERT_GE(ThreadsOfTheModule(), 3u);
+  ASSERT_GE(ThreadsOfTheModule(), 4u);
 
   Stop();
   EXPECT_EQ(ThreadsOfTheModule(), 0u);

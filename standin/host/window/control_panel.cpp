@@ -75,8 +75,8 @@ void ControlPanel::ShowCalls(const char* heading, std::vector<CallExample>& call
 void ControlPanel::ShowEvents() {
   for (const Json& event : m_transcript.ReadOn()) Note(event.Text());
   Heading("What has happened");
-  ImGui::BeginChild("Events", {0, 0}, false, ImGuiWindowFlags_HorizontalScrollbar);
-  for (const std::string& event : m_events) ImGui::TextUnformatted(event.c_str());
+  ImGui::BeginChild("Events");
+  for (const std::string& event : m_events) ImGui::TextWrapped("%s", event.c_str());
   if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
   ImGui::EndChild();
 }

@@ -56,6 +56,7 @@ void SetStyle(ImGuiStyle& style) {
   style.FramePadding = {10, 3};
   style.ItemSpacing = {8, 8};
   style.FrameRounding = 5;
+  style.Colors[ImGuiCol_ModalWindowDimBg] = {0, 0, 0, 0.45f};
   style.Colors[ImGuiCol_WindowBg] = {0.12f, 0.13f, 0.16f, 1};
 }
 

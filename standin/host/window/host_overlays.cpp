@@ -1,5 +1,10 @@
 #include "standin/host/window/host_overlays.h"
 
+#include <utility>
+
+#include "engine/io/files.h"
+#include "engine/io/image.h"
+
 namespace Standin {
 namespace {
 
@@ -28,15 +33,18 @@ struct SheetRow {
 }  // namespace
 
 void HostOverlays::Show(ImVec2 screen) {
+  if (std::exchange(m_pictureIsClosed, false)) m_picture.reset();
   for (const HostCall& call : m_host.modules.Calls().ReadOn(m_callsRead)) Take(call);
+  for (const Answer& answer : m_host.answers.ReadOn(m_answersRead)) Take(answer);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 12);
+  if (m_picture) ShowPicture(screen);
   if (ImGui::GetTime() < m_toastEnd) ShowToast(screen);
   if (!m_questions.empty()) ShowQuestion(screen);
   ImGui::PopStyleVar();
 }
 
 void HostOverlays::Take(const HostCall& call) {
-  const auto text = [&] { return FromJson<std::string>(call.arguments[0].Text()); };
+  const auto text = [&] { return call.arguments[0].IsNull() ? std::string() : call.arguments[0].AsString(); };
   if (call.name == "CommonUI.showToast") {
     m_toast = text();
     m_toastEnd = ImGui::GetTime() + TOAST_SECONDS;
@@ -54,8 +62,24 @@ void HostOverlays::Take(const HostCall& call) {
   }
 }
 
+void HostOverlays::Take(const Answer& answer) {
+  const std::optional<std::string> png = answer.text.ends_with(".png") ? ReadFile(answer.text) : std::nullopt;
+  if (!png) return;
+  const Image image = DecodeImage(*png);
+  m_picture.emplace(image.width, image.height, image.pixels.data());
+}
+
+void HostOverlays::ShowPicture(ImVec2 screen) {
+  ImGui::SetNextWindowPos({screen.x / 2, screen.y / 2}, ImGuiCond_Always, {0.5f, 0.5f});
+  ImGui::Begin("Picture", nullptr, OVERLAY);
+  ImGui::Image(m_picture->Id(), m_picture->FittedInto({screen.x * WIDTH_SHARE, screen.y * WIDTH_SHARE}));
+  // Not at once: this frame is still to draw the texture.
+  m_pictureIsClosed = ImGui::Button("Close", {-1, 0});
+  ImGui::End();
+}
+
 void HostOverlays::ShowToast(ImVec2 screen) const {
-  ImGui::SetNextWindowPos({screen.x / 2, screen.y / 8}, ImGuiCond_Always, {0.5f, 0.5f});
+  ImGui::SetNextWindowPos({screen.x / 2, screen.y / 4}, ImGuiCond_Always, {0.5f, 0.5f});
   ImGui::Begin("Toast", nullptr, OVERLAY | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing);
   ImGui::PushTextWrapPos(screen.x * WIDTH_SHARE);
   ImGui::TextUnformatted(m_toast.c_str());

@@ -1,4 +1,5 @@
-// The host's own interface over the phone's screen: the toasts, dialogs and action sheets that the module asks for.
+// The host's own interface over the phone's screen: the toasts, dialogs and action sheets that the module asks for,
+// and the picture files that it answers with.
 #pragma once
 
 #include <imgui.h>
@@ -6,6 +7,7 @@
 #include <deque>
 
 #include "standin/host/host.h"
+#include "standin/host/window/screen_texture.h"
 
 namespace Standin {
 
@@ -30,11 +32,16 @@ private:
   };
 
   void Take(const HostCall& call);
+  void Take(const Answer& answer);
+  void ShowPicture(ImVec2 screen);
   void ShowToast(ImVec2 screen) const;
   void ShowQuestion(ImVec2 screen);
 
   const Host& m_host;
   size_t m_callsRead = 0;
+  size_t m_answersRead = 0;
+  std::optional<ScreenTexture> m_picture;
+  bool m_pictureIsClosed = false;
   std::string m_toast;
   double m_toastEnd = 0;
   std::deque<Question> m_questions;

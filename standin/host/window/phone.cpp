@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
-
 #include "app/engine.h"
 #include "engine/io/encoding.h"
 
@@ -14,6 +12,14 @@ using Kivo::Engine;
 
 /// What the host's page looks like, for the scenes that are see-through.
 constexpr ImU32 PAGE_COLOR = IM_COL32(238, 239, 243, 255);
+
+/// The module's colours are premultiplied, and its bottom row comes first.
+void DrawPremultiplied(const ScreenTexture& screen, ImVec2 size) {
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  list.AddCallback([](const ImDrawList*, const ImDrawCmd*) { glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); }, nullptr);
+  list.AddImage(screen.Id(), {0, 0}, size, {0, 1}, {1, 0});
+  list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+}
 
 /// For the item just submitted, which shows `scale` window pixels for each of the phone's.
 void ForwardMouse(float scale) {
@@ -41,19 +47,14 @@ void ForwardKeys() {
 
 }  // namespace
 
-Phone::Phone(int width, int height) : m_width(width), m_height(height) {
-  glGenTextures(1, &m_texture);
-  glBindTexture(GL_TEXTURE_2D, m_texture);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+Phone::Phone(int width, int height) : m_screen(width, height) {
   glGenFramebuffers(1, &m_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_screen.Name(), 0);
 }
 
 Phone::~Phone() {
   glDeleteFramebuffers(1, &m_framebuffer);
-  glDeleteTextures(1, &m_texture);
 }
 
 void Phone::RunFrame(float seconds) const {
@@ -62,8 +63,7 @@ void Phone::RunFrame(float seconds) const {
 }
 
 ImVec2 Phone::Show(ImVec2 room) const {
-  const float scale = std::max(std::min(room.x / m_width, room.y / m_height), 0.1f);
-  const ImVec2 size(m_width * scale, m_height * scale);
+  const ImVec2 size = m_screen.FittedInto(room);
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(size);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
@@ -72,10 +72,9 @@ ImVec2 Phone::Show(ImVec2 room) const {
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
 
-  const auto texture = reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(m_texture));
-  ImGui::GetWindowDrawList()->AddImage(texture, {0, 0}, size, {0, 1}, {1, 0});
+  DrawPremultiplied(m_screen, size);
   ImGui::InvisibleButton("Screen", size);
-  ForwardMouse(scale);
+  ForwardMouse(size.x / m_screen.Size().x);
   ForwardKeys();
   ImGui::End();
   return size;

@@ -2,7 +2,7 @@
 // over it is a finger, and what is typed while no field of the panel has the keyboard goes to the module.
 #pragma once
 
-#include <imgui.h>
+#include "standin/host/window/screen_texture.h"
 
 namespace Standin {
 
@@ -18,9 +18,7 @@ public:
   ImVec2 Show(ImVec2 room) const;
 
 private:
-  const int m_width;
-  const int m_height;
-  unsigned m_texture = 0;
+  const ScreenTexture m_screen;
   unsigned m_framebuffer = 0;
 };
 

@@ -109,8 +109,12 @@ public final class Scenarios extends Driver {
     await("[Thread-1]", "qualityLevel=Low");
     push(3842, 5, MISSION_OF_77);
     await("[Thread-1]", "missionCompleteEvent.uid =77");
+    Engine.stop();
+  }
 
-    reply(query, NOISE);
+  public void survivesNoiseForRepliesAndPushes() {
+    start();
+    reply(nextRequest(), NOISE);
     await("failed parse protobuffer");
     push(3842, 4, NOISE);
     await("failed parse , type");
