@@ -1,6 +1,9 @@
 #include "app/contents.h"
 
+#include "avatar/assets/resource_holders.h"
 #include "avatar/model/avatar_resources.h"
+#include "avatar/shaders/avatar_shaders.h"
+#include "engine/assets/component_types.h"
 #include "engine/core/scene.h"
 #include "engine/render/shader.h"
 #include "kit/shaders.h"
@@ -25,9 +28,12 @@ std::vector<AutoRegisterModuleAttribute> Modules() {
 /// The scenes that the host can open: `Scenes::Register("Name", BuildName)`.
 void RegisterScenes() {}
 
-/// The shaders and templates that are asked for by name.
+/// The shaders, templates and components of bundles that are asked for by name.
 void RegisterResources() {
   RegisterAvatarResources();
+  ComponentTypes::Register<CommonResources>("CommonResources");
+  ComponentTypes::Register<RoomResources>("RoomResources");
+  Shader::Register(AvatarShaders());
   Shader::Register(KitShaders());
   Shader::Register(RuntimeShaders());
 }

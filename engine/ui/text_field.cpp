@@ -81,7 +81,7 @@ void TextField::Type(const std::string& typed) {
 }
 
 void TextField::Insert(char32_t character) {
-  if (const Validator validate = validator) character = validate(Text(), m_caret, character);
+  if (validator) character = validator(Text(), m_caret, character);
   if (character == 0) return;
   m_text.insert(m_caret++, 1, character);
   Edited();

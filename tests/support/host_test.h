@@ -1,5 +1,6 @@
 // The fixture for tests that run the whole module: the stand-in host and its servers on a stepped clock, with a
-// temporary data folder. Its calls are those of standin/host/stepped_host.h and host.h. Link tests_support.
+// temporary data folder. Its calls are those of standin/host/stepped_host.h and host.h. Link tests_support; tests
+// that download the sample content also need `add_dependencies(their_target sample_content)`.
 //
 //   TEST_F(Welcome, ToastsWhenTheSaveFails) {
 //     faults.Fail("Gateway.AvatarSvc_SaveAvatar");  // options, faults and modules can be set before the start
