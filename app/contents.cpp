@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/shader.h"
 #include "kit/shaders.h"
+#include "kit/snapshot/shot_cameras.h"
 #include "runtime/modules/sample_modules.h"
 #include "runtime/shaders.h"
 #include "runtime/startup/splash.h"
@@ -31,6 +32,7 @@ void RegisterScenes() {}
 /// The shaders, templates and components of bundles that are asked for by name.
 void RegisterResources() {
   RegisterAvatarResources();
+  RegisterShotResources();
   ComponentTypes::Register<CommonResources>("CommonResources");
   ComponentTypes::Register<RoomResources>("RoomResources");
   Shader::Register(AvatarShaders());

@@ -1,5 +1,9 @@
 #include "avatar/model/avatar_resources.h"
 
+#include "avatar/model/animation/foreground_animator.h"
+#include "avatar/model/animation/prop_components.h"
+#include "avatar/model/animation/role_controller.h"
+#include "avatar/model/animation/room_scene_config.h"
 #include "avatar/model/faxim_config.h"
 #include "avatar/model/grole.h"
 #include "engine/assets/component_types.h"
@@ -15,6 +19,7 @@ void BuildRole(Node& root) {
   view->AddComponent<LodGroup>()->levels = {{.screenHeight = FULL_DETAIL_HEIGHT}, {.screenHeight = 0}};
   root.AddComponent<RoleAvatar>()->ViewRoot = view;
   root.AddComponent<GFace>();
+  root.AddComponent<GRoleAnimator>();
   root.AddComponent<GRole>();
 }
 
@@ -31,10 +36,17 @@ std::shared_ptr<AvatarClothData> MakeColliderData() {
 void RegisterAvatarResources() {
   Resources::RegisterTemplate("Role/GRole", BuildRole);
   Resources::Register<AvatarClothData>("AvatarColliderData", MakeColliderData);
+  Resources::Register<AnimationController>(RoleController::RESOURCE, RoleController::Make);
+  Resources::Register<AnimationController>(ForegroundAnimator::ForegroundController,
+                                           ForegroundAnimator::MakeController);
 
   ComponentTypes::Register<RoleAvatarPartComponet>("RoleAvatarPartComponet");
   ComponentTypes::Register<RoleFacePart>("RoleFacePart");
   ComponentTypes::Register<FaximConfig>("FaximConfig");
+  ComponentTypes::Register<GRoleAnimConfigComponent>("GRoleAnimConfigComponent");
+  ComponentTypes::Register<GRoleAnimConfigBehaviour>("GRoleAnimConfigBehaviour");
+  ComponentTypes::Register<GRoleAnimEvent>("GRoleAnimEvent");
+  ComponentTypes::Register<RoomSceneConfig>("RoomSceneConfig");
 }
 
 }  // namespace Kivo

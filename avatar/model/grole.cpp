@@ -17,6 +17,8 @@ void GRole::OnCreate() {
   runner->KeepAlive();
   m_friendGo = runner->AddComponent<GRoleFriendGo>();
 
+  animator = GetNode().GetComponent<GRoleAnimator>();
+  animator->InitFirst(*this);
   m_avatar = GetNode().GetComponent<RoleAvatar>();
   m_lodCom = GetNode().AddComponent<GRoleLodCom>();
   m_lodCom->InitData(*m_avatar, *m_friendGo);
@@ -60,7 +62,15 @@ void GRole::SetIsFaceChanged(bool changed) {
   m_isFaceChanged = changed;
 }
 
-void GRole::ForceLod(int level) { m_lodCom->ForceLod(level); }
+float GRole::GetShoeOffset() const {
+  const Ref<RoleAvatarPartComponet> shoes = GetPart(AvatarPartType::Shoes);
+  return shoes ? shoes->shoesOffsetY : 0;
+}
+
+void GRole::ForceLod(int level) {
+  m_lodCom->ForceLod(level);
+  animator->ForceLod(level);
+}
 
 void GRole::addClickEvent(std::function<void(const PointerEvent&)> callback) {
   if (!m_eventTrigger) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "avatar/model/animation/grole_animator.h"
 #include "avatar/model/face/gface.h"
 #include "avatar/model/role_avatar.h"
 #include "avatar/records/avatar_model.h"
@@ -38,6 +39,7 @@ public:
   /// The other components of the avatar's node.
   Ref<RoleAvatar> m_avatar;
   Ref<GFace> face;
+  Ref<GRoleAnimator> animator;
   /// The owner's user id, once initWithUid has named one.
   std::string uin;
 
@@ -79,6 +81,8 @@ public:
   GRoleAvatarModel GetAvatarModel() const;
   Ref<RoleAvatarPartComponet> GetPart(AvatarPartType type) const { return m_avatar->GetPart(type); }
   Ref<RoleFacePart> GetFacePart(FacePartType type) const { return m_avatar->GetFacePart(type); }
+  /// How far its shoes lift it; 0 without any.
+  float GetShoeOffset() const;
   std::vector<int> GetAvatarIdList() const;
   std::vector<int> GetFaceIdList() const;
 

@@ -123,6 +123,7 @@ Routine GRole::changeAvatarInternal(Dressing dressing) {
   if (worn.Contains(Hair) && !isHairChangeId) SetColor(Hair, 1, curHairColor);
   face->UpdateFace(isHairChangeId);
   const bool isFirst = !std::exchange(m_hasInited, true);
+  if (isFirst) animator->InitByRole();
   m_lodCom->refreshLod(true);
   CallIfSet(dressing.finish);
   m_isReady = true;

@@ -3,6 +3,7 @@
 
 #include "avatar/assets/config_manager.h"
 #include "avatar/assets/res_manager.h"
+#include "avatar/model/animation/grole_anim_event_componet.h"
 #include "avatar/model/face/gface.h"
 #include "engine/animation/animator.h"
 #include "runtime/log/log.h"
@@ -135,6 +136,7 @@ Task<bool> GFace::InitFace() {
   m_headView = loaded->front();
   m_headView->partId = headId;
   m_headView->GetNode().AddComponent<Animator>();
+  m_headView->GetNode().AddComponent<GRoleAnimEventComponet>();
   m_avatar->SetRootPart(*m_headView);
   m_faceConfig = GConfigManager::Instance().GetFaceConfig();
   m_tempMeshList.Hide(m_headView->GetNode());

@@ -1,0 +1,27 @@
+// The built-in cameras for pictures of an avatar, and the layers that such pictures are taken on. Each camera stands
+// relative to the avatar's root and frames all of it, in any pose, on transparent black.
+#pragma once
+
+#include "runtime/namespaces.h"
+
+namespace Kivo {
+
+inline constexpr char ROLE_LAYER[] = "RoleLayer";
+/// For an avatar that is to get the outline of an outfit card.
+inline constexpr char ROLE_OUTLINE_LAYER[] = "RoleOutlineLayer";
+
+namespace ShotCameras {
+
+/// For the host's snapshots and for outfit cards.
+inline constexpr char DEFAULT[] = "Role/GRoleShotCamera";
+/// For the pictures that are saved with an avatar.
+inline constexpr char AVATAR[] = "Role/GRoleAvatarShotCamera";
+/// For the previews of outfits.
+inline constexpr char OOTD[] = "Role/GRoleOOTDShotCamera";
+
+}  // namespace ShotCameras
+
+/// Makes these layers and cameras known.
+void RegisterShotResources();
+
+}  // namespace Kivo
