@@ -1,5 +1,5 @@
 #pragma shader "Kivo/BaseLit Outline"
-#pragma default _OutlineWidth 0.0028
+#pragma default _OutlineWidth 0.0034
 
 #include "avatar/shaders/glsl/toon.glsl"
 
@@ -16,8 +16,10 @@ void main() {
   float distanceAhead = mix(1.0, dot(vertex.position - _CameraPosition.xyz, _CameraForward.xyz), _CameraPosition.w);
   float pictureHeight = 2.0 * length(_CameraUp.xyz) * distanceAhead;
   // The line grows with the avatar, but only so far: a close-up keeps it fine.
-  float width = min(_OutlineWidth * length(MeshToWorld()[1]), 0.0025 * pictureHeight);
+  float width = min(_OutlineWidth * length(MeshToWorld()[1]), 0.003 * pictureHeight);
   vertex.position += normalize(vertex.normal) * (width * a_uv.y);
+  // From afar only the big shapes are outlined: the copy sinks behind straps and locks too thin to see.
+  vertex.position -= ViewDirection(vertex.position) * (0.0012 * pictureHeight * min(pictureHeight, 5.0));
   EmitVertex(vertex);
 }
 #else

@@ -10,7 +10,7 @@ void main() {
   vec3 view = ViewDirection(v_position);
   float spot = smoothstep(0.95, 0.985, dot(normal, normalize(view + _LightDirection.xyz)));
   float band = smoothstep(0.13, 0.05, abs(normal.y - 0.5 - 0.3 * view.y)) * smoothstep(0.35, 0.8, dot(normal, view));
-  vec3 shine = mix(vec3(0.3 * spot), band * (0.08 + 0.16 * albedo), _Sheen);
+  vec3 shine = mix(vec3(0.3 * spot), band * (0.16 + 0.1 * albedo) * (1.15 - albedo * albedo), _Sheen);
   Output(vec4(Toon(albedo, normal) + shine * v_uv.x * FullLight(), 1.0));
 }
 #endif

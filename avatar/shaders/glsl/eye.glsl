@@ -10,7 +10,7 @@ uniform sampler2D _BaseMap;
 
 void main() {
   vec4 iris = texture(_BaseMap, v_uv);
-  vec3 color = mix(Deepen(Albedo(), 2.2 * (1.0 - iris.r)) * iris.r, vec3(1.0), iris.g);
+  vec3 color = mix(Deepen(Albedo(), 3.6 * (1.0 - iris.r)) * iris.r, vec3(1.0), iris.g);
   vec4 eye = ColorArea() == 0 ? vec4(Albedo(), 1.0) : vec4(color, iris.a);
   Output(vec4(eye.rgb * FullLight(), eye.a));
 }

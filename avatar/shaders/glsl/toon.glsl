@@ -14,13 +14,20 @@ uniform vec4 _Tint_Color_01;
 uniform vec4 _Tint_Color_02;
 uniform vec4 _Tint_Color_03;
 
+// The same colour, darker and richer.
+vec3 Deepen(vec3 color, float amount) {
+  vec3 hue = color / max(max(color.r, max(color.g, color.b)), 0.01);
+  return color * pow(max(hue, 0.05), vec3(amount));
+}
+
 // 0 for none.
 int ColorArea() { return int((1.0 - v_color.a) * 4.0 + 0.5); }
 
 vec3 Albedo() {
   int area = ColorArea();
   vec4 tint = area == 0 ? vec4(1.0) : area == 1 ? _Tint_Color_01 : area == 2 ? _Tint_Color_02 : _Tint_Color_03;
-  return v_color.rgb * _BaseColor.rgb * tint.rgb;
+  // Where the paint is dark the tint deepens, so that painted shadows do not look dirty.
+  return v_color.rgb * _BaseColor.rgb * Deepen(tint.rgb, 2.0 * (1.0 - v_color.r));
 }
 
 // What the lit side gets. It stops at 1, so that the colour a user picks is the colour they see.
@@ -29,17 +36,13 @@ vec3 FullLight() {
   return light / max(1.0, max(light.r, max(light.g, light.b)));
 }
 
-// The same colour, darker and richer.
-vec3 Deepen(vec3 color, float amount) {
-  vec3 hue = color / max(max(color.r, max(color.g, color.b)), 0.01);
-  return color * pow(max(hue, 0.05), vec3(amount));
-}
+
 
 vec3 Toon(vec3 albedo, vec3 normal) {
   vec3 view = ViewDirection(v_position);
   float facing = dot(normal, _LightDirection.xyz);
-  float lit = smoothstep(-0.05, 0.45, facing) * mix(0.3, 1.0, Shadow(v_position, normal));
-  vec3 shade = Deepen(albedo, 0.4) * vec3(0.84, 0.8, 0.87);
+  float lit = smoothstep(0.02, 0.5, facing) * mix(0.3, 1.0, Shadow(v_position, normal));
+  vec3 shade = Deepen(albedo, 0.5) * vec3(0.89, 0.85, 0.9);
   // A little roundness within each side, and light that the floor throws back into the shade.
   vec3 color = mix(shade * (1.0 + 0.06 * dot(normal, view)) * 0.96, albedo * (0.95 + 0.06 * facing), lit);
   float rim = smoothstep(0.55, 0.95, 1.0 - dot(normal, view)) * smoothstep(-0.4, 0.6, normal.y);

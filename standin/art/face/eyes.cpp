@@ -9,8 +9,8 @@
 namespace Standin::Art {
 namespace {
 
-constexpr float kWhiteRadius = 0.049f;
-constexpr float kLidRadius = 0.06f;
+constexpr float kWhiteRadius = 0.055f;
+constexpr float kLidRadius = 0.066f;
 constexpr float kForeheadLine = kEyeSpot.y + kLidRadius;
 
 struct EyeDesign {
@@ -26,10 +26,10 @@ struct EyeDesign {
 };
 
 const std::map<std::string_view, EyeDesign> kDesigns = {
-    {"round", {0.041f, 0.042f, 0.032f, 0.001f, 0.16f, {0.0315f, 0.038f}, 0.0085f, 2}},
-    {"bright", {0.04f, 0.036f, 0.03f, 0.002f, 0.26f, {0.029f, 0.0355f}, 0.0072f, 0}},
-    {"cat", {0.043f, 0.032f, 0.028f, 0.008f, 0.1f, {0.028f, 0.034f}, 0.008f, 1}},
-    {"gentle", {0.042f, 0.034f, 0.029f, -0.006f, 0.16f, {0.031f, 0.036f}, 0.0075f, 1}},
+    {"round", {0.046f, 0.046f, 0.036f, 0.001f, 0.17f, {0.038f, 0.0445f}, 0.0115f, 2}},
+    {"bright", {0.0445f, 0.041f, 0.034f, 0.001f, 0.25f, {0.0355f, 0.042f}, 0.0095f, 0}},
+    {"cat", {0.048f, 0.036f, 0.031f, 0.009f, 0.1f, {0.033f, 0.039f}, 0.0105f, 1}},
+    {"gentle", {0.047f, 0.037f, 0.033f, -0.007f, 0.16f, {0.037f, 0.042f}, 0.01f, 1}},
 };
 
 // How far each lid has gone towards the line on which they meet.
@@ -84,7 +84,7 @@ struct Eye {
 
   // The picture has the iris's round edge. Its highlights are on the same side in both eyes.
   Shape Iris(char side) const {
-    const Vec2 centre = kEyeSpot + Vec2(-0.003f, 0);
+    const Vec2 centre = kEyeSpot + Vec2(-0.003f, 0.002f);
     const int cells = detail == Detail::Full ? 4 : 1;
     Shape iris = Patch(cells, cells, [&](float u, float v) { return centre + (Vec2(u, v) * 2.0f - 1.0f) * design.iris; });
     for (Vertex& vertex : iris.vertices) {
@@ -104,7 +104,7 @@ struct Eye {
     const auto upperLid = [&](float t) { return Edge(glm::mix(0.0f, 0.485f, t)); };
     Shape lashes = Stroke(Segments(20, detail), upperLid, {width * 0.25f, width, width, width * 0.9f, width * 0.65f, 0.001f});
     for (int i = 0; i < design.flicks; ++i) {
-      const Vec2 root = Edge(0.055f + 0.05f * i), reach = Vec2(0.015f - 0.003f * i, 0.004f + 0.004f * i);
+      const Vec2 root = Edge(0.055f + 0.05f * i), reach = Vec2(0.019f - 0.003f * i, 0.005f + 0.005f * i);
       const auto flick = [&](float t) { return root + reach * Vec2(t, t * t); };
       lashes.Add(Stroke(Segments(4, detail), flick, {width * 0.9f, width * 0.55f, 0}));
     }
@@ -114,7 +114,7 @@ struct Eye {
   // The lower lid's edge and the fold above the upper one.
   Shape Creases() const {
     const auto lowerLid = [&](float t) { return Edge(glm::mix(0.66f, 0.93f, t)); };
-    const auto fold = [&](float t) { return Edge(glm::mix(0.2f, 0.41f, t)) + Vec2(-0.002f, 0.0095f); };
+    const auto fold = [&](float t) { return Edge(glm::mix(0.2f, 0.41f, t)) + Vec2(-0.002f, 0.0115f); };
     Shape creases = Stroke(8, lowerLid, {0, 0.0018f, 0.002f, 0}).Fill({.color = Rgb(0x8a5550), .slot = kLineLayer});
     return creases.Add(Stroke(6, fold, {0, 0.0016f, 0}).Fill({.color = Rgb(0xb9796c), .slot = kLineLayer}));
   }

@@ -9,14 +9,14 @@ namespace Standin::Art {
 namespace {
 
 constexpr Vec3 kGlint{1, 1, 0};
-constexpr Vec2 kCheek{0.118f, 1.015f};
+constexpr Vec2 kCheek{0.122f, 1.006f};
 
 Vec3 Tone(float tone) { return {tone, 0, 0}; }
 
 Figure Disc(float radius) { return Oval(Vec2(radius), 0, 32); }
 
 const std::map<std::string_view, void (*)(Picture&)> kPupils = {
-    {"plain", [](Picture& iris) { iris.Stamp(Tone(0.13f), Oval({0.42f, 0.45f}, 0, 32), {0, 0.06f}); }},
+    {"plain", [](Picture& iris) { iris.Stamp(Tone(0.17f), Oval({0.44f, 0.46f}, 0, 32), {0, 0.06f}); }},
     {"slit", [](Picture& iris) { iris.Stamp(Tone(0.1f), Oval({0.17f, 0.6f}, 0, 32), {0, 0.02f}); }},
     {"star",
      [](Picture& iris) {
@@ -45,7 +45,7 @@ void Blush(Picture& face, Vec3 color, Vec2 side) {
 
 void Freckles(Picture& face, Vec3 color, Vec2 side) {
   for (int i = 0; i < 9; ++i) {
-    const Vec2 spot{0.045f + 0.011f * i, 1.019f + (i % 2 == 0 ? 0.005f : -0.005f) + 0.003f * Jitter(i)};
+    const Vec2 spot{0.045f + 0.011f * i, 1.008f + (i % 2 == 0 ? 0.005f : -0.005f) + 0.003f * Jitter(i)};
     face.Stamp(color, Disc(0.0021f + 0.0005f * Jitter(i + 9)), spot * side, 0.7f);
   }
 }
@@ -71,12 +71,12 @@ const std::map<std::string_view, void (*)(Picture&, Vec3, Vec2)> kMakeup = {
 std::string IrisPicture(std::string_view design) {
   Picture iris(192, {-1, -1, 2, 2});
   const auto disc = [](Vec2 p, float radius) { return Ramp(radius + 0.015f, radius - 0.015f, glm::length(p)); };
-  iris.Wash(Tone(0.17f), [&](Vec2 p) { return disc(p, 0.98f); });
+  iris.Wash(Tone(0.24f), [&](Vec2 p) { return disc(p, 0.98f); });
   // Light enters at the top and gathers at the bottom.
   iris.Wash(Tone(0.8f), [&](Vec2 p) { return disc(p, 0.89f) * Ramp(0.7f, -0.8f, p.y); });
   iris.Wash(Tone(1), [&](Vec2 p) { return disc(p, 0.8f) * Ramp(0.7f, 0.45f, glm::distance(p, Vec2(0, -0.95f))); });
   kPupils.at(design)(iris);
-  iris.Stamp(kGlint, Oval({0.27f, 0.22f}, 0, 32), {-0.36f, 0.38f});
+  iris.Stamp(kGlint, Oval({0.27f, 0.22f}, 0, 32), {-0.36f, 0.34f});
   iris.Stamp(kGlint, Oval({0.12f, 0.1f}), {0.44f, -0.36f}, 0.9f);
   return iris.Png();
 }

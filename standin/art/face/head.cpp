@@ -6,7 +6,7 @@
 namespace Standin::Art {
 namespace {
 
-constexpr Vec2 kNoseSpot{0, 1.034f};
+constexpr Vec2 kNoseSpot{0, 1.027f};
 
 float Ellipsoid(Vec3 p, Vec3 centre, Vec3 radii) {
   const float scaled = glm::length((p - centre) / radii);
@@ -19,13 +19,13 @@ float Blend(float a, float b, float fillet) {
   return std::min(a, b) - overlap * overlap * fillet / 4;
 }
 
-// The distance from the skull's surface: a round cranium, full cheeks, a hint of a chin and a button of a nose.
+// The distance from the skull's surface: a round cranium, full cheeks and a button of a nose.
 float Skull(Vec3 p) {
-  const float cranium = Ellipsoid(p, {0, 1.125f, -0.005f}, {0.184f, 0.175f, 0.18f});
-  const float cheeks = Ellipsoid(p, {0, 1.035f, 0.03f}, {0.155f, 0.088f, 0.135f});
-  const float chin = Ellipsoid(p, {0, 0.975f, 0.085f}, {0.055f, 0.037f, 0.055f});
-  const float nose = Ellipsoid(p, {0, kNoseSpot.y, 0.173f}, {0.009f, 0.008f, 0.01f});
-  return Blend(Blend(Blend(cranium, cheeks, 0.04f), chin, 0.03f), nose, 0.012f);
+  const float cranium = Ellipsoid(p, {0, 1.125f, -0.005f}, {0.181f, 0.175f, 0.18f});
+  const float cheeks = Ellipsoid(p, {0, 1.036f, 0.036f}, {0.152f, 0.098f, 0.131f});
+  
+  const float nose = Ellipsoid(p, {0, kNoseSpot.y, 0.168f}, {0.011f, 0.009f, 0.01f});
+  return Blend(Blend(cranium, cheeks, 0.04f), nose, 0.01f);
 }
 
 Vec3 SurfaceFrom(Vec3 inside, Vec3 direction) {
@@ -46,9 +46,10 @@ Vec3 SoftNormal(Vec3 p) {
 
 Paint Complexion(Vec3 p) {
   const Vec2 spot = glm::abs(SpotOf(p));
-  const float cheek = Bump(glm::length((spot - Vec2(0.115f, 1.015f)) / Vec2(0.065f, 0.042f)));
+  const float cheek = Bump(glm::length((spot - Vec2(0.122f, 1.008f)) / Vec2(0.066f, 0.04f)));
   const float nose = Bump(glm::distance(spot, kNoseSpot) / 0.016f);
-  return {.color = glm::mix(Vec3(1), Vec3(1, 0.8f, 0.8f), std::max(cheek, nose * 0.8f)), .area = 1};
+  const Vec3 underFringe = glm::mix(Vec3(1), Vec3(0.94f, 0.84f, 0.83f), Ramp(1.125f, 1.19f, p.y));
+  return {.color = underFringe * glm::mix(Vec3(1), Vec3(1, 0.82f, 0.84f), std::max(cheek, nose * 0.7f)), .area = 1};
 }
 
 Weights FaceWeights(Vec3 p) {
@@ -70,7 +71,7 @@ Weights FaceWeights(Vec3 p) {
   const float mouth = Ramp(1, 0.55f, glm::length((spot - kMouthSpot) / Vec2(0.06f, 0.04f)));
   pull("mouth_M", mouth);
   pull("mouth" + side, mouth * Ramp(0, 0.026f, spot.x));
-  pull("eye" + side, Ramp(0.075f, 0.05f, glm::distance(spot, kEyeSpot)));
+  pull("eye" + side, Ramp(0.082f, 0.055f, glm::distance(spot, kEyeSpot)));
   pull("noseAll", Ramp(0.028f, 0.014f, glm::distance(spot, kNoseSpot)));
   pull("bridge", Bump(glm::length((spot - Vec2(0, 1.06f)) / Vec2(0.026f, 0.035f))));
   pull("nose", Ramp(0.016f, 0.004f, glm::distance(spot, kNoseSpot)));
@@ -90,18 +91,18 @@ const Shape& SkullShape() {
       return SurfaceFrom({0, kNoseSpot.y, 0}, {Sin(around) * Cos(up), Sin(up), Cos(around) * Cos(up)});
     });
     for (Vertex& vertex : dense.vertices) vertex = SkinAt(vertex.position);
-    return Simplified(dense, 1500);
+    return Simplified(dense, 1700);
   }();
   return skull;
 }
 
 Shape Ears() {
-  constexpr Vec3 kCentre{0.183f, 1.055f, 0};
-  Shape ear = Ball(Vec3(0), {0.024f, 0.032f, 0.014f}, 0, 12);
+  constexpr Vec3 kCentre{0.182f, 1.054f, 0.006f};
+  Shape ear = Ball(Vec3(0), {0.027f, 0.033f, 0.014f}, 0, 14);
   const auto hollow = [](Vec3 p) { return p.z > 0 ? Bump(glm::length(Vec2(p) / Vec2(0.021f, 0.028f))) : 0; };
   ear.Fill(Area(1)).Shade([&](Vec3 p) { return glm::mix(Vec3(1, 0.96f, 0.95f), Vec3(0.95f, 0.7f, 0.68f), hollow(p)); });
   ear.Warp([&](Vec3 p) { return p - kZ * (0.009f * hollow(p)); });
-  return ear.Turn(About(kZ, -14) * About(kY, 28)).Move(kCentre).Mirror().Bind("head");
+  return ear.Turn(About(kZ, -14) * About(kY, 46)).Move(kCentre).Mirror().Bind("head");
 }
 
 Shape Neck() {

@@ -7,9 +7,9 @@
 
 namespace Standin::Art {
 
-inline constexpr Vec2 kEyeSpot{0.084f, 1.07f};
-inline constexpr Vec2 kBrowSpot{0.084f, 1.137f};
-inline constexpr Vec2 kMouthSpot{0, 0.998f};
+inline constexpr Vec2 kEyeSpot{0.087f, 1.066f};
+inline constexpr Vec2 kBrowSpot{0.085f, 1.137f};
+inline constexpr Vec2 kMouthSpot{0, 0.993f};
 // What the make-up and sticker maps cover.
 inline constexpr Rect kFaceMapArea{-0.2f, 0.9f, 0.4f, 0.4f};
 

@@ -5,6 +5,8 @@
 namespace Standin::Art {
 namespace {
 
+constexpr float kSize = 1.15f;
+
 struct Lips {
   float halfWidth = 0.021f;
   // How much higher the corners are than the middle.
@@ -22,7 +24,7 @@ struct Lips {
     const float line = (x < 0 ? leftCorner : rightCorner) * x * x + wobble * Cos(400 * x);
     const float rim = margin * std::min(fullness * 3, 1.0f);
     const float opening = glm::mix(upper * fullness + rim, -lower * fullness - rim, v);
-    return kMouthSpot + Vec2(x * (halfWidth + margin), line + opening - 0.002f);
+    return kMouthSpot + Vec2(x * (halfWidth + margin), line + opening) * kSize;
   }
 };
 

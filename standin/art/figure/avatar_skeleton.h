@@ -20,7 +20,7 @@ inline constexpr float kKnuckleReach = 0.345f;
 
 inline constexpr Vec3 kHeadCentre{0, 1.115f, 0};
 inline constexpr float kHeadRadius = 0.19f;
-inline constexpr Vec3 kEye{0.078f, 1.075f, 0.16f};
+inline constexpr Vec3 kEye{0.079f, 1.066f, 0.16f};
 
 // The bones that the head carries and that clips may move. Each finger is one bone; "ring" has the little finger too.
 const Skeleton& AvatarSkeleton();

@@ -31,11 +31,11 @@ Ring TorsoRing(Gender gender, float y, float ease) {
   static const std::vector<float> kHeights = {0.52f, 0.6f, 0.68f, 0.76f, 0.82f, 0.86f, 0.888f, kNeckline};
   // Width, depth, and how far forward.
   static const std::vector<Vec3> kMale = {{0.122f, 0.078f, 0}, {0.114f, 0.08f, 0},  {0.108f, 0.079f, 0},
-                                          {0.108f, 0.078f, 0}, {0.11f, 0.071f, 0},  {0.105f, 0.06f, 0},
-                                          {0.078f, 0.047f, 0}, {0.032f, 0.031f, 0}};
+                                          {0.108f, 0.078f, 0}, {0.11f, 0.071f, 0},  {0.11f, 0.061f, 0},
+                                          {0.084f, 0.047f, 0}, {0.032f, 0.031f, 0}};
   static const std::vector<Vec3> kFemale = {{0.122f, 0.078f, 0},     {0.107f, 0.076f, 0}, {0.089f, 0.066f, 0},
-                                            {0.096f, 0.074f, 0.005f}, {0.102f, 0.066f, 0}, {0.1f, 0.055f, 0},
-                                            {0.074f, 0.045f, 0},     {0.032f, 0.031f, 0}};
+                                            {0.096f, 0.074f, 0.005f}, {0.102f, 0.066f, 0}, {0.106f, 0.056f, 0},
+                                            {0.08f, 0.045f, 0},     {0.032f, 0.031f, 0}};
   const Vec3 ring = AtHeight(kHeights, gender == Gender::Female ? kFemale : kMale, y);
   return {y, ring.x + ease, ring.y + ease, ring.z};
 }
@@ -68,20 +68,20 @@ Shape BareLeg() {
 }
 
 Shape BareHand() {
-  Shape hand = Loft({{-0.358f, 0}, {-0.352f, 0.01f, 0.029f}, {-0.33f, 0.017f, 0.033f}, {-0.305f, 0.019f, 0.028f},
+  Shape hand = Loft({{-0.358f, 0}, {-0.352f, 0.013f, 0.03f}, {-0.33f, 0.021f, 0.035f}, {-0.305f, 0.022f, 0.03f},
                      {-0.285f, 0.0205f, 0.0225f}, {-0.27f, 0.015f}},
                     {.sides = 14, .boxiness = 0.1f});
   const TubeStyle style{.sides = 8, .rows = 5};
-  constexpr float kLengths[] = {0.028f, 0.038f, 0.042f, 0.038f};
+  constexpr float kLengths[] = {0.026f, 0.034f, 0.038f, 0.034f};
   for (int finger = 0; finger < 4; ++finger) {
     const float z = -0.0225f + 0.015f * finger, length = kLengths[finger];
     const Vec3 root{0.002f, -0.336f, z * 0.95f};
     hand.Add(Tube({root, root + Vec3(0, -length * 0.6f, z * 0.1f), root + Vec3(-0.008f, -length - 0.004f, z * 0.17f)},
-                  {0.0098f, 0.009f, 0.0082f}, style));
+                  {0.012f, 0.0102f, 0.009f}, style));
   }
   hand.Add(Tube({{-0.003f, -0.308f, 0.014f}, {-0.008f, -0.322f, 0.035f}, {-0.012f, -0.34f, 0.046f}},
-                {0.0135f, 0.0105f, 0.009f}, style));
-  return OntoArm(hand).Fill(kBare.Outlined(0.6f));
+                {0.015f, 0.0118f, 0.01f}, style));
+  return OntoArm(hand).Fill(kBare.Outlined(0.5f));
 }
 
 Weights TorsoWeights(Vec3 p) {
@@ -110,14 +110,18 @@ Weights HandWeights(Vec3 p) {
 }
 
 Weights LegWeights(Vec3 p) {
-  return HipWeights(p, 1e-4f)
+  return HipWeights(p, 1e-4f + 0.05f * Ramp(0.47f, 0.54f, p.y))
       .Towards(Sided(p, "calf_L", "calf_R"), Ramp(kKnee.y + 0.045f, kKnee.y - 0.045f, p.y))
       .Towards(Sided(p, "foot_L", "foot_R"), Ramp(kAnkle.y + 0.04f, kAnkle.y - 0.01f, p.y));
 }
 
 Weights SkirtWeights(Vec3 p) {
+  // It lags behind the thighs by about as much as it flares, and so comes to lie on the lap of someone sitting.
+  const Weights thighs = Weights::Of("thigh_L").Towards("thigh_R", Ramp(-0.07f, 0.07f, p.x));
   const Weights calves = Weights::Of("calf_L").Towards("calf_R", Ramp(-0.09f, 0.09f, p.x));
-  return HipWeights(p, 0.09f).Towards(calves, 0.8f * Ramp(kKnee.y + 0.03f, kKnee.y - 0.08f, p.y));
+  return SpineWeights(p)
+      .Towards(thighs, 0.84f * Ramp(0.6f, 0.48f, p.y))
+      .Towards(calves, 0.5f * Ramp(kKnee.y + 0.03f, kKnee.y - 0.08f, p.y));
 }
 
 }  // namespace Standin::Art

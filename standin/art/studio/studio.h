@@ -19,8 +19,8 @@ struct Shot {
   int width = 320;
   int height = 480;
   // What is in the middle of the picture, and how many metres its height takes in there.
-  Vec3 target{0, 0.71f, 0};
-  float span = 1.56f;
+  Vec3 target{0, 0.7f, 0};
+  float span = 1.54f;
   // Degrees from the front towards the avatar's right, and above the level.
   float around = 0;
   float above = 4;

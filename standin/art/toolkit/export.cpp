@@ -19,7 +19,7 @@ std::set<std::string_view> BonesOf(const Shape& shape) {
 
 BundleMesh Surface(const Shape& shape, const std::vector<int>& materials) {
   BundleMesh mesh;
-  for (const auto& [position, normal, uv, paint, weights] : shape.vertices) {
+  for (const auto& [position, normal, uv, paint, weights, prominence] : shape.vertices) {
     const Vec3 color = glm::clamp(paint.color, 0.0f, 1.0f);
     mesh.positions.push_back(position);
     mesh.normals.push_back(normal);

@@ -20,6 +20,12 @@ inline constexpr Vec3 kZ{0, 0, 1};
 
 using Path = std::vector<Vec3>;
 
+inline float Length(const Path& path) {
+  float length = 0;
+  for (size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+  return length;
+}
+
 // 0 at `from` and 1 at `to`, easing in and out. Either may be the greater.
 inline float Ramp(float from, float to, float value) {
   const float t = glm::clamp((value - from) / (to - from), 0.0f, 1.0f);

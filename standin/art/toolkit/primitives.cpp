@@ -32,9 +32,7 @@ Shape Skin(const std::vector<Section>& sections, int sides, float flatness) {
 // The point `share` of the way round a loop, by length.
 Vec3 Along(const Path& loop, float share) {
   const auto side = [&](size_t i) { return glm::distance(loop[i], loop[(i + 1) % loop.size()]); };
-  float left = 0;
-  for (size_t i = 0; i < loop.size(); ++i) left += side(i);
-  left *= share - std::floor(share);
+  float left = (Length(loop) + side(loop.size() - 1)) * share;
   for (size_t i = 0; i < loop.size(); left -= side(i++)) {
     if (left < side(i)) return glm::mix(loop[i], loop[(i + 1) % loop.size()], left / side(i));
   }

@@ -1,55 +1,41 @@
-// A part of space, to cut or paint a shape by. It is a function that is negative inside and grows about as fast as the
-// distance from the border. Regions combine with &, | and !.
+// A part of space, to cut or paint a shape by. Regions combine with &, | and !.
 
 #pragma once
 
-#include <algorithm>
 #include <functional>
 
 #include "standin/art/toolkit/figure.h"
 
 namespace Standin::Art {
 
+// Negative inside, and growing about as fast as the distance from the border.
+using Field = std::function<float(Vec3)>;
+
 struct Region {
-  std::function<float(Vec3)> distance;
+  Field distance;
+  // The smooth pieces of its border. A mesh is cut along each, so that it has corners where the region has.
+  std::vector<Field> sides = {distance};
 };
 
-inline Region operator!(Region a) {
-  return {[=](Vec3 p) { return -a.distance(p); }};
-}
-inline Region operator&(Region a, Region b) {
-  return {[=](Vec3 p) { return std::max(a.distance(p), b.distance(p)); }};
-}
-inline Region operator|(Region a, Region b) {
-  return {[=](Vec3 p) { return std::min(a.distance(p), b.distance(p)); }};
-}
+Region operator!(Region a);
+Region operator&(Region a, const Region& b);
+Region operator|(Region a, const Region& b);
 
 // The side of a plane through `point` that `direction` points to.
-inline Region Beyond(Vec3 point, Vec3 direction) {
-  return {[point, normal = Unit(direction)](Vec3 p) { return glm::dot(point - p, normal); }};
-}
+Region Beyond(Vec3 point, Vec3 direction);
 inline Region Above(float y) { return Beyond(y * kY, kY); }
-inline Region Below(float y) { return !Above(y); }
+inline Region Below(float y) { return Beyond(y * kY, -kY); }
 inline Region InFront(float z = 0) { return Beyond(z * kZ, kZ); }
 
-inline Region Inside(Vec3 centre, Vec3 radii) {
-  const float smallest = std::min({radii.x, radii.y, radii.z});
-  return {[=](Vec3 p) { return (glm::length((p - centre) / radii) - 1) * smallest; }};
-}
+Region Inside(Vec3 centre, Vec3 radii);
 
 // Level bands of `width`, one every `period`, one of them centred on y = `first`.
-inline Region Stripes(float first, float width, float period) {
-  return {[=](Vec3 p) { return std::abs(std::remainder(p.y - first, period)) - width / 2; }};
-}
+Region Stripes(float first, float width, float period);
 
 // What lies before and behind a figure drawn in the xy plane.
-inline Region Within(Figure figure) {
-  return {[figure = std::move(figure)](Vec3 p) { return DistanceFrom(figure, Vec2(p)); }};
-}
+Region Within(const Figure& figure);
 
 // The part of a region that is on the right of x = 0, and its mirror image.
-inline Region BothSides(Region right) {
-  return {[=](Vec3 p) { return right.distance({std::abs(p.x), p.y, p.z}); }};
-}
+Region BothSides(const Region& right);
 
 }  // namespace Standin::Art

@@ -24,10 +24,11 @@ struct Halves {
   Shape outside;
 };
 
-Halves Split(const Shape& shape, const Region& region) {
-  std::vector<Vertex> vertices = shape.vertices;
+// Adds vertices where `field` is 0, and returns the triangles on which it is negative and the others.
+std::array<std::vector<Triangle>, 2> Cut(Shape& shape, const Field& field) {
+  std::vector<Vertex>& vertices = shape.vertices;
   std::vector<float> distances;
-  for (const Vertex& vertex : vertices) distances.push_back(region.distance(vertex.position));
+  for (const Vertex& vertex : vertices) distances.push_back(field(vertex.position));
 
   std::map<std::pair<int, int>, int> crossings;
   const auto crossing = [&](int a, int b) {
@@ -38,31 +39,35 @@ Halves Split(const Shape& shape, const Region& region) {
     return entry->second;
   };
 
-  Halves halves;
-  const auto side = [&](int corner) { return distances[corner] < 0 ? &halves.inside : &halves.outside; };
+  std::array<std::vector<Triangle>, 2> sides;
+  const auto side = [&](int corner) { return distances[corner] < 0 ? 0 : 1; };
   for (Triangle corners : shape.triangles) {
     if (side(corners[0]) == side(corners[1]) && side(corners[1]) == side(corners[2])) {
-      side(corners[0])->triangles.push_back(corners);
+      sides[side(corners[0])].push_back(corners);
       continue;
     }
     while (side(corners[1]) != side(corners[2])) std::rotate(corners.begin(), corners.begin() + 1, corners.end());
     const auto [lone, second, third] = corners;
     const int leaving = crossing(lone, second), returning = crossing(lone, third);
-    side(lone)->triangles.push_back({lone, leaving, returning});
-    side(second)->triangles.push_back({leaving, second, third});
-    side(second)->triangles.push_back({leaving, third, returning});
+    sides[side(lone)].push_back({lone, leaving, returning});
+    sides[side(second)].push_back({leaving, second, third});
+    sides[side(second)].push_back({leaving, third, returning});
   }
-  halves.inside.vertices = halves.outside.vertices = vertices;
-  halves.inside.Compact();
-  halves.outside.Compact();
-  return halves;
+  return sides;
 }
 
-float Length(const Path& path) {
-  float length = 0;
-  for (size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
-  return length;
+Halves Split(Shape shape, const Region& region) {
+  // First, cuts just inside each side put vertices into corners and strips that would slip between the old ones.
+  for (const Field& side : region.sides.size() > 1 ? region.sides : std::vector<Field>()) {
+    auto [triangles, others] = Cut(shape, [&](Vec3 p) { return side(p) + 0.0004f; });
+    triangles.insert(triangles.end(), others.begin(), others.end());
+    shape.triangles = std::move(triangles);
+  }
+  const auto [inside, outside] = Cut(shape, region.distance);
+  return {Shape{shape.vertices, inside}.Compact(), Shape{shape.vertices, outside}.Compact()};
 }
+
+
 
 }  // namespace
 
@@ -129,6 +134,8 @@ Shape& Shape::Smooth() {
   }
   return *this;
 }
+
+
 
 Shape& Shape::Keep(const Region& region) { return *this = Split(*this, region).inside; }
 

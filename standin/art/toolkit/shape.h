@@ -40,6 +40,8 @@ struct Vertex {
   std::optional<Vec2> uv;
   Paint paint;
   Weights weights;
+  // Below 1 where the surface is rarely seen, so that simplifying spends its triangles elsewhere.
+  float prominence = 1;
 };
 
 // The front is the side that cross(b - a, c - a) points to.
@@ -63,6 +65,8 @@ struct Shape {
   Shape& TurnInsideOut();
   // Gives vertices that lie in one place the mean normal of the triangles around them.
   Shape& Smooth();
+
+  
 
   // These cut triangles along the region's border, so the edge is clean however coarse the mesh is.
   Shape& Keep(const Region& region);

@@ -14,7 +14,7 @@ namespace {
 // How much dearer it is to move an open edge or a border between paints than the surface itself.
 constexpr double kBorderStiffness = 3;
 // The distance, in metres, that handing a point over to an entirely different bone counts as.
-constexpr double kBoneChangeDistance = 0.012;
+constexpr double kBoneChangeDistance = 0.02;
 // The same for a change from black to white.
 constexpr double kShadeChangeDistance = 0.012;
 
@@ -96,9 +96,11 @@ private:
     if (m_pointOf[a] == m_pointOf[b] || m_pointOf[b] == m_pointOf[c] || m_pointOf[c] == m_pointOf[a]) return;
     m_alive[triangle] = true;
     ++m_count;
+    // Weighing by size rather than by area keeps buttons and bows from being sacrificed to broad surfaces.
     const Vec3 normal = Normal(triangle);
+    const double weight = std::sqrt(glm::length(normal)) * m_shape.vertices[a].prominence;
     for (int corner : {a, b, c}) {
-      m_points[m_pointOf[corner]].quadric.AddPlane(At(a), Unit(normal), glm::length(normal));
+      m_points[m_pointOf[corner]].quadric.AddPlane(At(a), Unit(normal), weight);
       m_points[m_pointOf[corner]].triangles.push_back(triangle);
     }
   }
@@ -114,7 +116,7 @@ private:
       if (goesOn) continue;
       const Vec3 edge = At(to) - At(from);
       const Vec3 fence = Unit(glm::cross(edge, Normal(triangle)));
-      const double weight = kBorderStiffness * glm::length(edge) * 0.01;
+      const double weight = kBorderStiffness * glm::length(edge) * m_shape.vertices[from].prominence;
       for (int end : {from, to}) m_points[m_pointOf[end]].quadric.AddPlane(At(from), fence, weight);
     }
   }
@@ -156,7 +158,7 @@ private:
     Collapse best{INFINITY, point, -1, ++m_points[point].revision};
     for (int neighbour : Neighbours(point)) {
       double cost = Cost(point, neighbour);
-      if (cost < best.cost && Folds(point, neighbour)) cost = cost * 100 + 1e-7;
+      if (cost < best.cost && Folds(point, neighbour)) cost = cost * 100 + 1e-6;
       if (cost < best.cost) best = {cost, point, neighbour, best.revision};
     }
     if (best.to >= 0) m_queue.push(best);

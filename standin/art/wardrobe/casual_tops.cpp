@@ -71,11 +71,11 @@ Garment CampShirt(Gender gender) {
 
 Shape Scarf(const Shape& bodice) {
   Shape scarf = Neckband(0.026f).Scale({1.18f, 1, 1.18f});
-  const TubeStyle flat{.sides = 10, .rows = 8, .flatness = 0.36f, .facing = [](Vec3) { return kZ; }};
+  const TubeStyle flat{.sides = 10, .rows = 12, .flatness = 0.36f, .facing = [](Vec3) { return kZ; }};
   const Path tail = {PointOn(bodice, {0.035f, 0.875f}, 0.02f), PointOn(bodice, {0.05f, 0.8f}, 0.014f),
                      PointOn(bodice, {0.052f, 0.7f}, 0.012f)};
   scarf.Add(Tube(tail, {0.022f, 0.028f, 0.03f}, flat)).Fill(kAccent);
-  return scarf.Fill(kMain, Stripes(0.715f, 0.008f, 0.018f) & Below(0.742f));
+  return scarf.Fill(kMain, Above(0.712f) & Below(0.72f)).Fill(kMain, Above(0.728f) & Below(0.736f));
 }
 
 Garment Sweater(Gender gender) {
@@ -92,25 +92,25 @@ Garment Puffer(Gender gender) {
   const auto quilt = [](float distance) { return 0.011f * std::sqrt(std::abs(Sin(distance / 0.074f * 180)) + 0.02f); };
   const Fit fit{gender, 0.02f};
   Shape bodice = Bodice(fit).Warp([&](Vec3 p) { return p + Unit({p.x, 0, p.z}) * quilt(p.y - fit.hem); });
-  bodice.Fill(kMain.Glossy(0.4f)).Fill(kTrim.Glossy(0.4f), Above(fit.hem + 3 * 0.074f));
+  bodice.Fill(kTrim, Above(fit.hem + 3 * 0.074f)).Shade([&](Vec3 p) { return Vec3(0.8f + 18 * quilt(p.y - fit.hem)); });
 
-  Path zip;
-  for (int i = 0; i <= 16; ++i) zip.push_back(PointOn(bodice, {0, glm::mix(fit.hem + 0.008f, 0.88f, i / 16.0f)}));
-  Shape body = Tube(zip, {0.005f}, {.sides = 6, .rows = 20}).Fill(kAccent.Outlined(0.3f)).Add(bodice);
+  Shape body = Shape(bodice).Fill(kAccent, Placket(0.005f));
   body.Add(Neckband(0.022f).Scale({1.12f, 1.15f, 1.12f}, kY * 0.89f).Fill(kMain));
   body.Add(Print(bodice, Oval({0.018f, 0.012f}, 0.6f), {-0.062f, 0.812f}, kAccent, 0.004f));
 
-  Shape sleeve = LongSleeve(0.046f, kMain.Glossy(0.4f), kTrim).Warp([&](Vec3 p) {
+  Shape sleeve = LongSleeve(0.046f, kMain, kTrim).Warp([&](Vec3 p) {
     const float reach = glm::dot(p - kShoulder, kArmDirection);
     return p + Unit(p - kShoulder - kArmDirection * reach) * quilt(reach - 0.035f) * Ramp(0.265f, 0.25f, reach);
   });
+  sleeve.Shade([&](Vec3 p) { return Vec3(0.8f + 18 * quilt(glm::dot(p - kShoulder, kArmDirection) - 0.035f)); });
   return Sew(body, sleeve);
 }
 
 Garment Dungarees(Gender gender) {
   const Fit fit{gender, 0.011f};
   const Shape bodice = Bodice(fit);
-  Shape body = Bodice(fit).Fill(kTrim).Fill(kAccent, Stripes(0.72f, 0.016f, 0.036f) & Above(0.66f) & Below(0.85f));
+  Shape body = Bodice(fit).Fill(kTrim).Fill(kAccent, Stripes(0.72f, 0.016f, 0.036f) & Below(0.85f));
+  body.Fill(kMain, Below(0.665f));
   const Figure bib = {{-0.075f, 0.6f}, {0.075f, 0.6f}, {0.054f, 0.79f}, {-0.054f, 0.79f}};
   Shape denim = Panel(bodice, (Below(0.672f) | Within(bib)) & Above(fit.hem + 0.006f), kMain);
   denim.Add(Print(denim, Heart(0.024f), {0, 0.725f}, kAccent, 0.004f));

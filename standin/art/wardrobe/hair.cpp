@@ -14,73 +14,79 @@ Garment Styled(Shape hair) { return {hair.Add(Undercoat()).Bind(HairWeights)}; }
 // Fringes.
 
 Shape SoftFringe() {
-  return Locks({{-46, 3, 0.036f, -6}, {-24, 10, 0.04f, -3}, {-1, 5, 0.041f, 4, 0.026f}, {23, 11, 0.04f, 6}, {46, 3, 0.036f, 7}});
+  return Locks({{-50, -10, 0.034f, -2}, {-33, 3, 0.036f, -1, 0.025f}, {-18, 5, 0.028f, -3, 0.022f},
+                {-2, -7, 0.043f, 7, 0.028f}, {18, 3, 0.028f, 8, 0.024f}, {34, 2, 0.036f, 5, 0.027f}, {51, -10, 0.034f, 3}});
 }
 
 Shape BluntFringe(float up) {
-  return CombRow({.around = -48, .up = up, .width = 0.034f, .volume = 0.024f, .bluntness = 0.55f}, 48, 7, 1);
+  const Shape middle = Comb({.up = up, .width = 0.046f, .volume = 0.027f, .bluntness = 0.75f});
+  return Locks({{24, up, 0.04f, 2, 0.025f, 0.011f, 0, 0.7f}, {43, up - 3, 0.034f, 2, 0.024f, 0.011f, 0, 0.6f},
+                {55, up - 14, 0.022f, 0, 0.025f}})
+      .Mirror()
+      .Add(middle);
 }
 
 Shape SweptFringe() {
-  return Locks({{-52, 8, 0.036f, -14}, {-30, 16, 0.034f, -2}, {0, 9, 0.044f, 28, 0.026f}, {26, 9, 0.048f, 42, 0.03f},
-                {52, 4, 0.046f, 48, 0.028f}});
+  return Locks({{-58, -8, 0.036f, -14, 0.026f}, {-38, 5, 0.04f, -8, 0.026f}, {-8, 3, 0.034f, 24, 0.024f},
+                {16, -2, 0.046f, 46, 0.03f}, {40, 0, 0.05f, 62, 0.036f}, {60, -6, 0.05f, 56, 0.034f, 0.02f}});
 }
 
 Shape PartedFringe() {
-  return Locks({{.around = 24, .up = 8, .width = 0.034f, .sweep = 18, .volume = 0.03f, .rootUp = 70},
-                {.around = 44, .up = 1, .width = 0.044f, .sweep = 28, .volume = 0.034f, .tipLift = 0.018f},
-                {.around = 62, .up = -4, .width = 0.044f, .sweep = 20, .volume = 0.028f, .tipLift = 0.022f}})
+  return Locks({{.around = 17, .up = 0, .width = 0.022f, .sweep = 10, .volume = 0.028f, .rootUp = 70},
+                {.around = 38, .up = -1, .width = 0.04f, .sweep = 32, .volume = 0.038f, .tipLift = 0.018f},
+                {.around = 58, .up = -10, .width = 0.048f, .sweep = 32, .volume = 0.034f, .tipLift = 0.028f}})
       .Mirror();
 }
 
 // The locks that frame the face, down to `up`.
 Shape Frame(float up, float width = 0.03f) {
-  return Comb({.around = 64, .up = up, .width = width, .sweep = -5, .tipLift = -0.004f, .hang = 0.85f}).Mirror();
+  return Comb({.around = 62, .up = up, .width = width, .sweep = -8, .volume = 0.024f, .tipLift = -0.014f, .hang = 0.85f}).Mirror();
 }
 
 // Sideburns, and the back from ear to ear.
 Shape ShortBack(float nape, float tipLift) {
-  Shape back = Locks({{72, -20, 0.03f, 2, 0.016f, 0.006f, 0.5f}, {92, -7, 0.046f, 4, 0.022f, tipLift}}).Mirror();
-  back.Add(CombRow({.around = 116, .up = nape, .width = 0.044f, .volume = 0.016f, .tipLift = tipLift, .hang = 0.3f, .rootUp = 40}, 244, 7));
-  return back.Add(CombRow({.around = 112, .up = -6, .width = 0.054f, .sweep = 6, .volume = 0.028f, .tipLift = tipLift + 0.016f}, 248, 6, 6));
+  Shape back = Locks({{70, -30, 0.034f, -4, 0.018f, 0.002f, 0.5f}, {90, -16, 0.052f, 6, 0.028f, tipLift + 0.016f}}).Mirror();
+  back.Add(CombRow({.around = 116, .up = nape - 12, .width = 0.048f, .volume = 0.016f, .tipLift = tipLift, .hang = 0.25f, .rootUp = 40}, 244, 7));
+  return back.Add(CombRow({.around = 112, .up = -20, .width = 0.06f, .sweep = 6, .volume = 0.028f, .tipLift = tipLift + 0.016f}, 248, 6, 6));
 }
 
 // Hair that is combed flat, to be tied up.
 Shape SleekBack() {
-  Shape back = Comb({88, -6, 0.05f, 0, 0.014f, 0.008f}).Mirror();
-  return back.Add(CombRow({.around = 114, .up = -44, .width = 0.055f, .volume = 0.013f, .tipLift = 0.002f, .hang = 0.2f, .bluntness = 0.3f}, 246, 7, 2));
+  Shape back = Comb({86, -14, 0.056f, 0, 0.016f, 0.008f, 0, 0.7f}).Mirror();
+  return back.Add(CombRow({.around = 114, .up = -54, .width = 0.055f, .volume = 0.015f, .tipLift = 0.002f, .bluntness = 0.3f}, 246, 7, 2));
 }
 
 // A tuft that stands up from the head and bends over towards `lean`.
 Shape Tuft(float around, float up, float length, float width, Vec3 lean) {
-  const Vec3 root = OnScalp(around, up, 0.005f), out = Unit(root - kScalpCentre);
+  const Vec3 root = OnScalp(around, up, -0.004f), out = Unit(root - kScalpCentre);
   return Strand({root, root + (out * 0.62f + lean * 0.2f) * length, root + (out * 0.9f + lean) * length},
-                {width, width * 0.72f, 0}, 0.7f);
+                {width, width * 0.6f, 0}, 0.7f);
 }
 
 // Short hair.
 
 Garment Tousled(Gender) {
-  Shape hair = Locks({{-54, 4, 0.038f, -10, 0.024f, 0.02f}, {-32, 12, 0.042f, -14, 0.028f, 0.018f}, {-7, 5, 0.043f, -16, 0.032f},
-                      {17, 13, 0.04f, -6, 0.03f, 0.02f}, {38, 9, 0.04f, 10, 0.026f, 0.018f}, {58, 5, 0.036f, 12, 0.024f, 0.024f}});
-  hair.Add(Locks({{-68, 28, 0.046f, -26, 0.036f, 0.055f}, {74, 30, 0.046f, 26, 0.036f, 0.055f}, {-20, 36, 0.044f, -30, 0.04f, 0.052f}}));
-  hair.Add(Tuft(170, 76, 0.07f, 0.018f, {0.7f, 0, 0.2f})).Add(Tuft(200, 72, 0.055f, 0.016f, {-0.6f, 0, -0.3f}));
+  Shape hair = Locks({{-56, -8, 0.038f, -12, 0.026f, 0.022f}, {-36, 5, 0.04f, -20, 0.03f, 0.018f},
+                      {-7, -5, 0.045f, -24, 0.034f}, {13, 5, 0.036f, -6, 0.027f, 0.018f},
+                      {32, 5, 0.042f, 8, 0.032f, 0.018f}, {56, -6, 0.04f, 14, 0.026f, 0.026f}});
+  hair.Add(Locks({{-76, 12, 0.05f, -30, 0.038f, 0.058f}, {80, 14, 0.05f, 30, 0.038f, 0.058f}}));
+  hair.Add(Tuft(170, 80, 0.085f, 0.018f, {0.8f, 0, 0.2f})).Add(Tuft(200, 76, 0.065f, 0.015f, {-0.7f, 0, -0.3f}));
   return Styled(hair.Add(ShortBack(-42, 0.014f)));
 }
 
 Garment Mop(Gender) {
-  Shape hair = CombRow({.around = 68, .up = -8, .width = 0.046f, .volume = 0.03f, .tipLift = 0.018f, .bluntness = 0.45f}, 100, 2, 1).Mirror();
-  hair.Add(CombRow({.around = 122, .up = -32, .width = 0.05f, .volume = 0.032f, .hang = 0.3f, .bluntness = 0.45f}, 238, 6, 1));
-  return Styled(hair.Add(BluntFringe(14)));
+  Shape hair = Locks({{70, -20, 0.046f, 0, 0.03f, 0.012f, 0, 0.4f}, {94, -14, 0.052f, 0, 0.034f, 0.02f, 0, 0.6f}}).Mirror();
+  hair.Add(CombRow({.around = 116, .up = -44, .width = 0.054f, .volume = 0.032f, .hang = 0.2f, .bluntness = 0.5f}, 244, 7, 1));
+  return Styled(hair.Add(BluntFringe(7)));
 }
 
 Garment SidePart(Gender) { return Styled(SweptFringe().Add(ShortBack(-40, 0.004f))); }
 
 Garment Spiky(Gender) {
-  Shape hair = CombRow({.around = -50, .up = 13, .width = 0.036f, .sweep = 8, .tipLift = 0.028f}, 50, 5, 6);
-  for (int i = 0; i < 8; ++i) hair.Add(Tuft(22 + 45.0f * i, 46, 0.07f, 0.045f, {0, 0.3f, -0.25f}));
-  for (int i = 0; i < 4; ++i) hair.Add(Tuft(90.0f * i, 72, 0.08f, 0.045f, {0.1f, 0, -0.3f}));
-  return Styled(hair.Add(ShortBack(-40, 0.026f)));
+  Shape hair = CombRow({.around = -52, .up = 3, .width = 0.04f, .sweep = 12, .volume = 0.026f, .tipLift = 0.026f}, 52, 5, 6);
+  hair.Add(CombRow({.around = 56, .up = 16, .width = 0.056f, .sweep = 8, .volume = 0.03f, .tipLift = 0.085f}, 304, 8, 8));
+  hair.Add(CombRow({.around = -20, .up = 48, .width = 0.06f, .sweep = 14, .volume = 0.03f, .tipLift = 0.095f, .rootUp = 110}, 290, 7, 8));
+  return Styled(hair.Add(Tuft(20, 80, 0.1f, 0.04f, {0.4f, 0, 0.2f})).Add(ShortBack(-40, 0.026f)));
 }
 
 Garment Curls(Gender) {
@@ -90,7 +96,7 @@ Garment Curls(Gender) {
   for (int i = 0; i < kSeeds; ++i) {
     const float around = std::remainder(137.508f * i, 360.0f);
     const float up = glm::degrees(std::asin(1 - 2 * (i + 0.5f) / kSeeds));
-    if (up < Spline<float>({24, 22, 10, 2, -22, -36, -38}, std::abs(around) / 180)) continue;
+    if (up < Spline<float>({18, 16, 2, -6, -30, -44, -46}, std::abs(around) / 180)) continue;
     const float radius = 0.047f + 0.006f * Jitter(i) - 0.008f * Ramp(30, -30, up);
     const Vec3 centre = OnScalp(around, up, 0.012f + 0.008f * Ramp(0, 60, up));
     Shape curl = Ball(Vec3(0), {radius, radius * 0.8f, radius}, 0, 12).Fill(kMain.Glossy(0.6f).Outlined(0.8f));
@@ -103,8 +109,8 @@ Garment Curls(Gender) {
 Garment Curtains(Gender) { return Styled(PartedFringe().Add(ShortBack(-44, 0.012f))); }
 
 Garment Wolf(Gender) {
-  Shape hair = Locks({{-50, -2, 0.036f, -4}, {-26, 11, 0.038f, -10}, {-2, -1, 0.036f, -8, 0.028f}, {24, 11, 0.04f, 10}, {50, 0, 0.038f, 8}});
-  hair.Add(Locks({{76, -24, 0.036f, 8, 0.026f, 0.04f, 0.7f}, {70, 22, 0.046f, 20, 0.036f, 0.056f}}).Mirror());
+  Shape hair = Locks({{-52, -14, 0.038f, -4}, {-28, 3, 0.04f, -14, 0.026f}, {-2, -12, 0.036f, -10, 0.03f}, {26, 3, 0.042f, 14, 0.026f}, {52, -12, 0.04f, 8}});
+  hair.Add(Locks({{76, -34, 0.036f, 8, 0.026f, 0.036f, 0.7f}, {74, 8, 0.05f, 24, 0.038f, 0.06f}}).Mirror());
   hair.Add(CombRow({.around = 122, .up = -66, .width = 0.04f, .volume = 0.004f, .tipLift = 0.04f, .hang = 0.5f, .rootUp = 10}, 238, 6));
   return Styled(hair.Add(ShortBack(-34, 0.03f)));
 }
@@ -112,15 +118,15 @@ Garment Wolf(Gender) {
 // Long hair.
 
 Garment Bob(Gender) {
-  const Lock lock{.around = 84, .up = -50, .width = 0.05f, .volume = 0.036f, .tipLift = -0.004f, .hang = 0.85f, .bluntness = 0.4f};
-  Shape hair = CombRow(lock, 276, 10, 1.5f).Add(SoftFringe()).Add(Frame(-52, 0.036f));
+  const Lock lock{.around = 82, .up = -60, .width = 0.052f, .volume = 0.036f, .tipLift = -0.012f, .hang = 0.85f, .bluntness = 0.45f};
+  Shape hair = CombRow(lock, 276, 10, 1.5f).Add(SoftFringe()).Add(Frame(-58, 0.038f));
   return Styled(hair.Add(Tuft(0, 84, 0.07f, 0.008f, {0.6f, 0, 0.4f})));
 }
 
 Garment Long(Gender) {
-  const Lock lock{.around = 112, .up = -128, .width = 0.052f, .volume = 0.018f, .tipLift = -0.035f, .hang = 1, .bluntness = 0.15f};
-  Shape hair = CombRow(lock, 248, 8, 7).Add(BluntFringe(13)).Add(Frame(-58));
-  return Styled(hair.Add(Comb({88, -62, 0.052f, 0, 0.026f, 0.006f, 0.95f, 0.3f}).Mirror()));
+  const Lock lock{.around = 112, .up = -128, .width = 0.052f, .volume = 0.018f, .tipLift = -0.02f, .hang = 1, .bluntness = 0.3f};
+  Shape hair = CombRow(lock, 248, 8, 4).Add(BluntFringe(6)).Add(Frame(-58));
+  return Styled(hair.Add(Comb({86, -74, 0.056f, 0, 0.026f, 0.006f, 0.95f, 0.3f}).Mirror()));
 }
 
 Garment Waves(Gender) {
@@ -175,8 +181,8 @@ Garment WithTwinTails(Shape hair, Shape rightTail) {
 }
 
 Garment TwinTails(Gender) {
-  Shape tail = Tail({{0.17f, 1.21f, -0.07f}, {0.255f, 1.19f, -0.085f}, {0.285f, 1.05f, -0.095f}, {0.265f, 0.92f, -0.095f}, {0.3f, 0.78f, -0.08f}}, 0.055f);
-  tail.Add(Bow(Vec3(0), 0.05f, kTrim).Turn(About(kY, 20) * About(kZ, -50)).Move({0.2f, 1.228f, -0.035f}));
+  Shape tail = Tail({{0.15f, 1.24f, -0.06f}, {0.245f, 1.225f, -0.08f}, {0.285f, 1.07f, -0.095f}, {0.265f, 0.92f, -0.095f}, {0.3f, 0.78f, -0.08f}}, 0.055f);
+  tail.Add(Bow(Vec3(0), 0.062f, kTrim).Turn(About(kY, 25) * About(kZ, -45)).Move({0.192f, 1.262f, -0.012f}));
   return WithTwinTails(SleekBack().Add(SoftFringe()).Add(Frame(-50)), tail);
 }
 
@@ -185,18 +191,18 @@ Garment Braids(Gender) {
   Shape braid;
   for (int i = 0; i < 7; ++i) {
     const float side = i % 2 == 0 ? 1 : -1, size = 1 - 0.05f * i;
-    Shape plait = Ball(Vec3(0), Vec3(0.027f, 0.04f, 0.03f) * size, 0, 10).Fill(kMain.Glossy().Shaded(0.95f + 0.05f * side));
+    Shape plait = Ball(Vec3(0), Vec3(0.03f, 0.042f, 0.033f) * size, 0, 12).Fill(kMain.Glossy().Shaded(0.95f + 0.05f * side));
     braid.Add(plait.Turn(About(kZ, 15 - side * 30)).Move(Spline(path, i / 6.5f) + kX * (side * 0.011f)));
   }
   const Vec3 end = path.back();
   braid.Add(Strand({end, end + Vec3(0.014f, -0.04f, 0), end + Vec3(0.04f, -0.085f, 0)}, {0.012f, 0.027f, 0}));
   braid.Add(Scrunchie(end - kY * 0.008f, {0.3f, -1, 0}, 0.014f));
-  return WithTwinTails(SleekBack().Add(BluntFringe(12)).Add(Frame(-44)), braid);
+  return WithTwinTails(SleekBack().Add(BluntFringe(6)).Add(Frame(-44)), braid);
 }
 
 Garment PonyTail(Gender) {
-  Shape tail = Tail({{0, 1.27f, -0.12f}, {0.01f, 1.35f, -0.21f}, {0.03f, 1.24f, -0.3f}, {0.04f, 1.05f, -0.29f}, {0.09f, 0.85f, -0.28f}}, 0.066f);
-  tail.Add(Scrunchie({0, 1.3f, -0.145f}, {0, 1, -0.9f}, 0.036f));
+  Shape tail = Tail({{0, 1.29f, -0.11f}, {0.01f, 1.385f, -0.2f}, {0.04f, 1.26f, -0.3f}, {0.04f, 1.05f, -0.29f}, {0.09f, 0.85f, -0.28f}}, 0.066f);
+  tail.Add(Scrunchie({0, 1.325f, -0.135f}, {0, 1, -0.9f}, 0.036f));
   Garment style = Styled(SleekBack().Add(SweptFringe()).Add(Frame(-52)));
   style.clothRoots = {"Tail_SkinDriven_M_01"};
   style.shape.Add(tail.Bind([](Vec3 p) {

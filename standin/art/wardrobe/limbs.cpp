@@ -21,8 +21,7 @@ Garment Legs(Gender) {
 Garment Socks(float top) {
   Shape leg = BareLeg().Fill(kMain, Below(top));
   leg.Fill(kTrim, Above(top - 0.034f) & Below(top - 0.026f)).Fill(kTrim, Above(top - 0.02f) & Below(top - 0.012f));
-  Shape welt = Band({top - 0.008f, LegRadius(top) + 0.003f}, 0.012f, 14);
-  return {leg.Add(OntoLeg(welt).Fill(kMain)).Mirror().Bind(LegWeights)};
+  return {leg.Mirror().Bind(LegWeights)};
 }
 
 Garment CrewSocks(Gender) { return Socks(0.195f); }

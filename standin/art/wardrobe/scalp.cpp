@@ -17,39 +17,45 @@ Vec3 OnScalp(float around, float up, float lift, float hang) {
   if (up > 0) hang = 0;
   const float spread = glm::mix(Cos(std::max(up, -90.0f)), 1.0f, hang);
   const float height = glm::mix(Sin(std::max(up, -90.0f)), glm::radians(up), hang);
-  return kScalpCentre + Vec3(Sin(around) * spread, height, Cos(around) * spread) * (kScalpRadii + lift);
+  // Hair piles up on the crown.
+  const Vec3 radii = kScalpRadii + lift + kY * (0.03f * Ramp(10, 90, up));
+  return kScalpCentre + Vec3(Sin(around) * spread, height, Cos(around) * spread) * radii;
 }
 
 Shape Undercoat() {
   // From the forehead round to the nape, every 15 degrees. It goes up over the ear.
-  static const std::vector<float> kHairline = {36, 36, 34, 30, 20, -4, -6, -14, -34, -44, -48, -50, -50};
+  static const std::vector<float> kHairline = {34, 34, 32, 26, 12, -12, -12, -30, -46, -54, -58, -60, -60};
   Shape coat = Sheet(36, 8, [](float u, float v) {
     const float around = 360 * u - 180;
-    return OnScalp(around, glm::mix(Spline(kHairline, std::abs(around) / 180), 90.0f, v), v > 0 ? 0.009f : 0.001f,
-                   0.2f);
+    return OnScalp(around, glm::mix(Spline(kHairline, std::abs(around) / 180), 90.0f, v), v > 0 ? 0.009f : 0.001f, 0.08f);
   });
-  return coat.Fill(kHair.Shaded(0.78f).Glossy(0));
+  return coat.Fill(kHair.Shaded(0.82f).Glossy(0));
 }
 
 Shape Comb(const Lock& lock) {
-  const int rows = static_cast<int>((lock.rootUp - lock.up) / (lock.wave > 0 ? 8 : 10)) + 3;
+  const int rows = static_cast<int>((lock.rootUp - lock.up) / (lock.wave > 0 ? 7 : 10)) + 5;
+  const float taperLength = glm::mix(46.0f, 8.0f, lock.bluntness), taperCurve = glm::mix(0.85f, 0.45f, lock.bluntness);
   Path path;
+  std::vector<float> radii;
   for (int row = 0; row <= rows; ++row) {
-    const float t = static_cast<float>(row) / rows;
+    // Rows lie closer together at the tip.
+    const float t = 1 - std::pow(1 - static_cast<float>(row) / rows, 1.35f);
     const float up = glm::mix(lock.rootUp, lock.up, t);
-    const float lift = Spline<float>({0.002f, lock.volume * 0.85f, lock.volume, lock.volume, lock.tipLift}, t);
+    const float lift = glm::mix(0.006f, lock.volume, Ramp(-0.1f, 0.35f, t)) + (lock.tipLift - lock.volume) * std::pow(t, 5.0f);
     const float wave = lock.wave * Sin(up * 6) * Ramp(0, -30, up);
     path.push_back(OnScalp(lock.around - lock.sweep * (1 - t * t) + wave * 200, up, lift + wave, lock.hang));
+    const float taper = std::pow(Sin(90 * Clamp01((up - lock.up) / taperLength)), taperCurve);
+    radii.push_back(lock.width * taper * glm::mix(0.35f, 1.0f, Ramp(0, 45, lock.rootUp - up)));
   }
-  std::vector<float> radii = {0.3f, 0.7f, 0.95f, 1, 0.95f, 0.7f + 0.25f * lock.bluntness, lock.bluntness};
-  for (float& radius : radii) radius *= lock.width;
   Shape shape = Tube(path, radii, {.rows = rows, .flatness = 0.4f, .facing = Outwards});
 
   // Each lock keeps a little of its own roundness, but the hair is lit as one mass, and is darker underneath.
   const float tone = 0.97f + 0.03f * Jitter(static_cast<int>(lock.around * 7 + lock.up));
   for (Vertex& vertex : shape.vertices) {
     const float outside = glm::dot(vertex.normal, Outwards(vertex.position));
-    vertex.paint = kHair.Shaded(tone * glm::mix(0.72f, 1.0f, Ramp(-0.7f, 0.9f, outside)));
+    vertex.paint = kHair.Shaded(tone * glm::mix(0.8f, 1.0f, Ramp(-0.3f, 0.95f, outside)));
+    vertex.paint.gloss = Ramp(-0.2f, 0.3f, outside);
+    if (outside < -0.3f) vertex.prominence = 0.2f;
     vertex.normal = Unit(vertex.normal + Outwards(vertex.position) * (0.7f * Ramp(-0.6f, 0.4f, outside)));
   }
   return shape;
@@ -68,8 +74,9 @@ Shape CombRow(Lock lock, float last, int count, float ragged) {
 }
 
 Shape Strand(const Path& path, const std::vector<float>& radii, float flatness) {
-  const int rows = 3 * static_cast<int>(path.size());
-  return Tube(path, radii, {.rows = rows, .flatness = flatness}).Fill(kHair.Shaded(0.97f + 0.03f * Jitter(rows)));
+  const int rows = 4 * static_cast<int>(path.size());
+  const float tone = 0.97f + 0.03f * Jitter(static_cast<int>(path.back().z * 1000));
+  return Tube(path, radii, {.rows = rows, .flatness = flatness}).Fill(kHair.Shaded(tone));
 }
 
 Weights HairWeights(Vec3 p) {

@@ -26,7 +26,7 @@ struct Lock {
   // How far the lock stands off the scalp on its way, and at its tip.
   float volume = 0.022f, tipLift = 0.012f;
   float hang = 0;
-  // How wide its end is, as a share of the width.
+  // From 0, a long point, to 1, cut straight across.
   float bluntness = 0;
   float rootUp = 86;
   // How far it snakes in and out.

@@ -29,14 +29,14 @@ Garment Sailor(Gender gender) {
   const Shape bodice = Bodice(fit);
   const auto collar = [](float inset) {
     const Figure front = {{0, 0.765f + 1.6f * inset}, {0.1f - inset, 0.875f}, {0.1f - inset, 0.95f},
-                          {inset - 0.1f, 0.95f},      {inset - 0.1f, 0.875f}};
-    const Region back = Above(0.775f + inset) & BothSides(Beyond(kX * (0.09f - inset), -kX));
-    return Region{[=, front = Within(front)](Vec3 p) { return (p.z > 0 ? front : back).distance(p); }};
+                          {inset - 0.1f, 0.95f}, {inset - 0.1f, 0.875f}};
+    const Region back = Above(0.775f + inset) & BothSides(Beyond(kX * (0.1f - inset), -kX));
+    return Within(front) | (back & !InFront());
   };
   Shape flap = Panel(bodice, collar(0) & !Opening(0.825f, 0.05f), kTrim, 0.006f);
   flap.Fill(kMain.Outlined(0), collar(0.009f)).Fill(kTrim.Outlined(0.6f), collar(0.0145f));
 
-  Shape body = Bodice(fit).Fill(kBare, Opening(0.825f, 0.05f) & Above(0.858f)).Add(flap);
+  Shape body = Bodice(fit).Fill(kBare, Opening(0.81f, 0.06f) & Above(0.852f)).Add(flap);
   body.Add(Bow(PointOn(bodice, {0, 0.778f}, 0.015f), 0.048f, kAccent));
   return Sew(body, LongSleeve(0.041f, kMain, kTrim));
 }
@@ -90,19 +90,19 @@ Shape Fur(const Path& border, float radius, int tufts) {
 Garment CapeCoat(Gender gender) {
   const Fit fit{gender, 0.012f, 0.018f};
   const Shape bodice = Bodice(fit);
-  Shape cape = Loft({{0.785f, 0.168f, 0.108f}, {0.84f, 0.165f, 0.094f}, {0.888f, 0.128f, 0.072f}, {0.912f, 0.04f}},
+  Shape cape = Loft({{0.765f, 0.262f, 0.118f}, {0.83f, 0.21f, 0.1f}, {0.886f, 0.145f, 0.074f}, {0.912f, 0.04f}},
                     {.sides = 32, .steps = 3})
                    .Fill(kMain);
-  cape.Add(Fur(cape.Borders()[0], 0.015f, 18).Fill(kTrim).Add(Lining(cape, kMain)));
+  cape.Add(Fur(cape.Borders()[0], 0.015f, 22).Fill(kTrim).Add(Lining(cape, kMain)));
 
   Shape body = Shape(bodice).Add(Neckband(0.019f).Move(kY * 0.008f).Scale({1.1f, 1, 1.1f}).Fill(kTrim));
   body.Add(Bow(PointOn(cape, {0, 0.858f}, 0.012f), 0.034f, kAccent));
-  body.Add(Buttons(bodice, {{0.03f, 0.735f}, {0.032f, 0.675f}}, kAccent.Glossy(), 0.01f).Mirror());
-  body.Add(Fur(Loft({fit.At(fit.hem + 0.004f), fit.At(0.7f)}, {.boxiness = 0.12f}).Keep(Below(0.61f)).Borders()[0], 0.013f, 14).Fill(kTrim));
+  body.Add(Buttons(bodice, {{0.03f, 0.715f}, {0.032f, 0.66f}}, kAccent.Glossy(), 0.01f).Mirror());
+  body.Add(Fur(Shape(bodice).Keep(Below(fit.hem + 0.006f)).Borders()[0], 0.013f, 14).Fill(kTrim));
 
   Garment coat = Sew(body, LongSleeve(0.039f, kMain, kTrim));
   // The cape rises with the arms.
-  coat.shape.Add(cape.Bind([](Vec3 p) { return TorsoWeights(p).Towards(ArmWeights(p), Ramp(0.07f, 0.16f, std::abs(p.x))); }));
+  coat.shape.Add(cape.Bind([](Vec3 p) { return TorsoWeights(p).Towards(ArmWeights(p), 0.85f * Ramp(0.05f, 0.2f, std::abs(p.x))); }));
   return coat;
 }
 
@@ -120,8 +120,8 @@ Garment Dress(Gender gender, Shape body, Shape sleeve, Shape skirt, const Paint&
 
 Garment Sundress(Gender gender) {
   const Shape bodice = Bodice({gender, 0.006f, 0, kDressWaist});
-  const Shape cloth = Skirt(TorsoRing(gender, kDressWaist, 0.011f), {.hem = 0.37f, .radius = 0.205f, .fullness = 0.55f});
-  Shape skirt = Shape(cloth).Fill(kTrim, Below(0.395f)).Add(Lining(cloth, kTrim));
+  const Shape cloth = Skirt(TorsoRing(gender, kDressWaist, 0.011f), {.hem = 0.37f, .radius = 0.205f, .foldDepth = 0.06f, .fullness = 0.5f});
+  Shape skirt = Shape(cloth).Fill(kTrim, Below(0.392f)).Add(Lining(Shape(cloth).Keep(Below(0.54f)), kTrim));
   const Shape petals = Cushion(Flower(0.02f), 0.001f).Fill(kTrim.Outlined(0));
   const Shape daisy = Cushion(Oval(Vec2(0.006f), 0, 8), 0.001f).Move(kZ * 0.002f).Fill(kAccent.Outlined(0)).Add(petals);
   for (int i = 0; i < 10; ++i) {
@@ -140,10 +140,10 @@ Garment Gown(Gender gender) {
   body.Add(Print(bodice, Star(0.022f), {0, 0.79f}, kAccent.Glossy(), 0.007f));
 
   const Ring waist = TorsoRing(gender, kDressWaist, 0.011f);
-  const Shape under = Skirt(waist, {.hem = 0.25f, .radius = 0.235f, .folds = 12, .fullness = 0.6f}).Fill(kTrim);
+  const Shape under = Skirt(waist, {.hem = 0.25f, .radius = 0.235f, .folds = 12, .fullness = 0.45f}).Keep(Below(0.47f)).Fill(kTrim);
   const Region scallops{[](Vec3 p) { return 0.4f - 0.06f * std::abs(std::cos(4 * std::atan2(p.x, p.z))) - p.y; }};
-  Shape over = Skirt(waist, {.hem = 0.3f, .radius = 0.262f, .folds = 8, .foldDepth = 0.03f, .fullness = 0.75f}).Keep(scallops);
-  Shape skirt = Shape(under).Keep(Below(0.47f)).Fill(kMain, Below(0.27f)).Add(Lining(under, kTrim)).Add(over);
+  Shape over = Skirt(waist, {.hem = 0.3f, .radius = 0.262f, .folds = 8, .foldDepth = 0.055f, .fullness = 0.55f}).Keep(scallops);
+  Shape skirt = Shape(under).Fill(kMain, Below(0.27f)).Add(Lining(under, kTrim)).Add(over);
   skirt.Add(Piping(over.Borders()[0], 0.005f, 64).Fill(kAccent.Outlined(0.5f)));
   for (int i = 0; i < 8; ++i) {
     const Shape star = Cushion(Star(0.017f), 0.003f).Move(kZ * 0.002f).Fill(kAccent.Outlined(0));

@@ -13,7 +13,11 @@ Ring Grown(Ring ring, float wider, float higher = 0) {
 Shape Sleeve(std::vector<Ring> rings, float shoulder) {
   rings.insert(rings.end(), {{0, shoulder}, {0.7f * shoulder, 0.72f * shoulder}, {1.05f * shoulder, 0}});
   Shape sleeve = Loft(rings, {.sides = 18, .steps = 3});
-  return OntoArm(sleeve);
+  // Its top is pressed down to carry on the slope from the neck.
+  return OntoArm(sleeve).Warp([](Vec3 p) {
+    const float excess = p.y - (0.878f - 0.2f * (p.x - 0.06f));
+    return p - kY * (excess > 0 ? excess - 0.02f * std::tanh(excess / 0.02f) : 0);
+  });
 }
 
 Shape Cuff(float reach, float radius, float height) {
@@ -75,27 +79,42 @@ Shape LongSleeve(float radius, const Paint& cloth, const Paint& cuff) {
   return Cuff(0.287f, 0.031f, 0.034f).Fill(cuff).Add(sleeve);
 }
 
-Garment Sew(Shape body, Shape sleeve) { return {body.Bind(TorsoWeights).Add(sleeve.Mirror().Bind(ArmWeights))}; }
+Garment Sew(Shape body, Shape sleeve) {
+  // The soft shadows of the head and the arms.
+  body.Shade([](Vec3 p) {
+    const float underChin = Ramp(0.83f, 0.9f, p.y) * Ramp(0.11f, 0.05f, std::abs(p.x));
+    const float underArm = Ramp(0.075f, 0.125f, std::abs(p.x)) * Bump((p.y - 0.75f) / 0.14f);
+    return 1.0f - Vec3(0.08f, 0.09f, 0.06f) * (underChin + underArm);
+  });
+  return {body.Bind(TorsoWeights).Add(sleeve.Mirror().Bind(ArmWeights))};
+}
 
 Shape Skirt(Ring waist, const SkirtCut& cut) {
   // Down to here it hugs the hips, so that tops can hang over it.
   const float flareFrom = waist.y - 0.035f;
-  const auto at = [&](float u, float y) {
-    const float t = InverseLerp(flareFrom, cut.hem, y);
+  const int columns = cut.folds * (cut.pleated ? 4 : 6);
+  // From -1 in a fold to 1 on its ridge. A pleat rises slowly and drops at once.
+  const auto ridge = [&](int column) { return cut.pleated ? column % 4 / 1.5f - 1 : Cos(60.0f * column); };
+  const auto fallen = [&](float y) { return InverseLerp(flareFrom, cut.hem, y); };
+
+  Shape skirt = Sheet(columns, 12, [&](float u, float v) {
+    const float y = glm::mix(cut.hem, waist.y, v), t = fallen(y);
     const float spread = glm::mix(t, std::sqrt(t * (2 - t)), cut.fullness);
-    const float phase = u * cut.folds - std::floor(u * cut.folds + 1e-4f);
-    const float fold = cut.pleated ? 1 - 2 * std::abs(phase - 0.75f) / (phase < 0.75f ? 0.75f : 0.25f) : Cos(360 * phase);
     const Vec2 hip = Vec2(waist.depth, waist.width) + 0.2f * (waist.y - std::max(y, flareFrom));
-    const Vec2 radii = glm::mix(hip, Vec2(0.88f, 1) * cut.radius, spread) * (1 + cut.foldDepth * fold * t);
+    const float folding = 1 + cut.foldDepth * t * ridge(RoundToInt(u * columns));
+    const Vec2 radii = glm::mix(hip, Vec2(0.88f, 1) * cut.radius, spread) * folding;
     const Vec2 around = Round(u, kTorsoBoxiness * (1 - t)) * radii;
     return Vec3(around.y, y, around.x);
-  };
-  const int columns = cut.folds * (cut.pleated ? 4 : 6);
-  return Sheet(columns, 12, [&](float u, float v) { return at(u, glm::mix(cut.hem, waist.y, v)); }).Fill(kMain);
+  });
+  for (int i = 0; Vertex& vertex : skirt.vertices) {
+    const float depth = (1 - ridge(i++ % (columns + 1))) * std::sqrt(fallen(vertex.position.y));
+    vertex.paint = kMain.Shaded(1 - depth * cut.foldDepth * (cut.pleated ? 2 : 0.9f));
+  }
+  return skirt;
 }
 
 Shape Lining(const Shape& cloth, const Paint& paint) {
-  return Shape(cloth).Inflate(-0.004f).TurnInsideOut().Fill(paint.Shaded(0.72f).Outlined(0));
+  return Shape(cloth).Inflate(-0.004f).TurnInsideOut().Fill(paint.Shaded(0.8f).Outlined(0));
 }
 
 Shape Seat(Gender gender) {
@@ -107,9 +126,10 @@ Shape Seat(Gender gender) {
 }
 
 Shape Panel(const Shape& ground, const Region& region, const Paint& paint, float lift) {
-  Shape panel = Shape(ground).Keep(region).Inflate(lift);
-  for (const Path& border : Shape(ground).Keep(region).Inflate(lift - 0.0025f).Borders()) {
-    if (border.size() > 6) panel.Add(Piping(border, 0.003f, static_cast<int>(border.size()) * 2 / 3));
+  const Shape cloth = Shape(ground).Keep(region);
+  Shape panel = Shape(cloth).Inflate(lift);
+  for (const Path& border : Shape(cloth).Inflate(lift - 0.002f).Borders()) {
+    if (Length(border) > 0.05f) panel.Add(Piping(border, 0.0028f, static_cast<int>(Length(border) / 0.007f)));
   }
   return panel.Fill(paint.Outlined(0.6f));
 }

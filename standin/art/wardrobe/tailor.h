@@ -53,7 +53,7 @@ struct SkirtCut {
 Shape Skirt(Ring waist, const SkirtCut& cut);
 // The inside of something that hangs open.
 Shape Lining(const Shape& cloth, const Paint& paint);
-// What covers the hips under trousers and skirts, bound.
+// What covers the hips under a skirt, bound.
 Shape Seat(Gender gender);
 
 // What of `ground` lies in `region`, as a second layer of cloth with a rolled edge: collars, lapels, bibs.
