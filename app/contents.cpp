@@ -14,6 +14,11 @@
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/plaza/state_plaza_module.h"
 
+#ifdef KIVO_DEVTOOLS
+#include "devtools/debug_console.h"
+#include "devtools/quality_scene.h"
+#endif
+
 namespace Kivo {
 namespace {
 
@@ -50,12 +55,21 @@ StartupPlan MakeStartupPlan(const Settings& settings) {
   };
 }
 
+void AddDeveloperTools([[maybe_unused]] StartupPlan& plan) {
+#ifdef KIVO_DEVTOOLS
+  Scenes::Register("QualitySettings", BuildQualityScene);
+  plan.initDebugConsole = DebugConsole::Init;
+#endif
+}
+
 }  // namespace
 
 void InstallContents(const Settings& settings) {
   RegisterResources();
   RegisterScenes();
-  Node::Create("Splash")->AddComponent<Splash>(MakeStartupPlan(settings));
+  StartupPlan plan = MakeStartupPlan(settings);
+  AddDeveloperTools(plan);
+  Node::Create("Splash")->AddComponent<Splash>(std::move(plan));
 }
 
 }  // namespace Kivo

@@ -42,7 +42,7 @@ TEST_F(DevTools, TheOverlayShowsTheMeanOfTheLastFramesAboveAnyScene) {
   for (int i = 0; i < 59; ++i) Engine::Frame(0.1f);
   Screenshot();
   Engine::Frame(0.5f);
-  EXPECT_THAT(Stats(), ContainsRegex("^ FPS: 9\n SetPass Calls: [1-9].*\n Draw Calls: [1-9].* Triangles: 0\\.[1-9] k"));
+  EXPECT_THAT(Stats(), ContainsRegex("^ FPS: 9\n SetPass Calls: [1-9].*\n Draw Calls: [1-9].* Vertices: [1-9]"));
 
   const auto redBehindOverlay = [&] {
     const Image screen = Screenshot("shown");

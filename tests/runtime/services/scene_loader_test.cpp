@@ -26,14 +26,14 @@ protected:
     }
   }
 
-  int AskLoad(const std::string& name) { return Ask("SceneLoader.LoadScene", {name, nullptr}); }
+  int AskLoad(const std::string& name) { return Ask("SceneLoader.LoadScene", {name, ""}); }
   std::string Unload(const std::string& name) { return Call("SceneLoader.UnloadScene", {name}); }
 
   /// The open scenes with a stage, in the order of loading; the hidden ones in brackets.
   static std::string Stages() {
     std::string text;
-    for (const Ref<Scene>& scene : Scenes::All()) {
-      for (const Ref<Node>& root : scene->Roots()) {
+    for (const auto& scene : Scenes::All()) {
+      for (const auto& root : scene->Roots()) {
         if (root->Name() == "Stage") text += root->IsActive() ? scene->Name() : "(" + scene->Name() + ")";
       }
     }

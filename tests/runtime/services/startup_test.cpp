@@ -47,7 +47,7 @@ TEST_F(Startup, TheHostCanOpenASceneFromInsideTheReadyNotice) {
   Java::LocalObject player;
   player.Method("onVelmorInitialized", [&] {
     Scenes::Register("Home", [](Scene&) {});
-    answer = Ask("SceneLoader.LoadScene", {"Home", nullptr});
+    answer = Ask("SceneLoader.LoadScene", {"Home", ""});
     EXPECT_TRUE(Invoke("Network.OnChanged", {1}));
     EXPECT_THAT(modules.Calls().Matching("Push.*"), IsEmpty());
   });
