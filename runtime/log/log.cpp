@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::string_view HOST_LOG_CLASS = "cn.vexapp.ruvex.velmor.bridge.log.Log";
 
-/// `level` is the name of the host's method.
-void QueueLine(const char* level, std::string_view tag, std::string message) {
+/// Queues a line for the host's log class. `level` is the name of that class's method.
+void AndroidLog(const char* level, std::string_view tag, std::string message) {
   RuntimeThreads::Get().logger.Post([level, tag = "Velmor-" + std::string(tag), message = std::move(message)] {
     try {
       Java::FindClass(HOST_LOG_CLASS).Call(level, tag, message);
@@ -21,7 +21,7 @@ void QueueLine(const char* level, std::string_view tag, std::string message) {
 }
 
 void Print(const std::string& message, const std::string& stackTrace, LogKind kind) {
-  if (kind >= LogKind::Error) QueueLine("e", "Error", message + "\n" + stackTrace);
+  if (kind >= LogKind::Error) AndroidLog("e", "Error", message + "\n" + stackTrace);
 }
 
 struct EngineErrorRelay {
@@ -42,11 +42,11 @@ void Log::PrintStackTrace(std::string_view tag, std::string_view message) {
 }
 
 void Log::Write(const char* level, std::string_view tag, const std::string& text) {
-  QueueLine(level, tag, Format("[Thread-{0}] {1}", ThisThreadId(), text));
+  AndroidLog(level, tag, Format("[Thread-{0}] {1}", ThisThreadId(), text));
 }
 
 void Log::WriteForMethod(std::string_view tag, std::string_view methodName, const std::string& text) {
-  QueueLine("d", tag, Format("[{0}] {1}", methodName, text));
+  AndroidLog("d", tag, Format("[{0}] {1}", methodName, text));
 }
 
 }  // namespace Kivo

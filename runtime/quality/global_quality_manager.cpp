@@ -16,10 +16,20 @@ namespace usersetting = naxel::kivo::usersetting;
 constexpr std::string_view TAG = "GlobalQualityManagerImpl";
 constexpr std::string_view CONFIG_TAG = "DefaultQualityConfig";
 
-constexpr char QUALITY_LEVEL_KEY[] = "QualityLevel";
+constexpr char TagQualityLevel[] = "QualityLevel";
 /// Present once the server has answered on this device.
-constexpr char REQUESTED_QUALITY_FLAG_KEY[] = "REQUESTED_QUALITY_FLAG_V1";
+constexpr char TagRequestedQualityFlag[] = "REQUESTED_QUALITY_FLAG_V1";
 constexpr int MISSING = -1;
+
+/// Screen widths in pixels, and frame rates.
+struct GlobalQualityConst {
+  static constexpr int HighQualityResolutionScale = 1080;
+  static constexpr int MidQualityResolutionScale = 900;
+  static constexpr int LowQualityResolutionScale = 720;
+  static constexpr int HighQualityFPS = 30;
+  static constexpr int MidQualityFPS = 30;
+  static constexpr int LowQualityFPS = 30;
+};
 
 struct LevelExtras {
   std::string_view name;
@@ -28,9 +38,10 @@ struct LevelExtras {
 };
 
 LevelExtras ExtrasOf(GlobalQualityLevel level) {
-  if (level == GlobalQualityLevel::High) return {"High", 1080, 30};
-  if (level == GlobalQualityLevel::Mid) return {"Mid", 900, 30};
-  return {"Low", 720, 30};
+  using Const = GlobalQualityConst;
+  if (level == GlobalQualityLevel::High) return {"High", Const::HighQualityResolutionScale, Const::HighQualityFPS};
+  if (level == GlobalQualityLevel::Mid) return {"Mid", Const::MidQualityResolutionScale, Const::MidQualityFPS};
+  return {"Low", Const::LowQualityResolutionScale, Const::LowQualityFPS};
 }
 
 GlobalQualityLevel ConvertQualityLevel(usersetting::EImageQualityType quality) {
@@ -43,10 +54,10 @@ std::string NameOf(usersetting::EImageQualityType quality) {
   return EImageQualityType_IsValid(quality) ? EImageQualityType_Name(quality) : std::to_string(quality);
 }
 
-int StoredLevel() { return Preferences::GetInt(QUALITY_LEVEL_KEY, MISSING); }
+int StoredLevel() { return Preferences::GetInt(TagQualityLevel, MISSING); }
 
 void StoreLevel(GlobalQualityLevel level) {
-  Preferences::SetInt(QUALITY_LEVEL_KEY, static_cast<int>(level));
+  Preferences::SetInt(TagQualityLevel, static_cast<int>(level));
   Preferences::Save();
 }
 
@@ -92,7 +103,7 @@ void GlobalQualityManager::InitFirstQualityLevel() {
 }
 
 void GlobalQualityManager::InitCurrentQualityLevel() {
-  Log::i(TAG, "{0} Init()--> InitCurrentQualityLevel()", CONFIG_TAG);
+  Log::i(TAG, "DefaultQualityConfig Init()--> InitCurrentQualityLevel()");
   if (isSucceedRequestQualityLevel()) {
     SetQualityLevelFromLocal();
   } else {
@@ -101,7 +112,7 @@ void GlobalQualityManager::InitCurrentQualityLevel() {
 }
 
 bool GlobalQualityManager::isSucceedRequestQualityLevel() const {
-  return Preferences::GetInt(REQUESTED_QUALITY_FLAG_KEY, MISSING) != MISSING;
+  return Preferences::GetInt(TagRequestedQualityFlag, MISSING) != MISSING;
 }
 
 void GlobalQualityManager::RefreshQualitySetting() {
@@ -113,16 +124,16 @@ void GlobalQualityManager::RefreshQualitySetting() {
 }
 
 void GlobalQualityManager::SetQualityLevelFromLocal() {
-  Log::i(TAG, "{0} SetQualityLevelFromLocal()<---", CONFIG_TAG);
+  Log::i(TAG, "DefaultQualityConfig SetQualityLevelFromLocal()<---");
   ApplyQualityLevel(GlobalQualityLevel{StoredLevel()}, Extras::Always);
 }
 
 void GlobalQualityManager::SetQualityLevelFromNet() {
-  Log::i(TAG, "{0} SetQualityLevelFromNet()<---", CONFIG_TAG);
+  Log::i(TAG, "DefaultQualityConfig SetQualityLevelFromNet()<---");
   const auto onSuccess = [this](const usersetting::QueryDeviceImageQualityRsp& reply) {
     Log::d(TAG, "{0} GetQualityLevelFromNet() onSuccess qualityType={1}", CONFIG_TAG, NameOf(reply.image_quality()));
     const GlobalQualityLevel level = ConvertQualityLevel(reply.image_quality());
-    Preferences::SetInt(REQUESTED_QUALITY_FLAG_KEY, static_cast<int>(level));
+    Preferences::SetInt(TagRequestedQualityFlag, static_cast<int>(level));
     StoreLevel(level);
     ApplyQualityLevel(level, Extras::Always);
     Log::d(TAG, "ConvertQualityLevel() qualityLevel={0}, data.IsBottomLine={1}", level, reply.is_bottom_line());
