@@ -15,10 +15,10 @@ namespace {
 
 using namespace naxel::kivo::useravatar;
 
-constexpr int MALE_OOTD_ANIMS[] = {100039, 100040, 100043, 100045, 100046};
-constexpr int FEMALE_OOTD_ANIMS[] = {100031, 100032, 100033, 100035};
-constexpr int MALE_AVATAR_ANIMS[] = {100059, 100060};
-constexpr int FEMALE_AVATAR_ANIMS[] = {100057, 100058};
+constexpr int m_maleOOTDAnims[] = {100039, 100040, 100043, 100045, 100046};
+constexpr int m_femaleOOTDAnims[] = {100031, 100032, 100033, 100035};
+constexpr int m_maleAvatarAnims[] = {100059, 100060};
+constexpr int m_femaleAvatarAnims[] = {100057, 100058};
 constexpr int MALE_SHARE_ANIM = 100133;
 constexpr int FEMALE_SHARE_ANIM = 100132;
 
@@ -61,11 +61,11 @@ void ErrorLog(std::string_view tag, std::string_view sourceTag, std::string_view
 int64_t ElapsedMs() { return static_cast<int64_t>(Time::UnscaledNow() * 1000); }
 
 int GetOOTDAnimationId(Gender gender) {
-  return gender == Gender::Female ? AnyOf(FEMALE_OOTD_ANIMS) : AnyOf(MALE_OOTD_ANIMS);
+  return gender == Gender::Female ? AnyOf(m_femaleOOTDAnims) : AnyOf(m_maleOOTDAnims);
 }
 
 int GetAvatarAnimationId(Gender gender) {
-  return gender == Gender::Female ? AnyOf(FEMALE_AVATAR_ANIMS) : AnyOf(MALE_AVATAR_ANIMS);
+  return gender == Gender::Female ? AnyOf(m_femaleAvatarAnims) : AnyOf(m_maleAvatarAnims);
 }
 
 int GetAvatarShareAnimationId(Gender gender) { return gender == Gender::Female ? FEMALE_SHARE_ANIM : MALE_SHARE_ANIM; }
