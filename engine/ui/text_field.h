@@ -13,6 +13,7 @@ namespace Velmor {
 class TextField : public Control, public ClickHandler, public DragHandler {
 public:
   /// Given the text, the caret's position and a typed character: the character to insert, or 0 to refuse it.
+  /// It must not change the field.
   using Validator = std::function<char32_t(const std::string& text, size_t position, char32_t added)>;
 
   /// Shows the text, aligned left. It fills its parent, within which it is shifted to keep the caret in view.

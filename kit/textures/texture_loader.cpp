@@ -1,0 +1,211 @@
+#include "kit/textures/texture_loader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/device.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/thread.h"
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
+#include "engine/io/web_request.h"
+#include "runtime/dispatch/main_handler.h"
+#include "runtime/log/log.h"
+
+namespace Kivo {
+namespace {
+
+constexpr std::string_view TAG = "TextureLoader";
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+struct Request {
+  Ref<Component> owner;
+  TextureLoader::Callback callback;
+
+  /// Hands over one reference to the texture, if there is one.
+  void Deliver(const TexturePtr& texture) const {
+    if (!owner) return TextureLoader::Release(texture);
+    Contain([&] { callback(texture); });
+  }
+};
+
+/// The requests that wait for each running operation, by key.
+using Operations = std::unordered_map<std::string, std::vector<Request>>;
+
+struct LoaderState {
+  // For the main thread.
+  std::string cachePath;
+  Operations downloadOperations;
+  Operations loadOperations;
+
+  // For any thread. The lock is held across calls of Retain.
+  std::recursive_mutex mutex;
+  std::unordered_map<std::string, TexturePtr> cache;
+  std::unordered_map<TexturePtr, int> counter;
+};
+
+LoaderState& State() {
+  static LoaderState state;
+  return state;
+}
+
+void Init() {
+  std::string& cachePath = State().cachePath;
+  if (!cachePath.empty()) return;
+  cachePath = Device::Current().dataPath + "/Temp/Textures/";
+  std::error_code ignored;  // The downloads will say so.
+  std::filesystem::create_directories(cachePath, ignored);
+  Log::d(TAG, "init cache path: {0}", cachePath);
+}
+
+TexturePtr RetainFromMemory(const std::string& key) {
+  const std::lock_guard lock(State().mutex);
+  const auto cached = State().cache.find(key);
+  if (cached == State().cache.end() || !cached->second->IsLoaded()) return nullptr;
+  Log::i(TAG, "memory cache hit, key: {0}", key);
+  TextureLoader::Retain(cached->second);
+  return cached->second;
+}
+
+void RetainAndCache(const std::string& key, const TexturePtr& texture) {
+  const std::lock_guard lock(State().mutex);
+  TextureLoader::Retain(texture);
+  State().cache.try_emplace(key, texture);
+}
+
+/// One download or one file load, on its way to the requests that wait for it.
+struct Operation {
+  Operations* operations;
+  std::string key;
+  std::string path;
+
+  void Download(const std::string& url) const {
+    WebRequest::GetFile(url, TempPath(), [self = *this, url](WebRequest& request) {
+      if (!request.Succeeded()) {
+        Log::i(TAG, "download failed, url: {0}, path: {1}", url, self.path);
+        return self.Complete(nullptr);
+      }
+      Log::i(TAG, "download successfully, url: {0}, path: {1}", url, self.path);
+      RunInBackground([self] { self.MoveIntoPlace(); });
+    });
+  }
+
+  void Load() const {
+    WebRequest::GetImage(FileUrl(path), [self = *this](WebRequest& request) {
+      if (!request.Succeeded()) {
+        Log::i(TAG, "load failed, path: {0} error: {1}", self.path, request.Error());
+        return self.Complete(nullptr);
+      }
+      Log::i(TAG, "load successfully, path: {0}", self.path);
+      self.Complete(std::make_shared<Texture>(request.GetImage()));
+    });
+  }
+
+  std::string TempPath() const { return path + "_temp"; }
+
+  /// On a pooled thread.
+  void MoveIntoPlace() const {
+    std::error_code error;
+    std::filesystem::rename(TempPath(), path, error);
+    if (error) Log::i(TAG, "move failed, path: {0} error: {1}", path, error.message());
+    MainHandler::Post([self = *this, error] { error ? self.Complete(nullptr) : self.Load(); });
+  }
+
+  void Complete(const TexturePtr& texture) const {
+    // Taken out first, so that a callback that asks again starts afresh and is answered.
+    const std::vector<Request> waiting = std::move(operations->extract(key).mapped());
+    // The operation's own reference: no receiver's release may take the texture from those after it.
+    if (texture) RetainAndCache(key, texture);
+    for (const Request& request : waiting) {
+      if (texture) TextureLoader::Retain(texture);
+      request.Deliver(texture);
+    }
+    TextureLoader::Release(texture);
+  }
+
+  /// True for the first request, which has to start the operation.
+  bool Join(const Request& request) const {
+    std::vector<Request>& waiting = (*operations)[key];
+    waiting.push_back(request);
+    return waiting.size() == 1;
+  }
+};
+
+void LoadFile(const Operation& operation, const Request& request) {
+  Log::i(TAG, "file cache hit, path: {0}", operation.path);
+  if (!operation.Join(request)) return Log::i(TAG, "loading, path: {0}", operation.path);
+  Log::i(TAG, "start to load, path: {0}", operation.path);
+  operation.Load();
+}
+
+void DownloadFile(const Operation& operation, const std::string& url, const Request& request) {
+  if (!operation.Join(request)) return Log::i(TAG, "downloading, url: {0}, path: {1}", url, operation.path);
+  Log::i(TAG, "start to download, url: {0}, path: {1}", url, operation.path);
+  operation.Download(url);
+}
+
+void Serve(const std::string& url, const Request& request) {
+  Init();
+  Log::i(TAG, "load texture, url: {0}", url);
+  const std::string key = TextureLoader::GenerateMD5(url);
+  if (const TexturePtr texture = RetainFromMemory(key)) return request.Deliver(texture);
+
+  const bool remote = url.starts_with("http");
+  const std::string path = remote ? State().cachePath + key : url;
+  if (std::error_code error; std::filesystem::is_regular_file(path, error)) {
+    LoadFile({&State().loadOperations, key, path}, request);
+  } else if (remote) {
+    DownloadFile({&State().downloadOperations, key, path}, url, request);
+  } else {
+    Log::i(TAG, "no such file, path: {0}", path);
+    request.Deliver(nullptr);
+  }
+}
+
+}  // namespace
+
+void TextureLoader::LoadTexture(Ref<Component> behaviour, std::string url, Callback callback) {
+  MainHandler::Post(
+      [url = std::move(url), request = Request{std::move(behaviour), std::move(callback)}] { Serve(url, request); });
+}
+
+bool TextureLoader::LoadTexture(const std::string& path, TexturePtr& texture) {
+  try {
+    texture = std::make_shared<Texture>(DecodeImage(ReadFile(path).value_or("")));
+    return true;
+  } catch (const ImageError&) {
+    return false;
+  }
+}
+
+void TextureLoader::Retain(const TexturePtr& texture) {
+  if (!texture) return;
+  const std::lock_guard lock(State().mutex);
+  Log::i(TAG, "Retain");
+  ++State().counter[texture];
+}
+
+void TextureLoader::Release(const TexturePtr& texture) {
+  const std::lock_guard lock(State().mutex);
+  const auto count = State().counter.find(texture);
+  if (count == State().counter.end()) return;
+  Log::i(TAG, "Release");
+  if (--count->second > 0) return;
+  State().counter.erase(count);
+  std::erase_if(State().cache, [&](const auto& entry) { return entry.second == texture; });
+  MainHandler::Post([texture] { texture->Unload(); });
+  Log::i(TAG, "Destroy");
+}
+
+std::string TextureLoader::GenerateMD5(std::string_view content) {
+  std::string digits = Md5Hex(content);
+  std::ranges::transform(digits, digits.begin(), [](char digit) { return static_cast<char>(std::toupper(digit)); });
+  return digits;
+}
+
+}  // namespace Kivo

@@ -1,0 +1,68 @@
+#include "engine/input/collider.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+
+namespace Velmor {
+namespace {
+
+constexpr float MISS = -1;
+
+class Colliders : public testing::Test {
+protected:
+  static float Distance(const Vec3& origin, const Vec3& direction) {
+    const std::optional<RayHit> hit = CastRay({origin, direction});
+    return hit ? hit->distance : MISS;
+  }
+
+  World world;
+  Ref<Node> node = Node::Create("Thing");
+};
+
+TEST_F(Colliders, ABoxFollowsItsNode) {
+  const auto box = node->AddComponent<BoxCollider>();
+  box->center = {1, 0, 0};
+  box->size = {2, 1, 1};
+  node->SetLocalScale({2, 1, 1});
+  node->SetEuler({0, 0, 90});  // It now reaches from y = 0 to y = 4.
+  EXPECT_NEAR(Distance({0, 3.9f, -5}, AXIS_Z * 3.0f), 4.5, 1e-4);
+  EXPECT_NEAR(Distance({0, 10, 0}, -AXIS_Y), 6, 1e-4);
+  EXPECT_EQ(Distance({0, 4.1f, -5}, AXIS_Z), MISS);
+  EXPECT_EQ(Distance({0.6f, 2, -5}, AXIS_Z), MISS);
+  EXPECT_EQ(Distance({0, 2, -5}, -AXIS_Z), MISS) << "behind";
+  EXPECT_EQ(Distance({0, 2, 0}, AXIS_Z), MISS) << "inside";
+  EXPECT_EQ(Distance({0, 2, 0}, Vec3(0)), MISS);
+}
+
+TEST_F(Colliders, ACapsuleHasAWallAndTwoRoundEnds) {
+  const auto capsule = node->AddComponent<CapsuleCollider>();
+  capsule->axis = CapsuleCollider::Axis::X;
+  capsule->height = 3;
+  node->SetLocalScale({2, 1, 2});  // Radius 1, and tips at x = -3 and 3.
+  EXPECT_NEAR(Distance({1.5f, 0, -5}, AXIS_Z), 4, 1e-4);
+  EXPECT_NEAR(Distance({-2.6f, 5, 0}, -AXIS_Y), 4.2, 1e-4);
+  EXPECT_NEAR(Distance({10, 0, 0}, -AXIS_X), 7, 1e-4);
+  EXPECT_EQ(Distance({2.9f, 0.9f, -5}, AXIS_Z), MISS) << "the corner of its box";
+  EXPECT_EQ(Distance({0, 0, 0}, AXIS_X), MISS) << "inside";
+  EXPECT_EQ(Distance({0, 0, 0}, AXIS_Y), MISS) << "inside";
+}
+
+TEST_F(Colliders, ARayFindsTheNearestThatCounts) {
+  node->SetPosition({0, 0, 10});
+  const Ref<Collider> far = node->AddComponent<BoxCollider>();
+  const Ref<Collider> near = Node::Create("Near")->AddComponent<CapsuleCollider>();
+  near->GetNode().SetLayer(3);
+  const Ray ray{{0, 0, -5}, AXIS_Z};
+  EXPECT_EQ(CastRay(ray).value().collider, near);
+  EXPECT_EQ(CastRay(ray, ANY_DISTANCE, ~Layers::Mask(3)).value().point, Vec3(0, 0, 9.5f));
+  EXPECT_FALSE(CastRay(ray, 4));
+  near->GetNode().SetActive(false);
+  EXPECT_EQ(CastRay(ray).value().collider, far);
+  far->DestroyNow();
+  EXPECT_FALSE(CastRay(ray));
+}
+
+}  // namespace
+}  // namespace Velmor

@@ -1,0 +1,182 @@
+#include "tests/engine/ui/screen_fixture.h"
+
+namespace Velmor {
+namespace {
+
+using namespace Ui;
+using testing::ElementsAre;
+using Controls = ScreenFixture;
+
+TEST_F(Controls, AButtonDarkensUnderAFingerAndClicksWhileInteractable) {
+  const auto button = AddButton(canvas, "Done", Box(0, 0, 400, 100), "完成", {.fill = RED});
+  int clicks = 0;
+  button->onClick.Add([&] { ++clicks; });
+  fingers.Down({200, 50});
+  fingers.Wait(0.2f);
+  EXPECT_THAT(Look().Pixel(80, 50), Shows(Color{0.82f, 0, 0, 1}));
+  fingers.Up({200, 50});
+  fingers.Wait(0.2f);
+  EXPECT_THAT(Look().Pixel(80, 50), Shows(RED));
+
+  button->SetInteractable(false);
+  fingers.Tap({200, 50});
+  fingers.Wait(0.2f);
+  EXPECT_THAT(Look().Pixel(80, 50), Shows(Color{1, 0.6f, 0.6f, 1}));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, AButtonThatHidesItselfComesBackUnpressed) {
+  const auto button = AddButton(canvas, "Close", Box(0, 0, 400, 100), "", {.fill = RED});
+  button->onClick.Add([&] { button->GetNode().SetActive(false); });
+  fingers.Down({200, 50});
+  fingers.Wait(0.2f);
+  fingers.Up({200, 50});
+  button->GetNode().SetActive(true);
+  EXPECT_THAT(Look().Pixel(80, 50), Shows(RED));
+}
+
+TEST_F(Controls, AToggleFlipsItsMark) {
+  const auto toggle = MakeControl<Toggle>(AddPlate(canvas, "Toggle", Box(0, 0, 100, 100), RED));
+  toggle->mark = Hidden(AddPlate(toggle, "Mark", Fill(20), GREEN))->GetNode();
+  std::vector<bool> values;
+  toggle->onValueChanged.Add([&](bool on) { values.push_back(on); });
+  fingers.Tap({50, 50});
+  EXPECT_THAT(Look().Pixel(50, 50), Shows(GREEN));
+  toggle->SetOn(true);
+  fingers.Tap({50, 50});
+  EXPECT_FALSE(toggle->mark->IsActive());
+  EXPECT_THAT(values, ElementsAre(true, false));
+}
+
+class Scrolling : public ScreenFixture {
+protected:
+  Scrolling() { view->content->SetWidth(2500); }
+
+  float Position() const { return view->NormalizedPosition().x; }
+  float Offset() const { return view->content->AnchoredPosition().x; }
+
+  Ref<ScrollView> view = AddScrollView(canvas, "List", Box(0, 0, 500, 200), Scrolls::Horizontally);
+};
+
+TEST_F(Scrolling, FollowsTheFingerAlongItsAxisAtAnyScale) {
+  Resize(1500, 2668);
+  float reported = -1;
+  view->onValueChanged.Add([&](Vec2 position) { reported = position.x; });
+  fingers.Down({900, 100});
+  fingers.Move({850, 100});
+  fingers.Move({450, 300});
+  fingers.Wait(1);
+  fingers.Up({450, 300});
+  fingers.Wait(1);
+  EXPECT_EQ(view->content->AnchoredPosition(), Vec2(-200, 0));
+  EXPECT_FLOAT_EQ(reported, 0.1f);
+
+  reported = -1;
+  fingers.Wait(1);
+  EXPECT_EQ(reported, -1) << "silent at rest";
+}
+
+TEST_F(Scrolling, CoastsAfterAFlingUntilAFingerStopsIt) {
+  fingers.Swipe({450, 100}, {250, 100});
+  const float released = Offset();
+  fingers.Wait(0.3f);
+  EXPECT_LT(Offset(), released - 100);
+  fingers.Tap({100, 100});
+  const float stopped = Offset();
+  fingers.Wait(1);
+  EXPECT_EQ(Offset(), stopped);
+}
+
+TEST_F(Scrolling, StretchesPastAnEndAndSpringsBack) {
+  fingers.Pull({50, 100}, {450, 100});
+  EXPECT_LT(Position(), 0);
+  EXPECT_NEAR(Offset(), 142, 5);
+  fingers.Wait(1);
+  fingers.Up({450, 100});
+  fingers.Wait(0.05f);
+
+  fingers.Down({100, 100});
+  const float caught = Offset();
+  fingers.Move({120, 100});
+  EXPECT_NEAR(Offset(), caught, 0.1) << "caught without a jump";
+  fingers.Up({120, 100});
+  fingers.Wait(1);
+  EXPECT_NEAR(Offset(), 0, 0.02);
+
+  view->SetHorizontalPosition(0.95f);
+  fingers.Swipe({450, 100}, {50, 100}, 3);
+  world.Frame(5);
+  fingers.Wait(2);
+  EXPECT_NEAR(Position(), 1, 1e-4);
+}
+
+TEST_F(Scrolling, WithoutElasticityItStopsAtTheEnds) {
+  view->elastic = false;
+  fingers.Swipe({50, 100}, {450, 100});
+  EXPECT_EQ(Offset(), 0);
+  view->SetHorizontalPosition(0.8f);
+  fingers.Swipe({450, 100}, {250, 100}, 5);
+  fingers.Wait(0.5f);
+  EXPECT_FLOAT_EQ(Position(), 1);
+}
+
+TEST_F(Scrolling, ShortContentRestsAtItsPivot) {
+  const auto column = AddScrollView(canvas, "Column", Box(0, 400, 500, 500), Scrolls::Vertically);
+  column->content->SetHeight(100);
+  fingers.Swipe({100, 500}, {100, 800});
+  EXPECT_GT(column->content->AnchoredPosition().y, 50);
+  fingers.Wait(2);
+  EXPECT_NEAR(column->content->ScreenRect().y, 800, 0.02);
+  column->content->SetHeight(1000);
+  EXPECT_NEAR(column->NormalizedPosition().y, 1, 1e-4);
+}
+
+class Typing : public ScreenFixture {
+protected:
+  Ref<TextField> field = AddTextField(canvas, "Name", Box(0, 0, 300, 80), "昵称", {.size = 40});
+};
+
+TEST_F(Typing, GoesToTheFieldThatWasTappedLast) {
+  const auto other = AddTextField(canvas, "Other", Box(0, 100, 300, 80), "");
+  std::vector<std::string> events;
+  field->onValueChanged.Add([&](const std::string& text) { events.push_back(text); });
+  field->onSubmit.Add([&](const std::string& text) { events.push_back("submit " + text); });
+  fingers.Type("lost");
+  fingers.Tap(MiddleOf(field));
+  fingers.Type("\b小e\u0301\b\x01明\n");
+  EXPECT_THAT(events, ElementsAre("小", "小e", "小e\u0301", "小", "小明", "submit 小明"));
+  EXPECT_FALSE(field->placeholder->IsEnabled());
+
+  fingers.Tap(MiddleOf(other));
+  fingers.Type("x");
+  other->GetNode().SetActive(false);
+  other->GetNode().SetActive(true);
+  fingers.Type("y");
+  EXPECT_EQ(other->Text(), "x");
+  EXPECT_EQ(field->label->Text(), "小明");
+}
+
+TEST_F(Typing, TheValidatorJudgesTypedCharactersAtTheCaret) {
+  field->validator = [](const std::string&, size_t position, char32_t added) -> char32_t {
+    if (added == U' ') return 0;
+    return added == U'#' ? U'0' + position : added;
+  };
+  field->SetText("一二 三");
+  fingers.Tap({45, 40});
+  fingers.Type("# #");
+  EXPECT_EQ(field->Text(), "一12二 三");
+}
+
+TEST_F(Typing, LongTextSlidesToKeepTheCaretInView) {
+  field->Focus();
+  fingers.Type("一二三四五六七八九十一二三四五六七八九十");
+  EXPECT_THAT(Look().Pixel(298, 40), Shows(INK));
+  EXPECT_THAT(Look().Pixel(277, 45), testing::Not(Shows(WHITE))) << "the last character's upright";
+  fingers.Wait(0.6f);
+  EXPECT_THAT(Look().Pixel(298, 40), Shows(WHITE)) << "blinking";
+  field->SetText("一");
+  EXPECT_EQ(field->caret->GetElement().ScreenRect().x, 40);
+}
+
+}  // namespace
+}  // namespace Velmor
