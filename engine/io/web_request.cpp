@@ -1,7 +1,9 @@
 #include "engine/io/web_request.h"
 
+#include <cstring>
 #include <utility>
 
+#include "engine/core/format.h"
 #include "engine/core/thread.h"
 #include "engine/core/world.h"
 #include "engine/io/files.h"
@@ -102,5 +104,14 @@ void WebRequest::Abort() {
 const std::string& WebRequest::Url() const { return m_transfer->url; }
 float WebRequest::Progress() const { return m_done ? 1 : m_transfer->progress.load(); }
 uint64_t WebRequest::DownloadedBytes() const { return m_transfer->downloadedBytes; }
+
+std::string FileUrl(const std::filesystem::path& path) {
+  std::string url = "file://";
+  for (const char byte : std::filesystem::absolute(path).string()) {
+    const auto code = static_cast<unsigned char>(byte);
+    url += code > ' ' && code < 0x7f && !std::strchr("%?#", byte) ? std::string(1, byte) : Format("%{0:x2}", int{code});
+  }
+  return url;
+}
 
 }  // namespace Velmor

@@ -19,6 +19,9 @@ namespace Velmor {
 
 struct WebTransfer;
 
+/// The URL of a local file, whatever characters its name has.
+std::string FileUrl(const std::filesystem::path& path);
+
 class WebRequest {
 public:
   using Completion = std::function<void(WebRequest&)>;

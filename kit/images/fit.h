@@ -19,11 +19,6 @@ inline Vec4 FitHeight(float rectRatio, float textureRatio, float offsetRate) {
   return {scale, (1 - scale) * offsetRate, 1, 0};
 }
 
-/// All of the texture shows.
-inline Vec4 FitInside(float rectRatio, float textureRatio, float offsetRate) {
-  return (rectRatio > textureRatio ? FitHeight : FitWidth)(rectRatio, textureRatio, offsetRate);
-}
-
 /// The middle of the texture covers all of the rectangle.
 inline Vec4 FitCovering(float rectRatio, float textureRatio) {
   return (rectRatio > textureRatio ? FitWidth : FitHeight)(rectRatio, textureRatio, 0.5f);

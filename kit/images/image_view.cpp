@@ -12,19 +12,7 @@ const PropertyId WidthHeightRadiusProps = "_WidthHeightRadius";
 const PropertyId EachCornerRadiusProps = "_EachCornerRadius";
 const PropertyId UvRectProps = "_UVRect";
 
-Vec4 Fit(ImageView::ScaleType scaleType, float rectRatio, float textureRatio) {
-  using enum ImageView::ScaleType;
-  switch (scaleType) {
-    case FitX: return FitWidth(rectRatio, textureRatio, 0.5f);
-    case FitY: return FitHeight(rectRatio, textureRatio, 0.5f);
-    case FitCenter: return FitInside(rectRatio, textureRatio, 0.5f);
-    case FitStart: return FitInside(rectRatio, textureRatio, 1);
-    case FitEnd: return FitInside(rectRatio, textureRatio, 0);
-    case CenterCrop: return FitCovering(rectRatio, textureRatio);
-    case FitXY: break;
-  }
-  return {1, 0, 1, 0};
-}
+float Ratio(const Rect& rect) { return rect.width / rect.height; }
 
 }  // namespace
 
@@ -48,17 +36,48 @@ void ImageView::SetMaterial() {
 }
 
 void ImageView::FreshFitParams() {
-  const Vec2 size = GetElement().Size();
-  if (!GetMaterial() || !HasTexture() || size.x == 0 || size.y == 0) return;
-  const Vec2 textureSize(GetTexture()->Width(), GetTexture()->Height());
-  GetMaterial()->SetVector(FitParams, Fit(scaleType, size.x / size.y, textureSize.x / textureSize.y));
+  const Rect& rect = GetElement().LocalRect();
+  if (!HasTexture() || rect.width == 0 || rect.height == 0) return;
+  switch (scaleType) {
+    case ScaleType::FitX: return FitX(rect, 0.5f);
+    case ScaleType::FitY: return FitY(rect, 0.5f);
+    case ScaleType::FitCenter: return CenterInside(rect);
+    case ScaleType::FitStart: return FitStart(rect);
+    case ScaleType::FitEnd: return FitEnd(rect);
+    case ScaleType::CenterCrop: return CenterCrop(rect);
+    default: return FitXY();
+  }
+}
+
+float ImageView::TextureRatio() const {
+  return static_cast<float>(GetTexture()->Width()) / static_cast<float>(GetTexture()->Height());
+}
+
+void ImageView::FitX(const Rect& rect, float offsetRate) {
+  SetShaderValue(FitParams, FitWidth(Ratio(rect), TextureRatio(), offsetRate));
+}
+
+void ImageView::FitY(const Rect& rect, float offsetRate) {
+  SetShaderValue(FitParams, FitHeight(Ratio(rect), TextureRatio(), offsetRate));
+}
+
+void ImageView::FitInside(const Rect& rect, float offsetRate) {
+  if (Ratio(rect) > TextureRatio()) return FitY(rect, offsetRate);
+  FitX(rect, offsetRate);
+}
+
+void ImageView::CenterCrop(const Rect& rect) { SetShaderValue(FitParams, FitCovering(Ratio(rect), TextureRatio())); }
+
+void ImageView::FitXY() { SetShaderValue(FitParams, {1, 0, 1, 0}); }
+
+void ImageView::SetShaderValue(PropertyId id, const Vec4& value) {
+  if (GetMaterial()) GetMaterial()->SetVector(id, value);
 }
 
 void ImageView::SetRoundCorner(const Rect& rect) {
-  if (!GetMaterial()) return;
   const bool eachCorner = glm::any(glm::greaterThan(cornerRadius, Vec4(0)));
-  GetMaterial()->SetVector(WidthHeightRadiusProps, {rect.width, rect.height, 0, 0});
-  GetMaterial()->SetVector(EachCornerRadiusProps, eachCorner ? cornerRadius : Vec4(radius));
+  SetShaderValue(WidthHeightRadiusProps, {rect.width, rect.height, 0, 0});
+  SetShaderValue(EachCornerRadiusProps, eachCorner ? cornerRadius : Vec4(radius));
 }
 
 void ImageView::OnTextureChanged(bool haveOldTexture) {
@@ -80,7 +99,7 @@ Routine ImageView::FreshNextFrame() {
 void ImageView::BuildMesh(GraphicMesh& mesh, const Rect& rect, float pixelsPerUnit) {
   CustomRawImage::BuildMesh(mesh, rect, pixelsPerUnit);
   // By this the shader tells from a texture coordinate how near a corner it is.
-  if (GetMaterial()) GetMaterial()->SetVector(UvRectProps, Vec4(UvRect().Min(), UvRect().Size()));
+  SetShaderValue(UvRectProps, Vec4(UvRect().Min(), UvRect().Size()));
 }
 
 }  // namespace Pellix::UI

@@ -30,6 +30,18 @@ protected:
   void BuildMesh(GraphicMesh& mesh, const Rect& rect, float pixelsPerUnit) override;
 
 private:
+  // The placements. Each needs a texture.
+  void FitX(const Rect& rect, float offsetRate);
+  void FitY(const Rect& rect, float offsetRate);
+  void FitInside(const Rect& rect, float offsetRate);
+  void CenterInside(const Rect& rect) { FitInside(rect, 0.5f); }
+  void FitStart(const Rect& rect) { FitInside(rect, 1); }
+  void FitEnd(const Rect& rect) { FitInside(rect, 0); }
+  void CenterCrop(const Rect& rect);
+  void FitXY();
+
+  float TextureRatio() const;
+  void SetShaderValue(PropertyId id, const Vec4& value);
   Routine FreshNextFrame();
 
   bool needFreshOnEnable = false;

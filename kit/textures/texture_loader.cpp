@@ -20,6 +20,7 @@ namespace Kivo {
 namespace {
 
 constexpr std::string_view TAG = "TextureLoader";
+constexpr const char* TEMP_SUFFIX = "_temp";
 
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -78,75 +79,79 @@ void RetainAndCache(const std::string& key, const TexturePtr& texture) {
   State().cache.try_emplace(key, texture);
 }
 
-/// One download or one file load, on its way to the requests that wait for it.
-struct Operation {
-  Operations* operations;
-  std::string key;
-  std::string path;
+void Complete(Operations& operations, const std::string& key, const TexturePtr& texture) {
+  // Taken out first, so that a callback that asks again starts afresh and is answered.
+  const std::vector<Request> waiting = std::move(operations.extract(key).mapped());
+  // The operation's own reference: no receiver's release may take the texture from those after it.
+  if (texture) RetainAndCache(key, texture);
+  for (const Request& request : waiting) {
+    TextureLoader::Retain(texture);
+    request.Deliver(texture);
+  }
+  TextureLoader::Release(texture);
+}
 
-  void Download(const std::string& url) const {
-    WebRequest::GetFile(url, TempPath(), [self = *this, url](WebRequest& request) {
+/// The first request for a key has to start the operation, and gets what that is to call. Later ones get nothing.
+TextureLoader::Callback Join(Operations& operations, const std::string& key, const Request& request) {
+  std::vector<Request>& waiting = operations[key];
+  waiting.push_back(request);
+  if (waiting.size() > 1) return nullptr;
+  return [&operations, key](const TexturePtr& texture) { Complete(operations, key, texture); };
+}
+
+struct LoadOperation {
+  TextureLoader::Callback completed;
+
+  void Load(const std::string& path) const {
+    WebRequest::GetImage(FileUrl(path), [*this, path](WebRequest& request) {
       if (!request.Succeeded()) {
-        Log::i(TAG, "download failed, url: {0}, path: {1}", url, self.path);
-        return self.Complete(nullptr);
+        Log::i(TAG, "load failed, path: {0} error: {1}", path, request.Error());
+        return completed(nullptr);
       }
-      Log::i(TAG, "download successfully, url: {0}, path: {1}", url, self.path);
-      RunInBackground([self] { self.MoveIntoPlace(); });
+      Log::i(TAG, "load successfully, path: {0}", path);
+      completed(std::make_shared<Texture>(request.GetImage()));
     });
-  }
-
-  void Load() const {
-    WebRequest::GetImage(FileUrl(path), [self = *this](WebRequest& request) {
-      if (!request.Succeeded()) {
-        Log::i(TAG, "load failed, path: {0} error: {1}", self.path, request.Error());
-        return self.Complete(nullptr);
-      }
-      Log::i(TAG, "load successfully, path: {0}", self.path);
-      self.Complete(std::make_shared<Texture>(request.GetImage()));
-    });
-  }
-
-  std::string TempPath() const { return path + "_temp"; }
-
-  /// On a pooled thread.
-  void MoveIntoPlace() const {
-    std::error_code error;
-    std::filesystem::rename(TempPath(), path, error);
-    if (error) Log::i(TAG, "move failed, path: {0} error: {1}", path, error.message());
-    MainHandler::Post([self = *this, error] { error ? self.Complete(nullptr) : self.Load(); });
-  }
-
-  void Complete(const TexturePtr& texture) const {
-    // Taken out first, so that a callback that asks again starts afresh and is answered.
-    const std::vector<Request> waiting = std::move(operations->extract(key).mapped());
-    // The operation's own reference: no receiver's release may take the texture from those after it.
-    if (texture) RetainAndCache(key, texture);
-    for (const Request& request : waiting) {
-      if (texture) TextureLoader::Retain(texture);
-      request.Deliver(texture);
-    }
-    TextureLoader::Release(texture);
-  }
-
-  /// True for the first request, which has to start the operation.
-  bool Join(const Request& request) const {
-    std::vector<Request>& waiting = (*operations)[key];
-    waiting.push_back(request);
-    return waiting.size() == 1;
   }
 };
 
-void LoadFile(const Operation& operation, const Request& request) {
-  Log::i(TAG, "file cache hit, path: {0}", operation.path);
-  if (!operation.Join(request)) return Log::i(TAG, "loading, path: {0}", operation.path);
-  Log::i(TAG, "start to load, path: {0}", operation.path);
-  operation.Load();
+struct DownloadOperation {
+  TextureLoader::Callback completed;
+
+  void Download(const std::string& url, const std::string& path) const {
+    WebRequest::GetFile(url, path + TEMP_SUFFIX, [*this, url, path](WebRequest& request) {
+      if (!request.Succeeded()) {
+        Log::i(TAG, "download failed, url: {0}, path: {1}", url, path);
+        return completed(nullptr);
+      }
+      Log::i(TAG, "download successfully, url: {0}, path: {1}", url, path);
+      TextureLoader::ExecuteIOTask([*this, path] { MoveAndLoad(path); });
+    });
+  }
+
+  void MoveAndLoad(const std::string& path) const {
+    std::error_code error;
+    std::filesystem::rename(path + TEMP_SUFFIX, path, error);
+    TextureLoader::ExecuteUITask([*this, path, error] {
+      if (!error) return LoadOperation{completed}.Load(path);
+      Log::i(TAG, "move failed, path: {0} error: {1}", path, error.message());
+      completed(nullptr);
+    });
+  }
+};
+
+void LoadFile(const std::string& key, const std::string& path, const Request& request) {
+  Log::i(TAG, "file cache hit, path: {0}", path);
+  const LoadOperation operation{Join(State().loadOperations, key, request)};
+  if (!operation.completed) return Log::i(TAG, "loading, path: {0}", path);
+  Log::i(TAG, "start to load, path: {0}", path);
+  operation.Load(path);
 }
 
-void DownloadFile(const Operation& operation, const std::string& url, const Request& request) {
-  if (!operation.Join(request)) return Log::i(TAG, "downloading, url: {0}, path: {1}", url, operation.path);
-  Log::i(TAG, "start to download, url: {0}, path: {1}", url, operation.path);
-  operation.Download(url);
+void DownloadFile(const std::string& key, const std::string& url, const std::string& path, const Request& request) {
+  const DownloadOperation operation{Join(State().downloadOperations, key, request)};
+  if (!operation.completed) return Log::i(TAG, "downloading, url: {0}, path: {1}", url, path);
+  Log::i(TAG, "start to download, url: {0}, path: {1}", url, path);
+  operation.Download(url, path);
 }
 
 void Serve(const std::string& url, const Request& request) {
@@ -157,20 +162,16 @@ void Serve(const std::string& url, const Request& request) {
 
   const bool remote = url.starts_with("http");
   const std::string path = remote ? State().cachePath + key : url;
-  if (std::error_code error; std::filesystem::is_regular_file(path, error)) {
-    LoadFile({&State().loadOperations, key, path}, request);
-  } else if (remote) {
-    DownloadFile({&State().downloadOperations, key, path}, url, request);
-  } else {
-    Log::i(TAG, "no such file, path: {0}", path);
-    request.Deliver(nullptr);
-  }
+  if (std::error_code error; std::filesystem::is_regular_file(path, error)) return LoadFile(key, path, request);
+  if (remote) return DownloadFile(key, url, path, request);
+  Log::i(TAG, "no such file, path: {0}", path);
+  request.Deliver(nullptr);
 }
 
 }  // namespace
 
 void TextureLoader::LoadTexture(Ref<Component> behaviour, std::string url, Callback callback) {
-  MainHandler::Post(
+  ExecuteUITask(
       [url = std::move(url), request = Request{std::move(behaviour), std::move(callback)}] { Serve(url, request); });
 }
 
@@ -198,8 +199,15 @@ void TextureLoader::Release(const TexturePtr& texture) {
   if (--count->second > 0) return;
   State().counter.erase(count);
   std::erase_if(State().cache, [&](const auto& entry) { return entry.second == texture; });
-  MainHandler::Post([texture] { texture->Unload(); });
+  ExecuteUITask([texture] { texture->Unload(); });
   Log::i(TAG, "Destroy");
+}
+
+void TextureLoader::ExecuteUITask(std::function<void()> task) { MainHandler::Post(std::move(task)); }
+
+void TextureLoader::ExecuteIOTask(std::function<void()> task) {
+  if (IsMainThread()) return RunInBackground(std::move(task));
+  task();
 }
 
 std::string TextureLoader::GenerateMD5(std::string_view content) {

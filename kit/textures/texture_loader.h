@@ -30,6 +30,10 @@ public:
   static void Retain(const std::shared_ptr<Texture>& texture);
   static void Release(const std::shared_ptr<Texture>& texture);
 
+  /// These run a task on the main thread, and off it; at once when called on such a thread.
+  static void ExecuteUITask(std::function<void()> task);
+  static void ExecuteIOTask(std::function<void()> task);
+
   /// The key of a URL in both caches: 32 upper-case hexadecimal digits.
   static std::string GenerateMD5(std::string_view content);
 };

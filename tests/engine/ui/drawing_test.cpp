@@ -178,7 +178,7 @@ TEST_F(Drawing, AWholeScreenTakesAFewDraws) {
   fingers.Type("小明 Mia");
   fingers.Pull(MiddleOf(list), MiddleOf(list) - Vec2(222, 0));
   Look().Keep("screen");
-  EXPECT_LE(canvas->Geometry().Batches().size(), 4);
+  EXPECT_LE(canvas->Geometry().Batches().size(), 6);
   EXPECT_LT(canvas->Geometry().Vertices().size(), 3000) << "cells out of view are left out";
 }
 

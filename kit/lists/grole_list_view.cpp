@@ -1,4 +1,4 @@
-#include "kit/lists/g_role_list_view.h"
+#include "kit/lists/grole_list_view.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "kit/lists/g_role_scroll_rect.h"
+#include "kit/lists/grole_scroll_rect.h"
 
 #include <cmath>
 
