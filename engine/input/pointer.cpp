@@ -20,7 +20,8 @@ std::vector<PointerHit> HitsAt(Vec2 screenPoint) {
   std::vector<PointerHit> hits;
   ElementHitTest()(screenPoint, hits);
   if (const Ref<Camera> camera = Camera::Main()) {
-    for (const RayHit& hit : CastRayThroughAll(camera->ScreenPointToRay(screenPoint), ANY_DISTANCE, camera->layerMask)) {
+    for (const RayHit& hit :
+         CastRayThroughAll(camera->ScreenPointToRay(screenPoint), ANY_DISTANCE, camera->layerMask)) {
       const float distance = camera->WorldToScreenPoint(hit.point).z;
       if (distance <= camera->farClip) hits.push_back({hit.collider->GetNode(), camera, distance});
     }

@@ -60,8 +60,8 @@ void Canvas::Fit() {
   if (!camera) return PlaceInWorld(node, Vec3(PixelSize() / 2.0f, 0), Quat(), Scale());
 
   const Node& eye = camera->GetNode();
-  const float halfHeight = camera->orthographic ? camera->orthographicSize
-                                                : planeDistance * std::tan(glm::radians(camera->fieldOfView) / 2);
+  const float halfHeight =
+      camera->orthographic ? camera->orthographicSize : planeDistance * std::tan(glm::radians(camera->fieldOfView) / 2);
   PlaceInWorld(node, eye.Position() + eye.Forward() * planeDistance, eye.Rotation(), 2 * halfHeight / size.y);
 }
 

@@ -29,7 +29,8 @@ void TextField::SetText(const std::string& text) {
   if (characters == m_text) return;
   m_text = std::move(characters);
   m_caret = m_text.size();
-  Edited();
+  Show();
+  onValueChanged(Text());
 }
 
 void TextField::Focus() {
@@ -69,7 +70,7 @@ void TextField::OnLateFrame() {
 
 void TextField::Type(const std::string& typed) {
   for (const char32_t character : ToUtf32(typed)) {
-    if (!HasFocus()) return;  // Also when a listener has just closed the field.
+    if (!HasFocus()) break;  // Also when a listener has just closed the field.
     if (character == U'\n') {
       onSubmit(Text());
     } else if (character == U'\b') {
@@ -78,13 +79,14 @@ void TextField::Type(const std::string& typed) {
       Insert(character);
     }
   }
+  Show();
 }
 
 void TextField::Insert(char32_t character) {
   if (validator) character = validator(Text(), m_caret, character);
   if (character == 0) return;
   m_text.insert(m_caret++, 1, character);
-  Edited();
+  onValueChanged(Text());
 }
 
 void TextField::DeleteBackwards() {
@@ -92,7 +94,7 @@ void TextField::DeleteBackwards() {
   const size_t length = SplitGraphemes(std::u32string_view(m_text).substr(0, m_caret)).back().size();
   m_caret -= length;
   m_text.erase(m_caret, length);
-  Edited();
+  onValueChanged(Text());
 }
 
 void TextField::MoveCaretTo(Vec2 screenPoint) {
@@ -100,21 +102,19 @@ void TextField::MoveCaretTo(Vec2 screenPoint) {
   const Element& line = label->GetElement();
   const std::optional<Vec2> point = line.ScreenToLocal(screenPoint);
   if (!point) return;
-  m_caret = 0;
-  for (const std::u32string_view grapheme : SplitGraphemes(m_text)) {
-    const float middle = (OffsetOf(m_caret) + OffsetOf(m_caret + grapheme.size())) / 2;
-    if (point->x - line.LocalRect().x < middle) break;
-    m_caret += grapheme.size();
-  }
+  const auto startOf = [&](std::u32string_view grapheme) {
+    return static_cast<size_t>(grapheme.data() - m_text.data());
+  };
+  const std::vector<std::u32string_view> graphemes = SplitGraphemes(m_text);
+  const auto next = std::ranges::partition_point(graphemes, [&](std::u32string_view grapheme) {
+    const float middle = (OffsetOf(startOf(grapheme)) + OffsetOf(startOf(grapheme) + grapheme.size())) / 2;
+    return middle <= point->x - line.LocalRect().x;
+  });
+  m_caret = next == graphemes.end() ? m_text.size() : startOf(*next);
   Show();
 }
 
 float TextField::OffsetOf(size_t position) const { return label->PreferredWidth(ToUtf8(m_text.substr(0, position))); }
-
-void TextField::Edited() {
-  Show();
-  onValueChanged(Text());
-}
 
 void TextField::Show() {
   m_blinkStart = Time::UnscaledNow();

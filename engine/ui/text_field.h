@@ -50,7 +50,6 @@ private:
   void DeleteBackwards();
   void MoveCaretTo(Vec2 screenPoint);
   float OffsetOf(size_t position) const;
-  void Edited();
   void Show();
 
   std::u32string m_text;

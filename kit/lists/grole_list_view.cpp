@@ -72,14 +72,16 @@ void GRoleListView::CalcAndSetContentSize() {
 /// The cells that lie wholly in the part of the content that hangs over one side of the view.
 int GRoleListView::CountHidden(float overhang, float padding) const {
   if (overhang <= 0) return 0;
-  return Clamp(RoundToInt(std::floor((spacingX + overhang - padding) / (cellTemplate->Width() + spacingX))), 0, cellCount);
+  return Clamp(RoundToInt(std::floor((spacingX + overhang - padding) / (cellTemplate->Width() + spacingX))), 0,
+               cellCount);
 }
 
 void GRoleListView::CalcIndexes() {
   if (!cellTemplate || !contentRT || !viewportRT) return;
   const float left = contentRT->AnchoredPosition().x;
   const int first = CountHidden(-(left + viewportOffsetLeft), paddingLeft);
-  const int end = cellCount - CountHidden(left + contentWidth - (viewportRT->Width() + viewportOffsetRight), paddingRight);
+  const int end =
+      cellCount - CountHidden(left + contentWidth - (viewportRT->Width() + viewportOffsetRight), paddingRight);
   std::vector<int> newIndexes;
   for (int index = first; index < end; ++index) newIndexes.push_back(index);
 

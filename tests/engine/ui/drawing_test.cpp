@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(Drawing, ChineseIsCrispAtAnyScaleAndPosition) {
-  const auto label = AddLabel(canvas, "Text", At(Center, {10.3f, 7.45f}, {101, 41}), "圖", {.size = 25}, Color::Black());
+  const auto label =
+      AddLabel(canvas, "Text", At(Center, {10.3f, 7.45f}, {101, 41}), "圖", {.size = 25}, Color::Black());
   for (const auto& [width, pixelSize] : {std::pair(750, 25.0f), {1080, 36}, {375, 12.5f}, {833, 27.75f}}) {
     Resize(width, 301);
     Step();
@@ -154,9 +155,10 @@ TEST_F(Drawing, AWholeScreenTakesAFewDraws) {
   Resize(1080, 1920);
   AddPlate(canvas, "Ground", Fill(), mist);
   AddLabel(canvas, "Title", TopBand(60, 90), "选择你的形象", {.size = 44, .bold = true});
-  AddLabel(canvas, "Hint", TopBand(140, 170, 60),
-           "挑一套喜欢的穿搭（之后随时可以在 Kivo 商城里更换），再给自己起个名字吧。Pick an outfit and tell your friends!",
-           {.size = 26, .alignment = TopLeft, .wrap = true}, INK.WithAlpha(0.6f));
+  AddLabel(
+      canvas, "Hint", TopBand(140, 170, 60),
+      "挑一套喜欢的穿搭（之后随时可以在 Kivo 商城里更换），再给自己起个名字吧。Pick an outfit and tell your friends!",
+      {.size = 26, .alignment = TopLeft, .wrap = true}, INK.WithAlpha(0.6f));
   const auto box = AddPlate(canvas, "Box", TopBand(96, 330, 60), WHITE, 24);
   AddTextField(box, "Name", Fill(32, 0, 32, 0), "输入昵称", {.size = 32})->Focus();
   AddLabel(canvas, "Small", TopBand(40, 450, 60), "小字也要清晰：鑫龘矗藏赢囊 12/36", {.size = 18, .alignment = Left});
