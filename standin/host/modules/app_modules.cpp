@@ -37,6 +37,7 @@ void DefineCommonUi(HostModules& modules) {
   modules.Define<string, Callback>("CommonUI.showDialog");
   modules.Define<>("CommonUI.back");
   modules.Define<>("CommonUI.gotoAppStore");
+  modules.Define<>("CommonUI.needPopUpdateDialog");
   modules.Define<string, string>("CommonUI.gotoVelmorScene");
   modules.Define<string>("CommonUI.openJumpURL");
 }

@@ -97,7 +97,7 @@ TEST_F(DressingTest, AnUnknownPartGivesTheFallbackOutfitAndOffersAnUpdateOnce) {
 
   Change(role, {HOODIE});
   role->SetSkinColor(RED);
-  EXPECT_EQ(role->GetPart(Top)->GetSkinMatList().front()->GetColor("_BaseColor"), RED);
+  EXPECT_EQ(role->GetPart(Hand)->GetSkinMatList().at(0)->GetColor("_BaseColor"), RED);
 }
 
 TEST_F(DressingTest, HairFollowsTheCapAndKeepsItsColour) {
