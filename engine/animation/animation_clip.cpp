@@ -13,7 +13,7 @@ namespace Velmor {
 namespace {
 
 // Rotations nearer than this, about 16 degrees, mix along the chord with no error that shows.
-constexpr float kNearRotation = 0.99f;
+constexpr float NEAR_ROTATION = 0.99f;
 
 // The last key at or before `seconds`, which lies within the keys.
 size_t FindKey(const std::vector<float>& times, float seconds) {
@@ -26,7 +26,7 @@ size_t FindKey(const std::vector<float>& times, float seconds) {
 
 Vec4 MixRotations(Vec4 from, Vec4 to, float share) {
   const float cosine = glm::dot(from, to);
-  if (cosine > kNearRotation) return UnitRotation(from + (to - from) * share);
+  if (cosine > NEAR_ROTATION) return UnitRotation(from + (to - from) * share);
   const float angle = std::acos(cosine);
   return UnitRotation(from * std::sin((1 - share) * angle) + to * std::sin(share * angle));
 }

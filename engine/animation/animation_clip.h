@@ -1,7 +1,6 @@
 // A motion: tracks that move nodes and weigh blend shapes, found by path. A clip never changes, so
 // any number of animators share it; events and looping belong to each animator. It can be built on
 // any thread.
-
 #pragma once
 
 #include <cmath>
@@ -15,7 +14,7 @@
 
 namespace Velmor {
 
-// A sum of rotations, held as x, y, z, w, made a rotation again.
+/// A sum of rotations, held as x, y, z, w, made a rotation again.
 inline Vec4 UnitRotation(Vec4 rotation) {
   const float squared = glm::dot(rotation, rotation);
   return squared > 1e-12f ? rotation * (1 / std::sqrt(squared)) : Vec4(0, 0, 0, 1);
@@ -23,36 +22,36 @@ inline Vec4 UnitRotation(Vec4 rotation) {
 
 class AnimationClip : public Asset {
 public:
-  // What one track drives.
+  /// What one track drives.
   struct Target {
     std::string path;
     TrackProperty property;
     std::string shape;
   };
 
-  // Throws std::invalid_argument for a track without keys, or whose values do not fit its times.
+  /// Throws std::invalid_argument for a track without keys, or whose values do not fit its times.
   AnimationClip(std::string clipName, const std::vector<Track>& tracks);
 
-  // Seconds to the last key.
+  /// Seconds to the last key.
   float Length() const { return m_length; }
-  // Not in the order of the tracks that were given.
+  /// Not in the order of the tracks that were given.
   std::span<const Target> Targets() const { return m_targets; }
 
-  // Writes one value for each target. Before a track's first key and after its last, that key holds.
+  /// Writes one value for each target. Before a track's first key and after its last, that key holds.
   void Sample(float seconds, std::span<Vec4> values) const;
 
 protected:
-  // An unloaded clip drives nothing. It keeps its length, so that whoever waits for its events still gets them.
+  /// An unloaded clip drives nothing. It keeps its length, so that whoever waits for its events still gets them.
   void OnUnload() override;
 
 private:
-  // Tracks with the same key times, which one search serves. A key's values lie side by side.
+  /// Tracks with the same key times, which one search serves. A key's values lie side by side.
   struct Timeline {
     std::vector<float> times;
     Interpolation interpolation;
     bool rotations;
     size_t trackCount;
-    // Rows of `trackCount` values: one row for each key, or three if it is cubic.
+    /// Rows of `trackCount` values: one row for each key, or three if it is cubic.
     std::vector<Vec4> rows;
 
     void Sample(float seconds, Vec4* values) const;

@@ -1,6 +1,5 @@
 // The states that an animator can be in, and the clips that its slots start with. A controller
 // never changes and is shared; what an animator puts into a slot is that animator's alone.
-
 #pragma once
 
 #include <map>
@@ -18,11 +17,11 @@ class AnimationController : public Asset {
 public:
   using Clips = std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>>;
 
-  // `clips` is by slot; a slot without one starts empty.
+  /// `clips` is by slot; a slot without one starts empty.
   AnimationController(std::string controllerName, std::vector<AnimationLayer> layers, const Clips& clips = {});
 
   const std::vector<AnimationLayer>& Layers() const { return m_layers; }
-  // Every slot that a state names, with the clip it starts with or null.
+  /// Every slot that a state names, with the clip it starts with or null.
   const Clips& Slots() const { return m_slots; }
 
 private:

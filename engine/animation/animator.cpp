@@ -13,7 +13,7 @@ namespace Velmor {
 namespace {
 
 // After a very long frame, or with a very short clip, only the events of this many last loops are sent.
-constexpr int kMaxLoopsAtOnce = 8;
+constexpr int MAX_LOOPS_AT_ONCE = 8;
 
 float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
 
@@ -165,9 +165,9 @@ float Animator::Slot::Length() const { return clip ? std::max(clip->Length(), 1e
 
 Animator::Mix Animator::MixOf(const AnimationState& state) const {
   const auto slotOf = [this](const BlendStop& stop) {
-    static const Slot kEmpty;
+    static const Slot EMPTY;
     const auto found = m_slots.find(stop.slot);
-    return found == m_slots.end() ? &kEmpty : &found->second;
+    return found == m_slots.end() ? &EMPTY : &found->second;
   };
   const float value = state.blend.size() > 1 ? GetFloat(state.blendParameter) : 0;
   const auto above = std::ranges::upper_bound(state.blend, value, {}, &BlendStop::threshold);
@@ -213,14 +213,14 @@ void Animator::WritePose() {
 }
 
 void Animator::CollectEvents(size_t layer, LayerPlayer::Playback& playback, std::vector<DueEvent>& due) const {
-  const double to = playback.time + LayerPlayer::kSlack;
+  const double to = playback.time + LayerPlayer::SLACK;
   const double from = std::exchange(playback.eventsSent, to);
   const Slot& slot = *MixOf(*playback.state).main;
   if (slot.events.empty()) return;
 
   const bool loops = Loops(*playback.state, slot);
   const size_t first = due.size();
-  for (int back = loops ? kMaxLoopsAtOnce - 1 : 0; back >= 0; --back) {
+  for (int back = loops ? MAX_LOOPS_AT_ONCE - 1 : 0; back >= 0; --back) {
     const double loopStart = loops ? std::floor(to) - back : 0;
     for (const auto& event : slot.events) {
       const double time = loopStart + std::clamp(event->time / slot.Length(), 0.0f, 1.0f);

@@ -4,7 +4,6 @@
 //
 // Clips and controllers are shared and never change. Whatever differs from one animator to the
 // next (the clip in a slot, whether it loops, its events) is set here, by slot.
-
 #pragma once
 
 #include <map>
@@ -25,9 +24,9 @@ namespace Velmor {
 class Renderer;
 
 enum class AnimatorCulling {
-  // Poses in every frame.
+  /// Poses in every frame.
   Never,
-  // Leaves the pose alone while no camera draws anything below its node. States and events go on.
+  /// Leaves the pose alone while no camera draws anything below its node. States and events go on.
   WhenUnseen,
 };
 
@@ -36,47 +35,47 @@ public:
   static constexpr int ANY_LAYER = -1;
 
   const std::shared_ptr<AnimationController>& Controller() const { return m_controller; }
-  // Starts afresh, with the controller's own clips and no events. May be null.
+  /// Starts afresh, with the controller's own clips and no events. May be null.
   void SetController(std::shared_ptr<AnimationController> controller);
 
   // Slots. Each of these ignores a slot that the controller lacks.
 
   std::shared_ptr<AnimationClip> Clip(std::string_view slot) const;
-  // Null empties the slot. A state that is playing it goes on from the same share of its length.
+  /// Null empties the slot. A state that is playing it goes on from the same share of its length.
   void SetClip(std::string_view slot, std::shared_ptr<AnimationClip> clip);
-  // Overrules the `loop` of the states that play the slot.
+  /// Overrules the `loop` of the states that play the slot.
   void SetLooping(std::string_view slot, bool looping);
-  // Sent whenever a state plays the slot past the event's time, or starts there: once a loop.
+  /// Sent whenever a state plays the slot past the event's time, or starts there: once a loop.
   void AddEvent(std::string_view slot, AnimationEvent event);
   void ClearEvents(std::string_view slot);
-  // Those of every slot.
+  /// Those of every slot.
   void ClearEvents();
 
   // States
 
-  // Cuts to the state, in the given layer or the first that has it; it shows at the next Advance.
-  // False when there is no such state.
+  /// Cuts to the state, in the given layer or the first that has it; it shows at the next Advance.
+  /// False when there is no such state.
   bool Play(std::string_view state, float normalizedTime = 0, int layer = ANY_LAYER);
-  // During a cross-fade, the state that is fading in. Empty for a layer that does not exist.
+  /// During a cross-fade, the state that is fading in. Empty for a layer that does not exist.
   std::string_view CurrentState(int layer = 0) const;
-  // How many of its lengths that state has played.
+  /// How many of its lengths that state has played.
   float NormalizedTime(int layer = 0) const;
 
-  // A trigger stays set until a transition spends it.
+  /// A trigger stays set until a transition spends it.
   void SetTrigger(std::string_view trigger) { m_triggers.emplace(trigger); }
   void ResetTrigger(std::string_view trigger);
   float GetFloat(std::string_view parameter) const;
   void SetFloat(std::string_view parameter, float value);
 
-  // Takes the transitions that are due, moves time on, writes the pose, and then sends the events
-  // that were passed, unless the animator is disabled. With 0 it shows the present state at once.
+  /// Takes the transitions that are due, moves time on, writes the pose, and then sends the events
+  /// that were passed, unless the animator is disabled. With 0 it shows the present state at once.
   void Advance(float seconds);
 
-  // Finds every target anew and shows each layer's first state from its start. Triggers are reset;
-  // slots, floats and the speed stay.
+  /// Finds every target anew and shows each layer's first state from its start. Triggers are reset;
+  /// slots, floats and the speed stay.
   void Rebind();
 
-  // 0 freezes.
+  /// 0 freezes.
   float speed = 1;
   AnimatorCulling culling = AnimatorCulling::Never;
 
@@ -96,15 +95,15 @@ private:
     float Length() const;
   };
 
-  // The one or two slots that a state plays at present.
+  /// The one or two slots that a state plays at present.
   struct Mix {
     const Slot* main;
     const Slot* other;
-    // At most a half.
+    /// At most a half.
     float otherShare;
   };
 
-  // An event that has been passed. It lapses if a receiver clears it, or plays its layer anew, first.
+  /// An event that has been passed. It lapses if a receiver clears it, or plays its layer anew, first.
   struct DueEvent {
     std::weak_ptr<const AnimationEvent> event;
     size_t layer;
@@ -132,7 +131,7 @@ private:
   LayerPlayer::Triggers m_triggers;
   std::vector<LayerPlayer> m_layers;
   Pose m_pose;
-  // Counts the times that the layers were started afresh.
+  /// Counts the times that the layers were started afresh.
   uint32_t m_restartCount = 0;
 
   std::vector<Ref<Renderer>> m_renderers;

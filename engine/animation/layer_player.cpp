@@ -7,7 +7,7 @@ namespace Velmor {
 namespace {
 
 // Fades that interrupt each other pile up; beyond this many, the oldest hardly shows.
-constexpr size_t kMaxPlaybacks = 4;
+constexpr size_t MAX_PLAYBACKS = 4;
 
 }  // namespace
 
@@ -60,16 +60,16 @@ bool LayerPlayer::IsDue(const Transition& transition, const Triggers& triggers) 
   const bool hasTrigger = !transition.trigger.empty();
   if (hasTrigger && !triggers.contains(transition.trigger)) return false;
   if (transition.exitTime < 0 && hasTrigger) return true;
-  return m_playbacks.back().time + kSlack >= (transition.exitTime < 0 ? 1 : transition.exitTime);
+  return m_playbacks.back().time + SLACK >= (transition.exitTime < 0 ? 1 : transition.exitTime);
 }
 
 void LayerPlayer::Enter(const AnimationState& state, double normalizedTime, float fadeSeconds) {
-  const bool fades = fadeSeconds > kSlack;
+  const bool fades = fadeSeconds > SLACK;
   if (!fades) m_playbacks.clear();
-  if (m_playbacks.size() == kMaxPlaybacks) m_playbacks.erase(m_playbacks.begin());
+  if (m_playbacks.size() == MAX_PLAYBACKS) m_playbacks.erase(m_playbacks.begin());
   m_playbacks.push_back({.state = &state,
                          .time = normalizedTime,
-                         .eventsSent = normalizedTime - kSlack,
+                         .eventsSent = normalizedTime - SLACK,
                          .fade = fades ? 0.0f : 1.0f,
                          .fadeRate = fades ? 1 / fadeSeconds : 0});
 }

@@ -1,7 +1,6 @@
 // What an animator has to do with nodes: it finds the targets of clips once, mixes the clips'
 // values layer by layer, and writes the result. Only what a playing clip drives is written; when
 // nothing drives a value any more, it gets back what it had before.
-
 #pragma once
 
 #include <cstdint>
@@ -17,23 +16,23 @@ namespace Velmor {
 
 class Pose {
 public:
-  // For each of a clip's targets, its channel here. Good until Reset.
+  /// For each of a clip's targets, its channel here. Good until Reset.
   using Binding = std::vector<uint32_t>;
 
   Binding Bind(const AnimationClip& clip);
 
-  // One evaluation is Begin, then for each layer some Adds and an EndLayer, then Write. What a
-  // layer's weights leave short of 1 is made up from the layers below.
+  /// One evaluation is Begin, then for each layer some Adds and an EndLayer, then Write. What a
+  /// layer's weights leave short of 1 is made up from the layers below.
   void Begin(Node& root);
   void Add(const AnimationClip& clip, const Binding& binding, float seconds, float weight);
   void EndLayer();
   void Write();
 
-  // Gives back everything that is driven, and forgets every target.
+  /// Gives back everything that is driven, and forgets every target.
   void Reset();
 
 private:
-  // One value of one node or renderer.
+  /// One value of one node or renderer.
   struct Channel {
     Vec4 value;
     Ref<Object> target;
@@ -46,7 +45,7 @@ private:
     void Set(const Vec4& newValue) const;
   };
 
-  // What a channel needs only when it is found, mixed or let go; apart, to keep the rest dense.
+  /// What a channel needs only when it is found, mixed or let go; apart, to keep the rest dense.
   struct Details {
     AnimationClip::Target address;
     Vec4 rest;
@@ -60,7 +59,7 @@ private:
   std::vector<Details> m_details;
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t> m_channelByAddress;
   std::vector<Vec4> m_samples;
-  // The Node::StructureVersion at which missing targets were last looked for.
+  /// The Node::StructureVersion at which missing targets were last looked for.
   uint64_t m_searchedVersion = 0;
   bool m_layerIsMixed = false;
 };

@@ -3,7 +3,6 @@
 //
 // Assets live as long as anyone holds them, with or without their bundle. Unload() takes them away
 // from everyone: live instances stay, but lose their meshes, textures and motions.
-
 #pragma once
 
 #include <memory>
@@ -22,19 +21,19 @@ class BundleContent;
 
 class Bundle : public Asset {
 public:
-  // Does all the work on this thread. Throws BundleError.
+  /// Does all the work on this thread. Throws BundleError.
   static std::shared_ptr<Bundle> Open(std::string_view file);
 
-  // Links content that was unpacked on any thread. Throws BundleError.
+  /// Links content that was unpacked on any thread. Throws BundleError.
   explicit Bundle(std::shared_ptr<BundleContent> content);
 
-  // In the bundle's order; the first is the main one. Each is a Template, AnimationClip,
-  // AnimationController, Material, Texture, Mesh, SpriteAtlas or TextAsset.
+  /// In the bundle's order; the first is the main one. Each is a Template, AnimationClip,
+  /// AnimationController, Material, Texture, Mesh, SpriteAtlas or TextAsset.
   const std::vector<std::shared_ptr<Asset>>& Assets() const { return m_assets; }
-  // Null for a bundle that has only scenes.
+  /// Null for a bundle that has only scenes.
   std::shared_ptr<Asset> MainAsset() const { return m_assets.empty() ? nullptr : m_assets.front(); }
 
-  // The first of Assets() with that name and type, or null.
+  /// The first of Assets() with that name and type, or null.
   template <class T>
   std::shared_ptr<T> Find(std::string_view assetName) const {
     for (const std::shared_ptr<Asset>& asset : m_assets) {
@@ -44,10 +43,10 @@ public:
   }
 
   const std::vector<std::string>& SceneNames() const { return m_sceneNames; }
-  // As Scenes::Load. It fails for an unknown name, and if the bundle goes before the scene is built.
+  /// As Scenes::Load. It fails for an unknown name, and if the bundle goes before the scene is built.
   std::shared_ptr<const SceneRequest> LoadScene(const std::string& sceneName) const;
 
-  // Lets bundles that are opened from now on refer to this one's assets by name.
+  /// Lets bundles that are opened from now on refer to this one's assets by name.
   void Share();
 
 protected:

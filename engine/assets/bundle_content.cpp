@@ -8,8 +8,8 @@ namespace Velmor {
 namespace {
 
 // Small files can decode to huge pictures, and a mesh is copied for each skin that it is used with.
-constexpr uint64_t kMaxPixels = 2 * Image::MAX_PIXELS;
-constexpr uint64_t kMaxMeshBytes = 256 << 20;
+constexpr uint64_t MAX_PIXELS = 2 * Image::MAX_PIXELS;
+constexpr uint64_t MAX_MESH_BYTES = 256 << 20;
 
 struct SharedContents : std::vector<std::weak_ptr<const BundleContent>> {};
 
@@ -19,8 +19,8 @@ bool IsA(const Asset& asset) {
 }
 
 uint64_t ImportedSize(const BundleMesh& mesh) {
-  constexpr uint64_t kBytesPerVertex = 64;
-  uint64_t bytes = mesh.name.size() + mesh.positions.size() * kBytesPerVertex;
+  constexpr uint64_t BYTES_PER_VERTEX = 64;
+  uint64_t bytes = mesh.name.size() + mesh.positions.size() * BYTES_PER_VERTEX;
   for (const ShapeData& shape : mesh.shapes) bytes += shape.name.size() + shape.positions.size() * sizeof(Vec3);
   for (const SubMeshData& subMesh : mesh.subMeshes) bytes += subMesh.indices.size() * sizeof(uint32_t);
   return bytes;
@@ -81,7 +81,7 @@ void BundleContent::UnpackMeshes() {
     const BundleMesh& mesh = m_data.meshes[index];
     const SkinData* skin = skinIndex == kNone ? nullptr : &m_data.skins[skinIndex];
     bytes += ImportedSize(mesh);
-    Require(bytes <= kMaxMeshBytes, "the meshes unpack to an absurd size");
+    Require(bytes <= MAX_MESH_BYTES, "the meshes unpack to an absurd size");
     variant = Keep(std::make_shared<Mesh>(ImportMesh(mesh, skin)), mesh.name);
     if (!m_meshes[index]) m_meshes[index] = variant;
   };
@@ -106,7 +106,7 @@ void BundleContent::UnpackTextures() {
     if (data.shared) return;
     const Image image = DecodeImage(std::exchange(data.image, {}));
     pixels += int64_t{image.width} * image.height;
-    Require(pixels <= kMaxPixels, "the textures unpack to an absurd size");
+    Require(pixels <= MAX_PIXELS, "the textures unpack to an absurd size");
     const TextureWrap wrap = data.repeat ? TextureWrap::Repeat : TextureWrap::Clamp;
     texture = Keep(std::make_shared<Texture>(image, Sampling{.wrapU = wrap, .wrapV = wrap, .mipmaps = true}), data.name);
   });

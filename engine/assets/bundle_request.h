@@ -7,7 +7,6 @@
 //   if (request->Succeeded()) Use(request->GetBundle());
 //
 // A damaged bundle fails its request and is not kept in the cache. Letting go of a request aborts it.
-
 #pragma once
 
 #include <cstdint>
@@ -28,26 +27,26 @@ public:
   static std::shared_ptr<BundleRequest> Create(std::string url);
   ~BundleRequest();
 
-  // Where the bundle of this URL is kept, below the device's data path.
+  /// Where the bundle of this URL is kept, below the device's data path.
   static std::filesystem::path CachePath(const std::string& url);
 
-  // Never completes inside this call. A second call does nothing.
+  /// Never completes inside this call. A second call does nothing.
   void Send();
-  // Makes a request that is not yet done fail at once, with the error "Request aborted".
+  /// Makes a request that is not yet done fail at once, with the error "Request aborted".
   void Abort();
 
   const std::string& Url() const { return m_url; }
   bool IsDone() const { return m_done; }
   bool Succeeded() const { return m_bundle != nullptr; }
-  // Empty unless the request has failed.
+  /// Empty unless the request has failed.
   const std::string& Error() const { return m_error; }
-  // 0 for a bundle that came from the cache.
+  /// 0 for a bundle that came from the cache.
   uint64_t DownloadedBytes() const;
-  // Null unless the request has succeeded.
+  /// Null unless the request has succeeded.
   const std::shared_ptr<Bundle>& GetBundle() const { return m_bundle; }
 
 private:
-  // With neither content nor an error, the cache did not have the file.
+  /// With neither content nor an error, the cache did not have the file.
   struct Outcome {
     std::shared_ptr<BundleContent> content;
     std::string error;

@@ -5,7 +5,6 @@
 //
 // The fields that a bundle may set are those that the class lists with VELMOR_FIELDS. They are all
 // set before any creation hook runs.
-
 #pragma once
 
 #include <concepts>
@@ -21,7 +20,7 @@ namespace Velmor {
 
 struct ComponentType {
   Ref<Component> (*add)(Node& node);
-  // Both throw JsonError for fields that do not fit; the second does nothing else.
+  /// Both throw JsonError for fields that do not fit; the second does nothing else.
   void (*fill)(Component& component, const Json& fields, FieldLinks& links);
   void (*check)(const Json& fields, FieldLinks& links);
 };
@@ -35,7 +34,7 @@ public:
     World::Service<ComponentTypes>().Add<T>(std::move(name));
   }
 
-  // Null for an unknown name.
+  /// Null for an unknown name.
   static const ComponentType* Find(std::string_view name);
 
 private:

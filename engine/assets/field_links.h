@@ -1,6 +1,5 @@
 // Reads the fields of a component that point at something: nodes and components of the same
 // instance, and assets. It is the context that ReadJson is given.
-
 #pragma once
 
 #include <concepts>
@@ -31,7 +30,7 @@ public:
     field = json.IsNull() ? nullptr : std::static_pointer_cast<T>(FindAsset(json.AsString(), fits));
   }
 
-  // Refuses what is not finite, which JSON can spell as a text or as a huge number.
+  /// Refuses what is not finite, which JSON can spell as a text or as a huge number.
   void Read(const Json& json, float& field);
 
   using AssetFilter = bool (*)(const Asset&);
@@ -39,7 +38,7 @@ public:
 protected:
   ~FieldLinks() = default;
 
-  // By index or by name.
+  /// By index or by name.
   virtual Ref<Node> FindNode(const Json& reference) = 0;
   virtual std::shared_ptr<Asset> FindAsset(const std::string& name, AssetFilter fits) = 0;
 };

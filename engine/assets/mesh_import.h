@@ -1,5 +1,4 @@
 // From a bundle's mesh to the renderer's.
-
 #pragma once
 
 #include "engine/assets/format/bundle_data.h"
@@ -7,7 +6,7 @@
 
 namespace Velmor {
 
-// Without a skin the mesh is rigid, whatever joints it has.
+/// Without a skin the mesh is rigid, whatever joints it has.
 MeshData ImportMesh(const BundleMesh& mesh, const SkinData* skin);
 
 }  // namespace Velmor

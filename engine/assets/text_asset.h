@@ -1,5 +1,4 @@
 // A named text that travels in a bundle, such as a preset in JSON.
-
 #pragma once
 
 #include <string>

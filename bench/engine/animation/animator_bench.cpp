@@ -8,21 +8,21 @@
 namespace Velmor {
 namespace {
 
-constexpr int kAvatars = 120;
-constexpr int kLimbs = 10;
-constexpr int kJointsPerLimb = 6;
-constexpr int kKeys = 61;
+constexpr int AVATARS = 120;
+constexpr int LIMBS = 10;
+constexpr int JOINTS_PER_LIMB = 6;
+constexpr int KEYS = 61;
 
 std::string JointName(int limb) { return "joint" + std::to_string(limb); }
 
 // Two seconds, baked at 30 keys a second.
 std::shared_ptr<AnimationClip> MakeClip(float degrees) {
   std::vector<Track> tracks;
-  for (int limb = 0; limb < kLimbs; ++limb) {
+  for (int limb = 0; limb < LIMBS; ++limb) {
     std::string path = JointName(limb);
-    for (int joint = 0; joint < kJointsPerLimb; ++joint, path += "/" + JointName(limb)) {
+    for (int joint = 0; joint < JOINTS_PER_LIMB; ++joint, path += "/" + JointName(limb)) {
       Track& track = tracks.emplace_back(Track{.path = path, .property = TrackProperty::Rotation});
-      for (int key = 0; key < kKeys; ++key) {
+      for (int key = 0; key < KEYS; ++key) {
         const Quat turn = FromEuler(degrees * std::sin(0.2f * static_cast<float>(key + joint)), 0, 0);
         track.times.push_back(static_cast<float>(key) / 30);
         track.values.insert(track.values.end(), {turn.x, turn.y, turn.z, turn.w});
@@ -39,17 +39,17 @@ void Crowd(benchmark::State& state, float blend) {
       std::make_shared<AnimationController>("Crowd", std::vector{AnimationLayer{.states = {move}}},
                                             AnimationController::Clips{{"walk", MakeClip(20)}, {"run", MakeClip(40)}});
   std::vector<Ref<Node>> joints;
-  for (int avatar = 0; avatar < kAvatars; ++avatar) {
+  for (int avatar = 0; avatar < AVATARS; ++avatar) {
     const Ref<Node> root = Node::Create("Avatar");
-    for (int limb = 0; limb < kLimbs; ++limb) {
-      for (int joint = 0; joint < kJointsPerLimb; ++joint) {
+    for (int limb = 0; limb < LIMBS; ++limb) {
+      for (int joint = 0; joint < JOINTS_PER_LIMB; ++joint) {
         joints.push_back((joint == 0 ? root : joints.back())->AddChild(JointName(limb)));
       }
     }
     const Ref<Animator> animator = root->AddComponent<Animator>();
     animator->SetController(controller);
     animator->SetFloat("Speed", blend);
-    animator->Play("Move", static_cast<float>(avatar) / kAvatars);
+    animator->Play("Move", static_cast<float>(avatar) / AVATARS);
   }
 
   for (auto _ : state) {

@@ -4,7 +4,6 @@
 // Everything is in the engine's axes: left-handed, y up, z forward, metres. The front of a triangle
 // a, b, c is the side that cross(b - a, c - a) points to. Texture coordinates start at the bottom
 // left of the picture. An int that refers to something is its index in the list of its kind, or kNone.
-
 #pragma once
 
 #include <algorithm>
@@ -26,9 +25,9 @@ namespace Velmor {
 inline constexpr int kNone = -1;
 
 struct ComponentData {
-  // The name under which the component's type is registered.
+  /// The name under which the component's type is registered.
   std::string type;
-  // A JSON object of its fields.
+  /// A JSON object of its fields.
   std::string fields = "{}";
 };
 
@@ -39,9 +38,9 @@ struct NodeData {
   Vec3 scale{1, 1, 1};
   std::vector<int> children;
   bool active = true;
-  // A layer's name; empty for the default layer.
+  /// A layer's name; empty for the default layer.
   std::string layer;
-  // A mesh gives the node a renderer: a skinned one if there is a skin or the mesh has shapes.
+  /// A mesh gives the node a renderer: a skinned one if there is a skin or the mesh has shapes.
   int mesh = kNone;
   int skin = kNone;
   std::vector<ComponentData> components;
@@ -50,29 +49,29 @@ struct NodeData {
 };
 
 struct SubMeshData {
-  // Three for each triangle.
+  /// Three for each triangle.
   std::vector<uint32_t> indices;
   int material = kNone;
 };
 
-// How far each vertex moves at weight 100.
+/// How far each vertex moves at weight 100.
 struct ShapeData {
   std::string name;
   std::vector<Vec3> positions;
-  // May be empty.
+  /// May be empty.
   std::vector<Vec3> normals;
-  // The weight that a renderer starts with.
+  /// The weight that a renderer starts with.
   float weight = 0;
 };
 
-// Every list of vertex values is empty or as long as `positions`.
+/// Every list of vertex values is empty or as long as `positions`.
 struct BundleMesh {
   std::string name;
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
   std::vector<Color> colors;
-  // Indices into the skin's bones, and their weights.
+  /// Indices into the skin's bones, and their weights.
   std::vector<std::array<uint16_t, 4>> joints;
   std::vector<Vec4> weights;
   std::vector<SubMeshData> subMeshes;
@@ -80,9 +79,9 @@ struct BundleMesh {
 };
 
 struct SkinData {
-  // Nodes of the template or scene that uses the skin.
+  /// Nodes of the template or scene that uses the skin.
   std::vector<int> bones;
-  // For each bone, from the mesh's space to the bone's, at rest.
+  /// For each bone, from the mesh's space to the bone's, at rest.
   std::vector<Mat4> bindPoses;
   int rootBone = kNone;
 };
@@ -92,13 +91,13 @@ using NamedValues = std::vector<std::pair<std::string, T>>;
 
 struct MaterialData {
   std::string name;
-  // Empty for the engine's plain lit shader.
+  /// Empty for the engine's plain lit shader.
   std::string shader;
   NamedValues<Color> colors;
   NamedValues<float> floats;
   NamedValues<Vec4> vectors;
   NamedValues<int> textures;
-  // Stands for the material of this name in a shared bundle.
+  /// Stands for the material of this name in a shared bundle.
   bool shared = false;
   bool transparent = false;
   bool doubleSided = false;
@@ -106,10 +105,10 @@ struct MaterialData {
 
 struct TextureData {
   std::string name;
-  // A PNG or JPEG file.
+  /// A PNG or JPEG file.
   std::string image;
   bool repeat = true;
-  // Stands for the texture of this name in a shared bundle.
+  /// Stands for the texture of this name in a shared bundle.
   bool shared = false;
 };
 
@@ -118,7 +117,7 @@ struct ClipData {
   std::vector<Track> tracks;
 };
 
-// A slot starts out holding the clip that has its name, if there is one.
+/// A slot starts out holding the clip that has its name, if there is one.
 struct ControllerData {
   std::string name;
   std::vector<AnimationLayer> layers;
@@ -128,7 +127,7 @@ struct ControllerData {
 
 struct SpriteData {
   std::string name;
-  // Pixels from the texture's bottom left.
+  /// Pixels from the texture's bottom left.
   float x = 0, y = 0, width = 0, height = 0;
 
   VELMOR_FIELDS(name, x, y, width, height)
@@ -157,7 +156,7 @@ struct SceneData {
 
 enum class AssetKind { Template, Clip, Controller, Material, Texture, Mesh, Atlas, Text };
 
-// A template's index is that of its root node, whose name it has.
+/// A template's index is that of its root node, whose name it has.
 struct AssetEntry {
   AssetKind kind = AssetKind::Template;
   int index = kNone;
@@ -166,7 +165,7 @@ struct AssetEntry {
 };
 
 struct BundleData {
-  // What the bundle offers, in order; the first is its main asset.
+  /// What the bundle offers, in order; the first is its main asset.
   std::vector<AssetEntry> assets;
   std::vector<SceneData> scenes;
 
@@ -180,7 +179,7 @@ struct BundleData {
   std::vector<AtlasData> atlases;
   std::vector<TextData> texts;
 
-  // Adds a node, as the last child of `parent` if there is one, and returns its index.
+  /// Adds a node, as the last child of `parent` if there is one, and returns its index.
   int AddNode(NodeData node, int parent = kNone) {
     const int index = static_cast<int>(nodes.size());
     nodes.push_back(std::move(node));

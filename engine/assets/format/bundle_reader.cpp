@@ -117,9 +117,9 @@ auto ReadAll(GltfSource& source, const char* kind, const std::vector<Record>& re
 void ReadContents(GltfSource& source, Gltf::Document::Extras contents, BundleData& bundle) {
   ForEach("asset", contents.assets, [&](const std::map<std::string, int>& entry) {
     Require(entry.size() == 1, "it must name one thing");
-    const auto kind = std::ranges::find(Gltf::kAssetKinds, entry.begin()->first);
-    Require(kind != std::end(Gltf::kAssetKinds), "its kind is unknown");
-    bundle.assets.push_back({static_cast<AssetKind>(kind - Gltf::kAssetKinds), entry.begin()->second});
+    const auto kind = std::ranges::find(Gltf::ASSET_KINDS, entry.begin()->first);
+    Require(kind != std::end(Gltf::ASSET_KINDS), "its kind is unknown");
+    bundle.assets.push_back({static_cast<AssetKind>(kind - Gltf::ASSET_KINDS), entry.begin()->second});
   });
 
   std::set<int> listed;

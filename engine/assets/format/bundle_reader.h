@@ -1,5 +1,4 @@
 // Reads bundle files, on any thread. The file may be hostile.
-
 #pragma once
 
 #include <functional>
@@ -12,11 +11,11 @@
 
 namespace Velmor {
 
-// Gives the bytes of a file that a model keeps beside itself, or nothing. The name is the model's: check it.
+/// Gives the bytes of a file that a model keeps beside itself, or nothing. The name is the model's: check it.
 using SideFileReader = std::function<std::optional<std::string>(const std::string& name)>;
 
-// Reads a .glb or .gltf file. What comes back has passed ValidateBundle. Throws BundleError, also
-// for a file that refers to others when there is no `sideFiles`.
+/// Reads a .glb or .gltf file. What comes back has passed ValidateBundle. Throws BundleError, also
+/// for a file that refers to others when there is no `sideFiles`.
 BundleData ReadBundle(std::string_view file, const SideFileReader& sideFiles = {});
 
 }  // namespace Velmor

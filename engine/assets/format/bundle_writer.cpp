@@ -150,7 +150,7 @@ private:
       Gltf::Attributes& target = primitive.targets.emplace_back();
       target["POSITION"] = AddOffsets(shape.positions);
       if (!shape.normals.empty() && !mesh.normals.empty()) target["NORMAL"] = AddOffsets(shape.normals);
-      entry.weights.push_back(shape.weight / Gltf::kFullWeight);
+      entry.weights.push_back(shape.weight / Gltf::FULL_WEIGHT);
       extras.targetNames.push_back(shape.name);
     }
     for (const SubMeshData& subMesh : mesh.subMeshes) {
@@ -236,9 +236,9 @@ private:
 
       const bool isShape = track.property == TrackProperty::Shape;
       std::vector<float> values = track.values;
-      if (isShape) std::ranges::for_each(values, [](float& weight) { weight /= Gltf::kFullWeight; });
-      const std::string interpolation(Gltf::kInterpolations[static_cast<int>(track.interpolation)]);
-      const std::string path(Gltf::kChannelPaths[static_cast<int>(track.property)]);
+      if (isShape) std::ranges::for_each(values, [](float& weight) { weight /= Gltf::FULL_WEIGHT; });
+      const std::string interpolation(Gltf::INTERPOLATIONS[static_cast<int>(track.interpolation)]);
+      const std::string path(Gltf::CHANNEL_PATHS[static_cast<int>(track.property)]);
       const int keys = Append(animation.samplers, {timeline->second, AddFloats(values, track.Width()), interpolation});
       animation.channels.push_back({keys, {isShape ? AddShapeHolder(track) : RigNode(track.path), path}});
     }
@@ -281,7 +281,7 @@ private:
     // Viewers show a scene, so the templates get one that the table does not list.
     Gltf::Scene templates{.name = "Templates"};
     for (const AssetEntry& asset : bundle.assets) {
-      contents.assets.push_back({{std::string(Gltf::kAssetKinds[static_cast<int>(asset.kind)]), asset.index}});
+      contents.assets.push_back({{std::string(Gltf::ASSET_KINDS[static_cast<int>(asset.kind)]), asset.index}});
       if (asset.kind == AssetKind::Template) templates.nodes.push_back(asset.index);
     }
     if (!templates.nodes.empty()) m_file.scenes.push_back(std::move(templates));

@@ -1,5 +1,4 @@
 // Makes bundle files, for tools that generate content. Needs neither a world nor a renderer.
-
 #pragma once
 
 #include <string>
@@ -9,9 +8,9 @@
 
 namespace Velmor {
 
-// The .glb file of `bundle`: valid glTF 2.0, and the same bytes for the same content. Normals,
-// rotations and skin weights are normalised on the way. Throws BundleError for content that the
-// reader would refuse.
+/// The .glb file of `bundle`: valid glTF 2.0, and the same bytes for the same content. Normals,
+/// rotations and skin weights are normalised on the way. Throws BundleError for content that the
+/// reader would refuse.
 std::string WriteBundle(BundleData bundle);
 
 }  // namespace Velmor

@@ -1,5 +1,4 @@
 // How this folder says no: each of these throws BundleError.
-
 #pragma once
 
 #include <string>
@@ -25,7 +24,7 @@ const T& At(const std::vector<T>& list, int index, const char* kind) {
   return list[index];
 }
 
-// Runs `work`, and puts the place before any complaint of its: "mesh 2: accessor 7: ...".
+/// Runs `work`, and puts the place before any complaint of its: "mesh 2: accessor 7: ...".
 template <typename Work>
 decltype(auto) Within(const char* kind, size_t index, Work work) {
   try {

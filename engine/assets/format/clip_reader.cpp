@@ -30,7 +30,7 @@ public:
   ClipData Read(const Gltf::Animation& animation) {
     ClipData clip{.name = animation.name};
     ForEach("channel", animation.channels, [&](const Gltf::Animation::Channel& channel) {
-      const auto property = FromName<TrackProperty>(Gltf::kChannelPaths, channel.target.path);
+      const auto property = FromName<TrackProperty>(Gltf::CHANNEL_PATHS, channel.target.path);
       // Anything else is for an extension to make sense of.
       if (!property || !channel.target.node) return;
 
@@ -48,7 +48,7 @@ public:
 
 private:
   Track ReadKeys(const Gltf::Animation::Keys& keys, TrackProperty property) {
-    const auto interpolation = FromName<Interpolation>(Gltf::kInterpolations, keys.interpolation);
+    const auto interpolation = FromName<Interpolation>(Gltf::INTERPOLATIONS, keys.interpolation);
     Require(interpolation.has_value(), "its interpolation is unknown");
     Track track{.property = property, .interpolation = *interpolation, .times = m_source.Floats(keys.input, 1)};
     track.values = m_source.Floats(keys.output, track.Width());
@@ -75,7 +75,7 @@ private:
                       weights.times.size() * sizeof(float));
       Track track{weights.path, TrackProperty::Shape, shapes[shape].name, weights.interpolation, weights.times};
       for (size_t i = shape; i < weights.values.size(); i += shapes.size()) {
-        track.values.push_back(weights.values[i] * Gltf::kFullWeight);
+        track.values.push_back(weights.values[i] * Gltf::FULL_WEIGHT);
       }
       clip.tracks.push_back(std::move(track));
     }

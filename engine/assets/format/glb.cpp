@@ -11,11 +11,11 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "glTF's numbers are copied as they lie");
 
-constexpr std::string_view kMagic = "glTF";
-constexpr std::string_view kJsonChunk = "JSON";
-constexpr std::string_view kBinaryChunk{"BIN\0", 4};
-constexpr uint32_t kVersion = 2;
-constexpr size_t kHeaderSize = 12;
+constexpr std::string_view MAGIC = "glTF";
+constexpr std::string_view JSON_CHUNK = "JSON";
+constexpr std::string_view BINARY_CHUNK{"BIN\0", 4};
+constexpr uint32_t VERSION = 2;
+constexpr size_t HEADER_SIZE = 12;
 
 std::string_view Take(std::string_view& rest, size_t size) {
   Require(size <= rest.size(), "the file is truncated");
@@ -44,37 +44,37 @@ void AppendChunk(std::string& file, std::string_view type, std::string_view cont
 }  // namespace
 
 GlbChunks SplitGlb(std::string_view file) {
-  if (!file.starts_with(kMagic)) {
+  if (!file.starts_with(MAGIC)) {
     const size_t start = file.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
     Require(start != file.npos && file[start] == '{', "this is not a glTF file");
     return {.json = file};
   }
 
-  std::string_view rest = file.substr(kMagic.size());
-  Require(TakeNumber(rest) == kVersion, "only version 2 of glTF is supported");
+  std::string_view rest = file.substr(MAGIC.size());
+  Require(TakeNumber(rest) == VERSION, "only version 2 of glTF is supported");
   const size_t length = TakeNumber(rest);
-  Require(length >= kHeaderSize, "the file's header is damaged");
-  rest = Take(rest, length - kHeaderSize);
+  Require(length >= HEADER_SIZE, "the file's header is damaged");
+  rest = Take(rest, length - HEADER_SIZE);
 
   GlbChunks chunks;
   while (!rest.empty()) {
     const size_t size = TakeNumber(rest);
-    const std::string_view type = Take(rest, kJsonChunk.size());
+    const std::string_view type = Take(rest, JSON_CHUNK.size());
     const std::string_view content = Take(rest, size);
-    if (type == kJsonChunk) chunks.json = content;
-    if (type == kBinaryChunk) chunks.binary = content;
+    if (type == JSON_CHUNK) chunks.json = content;
+    if (type == BINARY_CHUNK) chunks.binary = content;
   }
   return chunks;
 }
 
 std::string JoinGlb(GlbChunks chunks) {
   std::string body;
-  AppendChunk(body, kJsonChunk, chunks.json, ' ');
-  if (!chunks.binary.empty()) AppendChunk(body, kBinaryChunk, chunks.binary, '\0');
+  AppendChunk(body, JSON_CHUNK, chunks.json, ' ');
+  if (!chunks.binary.empty()) AppendChunk(body, BINARY_CHUNK, chunks.binary, '\0');
 
-  std::string file(kMagic);
-  AppendNumber(file, kVersion);
-  AppendNumber(file, kHeaderSize + body.size());
+  std::string file(MAGIC);
+  AppendNumber(file, VERSION);
+  AppendNumber(file, HEADER_SIZE + body.size());
   return file + body;
 }
 

@@ -1,5 +1,4 @@
 // The container of a binary glTF file: a header, a chunk of JSON and a chunk of bytes.
-
 #pragma once
 
 #include <string>
@@ -12,7 +11,7 @@ struct GlbChunks {
   std::string_view binary;
 };
 
-// Views into `file`. A file that starts as JSON does is all JSON. Throws BundleError.
+/// Views into `file`. A file that starts as JSON does is all JSON. Throws BundleError.
 GlbChunks SplitGlb(std::string_view file);
 
 std::string JoinGlb(GlbChunks chunks);

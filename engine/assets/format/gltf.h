@@ -1,6 +1,5 @@
 // The part of glTF 2.0 that bundles use, as JSON records, with what bundles add in `extras`. One
 // list of fields serves the reader and the writer. Private to this folder.
-
 #pragma once
 
 #include <map>
@@ -22,18 +21,18 @@ enum class Target { Vertices = 34962, Indices = 34963 };
 enum class Mode { Triangles = 4, TriangleStrip = 5, TriangleFan = 6 };
 enum class Wrap { Clamp = 33071, Repeat = 10497 };
 
-// In the order of TrackProperty, Interpolation and AssetKind.
-inline constexpr std::string_view kChannelPaths[] = {"translation", "rotation", "scale", "weights"};
-inline constexpr std::string_view kInterpolations[] = {"LINEAR", "STEP", "CUBICSPLINE"};
-inline constexpr std::string_view kAssetKinds[] = {"template", "clip", "controller", "material",
+/// In the order of TrackProperty, Interpolation and AssetKind.
+inline constexpr std::string_view CHANNEL_PATHS[] = {"translation", "rotation", "scale", "weights"};
+inline constexpr std::string_view INTERPOLATIONS[] = {"LINEAR", "STEP", "CUBICSPLINE"};
+inline constexpr std::string_view ASSET_KINDS[] = {"template", "clip", "controller", "material",
                                                    "texture",  "mesh", "atlas",      "text"};
 
-// A morph weight of 1 as a blend shape's weight.
-inline constexpr float kFullWeight = 100;
+/// A morph weight of 1 as a blend shape's weight.
+inline constexpr float FULL_WEIGHT = 100;
 
 constexpr std::string_view AccessorType(size_t width) {
-  constexpr std::string_view kVectors[] = {"SCALAR", "VEC2", "VEC3", "VEC4"};
-  return width == 16 ? "MAT4" : kVectors[width - 1];
+  constexpr std::string_view VECTORS[] = {"SCALAR", "VEC2", "VEC3", "VEC4"};
+  return width == 16 ? "MAT4" : VECTORS[width - 1];
 }
 
 struct Buffer {
@@ -235,7 +234,7 @@ struct Document {
     std::string generator;
     VELMOR_FIELDS(version, generator)
   };
-  // The table of contents.
+  /// The table of contents.
   struct Extras {
     std::vector<std::map<std::string, int>> assets;
     std::vector<int> scenes;

@@ -12,9 +12,9 @@ namespace {
 
 using Gltf::Scalar;
 
-constexpr uint64_t kMaxUnpackedBytes = 256 << 20;
+constexpr uint64_t MAX_UNPACKED_BYTES = 256 << 20;
 // A value of three characters can become a record of some hundred bytes.
-constexpr size_t kMaxJsonValues = 400'000;
+constexpr size_t MAX_JSON_VALUES = 400'000;
 
 // Numbers lying in a buffer view, `width` to an element.
 struct Elements {
@@ -100,7 +100,7 @@ std::string GltfSource::ImageBytes(const Gltf::Image& image) {
 
 void GltfSource::Charge(uint64_t bytes) {
   m_charged += bytes;
-  Require(m_charged <= kMaxUnpackedBytes, "the content unpacks to an absurd size");
+  Require(m_charged <= MAX_UNPACKED_BYTES, "the content unpacks to an absurd size");
 }
 
 bool GltfSource::IsJsonText(const Json& value) {
@@ -109,7 +109,7 @@ bool GltfSource::IsJsonText(const Json& value) {
 
 Json GltfSource::Parse(std::string_view text) {
   m_jsonValues += std::ranges::count_if(text, [](char c) { return c == ',' || c == '[' || c == '{'; });
-  Require(m_jsonValues <= kMaxJsonValues, "the file's JSON is absurdly long");
+  Require(m_jsonValues <= MAX_JSON_VALUES, "the file's JSON is absurdly long");
   return Json::Parse(text);
 }
 

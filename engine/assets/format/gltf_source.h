@@ -1,7 +1,6 @@
 // A glTF file opened for reading: its records, and checked access to the bytes behind them.
 // Everything that is unpacked is charged to one budget, because a small file can name the same
 // bytes, or none at all, any number of times. Every method throws BundleError.
-
 #pragma once
 
 #include <deque>
@@ -15,22 +14,22 @@ namespace Velmor {
 
 class GltfSource {
 public:
-  // Both arguments must outlive the source.
+  /// Both arguments must outlive the source.
   GltfSource(std::string_view file, const SideFileReader& sideFiles);
 
   const Gltf::Document& Records() const { return m_records; }
 
-  // How many numbers each element of an accessor has.
+  /// How many numbers each element of an accessor has.
   size_t Width(int accessor) const;
-  // An accessor's numbers, element after element. It must have that width.
+  /// An accessor's numbers, element after element. It must have that width.
   std::vector<float> Floats(int accessor, size_t width);
   std::vector<uint32_t> Integers(int accessor, size_t width);
-  // An image's file.
+  /// An image's file.
   std::string ImageBytes(const Gltf::Image& image);
 
   void Charge(uint64_t bytes);
 
-  // Keys that the record lacks are somebody else's, and are left alone.
+  /// Keys that the record lacks are somebody else's, and are left alone.
   template <typename Record>
   Record Extras(const Json& extras) {
     Record record;
@@ -58,7 +57,7 @@ private:
   size_t m_jsonValues = 0;
   Gltf::Document m_records;
   std::vector<std::string_view> m_buffers;
-  // The buffers that are not part of the file.
+  /// The buffers that are not part of the file.
   std::deque<std::string> m_fetched;
 };
 

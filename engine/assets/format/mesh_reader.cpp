@@ -43,7 +43,7 @@ public:
     const auto names = m_source.Extras<Gltf::Mesh::Extras>(mesh.extras).targetNames;
     for (size_t i = 0; i < m_mesh.shapes.size(); ++i) {
       m_mesh.shapes[i].name = i < names.size() ? names[i] : "shape " + std::to_string(i);
-      if (i < mesh.weights.size()) m_mesh.shapes[i].weight = mesh.weights[i] * Gltf::kFullWeight;
+      if (i < mesh.weights.size()) m_mesh.shapes[i].weight = mesh.weights[i] * Gltf::FULL_WEIGHT;
     }
     return std::move(m_mesh);
   }
@@ -98,9 +98,9 @@ private:
   template <typename Vector>
   void AddFloats(std::vector<Vector>& values, Gltf::Index accessor, Range range) {
     if (!accessor) return;
-    constexpr size_t kWidth = sizeof(Vector) / sizeof(float);
-    const std::vector<float> numbers = m_source.Floats(*accessor, kWidth);
-    std::memcpy(MakeRoom(values, range, numbers.size() / kWidth), numbers.data(), numbers.size() * sizeof(float));
+    constexpr size_t WIDTH = sizeof(Vector) / sizeof(float);
+    const std::vector<float> numbers = m_source.Floats(*accessor, WIDTH);
+    std::memcpy(MakeRoom(values, range, numbers.size() / WIDTH), numbers.data(), numbers.size() * sizeof(float));
   }
 
   void AddJoints(int accessor, Range range) {

@@ -11,24 +11,24 @@
 namespace Velmor {
 namespace {
 
-constexpr size_t kMaxNodes = 16384;
-constexpr size_t kMaxDepth = 256;
-constexpr size_t kMaxNodeName = 1024;
-constexpr size_t kMaxComponents = 4096;
-constexpr size_t kMaxClipTracks = 8192;
-constexpr uint64_t kMaxAnimatorBytes = 256 << 20;
+constexpr size_t MAX_NODES = 16384;
+constexpr size_t MAX_DEPTH = 256;
+constexpr size_t MAX_NODE_NAME = 1024;
+constexpr size_t MAX_COMPONENTS = 4096;
+constexpr size_t MAX_CLIP_TRACKS = 8192;
+constexpr uint64_t MAX_ANIMATOR_BYTES = 256 << 20;
 // Bones, sub-meshes and shapes over all renderers: each renderer keeps lists of its own, however
 // many share a mesh.
-constexpr size_t kMaxRendererEntries = 1 << 20;
+constexpr size_t MAX_RENDERER_ENTRIES = 1 << 20;
 // Far beyond any scene, and small enough that squares and products stay finite.
-constexpr float kMaxMagnitude = 1e12f;
+constexpr float MAX_MAGNITUDE = 1e12f;
 
 // T is a float, or made of nothing but floats.
 template <typename T>
 void RequireFinite(const T& value) {
   float numbers[sizeof(T) / sizeof(float)];
   std::memcpy(numbers, &value, sizeof numbers);
-  for (float number : numbers) Require(std::abs(number) <= kMaxMagnitude, "a number is absurd or not finite");
+  for (float number : numbers) Require(std::abs(number) <= MAX_MAGNITUDE, "a number is absurd or not finite");
 }
 
 template <typename T>
@@ -42,17 +42,17 @@ void RequireIndexOrNone(int index, size_t count, const char* kind) {
 
 // Roughly what one animator would keep if it played every clip and controller of the bundle.
 uint64_t AnimatorBytes(const BundleData& bundle) {
-  constexpr uint64_t kEntry = 256;
+  constexpr uint64_t ENTRY = 256;
   uint64_t bytes = 0;
   for (const ClipData& clip : bundle.clips) {
-    for (const Track& track : clip.tracks) bytes += kEntry + 2 * (track.path.size() + track.shape.size());
+    for (const Track& track : clip.tracks) bytes += ENTRY + 2 * (track.path.size() + track.shape.size());
   }
   for (const ControllerData& controller : bundle.controllers) {
     for (const AnimationLayer& layer : controller.layers) {
-      bytes += kEntry;
+      bytes += ENTRY;
       for (const AnimationState& state : layer.states) {
-        bytes += kEntry + state.slot.size();
-        for (const BlendStop& stop : state.blend) bytes += kEntry + stop.slot.size();
+        bytes += ENTRY + state.slot.size();
+        for (const BlendStop& stop : state.blend) bytes += ENTRY + stop.slot.size();
       }
     }
   }
@@ -74,7 +74,7 @@ public:
     ForEach("atlas", m_bundle.atlases, check);
     ForEach("scene", m_bundle.scenes, check);
     ForEach("asset", m_bundle.assets, check);
-    Require(m_animators * AnimatorBytes(m_bundle) <= kMaxAnimatorBytes, "the animators are absurdly large");
+    Require(m_animators * AnimatorBytes(m_bundle) <= MAX_ANIMATOR_BYTES, "the animators are absurdly large");
   }
 
 private:
@@ -121,9 +121,9 @@ private:
   }
 
   void Check(const NodeData& node) {
-    Require(node.name.size() <= kMaxNodeName, "its name is absurdly long");
+    Require(node.name.size() <= MAX_NODE_NAME, "its name is absurdly long");
     m_components += node.components.size();
-    Require(m_components <= kMaxComponents, "there are absurdly many components");
+    Require(m_components <= MAX_COMPONENTS, "there are absurdly many components");
     m_animators += node.AnimatorCount();
     RequireFinite(node.position);
     RequireFinite(node.rotation);
@@ -138,7 +138,7 @@ private:
       Require(m_bonesNeeded[node.mesh] <= bones, "its mesh uses a joint that its skin lacks");
       m_rendererEntries += bones;
     }
-    Require(m_rendererEntries <= kMaxRendererEntries, "the renderers are absurdly large");
+    Require(m_rendererEntries <= MAX_RENDERER_ENTRIES, "the renderers are absurdly large");
   }
 
   void Check(const MaterialData& material) {
@@ -149,7 +149,7 @@ private:
   }
 
   void Check(const ClipData& clip) {
-    Require(clip.tracks.size() <= kMaxClipTracks, "it has absurdly many tracks");
+    Require(clip.tracks.size() <= MAX_CLIP_TRACKS, "it has absurdly many tracks");
     ForEach("track", clip.tracks, [](const Track& track) {
       RequireFinite(track.times);
       RequireFinite(track.values);
@@ -249,7 +249,7 @@ void NormalizeRotations(Track& track) {
 }  // namespace
 
 std::vector<int> FindParents(const std::vector<NodeData>& nodes) {
-  Require(nodes.size() <= kMaxNodes, "there are absurdly many nodes");
+  Require(nodes.size() <= MAX_NODES, "there are absurdly many nodes");
   std::vector<int> parents(nodes.size(), kNone);
   ForEach("node", nodes, [&](const NodeData& node) {
     for (int child : node.children) {
@@ -259,7 +259,7 @@ std::vector<int> FindParents(const std::vector<NodeData>& nodes) {
   });
   ForEach("node", parents, [&](int parent) {
     for (size_t depth = 0; parent != kNone; parent = parents[parent]) {
-      Require(++depth < kMaxDepth, "it is in a cycle, or nested absurdly deep");
+      Require(++depth < MAX_DEPTH, "it is in a cycle, or nested absurdly deep");
     }
   });
   return parents;

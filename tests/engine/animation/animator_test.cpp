@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr float kClose = 1e-3f;
+constexpr float CLOSE = 1e-3f;
 
 // Moves a node along x.
 std::shared_ptr<AnimationClip> Slide(std::string path, float from, float to, float seconds = 1) {
@@ -77,23 +77,23 @@ TEST_F(AnimatorTest, PlaysFromANormalizedTimeAtItsSpeed) {
   EXPECT_FALSE(animator->Play("Missing"));
   ASSERT_TRUE(animator->Play("Hold", 0.25f));
   animator->Advance(0);
-  EXPECT_NEAR(HipX(), 5, kClose);
+  EXPECT_NEAR(HipX(), 5, CLOSE);
 
   animator->speed = 2;
   Run(0.2f);
-  EXPECT_NEAR(HipX(), 9, kClose);
+  EXPECT_NEAR(HipX(), 9, CLOSE);
 
   animator->speed = 0;
   animator->Play("Hold", 0.75f);
   Run(1);
-  EXPECT_NEAR(HipX(), 15, kClose);
+  EXPECT_NEAR(HipX(), 15, CLOSE);
 }
 
 TEST_F(AnimatorTest, AStateHoldsLoopsOrLeavesAtItsEnd) {
   for (const auto& [state, x, current] : {std::tuple{"Hold", 20, "Hold"}, {"Loop", 5, "Loop"}, {"Once", -1, "Idle"}}) {
     animator->Play(state);
     Run(2.5f);
-    EXPECT_NEAR(HipX(), x, kClose) << state;
+    EXPECT_NEAR(HipX(), x, CLOSE) << state;
     EXPECT_EQ(animator->CurrentState(), current);
   }
 }
@@ -107,11 +107,11 @@ TEST_F(AnimatorTest, OneTriggerCrossFadesEveryLayerAndIsSpent) {
 
   animator->SetTrigger("Idle");
   Run(0.1f);
-  EXPECT_NEAR(HipX(), 0.75f * 20 - 0.25f, kClose);
-  EXPECT_NEAR(knee->LocalPosition().x, 0.75f * 10 + 0.25f * 2, kClose) << "fades to what it had before the clip";
+  EXPECT_NEAR(HipX(), 0.75f * 20 - 0.25f, CLOSE);
+  EXPECT_NEAR(knee->LocalPosition().x, 0.75f * 10 + 0.25f * 2, CLOSE) << "fades to what it had before the clip";
   Run(0.4f);
-  EXPECT_NEAR(HipX(), -1, kClose);
-  EXPECT_NEAR(knee->LocalPosition().x, 2, kClose);
+  EXPECT_NEAR(HipX(), -1, CLOSE);
+  EXPECT_NEAR(knee->LocalPosition().x, 2, CLOSE);
 
   animator->Play("Hold");
   Run(0.1f);
@@ -137,13 +137,13 @@ TEST_F(AnimatorTest, FloatsBlendSlotsInStepAndPaceStates) {
     animator->SetFloat("Speed", speed);
     animator->Play("Move");
     Run(0.6f);
-    EXPECT_NEAR(HipX(), x, kClose) << speed;
+    EXPECT_NEAR(HipX(), x, CLOSE) << speed;
   }
 
   animator->SetFloat("Pace", 0.5f);
   animator->Play("Paced");
   Run(1);
-  EXPECT_NEAR(HipX(), 5, kClose);
+  EXPECT_NEAR(HipX(), 5, CLOSE);
 }
 
 TEST_F(AnimatorTest, TheLaterLayerWinsAndUndrivenValuesStay) {
@@ -169,12 +169,12 @@ TEST_F(AnimatorTest, KeepsPoseAndStateWhileDisabled) {
   root->SetActive(false);
   animator->Advance(0.5f);
   Run(1);
-  EXPECT_NEAR(HipX(), 5, kClose);
+  EXPECT_NEAR(HipX(), 5, CLOSE);
   EXPECT_THAT(Heard(), IsEmpty());
 
   root->SetActive(true);
   Run(0.1f);
-  EXPECT_NEAR(HipX(), 6, kClose);
+  EXPECT_NEAR(HipX(), 6, CLOSE);
   EXPECT_THAT(Heard(), ElementsAre("start"));
 }
 
@@ -223,8 +223,8 @@ TEST_F(AnimatorTest, AReceiverSeesThePoseAndMayFreezeReplayOrDestroy) {
   };
   PlayWithEvents("Hold");
   Run(3);
-  EXPECT_NEAR(seen, 19, kClose);
-  EXPECT_NEAR(HipX(), 19, kClose);
+  EXPECT_NEAR(seen, 19, CLOSE);
+  EXPECT_NEAR(HipX(), 19, CLOSE);
   Heard();
 
   listener->react = [&](const AnimationEvent&) {
@@ -235,7 +235,7 @@ TEST_F(AnimatorTest, AReceiverSeesThePoseAndMayFreezeReplayOrDestroy) {
   PlayWithEvents("Hold");
   world.Frame(2);
   EXPECT_THAT(Heard(), ElementsAre("start")) << "the end of the run that was replaced must not follow";
-  EXPECT_NEAR(HipX(), 10, kClose);
+  EXPECT_NEAR(HipX(), 10, CLOSE);
 
   int calls = 0;
   listener->react = [&](const AnimationEvent&) {
@@ -255,8 +255,8 @@ TEST_F(AnimatorTest, ACopySharesClipsButNotBonesEventsOrLooping) {
   twin->GetComponent<Animator>()->SetLooping("action", true);
   Run(2.5f);
 
-  EXPECT_NEAR(HipX(), 20, kClose);
-  EXPECT_NEAR(twin->Find("hip")->LocalPosition().x, 5, kClose);
+  EXPECT_NEAR(HipX(), 20, CLOSE);
+  EXPECT_NEAR(twin->Find("hip")->LocalPosition().x, 5, CLOSE);
   EXPECT_THAT(Heard(), ElementsAre("start", "end"));
   EXPECT_THAT(twin->GetComponent<Listener>()->heard, ElementsAre("start"));
 }

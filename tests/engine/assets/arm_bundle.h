@@ -46,7 +46,7 @@ inline BundleData ArmBundle(uint32_t rings = 4, uint32_t columns = 4) {
 
   bundle.meshes = {ArmMesh(rings, columns)};
   bundle.skins = {{{shoulder, elbow}, {Mat4(1), glm::translate(Mat4(1), Vec3(0, -2, 0))}, shoulder}};
-  // From the top: green, then blue for three rows.
+  /// From the top: green, then blue for three rows.
   const Image bands{1, 4, {0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
   bundle.textures = {{.name = "Bands", .image = EncodePng(bands), .repeat = false}};
   bundle.materials = {{.name = "Sleeve", .colors = {{"_BaseColor", {1, 0, 0, 1}}}},
