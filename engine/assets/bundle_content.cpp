@@ -79,21 +79,22 @@ void BundleContent::UnpackMeshes() {
     std::shared_ptr<Mesh>& variant = m_meshVariants[{index, skinIndex}];
     if (variant) return;
     const BundleMesh& mesh = m_data.meshes[index];
-    const SkinData* skin = skinIndex == kNone ? nullptr : &m_data.skins[skinIndex];
+    const SkinData* skin = skinIndex == NO_INDEX ? nullptr : &m_data.skins[skinIndex];
     bytes += ImportedSize(mesh);
     Require(bytes <= MAX_MESH_BYTES, "the meshes unpack to an absurd size");
     variant = Keep(std::make_shared<Mesh>(ImportMesh(mesh, skin)), mesh.name);
     if (!m_meshes[index]) m_meshes[index] = variant;
   };
   for (const NodeData& node : m_data.nodes) {
-    if (node.mesh != kNone) unpack(node.mesh, node.skin);
+    if (node.mesh != NO_INDEX) unpack(node.mesh, node.skin);
   }
 
   for (int index = 0; index < std::ssize(m_meshes); ++index) {
-    if (!m_meshes[index]) unpack(index, kNone);
+    if (!m_meshes[index]) unpack(index, NO_INDEX);
     // Instances still need the sub-meshes' materials and the shapes' weights.
     BundleMesh outline;
-    for (const SubMeshData& part : m_data.meshes[index].subMeshes) outline.subMeshes.push_back({.material = part.material});
+    for (const SubMeshData& part : m_data.meshes[index].subMeshes)
+      outline.subMeshes.push_back({.material = part.material});
     for (const ShapeData& shape : m_data.meshes[index].shapes) outline.shapes.push_back({.weight = shape.weight});
     m_data.meshes[index] = std::move(outline);
   }
@@ -108,7 +109,8 @@ void BundleContent::UnpackTextures() {
     pixels += int64_t{image.width} * image.height;
     Require(pixels <= MAX_PIXELS, "the textures unpack to an absurd size");
     const TextureWrap wrap = data.repeat ? TextureWrap::Repeat : TextureWrap::Clamp;
-    texture = Keep(std::make_shared<Texture>(image, Sampling{.wrapU = wrap, .wrapV = wrap, .mipmaps = true}), data.name);
+    texture =
+        Keep(std::make_shared<Texture>(image, Sampling{.wrapU = wrap, .wrapV = wrap, .mipmaps = true}), data.name);
   });
 }
 
@@ -180,8 +182,8 @@ std::shared_ptr<Asset> BundleContent::AssetAt(const AssetEntry& entry) const {
 MaterialList BundleContent::MaterialsOf(const NodeData& node) const {
   MaterialList materials;
   for (const SubMeshData& subMesh : m_data.meshes[node.mesh].subMeshes) {
-    materials.push_back(subMesh.material == kNone ? World::Service<PlainMaterial>().material
-                                                  : m_materials[subMesh.material]);
+    materials.push_back(subMesh.material == NO_INDEX ? World::Service<PlainMaterial>().material
+                                                     : m_materials[subMesh.material]);
   }
   return materials;
 }

@@ -71,7 +71,7 @@ private:
   std::vector<std::shared_ptr<SpriteAtlas>> m_atlases;
   std::vector<std::shared_ptr<TextAsset>> m_texts;
   std::vector<std::vector<PreparedComponent>> m_components;
-  /// By mesh and skin, or kNone: the engine keeps bind poses in the mesh.
+  /// By mesh and skin, or NO_INDEX: the engine keeps bind poses in the mesh.
   std::map<std::pair<int, int>, std::shared_ptr<Mesh>> m_meshVariants;
   std::vector<std::weak_ptr<Asset>> m_own;
   /// Only the first of each type under a name, so that no search is long.

@@ -26,7 +26,7 @@ void InstanceBuilder::AddComponents() {
   for (int index : m_order) {
     const NodeData& data = m_content.Data().nodes[index];
     Node& node = *m_nodes[index];
-    if (data.mesh != kNone) AddRenderer(data, node);
+    if (data.mesh != NO_INDEX) AddRenderer(data, node);
     for (const auto& prepared : m_content.ComponentsOf(index)) added.emplace_back(prepared.type.add(node), &prepared);
   }
   for (const auto& [component, prepared] : added) prepared->type.fill(*component, prepared->fields, *this);
@@ -38,16 +38,16 @@ void InstanceBuilder::AddRenderer(const NodeData& data, Node& node) const {
     renderer.SetMesh(m_content.MeshOf(data));
     renderer.SetSharedMaterials(m_content.MaterialsOf(data));
   };
-  if (data.skin == kNone && shapes.empty()) return dress(*node.AddComponent<MeshRenderer>());
+  if (data.skin == NO_INDEX && shapes.empty()) return dress(*node.AddComponent<MeshRenderer>());
 
   SkinnedRenderer& renderer = *node.AddComponent<SkinnedRenderer>();
   dress(renderer);
   for (int shape = 0; shape < std::ssize(shapes); ++shape) renderer.SetBlendShapeWeight(shape, shapes[shape].weight);
-  if (data.skin == kNone) return;
+  if (data.skin == NO_INDEX) return;
 
   const SkinData& skin = m_content.Data().skins[data.skin];
   for (int bone : skin.bones) renderer.bones.push_back(m_nodes[bone]);
-  if (skin.rootBone != kNone) renderer.rootBone = m_nodes[skin.rootBone];
+  if (skin.rootBone != NO_INDEX) renderer.rootBone = m_nodes[skin.rootBone];
 }
 
 void InstanceBuilder::Check(const BundleContent& content) {
@@ -65,7 +65,7 @@ void InstanceBuilder::Check(const BundleContent& content) {
 
 Ref<Node> InstanceBuilder::FindNode(const Json& reference) {
   if (!reference.IsString()) {
-    int index = kNone;
+    int index = NO_INDEX;
     ReadJson(reference, index);
     return At(m_nodes, index, "node");
   }

@@ -3,7 +3,7 @@
 //
 // Everything is in the engine's axes: left-handed, y up, z forward, metres. The front of a triangle
 // a, b, c is the side that cross(b - a, c - a) points to. Texture coordinates start at the bottom
-// left of the picture. An int that refers to something is its index in the list of its kind, or kNone.
+// left of the picture. An int that refers to something is its index in the list of its kind, or NO_INDEX.
 #pragma once
 
 #include <algorithm>
@@ -22,7 +22,7 @@
 
 namespace Velmor {
 
-inline constexpr int kNone = -1;
+inline constexpr int NO_INDEX = -1;
 
 struct ComponentData {
   /// The name under which the component's type is registered.
@@ -41,8 +41,8 @@ struct NodeData {
   /// A layer's name; empty for the default layer.
   std::string layer;
   /// A mesh gives the node a renderer: a skinned one if there is a skin or the mesh has shapes.
-  int mesh = kNone;
-  int skin = kNone;
+  int mesh = NO_INDEX;
+  int skin = NO_INDEX;
   std::vector<ComponentData> components;
 
   size_t AnimatorCount() const { return std::ranges::count(components, "Animator", &ComponentData::type); }
@@ -51,7 +51,7 @@ struct NodeData {
 struct SubMeshData {
   /// Three for each triangle.
   std::vector<uint32_t> indices;
-  int material = kNone;
+  int material = NO_INDEX;
 };
 
 /// How far each vertex moves at weight 100.
@@ -83,7 +83,7 @@ struct SkinData {
   std::vector<int> bones;
   /// For each bone, from the mesh's space to the bone's, at rest.
   std::vector<Mat4> bindPoses;
-  int rootBone = kNone;
+  int rootBone = NO_INDEX;
 };
 
 template <typename T>
@@ -135,7 +135,7 @@ struct SpriteData {
 
 struct AtlasData {
   std::string name;
-  int texture = kNone;
+  int texture = NO_INDEX;
   std::vector<SpriteData> sprites;
 
   VELMOR_FIELDS(name, texture, sprites)
@@ -159,7 +159,7 @@ enum class AssetKind { Template, Clip, Controller, Material, Texture, Mesh, Atla
 /// A template's index is that of its root node, whose name it has.
 struct AssetEntry {
   AssetKind kind = AssetKind::Template;
-  int index = kNone;
+  int index = NO_INDEX;
 
   bool operator==(const AssetEntry&) const = default;
 };
@@ -180,10 +180,10 @@ struct BundleData {
   std::vector<TextData> texts;
 
   /// Adds a node, as the last child of `parent` if there is one, and returns its index.
-  int AddNode(NodeData node, int parent = kNone) {
+  int AddNode(NodeData node, int parent = NO_INDEX) {
     const int index = static_cast<int>(nodes.size());
     nodes.push_back(std::move(node));
-    if (parent != kNone) nodes.at(parent).children.push_back(index);
+    if (parent != NO_INDEX) nodes.at(parent).children.push_back(index);
     return index;
   }
 };

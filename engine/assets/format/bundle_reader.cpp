@@ -49,8 +49,8 @@ NodeData Read(GltfSource& source, const Gltf::Node& node) {
                 .children = node.children,
                 .active = extras.active.value_or(true),
                 .layer = extras.layer.value_or(""),
-                .mesh = node.mesh.value_or(kNone),
-                .skin = node.skin.value_or(kNone)};
+                .mesh = node.mesh.value_or(NO_INDEX),
+                .skin = node.skin.value_or(NO_INDEX)};
   if (const auto& p = node.translation; IsGiven(p, 3)) data.position = {p[0], p[1], p[2]};
   if (const auto& q = node.rotation; IsGiven(q, 4)) data.rotation = Quat(q[3], q[0], q[1], q[2]);
   if (const auto& s = node.scale; IsGiven(s, 3)) data.scale = {s[0], s[1], s[2]};
@@ -64,7 +64,7 @@ BundleMesh Read(GltfSource& source, const Gltf::Mesh& mesh) { return ReadMesh(so
 SkinData Read(GltfSource& source, const Gltf::Skin& skin) {
   Require(!skin.joints.empty(), "it has no bones");
   SkinData data{.bones = skin.joints, .bindPoses = std::vector(skin.joints.size(), Mat4(1))};
-  data.rootBone = source.Extras<Gltf::Skin::Extras>(skin.extras).rootBone.value_or(skin.skeleton.value_or(kNone));
+  data.rootBone = source.Extras<Gltf::Skin::Extras>(skin.extras).rootBone.value_or(skin.skeleton.value_or(NO_INDEX));
   if (skin.inverseBindMatrices) {
     const std::vector<float> numbers = source.Floats(*skin.inverseBindMatrices, 16);
     Require(numbers.size() >= data.bindPoses.size() * 16, "it needs one bind pose for each bone");
@@ -92,14 +92,17 @@ MaterialData Read(GltfSource& source, const Gltf::Material& material) {
           .floats = {floats.begin(), floats.end()},
           .vectors = {vectors.begin(), vectors.end()},
           .textures = {textures.begin(), textures.end()},
-          .shared = shared.value_or(false), .transparent = material.alphaMode != "OPAQUE", .doubleSided = material.doubleSided};
+          .shared = shared.value_or(false),
+          .transparent = material.alphaMode != "OPAQUE",
+          .doubleSided = material.doubleSided};
 }
 
 TextureData Read(GltfSource& source, const Gltf::Texture& texture) {
-  if (source.Extras<Gltf::Texture::Extras>(texture.extras).shared == true) return {.name = texture.name, .shared = true};
+  if (source.Extras<Gltf::Texture::Extras>(texture.extras).shared == true)
+    return {.name = texture.name, .shared = true};
 
   const Gltf::Document& file = source.Records();
-  const Gltf::Image& image = At(file.images, texture.source.value_or(kNone), "image");
+  const Gltf::Image& image = At(file.images, texture.source.value_or(NO_INDEX), "image");
   source.Charge(image.name.size());
   // Modelling tools name the image and leave the texture unnamed.
   return {.name = texture.name.empty() ? image.name : texture.name,
@@ -139,7 +142,7 @@ std::vector<int> ShownNodes(const Gltf::Document& file, const std::vector<NodeDa
   const std::vector<int> parents = FindParents(nodes);
   std::vector<int> roots;
   for (size_t node = 0; node < parents.size(); ++node) {
-    if (parents[node] == kNone) roots.push_back(static_cast<int>(node));
+    if (parents[node] == NO_INDEX) roots.push_back(static_cast<int>(node));
   }
   return roots;
 }

@@ -24,7 +24,7 @@ int Append(std::vector<T>& list, std::type_identity_t<T> item) {
   return static_cast<int>(list.size()) - 1;
 }
 
-Gltf::Index Optional(int index) { return index == kNone ? Gltf::Index() : index; }
+Gltf::Index Optional(int index) { return index == NO_INDEX ? Gltf::Index() : index; }
 
 template <typename T>
 std::span<const float> Floats(const std::vector<T>& values) {
@@ -103,7 +103,8 @@ private:
   }
 
   int AddIndices(const std::vector<uint32_t>& indices, size_t vertices) {
-    if (vertices >= UINT16_MAX) return AddAccessor(AddView(indices, Target::Indices), Scalar::Uint32, indices.size(), 1);
+    if (vertices >= UINT16_MAX)
+      return AddAccessor(AddView(indices, Target::Indices), Scalar::Uint32, indices.size(), 1);
     const std::vector<uint16_t> narrow(indices.begin(), indices.end());
     return AddAccessor(AddView(narrow, Target::Indices), Scalar::Uint16, indices.size(), 1);
   }
@@ -130,13 +131,15 @@ private:
     const auto add = [&]<typename T>(const char* name, const std::vector<T>& values) {
       if (!values.empty()) attributes[name] = AddFloats(Floats(values), sizeof(T) / sizeof(float), Target::Vertices);
     };
-    attributes["POSITION"] = WithRange(AddFloats(Floats(mesh.positions), 3, Target::Vertices), Floats(mesh.positions), 3);
+    attributes["POSITION"] =
+        WithRange(AddFloats(Floats(mesh.positions), 3, Target::Vertices), Floats(mesh.positions), 3);
     add("NORMAL", mesh.normals);
     add("TEXCOORD_0", mesh.uvs);
     add("COLOR_0", mesh.colors);
     add("WEIGHTS_0", mesh.weights);
     if (!mesh.joints.empty()) {
-      attributes["JOINTS_0"] = AddAccessor(AddView(mesh.joints, Target::Vertices), Scalar::Uint16, mesh.joints.size(), 4);
+      attributes["JOINTS_0"] =
+          AddAccessor(AddView(mesh.joints, Target::Vertices), Scalar::Uint16, mesh.joints.size(), 4);
     }
     return attributes;
   }
@@ -181,7 +184,8 @@ private:
       if (value != standard) field = std::move(value);
     };
     setUnlessDefault(entry.translation, {node.position.x, node.position.y, node.position.z}, {0, 0, 0});
-    setUnlessDefault(entry.rotation, {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w}, {0, 0, 0, 1});
+    setUnlessDefault(entry.rotation, {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w},
+                     {0, 0, 0, 1});
     setUnlessDefault(entry.scale, {node.scale.x, node.scale.y, node.scale.z}, {1, 1, 1});
     m_file.nodes.push_back(std::move(entry));
   }
@@ -204,7 +208,10 @@ private:
                                                  {material.vectors.begin(), material.vectors.end()},
                                                  {material.textures.begin(), material.textures.end()}}};
     if (material.shared) extras.shared = true;
-    m_file.materials.push_back({.name = material.name, .alphaMode = material.transparent ? "BLEND" : "OPAQUE", .doubleSided = material.doubleSided, .extras = WriteJson(extras)});
+    m_file.materials.push_back({.name = material.name,
+                                .alphaMode = material.transparent ? "BLEND" : "OPAQUE",
+                                .doubleSided = material.doubleSided,
+                                .extras = WriteJson(extras)});
   }
 
   void Add(const TextureData& texture) {
@@ -274,7 +281,8 @@ private:
   }
 
   void AddContents(const BundleData& bundle) {
-    Gltf::Document::Extras contents{.controllers = bundle.controllers, .atlases = bundle.atlases, .texts = bundle.texts};
+    Gltf::Document::Extras contents{
+        .controllers = bundle.controllers, .atlases = bundle.atlases, .texts = bundle.texts};
     contents.scenes.resize(bundle.scenes.size());
     std::iota(contents.scenes.begin(), contents.scenes.end(), 0);
 

@@ -23,7 +23,7 @@ public:
       : m_source(source), m_bundle(bundle), m_parents(FindParents(bundle.nodes)) {
     // Paths start below an animator, as they do below the top of a tree.
     for (size_t node = 0; node < bundle.nodes.size(); ++node) {
-      if (bundle.nodes[node].AnimatorCount() > 0) m_parents[node] = kNone;
+      if (bundle.nodes[node].AnimatorCount() > 0) m_parents[node] = NO_INDEX;
     }
   }
 
@@ -57,7 +57,7 @@ private:
 
   std::string PathOf(int node) {
     std::vector<std::string_view> names;
-    for (; m_parents[node] != kNone; node = m_parents[node]) names.push_back(m_bundle.nodes[node].name);
+    for (; m_parents[node] != NO_INDEX; node = m_parents[node]) names.push_back(m_bundle.nodes[node].name);
     std::string path;
     for (std::string_view name : std::views::reverse(names)) {
       m_source.Charge(name.size() + 1);

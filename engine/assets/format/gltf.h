@@ -51,7 +51,7 @@ struct BufferView {
 };
 
 struct SparsePart {
-  int bufferView = kNone;
+  int bufferView = NO_INDEX;
   uint32_t byteOffset = 0;
   std::optional<Scalar> componentType;
   VELMOR_FIELDS(bufferView, byteOffset, componentType)
@@ -146,7 +146,7 @@ struct Scene {
 
 struct Material {
   struct TextureUse {
-    int index = kNone;
+    int index = NO_INDEX;
     VELMOR_FIELDS(index)
   };
   struct Pbr {
@@ -206,8 +206,8 @@ struct Texture {
 
 struct Animation {
   struct Keys {
-    int input = kNone;
-    int output = kNone;
+    int input = NO_INDEX;
+    int output = NO_INDEX;
     std::string interpolation = "LINEAR";
     VELMOR_FIELDS(input, output, interpolation)
   };
@@ -217,7 +217,7 @@ struct Animation {
     VELMOR_FIELDS(node, path)
   };
   struct Channel {
-    int sampler = kNone;
+    int sampler = NO_INDEX;
     ChannelTarget target;
     VELMOR_FIELDS(sampler, target)
   };

@@ -93,7 +93,7 @@ std::vector<uint32_t> GltfSource::Integers(int accessor, size_t width) { return 
 
 std::string GltfSource::ImageBytes(const Gltf::Image& image) {
   if (image.uri) return Fetch(*image.uri);
-  const std::string_view bytes = View(image.bufferView.value_or(kNone));
+  const std::string_view bytes = View(image.bufferView.value_or(NO_INDEX));
   Charge(bytes.size());
   return std::string(bytes);
 }
@@ -103,9 +103,7 @@ void GltfSource::Charge(uint64_t bytes) {
   Require(m_charged <= MAX_UNPACKED_BYTES, "the content unpacks to an absurd size");
 }
 
-bool GltfSource::IsJsonText(const Json& value) {
-  return value.IsString() && value.AsString().find_first_of("[{") == 0;
-}
+bool GltfSource::IsJsonText(const Json& value) { return value.IsString() && value.AsString().find_first_of("[{") == 0; }
 
 Json GltfSource::Parse(std::string_view text) {
   m_jsonValues += std::ranges::count_if(text, [](char c) { return c == ',' || c == '[' || c == '{'; });

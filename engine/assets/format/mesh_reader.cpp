@@ -73,7 +73,8 @@ private:
       std::iota(corners.begin(), corners.end(), range.first);
     }
     if (primitive.mode != Mode::Triangles) m_source.Charge(corners.size() * 3 * sizeof(uint32_t));
-    m_mesh.subMeshes.push_back({Triangulate(std::move(corners), primitive.mode), primitive.material.value_or(kNone)});
+    m_mesh.subMeshes.push_back(
+        {Triangulate(std::move(corners), primitive.mode), primitive.material.value_or(NO_INDEX)});
   }
 
   Range AddVertices(const Gltf::Primitive& primitive) {

@@ -37,7 +37,7 @@ void RequireFinite(const std::vector<T>& values) {
 }
 
 void RequireIndexOrNone(int index, size_t count, const char* kind) {
-  if (index != kNone) RequireIndex(index, count, kind);
+  if (index != NO_INDEX) RequireIndex(index, count, kind);
 }
 
 // Roughly what one animator would keep if it played every clip and controller of the bundle.
@@ -128,13 +128,13 @@ private:
     RequireFinite(node.position);
     RequireFinite(node.rotation);
     RequireFinite(node.scale);
-    if (node.mesh != kNone) {
+    if (node.mesh != NO_INDEX) {
       const BundleMesh& mesh = At(m_bundle.meshes, node.mesh, "mesh");
       m_rendererEntries += mesh.subMeshes.size() + mesh.shapes.size();
     }
-    if (node.skin != kNone) {
+    if (node.skin != NO_INDEX) {
       const size_t bones = At(m_bundle.skins, node.skin, "skin").bones.size();
-      Require(node.mesh != kNone && m_bonesNeeded[node.mesh] > 0, "it has a skin but no mesh with joints");
+      Require(node.mesh != NO_INDEX && m_bonesNeeded[node.mesh] > 0, "it has a skin but no mesh with joints");
       Require(m_bonesNeeded[node.mesh] <= bones, "its mesh uses a joint that its skin lacks");
       m_rendererEntries += bones;
     }
@@ -206,7 +206,7 @@ private:
     }
   }
 
-  void CheckRoot(int node) { Require(At(m_parents, node, "node") == kNone, "its root has a parent"); }
+  void CheckRoot(int node) { Require(At(m_parents, node, "node") == NO_INDEX, "its root has a parent"); }
 
   const BundleData& m_bundle;
   const std::vector<int> m_parents;
@@ -250,15 +250,15 @@ void NormalizeRotations(Track& track) {
 
 std::vector<int> FindParents(const std::vector<NodeData>& nodes) {
   Require(nodes.size() <= MAX_NODES, "there are absurdly many nodes");
-  std::vector<int> parents(nodes.size(), kNone);
+  std::vector<int> parents(nodes.size(), NO_INDEX);
   ForEach("node", nodes, [&](const NodeData& node) {
     for (int child : node.children) {
-      Require(At(parents, child, "node") == kNone, "a child of it has two parents");
+      Require(At(parents, child, "node") == NO_INDEX, "a child of it has two parents");
       parents[child] = static_cast<int>(&node - nodes.data());
     }
   });
   ForEach("node", parents, [&](int parent) {
-    for (size_t depth = 0; parent != kNone; parent = parents[parent]) {
+    for (size_t depth = 0; parent != NO_INDEX; parent = parents[parent]) {
       Require(++depth < MAX_DEPTH, "it is in a cycle, or nested absurdly deep");
     }
   });

@@ -8,7 +8,7 @@
 
 namespace Velmor {
 
-/// Each node's parent, or kNone. Throws BundleError unless the nodes form trees of a sane depth.
+/// Each node's parent, or NO_INDEX. Throws BundleError unless the nodes form trees of a sane depth.
 std::vector<int> FindParents(const std::vector<NodeData>& nodes);
 
 /// Throws BundleError.
