@@ -30,7 +30,7 @@ void RegisterCamera(const std::string& name, Framing framing) {
     const Ref<Camera> camera = root.AddComponent<Camera>();
     camera->fieldOfView = FIELD_OF_VIEW;
     camera->nearClip = 1;
-    camera->farClip = 2 * distance;
+    camera->farClip = 100;
     camera->clear = Camera::Clear::Color;
     camera->backgroundColor = {0, 0, 0, 0};
     camera->postProcessing = false;

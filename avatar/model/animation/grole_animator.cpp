@@ -87,8 +87,9 @@ void GRoleAnimator::ManualPlayAnimation(int animationId, float radio, Answer beg
 
 /// Ends the current play and makes this one current. False when it cannot be played, which it has then been told.
 bool GRoleAnimator::Prepare(int animationId, AnimationWarpType mode, float startNormalizedTime, Answers answers) {
-  if (CanPlay()) InnerStopAnimation("StopAnimation id: ");
-  if (!CanPlay()) {  // Asked again, since an answer to the old play may have destroyed the avatar.
+  const bool couldPlay = CanPlay();
+  if (couldPlay) InnerStopAnimation("StopAnimation id: ");
+  if (!couldPlay || !CanPlay()) {  // An answer to the old play may have destroyed the avatar.
     ReportError();
     CallIfSet(answers.complete, false);
     return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "avatar/assets/config_manager.h"
 #include "avatar/assets/res_manager.h"
 #include "avatar/assets/role_utils.h"
 
@@ -24,6 +25,12 @@ std::string MotionText(const StateInfo& state) {
 }
 
 void Answer(const StateInfo& state, bool finished) { CallIfSet(state.ExtraActionInfo.BizCallback, finished); }
+
+/// Null for an id without a bundle: the player refuses that at once, where a download would be retried for a minute.
+ResourceRequestPtr<AnimationClip> Preload(int animationId) {
+  if (GConfigManager::Instance().GetAnimationUrl(std::to_string(animationId)).empty()) return nullptr;
+  return ResManager::Instance().LoadAnimationAsync(animationId);
+}
 
 Until ReadyOrGone(Ref<GRole> role) {
   return {[role] { return !role || role->isReady(); }};
@@ -199,7 +206,7 @@ Routine RoomSceneAnim::LoadAndPlay(std::shared_ptr<Action> action) {
   RoleState& role = *action->role;
   Note("PlayAnimation start, {0}", *action);
   co_await ReadyOrGone(role.Role);
-  const RetainedRequest bundle(ResManager::Instance().LoadAnimationAsync(action->id));
+  const RetainedRequest bundle(Preload(action->id));
   co_await bundle.Get();
 
   Note("PlayAnimation resReady, {0}", *action);
