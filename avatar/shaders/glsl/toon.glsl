@@ -36,15 +36,14 @@ vec3 FullLight() {
   return light / max(1.0, max(light.r, max(light.g, light.b)));
 }
 
-
+vec3 Shade(vec3 albedo) { return Deepen(albedo, 0.5) * vec3(0.89, 0.85, 0.9); }
 
 vec3 Toon(vec3 albedo, vec3 normal) {
   vec3 view = ViewDirection(v_position);
   float facing = dot(normal, _LightDirection.xyz);
   float lit = smoothstep(0.02, 0.5, facing) * mix(0.3, 1.0, Shadow(v_position, normal));
-  vec3 shade = Deepen(albedo, 0.5) * vec3(0.89, 0.85, 0.9);
   // A little roundness within each side, and light that the floor throws back into the shade.
-  vec3 color = mix(shade * (1.0 + 0.06 * dot(normal, view)) * 0.96, albedo * (0.95 + 0.06 * facing), lit);
+  vec3 color = mix(Shade(albedo) * (0.96 + 0.06 * dot(normal, view)), albedo * (0.95 + 0.06 * facing), lit);
   float rim = smoothstep(0.55, 0.95, 1.0 - dot(normal, view)) * smoothstep(-0.4, 0.6, normal.y);
   return (color + rim * 0.13 * mix(albedo, vec3(1.0), 0.5)) * FullLight();
 }

@@ -39,6 +39,13 @@ Garment Model(const PartRow& row) {
   throw std::out_of_range("There is no design \"" + std::string(row.design) + "\"");
 }
 
+// From afar a lock of hair needs no thickness.
+Shape WithoutUndersides(Shape hair) {
+  const auto isHidden = [&](int corner) { return hair.vertices[corner].prominence < 1; };
+  std::erase_if(hair.triangles, [&](const Triangle& triangle) { return std::ranges::any_of(triangle, isHidden); });
+  return hair.Compact();
+}
+
 std::vector<int> AddMaterials(BundleData& bundle, const PartRow& row) {
   MaterialData skin = ToonMaterial("M_Body_Skin");
   skin.colors = {{"_BaseColor", Color::Hex(kDefaultSkin)}};
@@ -47,6 +54,8 @@ std::vector<int> AddMaterials(BundleData& bundle, const PartRow& row) {
   std::vector<Vec3> tints;
   for (uint32_t color : row.colors) tints.push_back(Rgb(color));
   MaterialData cloth = ToonMaterial(row.slot == Slot::Sock ? "M_Sock" : "M_Cloth", tints);
+  // One can see into skirts and capes, and behind locks.
+  cloth.doubleSided = row.slot == Slot::Hair || row.slot == Slot::Top || row.slot == Slot::Bottom;
   if (row.slot == Slot::Hair) cloth.floats = {{"_Sheen", 1}};
   return {Append(bundle.materials, cloth), Append(bundle.materials, skin),
           Append(bundle.materials, {"M_Glass", "Kivo/Glass"})};
@@ -82,7 +91,7 @@ void AddTracing(BundleData& bundle, int root, Slot slot) {
 BundleData PartBundle(const PartRow& row) {
   const Garment garment = Model(row);
   const Shape full = Simplified(garment.shape, BudgetOf(row).full);
-  const Shape low = Simplified(full, BudgetOf(row).low);
+  const Shape low = Simplified(row.slot == Slot::Hair ? WithoutUndersides(full) : full, BudgetOf(row).low);
 
   BundleData bundle;
   const int root = AddTemplate(bundle, Resource::Part(row.id).name);

@@ -38,7 +38,7 @@ Shape Brows(std::string_view designName, std::string_view expression, Detail det
     return kBrowSpot + Vec2(design.halfLength * (2 * t - 1), Spline<float>({heights[0], heights[1], heights[2]}, t));
   };
   Shape brow = Stroke(Segments(12, detail), line, design.widths);
-  brow.Fill({.color = Rgb(0x9a6a58), .area = 1, .slot = kLineLayer}).Bind("BN_facAdJ_eyebrow_R");
+  brow.Fill({.color = Rgb(0x9a6a58), .area = 1, .gloss = 1, .slot = kLineLayer}).Bind("BN_facAdJ_eyebrow_R");
   return brow.Add(OnTheLeft(brow));
 }
 

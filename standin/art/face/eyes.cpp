@@ -86,7 +86,8 @@ struct Eye {
   Shape Iris(char side) const {
     const Vec2 centre = kEyeSpot + Vec2(-0.003f, 0.002f);
     const int cells = detail == Detail::Full ? 4 : 1;
-    Shape iris = Patch(cells, cells, [&](float u, float v) { return centre + (Vec2(u, v) * 2.0f - 1.0f) * design.iris; });
+    Shape iris =
+        Patch(cells, cells, [&](float u, float v) { return centre + (Vec2(u, v) * 2.0f - 1.0f) * design.iris; });
     for (Vertex& vertex : iris.vertices) {
       vertex.uv = 0.5f + (SpotOf(vertex.position) - centre) / design.iris * Vec2(side == 'L' ? 0.5f : -0.5f, 0.5f);
     }
@@ -94,33 +95,33 @@ struct Eye {
   }
 
   Shape Skin() const {
-    return Patch(detail == Detail::Full ? 32 : 10, 2, [&](float u, float v) {
-      return glm::mix(Edge(u), kEyeSpot + Round(u, 0.3f) * kLidRadius, v);
-    });
+    return Patch(detail == Detail::Full ? 32 : 10, 2,
+                 [&](float u, float v) { return glm::mix(Edge(u), kEyeSpot + Round(u, 0.3f) * kLidRadius, v); });
   }
 
   Shape Lashes() const {
     const float width = design.lashWidth;
     const auto upperLid = [&](float t) { return Edge(glm::mix(0.0f, 0.485f, t)); };
-    Shape lashes = Stroke(Segments(20, detail), upperLid, {width * 0.25f, width, width, width * 0.9f, width * 0.65f, 0.001f});
+    Shape lashes =
+        Stroke(Segments(20, detail), upperLid, {width * 0.25f, width, width, width * 0.9f, width * 0.65f, 0.001f});
     for (int i = 0; i < design.flicks; ++i) {
       const Vec2 root = Edge(0.055f + 0.05f * i), reach = Vec2(0.019f - 0.003f * i, 0.005f + 0.005f * i);
       const auto flick = [&](float t) { return root + reach * Vec2(t, t * t); };
       lashes.Add(Stroke(Segments(4, detail), flick, {width * 0.9f, width * 0.55f, 0}));
     }
-    return lashes.Fill({.color = Rgb(0x3b2429), .slot = kLineLayer});
+    return lashes.Fill(Ink(0x3b2429));
   }
 
   // The lower lid's edge and the fold above the upper one.
   Shape Creases() const {
     const auto lowerLid = [&](float t) { return Edge(glm::mix(0.66f, 0.93f, t)); };
     const auto fold = [&](float t) { return Edge(glm::mix(0.2f, 0.41f, t)) + Vec2(-0.002f, 0.0115f); };
-    Shape creases = Stroke(8, lowerLid, {0, 0.0018f, 0.002f, 0}).Fill({.color = Rgb(0x8a5550), .slot = kLineLayer});
-    return creases.Add(Stroke(6, fold, {0, 0.0016f, 0}).Fill({.color = Rgb(0xb9796c), .slot = kLineLayer}));
+    Shape creases = Stroke(8, lowerLid, {0, 0.0018f, 0.002f, 0}).Fill(Ink(0x5a2c2c, 0.7f));
+    return creases.Add(Stroke(6, fold, {0, 0.0016f, 0}).Fill(Ink(0x7a3830, 0.45f)));
   }
 
   Shape Whole(char side) const {
-    Shape eye = White().Add(Iris(side)).Add(Skin());
+    Shape eye = White().Add(Iris(side)).Add(WithFaceMap(Skin()));
     if (detail == Detail::Full) eye.Add(Creases());
     return eye.Add(Lashes());
   }

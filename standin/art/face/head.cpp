@@ -23,7 +23,7 @@ float Blend(float a, float b, float fillet) {
 float Skull(Vec3 p) {
   const float cranium = Ellipsoid(p, {0, 1.125f, -0.005f}, {0.181f, 0.175f, 0.18f});
   const float cheeks = Ellipsoid(p, {0, 1.036f, 0.036f}, {0.152f, 0.098f, 0.131f});
-  
+
   const float nose = Ellipsoid(p, {0, kNoseSpot.y, 0.168f}, {0.011f, 0.009f, 0.01f});
   return Blend(Blend(cranium, cheeks, 0.04f), nose, 0.01f);
 }
@@ -105,8 +105,17 @@ Shape Ears() {
   return ear.Turn(About(kZ, -14) * About(kY, 46)).Move(kCentre).Mirror().Bind("head");
 }
 
+// A gleam on the bridge and a shadow under the tip are all that shows of the nose from the front.
+Shape NoseMarks() {
+  const auto down = [](float t) { return kNoseSpot + Vec2(0.002f, 0.022f - 0.015f * t); };
+  const auto under = [](float t) { return kNoseSpot + Vec2(0.006f * (2 * t - 1), -0.004f - 0.008f * t * (1 - t)); };
+  Shape gleam = Stroke(4, down, {0, 0.004f, 0.0048f, 0}).Fill(Ink(0xffffff, 0.5f)).Bind("BN_facAdJ_bridge");
+  return gleam.Add(Stroke(6, under, {0, 0.0024f, 0}).Fill(Ink(0xa04a40, 0.45f)));
+}
+
 Shape Neck() {
-  Shape neck = Loft({{0.86f, 0.05f, 0.04f}, {0.9f, 0.037f}, {0.94f, 0.036f}, {0.99f, 0.045f}}, {.sides = 14, .steps = 1});
+  Shape neck =
+      Loft({{0.86f, 0.05f, 0.04f}, {0.9f, 0.037f}, {0.94f, 0.036f}, {0.99f, 0.045f}}, {.sides = 14, .steps = 1});
   neck.Fill(Area(1)).Shade([](Vec3 p) { return glm::mix(Vec3(1), Vec3(0.9f, 0.76f, 0.76f), Ramp(0.87f, 0.94f, p.y)); });
   return neck.Bind([](Vec3 p) {
     return Weights::Of("chest").Towards("neck", Ramp(0.88f, 0.93f, p.y)).Towards("head", Ramp(0.92f, 0.98f, p.y));
@@ -119,13 +128,16 @@ Vec2 SpotOf(Vec3 position) { return {std::atan2(position.x, position.z) * kHeadR
 
 Shape HeadSkin(Detail detail) {
   const Shape head = Shape(SkullShape()).Add(Ears()).Add(Neck());
-  return detail == Detail::Full ? head : Simplified(head, 360);
+  return detail == Detail::Full ? NoseMarks().Add(head) : Simplified(head, 360);
+}
+
+Shape WithFaceMap(Shape skin) {
+  for (Vertex& vertex : skin.vertices) vertex.uv = FaceMapUv(vertex.position);
+  return skin;
 }
 
 Shape FaceSkin() {
-  Shape face = Shape(SkullShape()).Keep(InFront(0.085f) & Above(0.965f) & Below(1.2f));
-  for (Vertex& vertex : face.vertices) vertex.uv = FaceMapUv(vertex.position);
-  return face;
+  return WithFaceMap(Shape(SkullShape()).Keep(InFront(0.085f)).Keep(Above(0.965f)).Keep(Below(1.2f)));
 }
 
 Shape Patch(int columns, int rows, const std::function<Vec2(float u, float v)>& spot) {
@@ -133,10 +145,7 @@ Shape Patch(int columns, int rows, const std::function<Vec2(float u, float v)>& 
     const Vec2 at = spot(u, v);
     return SurfaceFrom(at.y * kY, {std::sin(at.x / kHeadRadius), 0, std::cos(at.x / kHeadRadius)});
   });
-  for (Vertex& vertex : patch.vertices) {
-    vertex = SkinAt(vertex.position);
-    vertex.uv = FaceMapUv(vertex.position);
-  }
+  for (Vertex& vertex : patch.vertices) vertex = SkinAt(vertex.position);
   return patch;
 }
 
@@ -149,7 +158,7 @@ Shape Stroke(int segments, const std::function<Vec2(float t)>& line, const std::
 
 Shape OnTheLeft(Shape feature) {
   for (Vertex& vertex : feature.Scale({-1, 1, 1}).vertices) {
-    if (vertex.paint.slot != kEyeLayer) vertex.uv = FaceMapUv(vertex.position);
+    if (vertex.paint.slot == kSkinLayer) vertex.uv = FaceMapUv(vertex.position);
     for (auto& [bone, share] : vertex.weights.influences) {
       if (bone.ends_with("_R")) bone = AvatarSkeleton()[std::string(bone.substr(0, bone.size() - 1)) + "L"].name;
     }

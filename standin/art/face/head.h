@@ -16,6 +16,11 @@ inline constexpr Rect kFaceMapArea{-0.2f, 0.9f, 0.4f, 0.4f};
 // Paint slots of the face's meshes.
 enum FaceLayer { kSkinLayer, kLineLayer, kEyeLayer };
 
+// The paint of lashes, brows and lips. Its gloss stands for its opacity.
+constexpr Paint Ink(uint32_t color, float opacity = 1) {
+  return {.color = Rgb(color), .gloss = opacity, .slot = kLineLayer};
+}
+
 // The face is drawn line by line, so its low level of detail is modelled too instead of being simplified.
 enum class Detail { Full, Low };
 
@@ -27,7 +32,9 @@ Vec2 SpotOf(Vec3 position);
 // The skull with its nose, ears and neck.
 Shape HeadSkin(Detail detail);
 
-// The front of the skull once more, with the texture coordinates of the make-up and sticker maps.
+// Gives skin the texture coordinates of the make-up and sticker maps.
+Shape WithFaceMap(Shape skin);
+// The front of the skull once more, with those coordinates.
 Shape FaceSkin();
 
 // A piece of the face's surface, painted as its skin is and bound to the bones that move it.

@@ -30,12 +30,12 @@ Weights HipWeights(Vec3 p, float spread) {
 Ring TorsoRing(Gender gender, float y, float ease) {
   static const std::vector<float> kHeights = {0.52f, 0.6f, 0.68f, 0.76f, 0.82f, 0.86f, 0.888f, kNeckline};
   // Width, depth, and how far forward.
-  static const std::vector<Vec3> kMale = {{0.122f, 0.078f, 0}, {0.114f, 0.08f, 0},  {0.108f, 0.079f, 0},
-                                          {0.108f, 0.078f, 0}, {0.11f, 0.071f, 0},  {0.11f, 0.061f, 0},
+  static const std::vector<Vec3> kMale = {{0.122f, 0.078f, 0}, {0.114f, 0.08f, 0}, {0.108f, 0.079f, 0},
+                                          {0.108f, 0.078f, 0}, {0.11f, 0.071f, 0}, {0.11f, 0.061f, 0},
                                           {0.084f, 0.047f, 0}, {0.032f, 0.031f, 0}};
-  static const std::vector<Vec3> kFemale = {{0.122f, 0.078f, 0},     {0.107f, 0.076f, 0}, {0.089f, 0.066f, 0},
+  static const std::vector<Vec3> kFemale = {{0.122f, 0.078f, 0},      {0.107f, 0.076f, 0}, {0.089f, 0.066f, 0},
                                             {0.096f, 0.074f, 0.005f}, {0.102f, 0.066f, 0}, {0.106f, 0.056f, 0},
-                                            {0.08f, 0.045f, 0},     {0.032f, 0.031f, 0}};
+                                            {0.08f, 0.045f, 0},       {0.032f, 0.031f, 0}};
   const Vec3 ring = AtHeight(kHeights, gender == Gender::Female ? kFemale : kMale, y);
   return {y, ring.x + ease, ring.y + ease, ring.z};
 }
@@ -50,8 +50,15 @@ Shape& OntoArm(Shape& shape) { return shape.Turn(RotationBetween(-kY, kArmDirect
 Shape& OntoLeg(Shape& shape) { return shape.Move(kX * kHip.x); }
 
 Shape BareArm() {
-  Shape arm = Loft({{-0.305f, 0}, {-0.295f, 0.019f, 0.021f}, {-0.26f, 0.023f, 0.024f}, {-0.2f, 0.029f}, {-0.15f, 0.029f},
-                    {-0.08f, 0.032f}, {-0.01f, 0.033f}, {0.02f, 0.023f}, {0.033f, 0}},
+  Shape arm = Loft({{-0.305f, 0},
+                    {-0.295f, 0.019f, 0.021f},
+                    {-0.26f, 0.023f, 0.024f},
+                    {-0.2f, 0.029f},
+                    {-0.15f, 0.029f},
+                    {-0.08f, 0.032f},
+                    {-0.01f, 0.033f},
+                    {0.02f, 0.023f},
+                    {0.033f, 0}},
                    {.sides = 14});
   return OntoArm(arm).Fill(kBare);
 }
@@ -68,8 +75,12 @@ Shape BareLeg() {
 }
 
 Shape BareHand() {
-  Shape hand = Loft({{-0.358f, 0}, {-0.352f, 0.013f, 0.03f}, {-0.33f, 0.021f, 0.035f}, {-0.305f, 0.022f, 0.03f},
-                     {-0.285f, 0.0205f, 0.0225f}, {-0.27f, 0.015f}},
+  Shape hand = Loft({{-0.358f, 0},
+                     {-0.352f, 0.013f, 0.03f},
+                     {-0.33f, 0.021f, 0.035f},
+                     {-0.305f, 0.022f, 0.03f},
+                     {-0.285f, 0.0205f, 0.0225f},
+                     {-0.27f, 0.015f}},
                     {.sides = 14, .boxiness = 0.1f});
   const TubeStyle style{.sides = 8, .rows = 5};
   constexpr float kLengths[] = {0.026f, 0.034f, 0.038f, 0.034f};
@@ -116,12 +127,15 @@ Weights LegWeights(Vec3 p) {
 }
 
 Weights SkirtWeights(Vec3 p) {
-  // It lags behind the thighs by about as much as it flares, and so comes to lie on the lap of someone sitting.
+  // The front lags behind the thighs by the angle that it stands off them, and so lies on the lap of someone sitting.
+  const Vec2 fromHip{p.z, kHip.y - p.y};
+  const float touching = std::asin(std::min(0.088f / glm::length(fromHip), 1.0f));
+  const float clearance = glm::degrees(std::atan2(fromHip.x, std::max(fromHip.y, 0.0f)) - touching);
+  const float following = Ramp(0.6f, 0.5f, p.y) * (1 - std::max(clearance, 0.0f) / 90);
+
   const Weights thighs = Weights::Of("thigh_L").Towards("thigh_R", Ramp(-0.07f, 0.07f, p.x));
   const Weights calves = Weights::Of("calf_L").Towards("calf_R", Ramp(-0.09f, 0.09f, p.x));
-  return SpineWeights(p)
-      .Towards(thighs, 0.84f * Ramp(0.6f, 0.48f, p.y))
-      .Towards(calves, 0.5f * Ramp(kKnee.y + 0.03f, kKnee.y - 0.08f, p.y));
+  return SpineWeights(p).Towards(thighs, following).Towards(calves, 0.4f * Ramp(kKnee.y, kKnee.y - 0.08f, p.y));
 }
 
 }  // namespace Standin::Art

@@ -51,7 +51,7 @@ std::vector<FaceBoneSubTabData> ShapeTab() {
                         Both("cheek", -0.002f, 0.003f) + Both("Zygomatic", 0, 0);
   return {
       {"Shape", "脸型", {{"脸宽", Sideways(width)}, {"脸长", Down(length)}}},
-      Movable("颧骨", "cheek", 0.012f, 45),
+      Movable("颧骨", "cheek", 0.016f, 45),
       Movable("颞骨", "Zygomatic", 0.01f, 45),
       Movable("苹果肌", "buccinator", 0.01f, 35),
       Movable("下颚", "jaw", 0.014f, 45),
@@ -87,7 +87,7 @@ FaceBoneSubTabData EyebrowTab() {
 FaceBoneSubTabData NoseTab() {
   return {"Nose",
           "默认",
-          {{"鼻梁上下", Down(One("bridge", 0.01f, -0.01f))},
+          {{"鼻梁上下", Down(One("bridge", 0.005f, -0.012f))},
            {"鼻梁前后", Forward(One("bridge", -0.004f, 0.009f), 90)},
            {"鼻尖上下", Down(One("nose", 0.005f, -0.005f))},
            {"鼻尖前后", Forward(One("nose", -0.004f, 0.008f), 90)},

@@ -13,10 +13,10 @@ namespace {
 
 // How much dearer it is to move an open edge or a border between paints than the surface itself.
 constexpr double kBorderStiffness = 3;
-// The distance, in metres, that handing a point over to an entirely different bone counts as.
-constexpr double kBoneChangeDistance = 0.02;
-// The same for a change from black to white.
-constexpr double kShadeChangeDistance = 0.012;
+// Where a bone's share changes by 1 over this many metres, sliding along the change is as dear as leaving the surface.
+constexpr float kJointLength = 0.012f;
+// The same for paint that changes from black to white.
+constexpr float kShadeLength = 0.014f;
 
 // The sum of the squared distances from a set of weighted planes.
 struct Quadric {
@@ -91,6 +91,16 @@ private:
     return glm::cross(at(b) - at(a), at(c) - at(a));
   }
 
+  // How fast, and which way, a value of the vertices grows across a triangle.
+  template <class Value>
+  Vec3 Slope(int triangle, Value value) const {
+    const auto [a, b, c] = m_shape.triangles[triangle];
+    const auto rise = [&](int corner) { return value(m_shape.vertices[corner]) - value(m_shape.vertices[a]); };
+    const Vec3 normal = Normal(triangle);
+    const Vec3 along = (At(b) - At(a)) * rise(c) - (At(c) - At(a)) * rise(b);
+    return glm::cross(Unit(normal), along) / std::max(glm::length(normal), 1e-12f);
+  }
+
   void AddSurface(int triangle) {
     const auto [a, b, c] = m_shape.triangles[triangle];
     if (m_pointOf[a] == m_pointOf[b] || m_pointOf[b] == m_pointOf[c] || m_pointOf[c] == m_pointOf[a]) return;
@@ -99,8 +109,15 @@ private:
     // Weighing by size rather than by area keeps buttons and bows from being sacrificed to broad surfaces.
     const Vec3 normal = Normal(triangle);
     const double weight = std::sqrt(glm::length(normal)) * m_shape.vertices[a].prominence;
+    const std::string_view bone = m_shape.vertices[a].weights.influences[0].bone;
+    const Vec3 joint = kJointLength * Slope(triangle, [&](const Vertex& at) { return at.weights.ShareOf(bone); });
+    const Vec3 shade = kShadeLength * Slope(triangle, [](const Vertex& at) { return at.paint.color.g; });
     for (int corner : {a, b, c}) {
-      m_points[m_pointOf[corner]].quadric.AddPlane(At(a), Unit(normal), weight);
+      Quadric& quadric = m_points[m_pointOf[corner]].quadric;
+      quadric.AddPlane(At(a), Unit(normal), weight);
+      for (Vec3 slope : {joint, shade}) {
+        quadric.AddPlane(At(corner), Unit(slope), weight * std::min(glm::dot(slope, slope), 1.0f));
+      }
       m_points[m_pointOf[corner]].triangles.push_back(triangle);
     }
   }
@@ -134,17 +151,10 @@ private:
   }
 
   double Cost(int from, int to) const {
-    const Vertex &source = m_shape.vertices[from], &target = m_shape.vertices[to];
-    double handedOver = 0;
-    for (const auto& [bone, share] : source.weights.influences) {
-      if (share > 0) handedOver += std::max(share - target.weights.ShareOf(bone), 0.0f);
-    }
-    const double reshaded = glm::distance(source.paint.color, target.paint.color);
-    const double change = handedOver * kBoneChangeDistance + std::min(reshaded, 0.15) * kShadeChangeDistance;
     // A trace of the edge's length keeps triangles well shaped where the surface is flat.
-    const double slide = 0.015 * glm::distance(source.position, target.position);
+    const double slide = 0.015 * glm::distance(At(from), At(to));
     const Quadric& quadric = m_points[from].quadric;
-    return quadric.ErrorAt(target.position) + quadric.weight * (change * change + slide * slide);
+    return quadric.ErrorAt(At(to)) + quadric.weight * slide * slide;
   }
 
   bool Folds(int from, int to) const {

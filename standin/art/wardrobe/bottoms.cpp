@@ -8,8 +8,11 @@ constexpr float kSkirtWaist = 0.63f;
 
 // The right leg, as wide as `radius` at the knee and `hemRadius` at the hem.
 Shape TrouserLeg(Gender gender, float hem, float radius, float hemRadius) {
-  std::vector<Ring> rings = {{hem + 0.004f, 0.02f}, {hem, hemRadius - 0.005f}, {hem + 0.012f, hemRadius},
-                             {glm::mix(hem, 0.48f, 0.3f), radius}, {glm::mix(hem, 0.48f, 0.65f), radius, radius + 0.002f}};
+  std::vector<Ring> rings = {{hem + 0.004f, 0.02f},
+                             {hem, hemRadius - 0.005f},
+                             {hem + 0.012f, hemRadius},
+                             {glm::mix(hem, 0.48f, 0.3f), radius},
+                             {glm::mix(hem, 0.48f, 0.65f), radius, radius + 0.002f}};
   // Towards the waist it widens into its half of the hips.
   const auto centre = [](float y) { return kHip.x * Ramp(0.64f, 0.47f, y); };
   for (float y : {0.48f, 0.52f, 0.56f, 0.6f, 0.64f}) {
@@ -37,12 +40,11 @@ Garment PairOf(Shape leg, float hem) {
   return {leg.Shade(UnderTheTop).Mirror().Bind(LegWeights), SectionsAbove(hem)};
 }
 
-Region SideStripe(float halfWidth) {
-  return Beyond(kX * 0.09f, kX) & InFront(-halfWidth) & !InFront(halfWidth);
-}
+Region SideStripe(float halfWidth) { return Beyond(kX * 0.09f, kX) & InFront(-halfWidth) & !InFront(halfWidth); }
 
 Garment Trousers(Gender gender) {
-  const Shape leg = TrouserLeg(gender, kLongHem, 0.055f, 0.052f).Add(TurnUp(kLongHem - 0.004f, 0.0545f, 0.022f, kMain.Shaded(0.94f)));
+  const Shape leg =
+      TrouserLeg(gender, kLongHem, 0.055f, 0.052f).Add(TurnUp(kLongHem - 0.004f, 0.0545f, 0.022f, kMain.Shaded(0.94f)));
   return PairOf(leg, kLongHem);
 }
 
@@ -60,7 +62,7 @@ Garment Joggers(Gender gender) {
 }
 
 Garment Shorts(Gender gender) {
-  const float hem = gender == Gender::Female ? 0.425f : 0.35f;
+  const float hem = gender == Gender::Female ? 0.405f : 0.35f;
   return PairOf(TrouserLeg(gender, hem, 0.064f, 0.064f).Add(TurnUp(hem - 0.004f, 0.067f, 0.022f, kTrim)), hem);
 }
 
@@ -74,28 +76,27 @@ Garment CargoShorts(Gender gender) {
 
 Shape SkirtCloth(Gender gender, const SkirtCut& cut) { return Skirt(TorsoRing(gender, kSkirtWaist, 0.005f), cut); }
 
-Garment Hang(Shape skirt, const Shape& cloth, Gender gender) {
-  return {skirt.Shade(UnderTheTop).Add(Lining(Shape(cloth).Keep(Below(0.54f)), kMain)).Bind(SkirtWeights).Add(Seat(gender).Keep(Below(0.56f))), 1};
-}
+Garment Hang(Shape skirt) { return {skirt.Shade(UnderTheTop).Bind(SkirtWeights).Add(UnderShorts()), 2}; }
 
 Garment FlaredSkirt(Gender gender) {
-  const Shape cloth = SkirtCloth(gender, {.hem = 0.41f, .radius = 0.18f, .folds = 9, .foldDepth = 0.07f, .fullness = 0.45f});
-  Shape skirt = Shape(cloth).Add(Piping(cloth.Borders()[0], 0.007f, 54).Fill(kTrim));
-  return Hang(skirt, cloth, gender);
+  const Shape cloth =
+      SkirtCloth(gender, {.hem = 0.375f, .radius = 0.187f, .folds = 9, .foldDepth = 0.07f, .fullness = 0.45f});
+  return Hang(Piping(cloth.Borders()[0], 0.007f, 54).Fill(kTrim).Add(cloth));
 }
 
 Garment PleatedSkirt(Gender gender) {
-  const Shape cloth = SkirtCloth(gender, {.hem = 0.41f, .radius = 0.18f, .folds = 16, .pleated = true});
-  return Hang(Shape(cloth).Fill(kTrim, Below(0.441f) & Above(0.431f)), cloth, gender);
+  const Shape cloth = SkirtCloth(gender, {.hem = 0.375f, .radius = 0.187f, .folds = 16, .pleated = true});
+  return Hang(Shape(cloth).Fill(kTrim, Below(0.408f) & Above(0.397f)));
 }
 
 Garment PlaidSkirt(Gender gender) {
-  const Shape cloth = SkirtCloth(gender, {.hem = 0.36f, .radius = 0.19f, .folds = 10, .foldDepth = 0.03f, .fullness = 0.5f});
+  const Shape cloth =
+      SkirtCloth(gender, {.hem = 0.33f, .radius = 0.19f, .folds = 10, .foldDepth = 0.03f, .fullness = 0.5f});
   const Region down{[](Vec3 p) { return std::abs(std::remainder(std::atan2(p.x, p.z), kTurn / 10)) * 0.15f - 0.02f; }};
-  const Region across = Stripes(0.41f, 0.036f, 0.08f);
+  const Region across = Stripes(0.39f, 0.036f, 0.08f);
   Shape skirt = Shape(cloth).Fill(kMain.Shaded(0.86f), across);
   skirt = Shape(skirt).Keep(down).Shade([](Vec3) { return Vec3(0.86f); }).Add(Shape(skirt).Remove(down));
-  return Hang(skirt.Fill(kTrim, Below(0.371f)), cloth, gender);
+  return Hang(skirt.Fill(kTrim, Below(0.342f)));
 }
 
 }  // namespace

@@ -9,20 +9,30 @@ namespace {
 constexpr float kRim = 0.209f;
 
 Shape Crown(float height) {
-  return Loft({{0, kRim - 0.03f}, {0.001f, kRim}, {height * 0.35f, kRim * 0.95f}, {height * 0.7f, kRim * 0.72f},
-               {height * 0.93f, kRim * 0.36f}, {height, 0}},
+  return Loft({{0, kRim - 0.03f},
+               {0.001f, kRim},
+               {height * 0.35f, kRim * 0.95f},
+               {height * 0.7f, kRim * 0.72f},
+               {height * 0.93f, kRim * 0.36f},
+               {height, 0}},
               {.sides = 32, .steps = 3})
       .Fill(kMain);
 }
 
 // A turned-up brim with ribs.
 Shape Rib(float height) {
-  return Loft({{0, kRim - 0.03f}, {-0.008f, kRim}, {0.004f, kRim + 0.013f}, {height - 0.012f, kRim + 0.01f},
-               {height, kRim - 0.002f}, {height, kRim - 0.03f}},
+  return Loft({{0, kRim - 0.03f},
+               {-0.008f, kRim},
+               {0.004f, kRim + 0.013f},
+               {height - 0.012f, kRim + 0.01f},
+               {height, kRim - 0.002f},
+               {height, kRim - 0.03f}},
               {.sides = 32});
 }
 
-Garment Worn(Shape cap) { return {cap.Move(kY * kCapRimHeight).Turn(About(kX, -kCapTilt)).Move(kScalpCentre).Bind("head")}; }
+Garment Worn(Shape cap) {
+  return {cap.Move(kY * kCapRimHeight).Turn(About(kX, -kCapTilt)).Move(kScalpCentre).Bind("head")};
+}
 
 Garment BaseballCap(Gender) {
   const Shape crown = Crown(0.16f);
@@ -48,15 +58,19 @@ Garment BearHat(Gender) {
   ear.Add(Ball(kZ * 0.018f, {0.033f, 0.033f, 0.014f}).Fill(kTrim.Outlined(0))).Move({0.135f, 0.16f, 0.03f});
   Shape cap = Crown(0.17f).Add(Rib(0.042f).Fill(kMain.Shaded(0.95f)));
   const Paint stitch = Plain(0x5e4238);
-  Shape face = Print(cap, Oval({0.009f, 0.012f}), {0.055f, 0.095f}, stitch).Mirror();
+  Shape face = Print(cap, Oval({0.01f, 0.013f}, 0, 12), {0.055f, 0.095f}, stitch).Mirror();
   face.Add(Print(cap, Oval({0.018f, 0.009f}), {0.088f, 0.07f}, kTrim).Mirror());
   face.Add(Print(cap, Oval({0.014f, 0.01f}), {0, 0.074f}, stitch, 0.008f));
   return Worn(cap.Add(face).Add(ear.Mirror()));
 }
 
 Garment Beret(Gender) {
-  Shape cap = Loft({{0.01f, kRim - 0.01f}, {0.04f, kRim + 0.028f}, {0.085f, kRim + 0.035f}, {0.135f, kRim - 0.03f},
-                    {0.162f, 0.09f}, {0.168f, 0}},
+  Shape cap = Loft({{0.01f, kRim - 0.01f},
+                    {0.04f, kRim + 0.028f},
+                    {0.085f, kRim + 0.035f},
+                    {0.135f, kRim - 0.03f},
+                    {0.162f, 0.09f},
+                    {0.168f, 0}},
                    {.sides = 32, .steps = 3});
   cap.Add(Tube({{0, 0.16f, 0}, {0.002f, 0.185f, 0}, {0.012f, 0.2f, 0}}, {0.008f, 0.007f}, {.rows = 3}));
   // It slouches to one side.
@@ -68,7 +82,8 @@ Garment Beret(Gender) {
 }  // namespace
 
 const Designs& CapDesigns() {
-  static const Designs designs = {{"baseball cap", BaseballCap}, {"beanie", Beanie}, {"bear hat", BearHat}, {"beret", Beret}};
+  static const Designs designs = {
+      {"baseball cap", BaseballCap}, {"beanie", Beanie}, {"bear hat", BearHat}, {"beret", Beret}};
   return designs;
 }
 

@@ -14,46 +14,71 @@ Garment Styled(Shape hair) { return {hair.Add(Undercoat()).Bind(HairWeights)}; }
 // Fringes.
 
 Shape SoftFringe() {
-  return Locks({{-50, -10, 0.034f, -2}, {-33, 3, 0.036f, -1, 0.025f}, {-18, 5, 0.028f, -3, 0.022f},
-                {-2, -7, 0.043f, 7, 0.028f}, {18, 3, 0.028f, 8, 0.024f}, {34, 2, 0.036f, 5, 0.027f}, {51, -10, 0.034f, 3}});
+  return Locks({{-50, -10, 0.034f, -2},
+                {-33, 3, 0.036f, -1, 0.025f},
+                {-18, 5, 0.028f, -3, 0.022f},
+                {-2, -7, 0.043f, 7, 0.028f},
+                {18, 3, 0.028f, 8, 0.024f},
+                {34, 2, 0.036f, 5, 0.027f},
+                {51, -10, 0.034f, 3}});
 }
 
 Shape BluntFringe(float up) {
   const Shape middle = Comb({.up = up, .width = 0.046f, .volume = 0.027f, .bluntness = 0.75f});
-  return Locks({{24, up, 0.04f, 2, 0.025f, 0.011f, 0, 0.7f}, {43, up - 3, 0.034f, 2, 0.024f, 0.011f, 0, 0.6f},
+  return Locks({{24, up, 0.04f, 2, 0.025f, 0.011f, 0, 0.7f},
+                {43, up - 3, 0.034f, 2, 0.024f, 0.011f, 0, 0.6f},
                 {55, up - 14, 0.022f, 0, 0.025f}})
       .Mirror()
       .Add(middle);
 }
 
 Shape SweptFringe() {
-  return Locks({{-58, -8, 0.036f, -14, 0.026f}, {-38, 5, 0.04f, -8, 0.026f}, {-8, 3, 0.034f, 24, 0.024f},
-                {16, -2, 0.046f, 46, 0.03f}, {40, 0, 0.05f, 62, 0.036f}, {60, -6, 0.05f, 56, 0.034f, 0.02f}});
+  return Locks({{-58, -8, 0.036f, -14, 0.026f},
+                {-38, 5, 0.04f, -8, 0.026f},
+                {-8, 3, 0.034f, 24, 0.024f},
+                {16, -2, 0.046f, 46, 0.03f},
+                {40, 0, 0.05f, 62, 0.036f},
+                {60, -6, 0.05f, 50, 0.034f, 0.02f},
+                {56, 0, 0.056f, 10, 0.022f}});
 }
 
 Shape PartedFringe() {
   return Locks({{.around = 17, .up = 0, .width = 0.022f, .sweep = 10, .volume = 0.028f, .rootUp = 70},
                 {.around = 38, .up = -1, .width = 0.04f, .sweep = 32, .volume = 0.038f, .tipLift = 0.018f},
-                {.around = 58, .up = -10, .width = 0.048f, .sweep = 32, .volume = 0.034f, .tipLift = 0.028f}})
+                {.around = 58, .up = -10, .width = 0.048f, .sweep = 32, .volume = 0.034f, .tipLift = 0.028f},
+                {.around = 60, .up = 0, .width = 0.05f}})
       .Mirror();
 }
 
 // The locks that frame the face, down to `up`.
 Shape Frame(float up, float width = 0.03f) {
-  return Comb({.around = 62, .up = up, .width = width, .sweep = -8, .volume = 0.024f, .tipLift = -0.014f, .hang = 0.85f}).Mirror();
+  return Comb(
+             {.around = 62, .up = up, .width = width, .sweep = -8, .volume = 0.024f, .tipLift = -0.007f, .hang = 0.85f})
+      .Mirror();
 }
 
 // Sideburns, and the back from ear to ear.
 Shape ShortBack(float nape, float tipLift) {
-  Shape back = Locks({{70, -30, 0.034f, -4, 0.018f, 0.002f, 0.5f}, {90, -16, 0.052f, 6, 0.028f, tipLift + 0.016f}}).Mirror();
-  back.Add(CombRow({.around = 116, .up = nape - 12, .width = 0.048f, .volume = 0.016f, .tipLift = tipLift, .hang = 0.25f, .rootUp = 40}, 244, 7));
-  return back.Add(CombRow({.around = 112, .up = -20, .width = 0.06f, .sweep = 6, .volume = 0.028f, .tipLift = tipLift + 0.016f}, 248, 6, 6));
+  Shape back =
+      Locks({{70, -30, 0.034f, -4, 0.018f, 0.002f, 0.5f}, {90, -16, 0.052f, 6, 0.028f, tipLift + 0.016f}}).Mirror();
+  back.Add(CombRow({.around = 116,
+                    .up = nape - 12,
+                    .width = 0.048f,
+                    .volume = 0.016f,
+                    .tipLift = tipLift,
+                    .hang = 0.25f,
+                    .rootUp = 40},
+                   244, 7));
+  return back.Add(
+      CombRow({.around = 112, .up = -20, .width = 0.06f, .sweep = 6, .volume = 0.028f, .tipLift = tipLift + 0.016f},
+              248, 6, 6));
 }
 
 // Hair that is combed flat, to be tied up.
 Shape SleekBack() {
   Shape back = Comb({86, -14, 0.056f, 0, 0.016f, 0.008f, 0, 0.7f}).Mirror();
-  return back.Add(CombRow({.around = 114, .up = -54, .width = 0.055f, .volume = 0.015f, .tipLift = 0.002f, .bluntness = 0.3f}, 246, 7, 2));
+  return back.Add(CombRow(
+      {.around = 114, .up = -54, .width = 0.055f, .volume = 0.015f, .tipLift = 0.002f, .bluntness = 0.3f}, 246, 7, 2));
 }
 
 // A tuft that stands up from the head and bends over towards `lean`.
@@ -66,26 +91,35 @@ Shape Tuft(float around, float up, float length, float width, Vec3 lean) {
 // Short hair.
 
 Garment Tousled(Gender) {
-  Shape hair = Locks({{-56, -8, 0.038f, -12, 0.026f, 0.022f}, {-36, 5, 0.04f, -20, 0.03f, 0.018f},
-                      {-7, -5, 0.045f, -24, 0.034f}, {13, 5, 0.036f, -6, 0.027f, 0.018f},
-                      {32, 5, 0.042f, 8, 0.032f, 0.018f}, {56, -6, 0.04f, 14, 0.026f, 0.026f}});
+  Shape hair = Locks({{-56, -8, 0.038f, -12, 0.026f, 0.022f},
+                      {-36, 5, 0.04f, -20, 0.03f, 0.018f},
+                      {-7, -5, 0.045f, -24, 0.034f},
+                      {13, 5, 0.036f, -6, 0.027f, 0.018f},
+                      {32, 5, 0.042f, 8, 0.032f, 0.018f},
+                      {56, -6, 0.04f, 14, 0.026f, 0.026f}});
   hair.Add(Locks({{-76, 12, 0.05f, -30, 0.038f, 0.058f}, {80, 14, 0.05f, 30, 0.038f, 0.058f}}));
   hair.Add(Tuft(170, 80, 0.085f, 0.018f, {0.8f, 0, 0.2f})).Add(Tuft(200, 76, 0.065f, 0.015f, {-0.7f, 0, -0.3f}));
   return Styled(hair.Add(ShortBack(-42, 0.014f)));
 }
 
 Garment Mop(Gender) {
-  Shape hair = Locks({{70, -20, 0.046f, 0, 0.03f, 0.012f, 0, 0.4f}, {94, -14, 0.052f, 0, 0.034f, 0.02f, 0, 0.6f}}).Mirror();
-  hair.Add(CombRow({.around = 116, .up = -44, .width = 0.054f, .volume = 0.032f, .hang = 0.2f, .bluntness = 0.5f}, 244, 7, 1));
+  Shape hair =
+      Locks({{70, -20, 0.046f, 0, 0.03f, 0.012f, 0, 0.4f}, {94, -14, 0.052f, 0, 0.034f, 0.02f, 0, 0.6f}}).Mirror();
+  hair.Add(CombRow({.around = 116, .up = -44, .width = 0.054f, .volume = 0.032f, .hang = 0.2f, .bluntness = 0.5f}, 244,
+                   7, 1));
   return Styled(hair.Add(BluntFringe(7)));
 }
 
 Garment SidePart(Gender) { return Styled(SweptFringe().Add(ShortBack(-40, 0.004f))); }
 
 Garment Spiky(Gender) {
-  Shape hair = CombRow({.around = -52, .up = 3, .width = 0.04f, .sweep = 12, .volume = 0.026f, .tipLift = 0.026f}, 52, 5, 6);
-  hair.Add(CombRow({.around = 56, .up = 16, .width = 0.056f, .sweep = 8, .volume = 0.03f, .tipLift = 0.085f}, 304, 8, 8));
-  hair.Add(CombRow({.around = -20, .up = 48, .width = 0.06f, .sweep = 14, .volume = 0.03f, .tipLift = 0.095f, .rootUp = 110}, 290, 7, 8));
+  Shape hair =
+      CombRow({.around = -52, .up = 3, .width = 0.04f, .sweep = 12, .volume = 0.026f, .tipLift = 0.026f}, 52, 5, 6);
+  hair.Add(
+      CombRow({.around = 56, .up = 16, .width = 0.056f, .sweep = 8, .volume = 0.03f, .tipLift = 0.085f}, 304, 8, 8));
+  hair.Add(
+      CombRow({.around = -20, .up = 48, .width = 0.06f, .sweep = 14, .volume = 0.03f, .tipLift = 0.095f, .rootUp = 110},
+              290, 7, 8));
   return Styled(hair.Add(Tuft(20, 80, 0.1f, 0.04f, {0.4f, 0, 0.2f})).Add(ShortBack(-40, 0.026f)));
 }
 
@@ -109,32 +143,49 @@ Garment Curls(Gender) {
 Garment Curtains(Gender) { return Styled(PartedFringe().Add(ShortBack(-44, 0.012f))); }
 
 Garment Wolf(Gender) {
-  Shape hair = Locks({{-52, -14, 0.038f, -4}, {-28, 3, 0.04f, -14, 0.026f}, {-2, -12, 0.036f, -10, 0.03f}, {26, 3, 0.042f, 14, 0.026f}, {52, -12, 0.04f, 8}});
+  Shape hair = Locks({{-52, -14, 0.038f, -4},
+                      {-28, 3, 0.04f, -14, 0.026f},
+                      {-2, -12, 0.036f, -10, 0.03f},
+                      {26, 3, 0.042f, 14, 0.026f},
+                      {52, -12, 0.04f, 8}});
   hair.Add(Locks({{76, -34, 0.036f, 8, 0.026f, 0.036f, 0.7f}, {74, 8, 0.05f, 24, 0.038f, 0.06f}}).Mirror());
-  hair.Add(CombRow({.around = 122, .up = -66, .width = 0.04f, .volume = 0.004f, .tipLift = 0.04f, .hang = 0.5f, .rootUp = 10}, 238, 6));
+  hair.Add(CombRow(
+      {.around = 122, .up = -66, .width = 0.04f, .volume = 0.004f, .tipLift = 0.04f, .hang = 0.5f, .rootUp = 10}, 238,
+      6));
   return Styled(hair.Add(ShortBack(-34, 0.03f)));
 }
 
 // Long hair.
 
 Garment Bob(Gender) {
-  const Lock lock{.around = 82, .up = -60, .width = 0.052f, .volume = 0.036f, .tipLift = -0.012f, .hang = 0.85f, .bluntness = 0.45f};
+  const Lock lock{.around = 82,
+                  .up = -60,
+                  .width = 0.052f,
+                  .volume = 0.036f,
+                  .tipLift = -0.012f,
+                  .hang = 0.85f,
+                  .bluntness = 0.45f};
   Shape hair = CombRow(lock, 276, 10, 1.5f).Add(SoftFringe()).Add(Frame(-58, 0.038f));
   return Styled(hair.Add(Tuft(0, 84, 0.07f, 0.008f, {0.6f, 0, 0.4f})));
 }
 
 Garment Long(Gender) {
-  const Lock lock{.around = 112, .up = -128, .width = 0.052f, .volume = 0.018f, .tipLift = -0.02f, .hang = 1, .bluntness = 0.3f};
+  const Lock lock{
+      .around = 112, .up = -128, .width = 0.052f, .volume = 0.018f, .tipLift = -0.02f, .hang = 1, .bluntness = 0.3f};
   Shape hair = CombRow(lock, 248, 8, 4).Add(BluntFringe(6)).Add(Frame(-58));
   return Styled(hair.Add(Comb({86, -74, 0.056f, 0, 0.026f, 0.006f, 0.95f, 0.3f}).Mirror()));
 }
 
 Garment Waves(Gender) {
-  const Lock lock{.around = 108, .up = -112, .width = 0.056f, .volume = 0.026f, .tipLift = 0.02f, .hang = 1, .wave = 0.014f};
+  const Lock lock{
+      .around = 108, .up = -112, .width = 0.056f, .volume = 0.026f, .tipLift = 0.02f, .hang = 1, .wave = 0.014f};
   Shape hair = CombRow(lock, 252, 8, 8).Add(SweptFringe()).Add(Frame(-60));
-  hair.Add(Comb({.around = 86, .up = -72, .width = 0.05f, .volume = 0.028f, .tipLift = 0.03f, .hang = 1, .wave = 0.012f}).Mirror());
+  hair.Add(
+      Comb({.around = 86, .up = -72, .width = 0.05f, .volume = 0.028f, .tipLift = 0.03f, .hang = 1, .wave = 0.012f})
+          .Mirror());
   const Vec3 knot = OnScalp(-48, 42, 0.052f);
-  return Styled(hair.Add(Bow(Vec3(0), 0.062f, kTrim).Turn(FacingRotation(knot - kScalpCentre + kZ * 0.15f) * About(kZ, 25)).Move(knot)));
+  return Styled(hair.Add(
+      Bow(Vec3(0), 0.062f, kTrim).Turn(FacingRotation(knot - kScalpCentre + kZ * 0.15f) * About(kZ, 25)).Move(knot)));
 }
 
 // Tied hair.
@@ -174,14 +225,22 @@ Garment WithTwinTails(Shape hair, Shape rightTail) {
   Garment style = Styled(hair);
   style.clothRoots = {"Tail_SkinDriven_L_01", "Tail_SkinDriven_R_01"};
   style.shape.Add(rightTail.Mirror().Bind([](Vec3 p) {
-    if (p.x < 0) return ChainWeights(p, "Hair_DoubleTailL_L_01", {"Tail_SkinDriven_L_01", "Tail_SkinDriven_L_02", "Tail_SkinDriven_L_03"});
-    return ChainWeights(p, "Hair_DoubleTailL_R_01", {"Tail_SkinDriven_R_01", "Tail_SkinDriven_R_02", "Tail_SkinDriven_R_03"});
+    if (p.x < 0)
+      return ChainWeights(p, "Hair_DoubleTailL_L_01",
+                          {"Tail_SkinDriven_L_01", "Tail_SkinDriven_L_02", "Tail_SkinDriven_L_03"});
+    return ChainWeights(p, "Hair_DoubleTailL_R_01",
+                        {"Tail_SkinDriven_R_01", "Tail_SkinDriven_R_02", "Tail_SkinDriven_R_03"});
   }));
   return style;
 }
 
 Garment TwinTails(Gender) {
-  Shape tail = Tail({{0.15f, 1.24f, -0.06f}, {0.245f, 1.225f, -0.08f}, {0.285f, 1.07f, -0.095f}, {0.265f, 0.92f, -0.095f}, {0.3f, 0.78f, -0.08f}}, 0.055f);
+  Shape tail = Tail({{0.15f, 1.24f, -0.06f},
+                     {0.245f, 1.225f, -0.08f},
+                     {0.285f, 1.07f, -0.095f},
+                     {0.265f, 0.92f, -0.095f},
+                     {0.3f, 0.78f, -0.08f}},
+                    0.055f);
   tail.Add(Bow(Vec3(0), 0.062f, kTrim).Turn(About(kY, 25) * About(kZ, -45)).Move({0.192f, 1.262f, -0.012f}));
   return WithTwinTails(SleekBack().Add(SoftFringe()).Add(Frame(-50)), tail);
 }
@@ -191,7 +250,8 @@ Garment Braids(Gender) {
   Shape braid;
   for (int i = 0; i < 7; ++i) {
     const float side = i % 2 == 0 ? 1 : -1, size = 1 - 0.05f * i;
-    Shape plait = Ball(Vec3(0), Vec3(0.03f, 0.042f, 0.033f) * size, 0, 12).Fill(kMain.Glossy().Shaded(0.95f + 0.05f * side));
+    Shape plait =
+        Ball(Vec3(0), Vec3(0.03f, 0.042f, 0.033f) * size, 0, 12).Fill(kMain.Glossy().Shaded(0.95f + 0.05f * side));
     braid.Add(plait.Turn(About(kZ, 15 - side * 30)).Move(Spline(path, i / 6.5f) + kX * (side * 0.011f)));
   }
   const Vec3 end = path.back();
@@ -201,7 +261,12 @@ Garment Braids(Gender) {
 }
 
 Garment PonyTail(Gender) {
-  Shape tail = Tail({{0, 1.29f, -0.11f}, {0.01f, 1.385f, -0.2f}, {0.04f, 1.26f, -0.3f}, {0.04f, 1.05f, -0.29f}, {0.09f, 0.85f, -0.28f}}, 0.066f);
+  Shape tail = Tail({{0, 1.29f, -0.11f},
+                     {0.01f, 1.385f, -0.2f},
+                     {0.04f, 1.26f, -0.3f},
+                     {0.04f, 1.05f, -0.29f},
+                     {0.09f, 0.85f, -0.28f}},
+                    0.066f);
   tail.Add(Scrunchie({0, 1.325f, -0.135f}, {0, 1, -0.9f}, 0.036f));
   Garment style = Styled(SleekBack().Add(SweptFringe()).Add(Frame(-52)));
   style.clothRoots = {"Tail_SkinDriven_M_01"};
@@ -223,10 +288,20 @@ Garment Buns(Gender) {
 }  // namespace
 
 const Designs& HairDesigns() {
-  static const Designs designs = {
-      {"tousled", Tousled},      {"mop", Mop},       {"side part", SidePart}, {"spiky", Spiky}, {"curls", Curls},
-      {"curtains", Curtains},    {"wolf", Wolf},     {"bob", Bob},            {"long", Long},   {"waves", Waves},
-      {"twin tails", TwinTails}, {"braids", Braids}, {"pony tail", PonyTail}, {"buns", Buns}};
+  static const Designs designs = {{"tousled", Tousled},
+                                  {"mop", Mop},
+                                  {"side part", SidePart},
+                                  {"spiky", Spiky},
+                                  {"curls", Curls},
+                                  {"curtains", Curtains},
+                                  {"wolf", Wolf},
+                                  {"bob", Bob},
+                                  {"long", Long},
+                                  {"waves", Waves},
+                                  {"twin tails", TwinTails},
+                                  {"braids", Braids},
+                                  {"pony tail", PonyTail},
+                                  {"buns", Buns}};
   return designs;
 }
 

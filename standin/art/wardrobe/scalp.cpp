@@ -27,7 +27,8 @@ Shape Undercoat() {
   static const std::vector<float> kHairline = {34, 34, 32, 26, 12, -12, -12, -30, -46, -54, -58, -60, -60};
   Shape coat = Sheet(36, 8, [](float u, float v) {
     const float around = 360 * u - 180;
-    return OnScalp(around, glm::mix(Spline(kHairline, std::abs(around) / 180), 90.0f, v), v > 0 ? 0.009f : 0.001f, 0.08f);
+    return OnScalp(around, glm::mix(Spline(kHairline, std::abs(around) / 180), 90.0f, v), v > 0 ? 0.009f : 0.001f,
+                   0.08f);
   });
   return coat.Fill(kHair.Shaded(0.82f).Glossy(0));
 }
@@ -41,8 +42,9 @@ Shape Comb(const Lock& lock) {
     // Rows lie closer together at the tip.
     const float t = 1 - std::pow(1 - static_cast<float>(row) / rows, 1.35f);
     const float up = glm::mix(lock.rootUp, lock.up, t);
-    const float lift = glm::mix(0.006f, lock.volume, Ramp(-0.1f, 0.35f, t)) + (lock.tipLift - lock.volume) * std::pow(t, 5.0f);
-    const float wave = lock.wave * Sin(up * 6) * Ramp(0, -30, up);
+    const float lift =
+        glm::mix(0.006f, lock.volume, Ramp(-0.1f, 0.35f, t)) + (lock.tipLift - lock.volume) * std::pow(t, 5.0f);
+    const float wave = lock.wave * Sin(up * 4.5f) * Ramp(0, -30, up);
     path.push_back(OnScalp(lock.around - lock.sweep * (1 - t * t) + wave * 200, up, lift + wave, lock.hang));
     const float taper = std::pow(Sin(90 * Clamp01((up - lock.up) / taperLength)), taperCurve);
     radii.push_back(lock.width * taper * glm::mix(0.35f, 1.0f, Ramp(0, 45, lock.rootUp - up)));
@@ -96,7 +98,7 @@ Shape UnderCap(Shape hair) {
     const Vec3 offset = vertex.position - kScalpCentre;
     const float lift = (glm::length(offset / kScalpRadii) - 1) * kHeadRadius;
     const float excess = std::max(lift, 0.0f) - 0.024f * std::tanh(std::max(lift, 0.0f) / 0.035f);
-    vertex.position -= Unit(offset) * (excess * Ramp(-0.06f, -0.005f, glm::dot(vertex.position - rim, capUp)));
+    vertex.position -= Unit(offset) * (excess * Ramp(-0.09f, -0.025f, glm::dot(vertex.position - rim, capUp)));
   }
   return hair;
 }

@@ -28,8 +28,11 @@ Garment Sailor(Gender gender) {
   const Fit fit{gender, 0.011f, 0.008f};
   const Shape bodice = Bodice(fit);
   const auto collar = [](float inset) {
-    const Figure front = {{0, 0.765f + 1.6f * inset}, {0.1f - inset, 0.875f}, {0.1f - inset, 0.95f},
-                          {inset - 0.1f, 0.95f}, {inset - 0.1f, 0.875f}};
+    const Figure front = {{0, 0.765f + 1.6f * inset},
+                          {0.1f - inset, 0.875f},
+                          {0.1f - inset, 0.95f},
+                          {inset - 0.1f, 0.95f},
+                          {inset - 0.1f, 0.875f}};
     const Region back = Above(0.775f + inset) & BothSides(Beyond(kX * (0.1f - inset), -kX));
     return Within(front) | (back & !InFront());
   };
@@ -67,10 +70,15 @@ Garment Cardigan(Gender gender) {
   const Shape bodice = Bodice(fit);
   const Paint rib = kAccent.Outlined(0.6f);
   Shape body = Shape(bodice).Fill(kTrim, Opening(0.755f, 0.065f)).Add(Waistband(fit).Fill(rib));
-  const Path edge = {PointOn(bodice, {0, 0.755f}), PointOn(bodice, {0.028f, 0.822f}), PointOn(bodice, {0.054f, 0.884f}),
-                     {0.058f, 0.897f, -0.02f}, {0, 0.892f, -0.055f}};
+  const Path edge = {PointOn(bodice, {0, 0.755f}),
+                     PointOn(bodice, {0.028f, 0.822f}),
+                     PointOn(bodice, {0.054f, 0.884f}),
+                     {0.058f, 0.897f, -0.02f},
+                     {0, 0.892f, -0.055f}};
   Shape bands = Tube(edge, {0.009f}).Mirror();
-  bands.Add(Tube({PointOn(bodice, {0, 0.76f}, -0.002f), PointOn(bodice, {0, 0.68f}, -0.002f), PointOn(bodice, {0, fit.hem + 0.008f}, -0.002f)}, {0.011f}));
+  bands.Add(Tube({PointOn(bodice, {0, 0.76f}, -0.002f), PointOn(bodice, {0, 0.68f}, -0.002f),
+                  PointOn(bodice, {0, fit.hem + 0.008f}, -0.002f)},
+                 {0.011f}));
   body.Add(bands.Fill(rib)).Add(Buttons(bands, {{0, 0.74f}, {0, 0.69f}, {0, 0.64f}}, kBrass));
   body.Add(Neckband(0.008f).Fill(kTrim)).Add(Bow(PointOn(bodice, {0, 0.862f}, 0.008f), 0.022f, Plain(0xd9505b)));
   body.Add(Print(bodice, Flower(0.02f), {0.062f, 0.675f}, Plain(0xf5b649), 0.004f).Mirror());
@@ -93,7 +101,7 @@ Garment CapeCoat(Gender gender) {
   Shape cape = Loft({{0.765f, 0.262f, 0.118f}, {0.83f, 0.21f, 0.1f}, {0.886f, 0.145f, 0.074f}, {0.912f, 0.04f}},
                     {.sides = 32, .steps = 3})
                    .Fill(kMain);
-  cape.Add(Fur(cape.Borders()[0], 0.015f, 22).Fill(kTrim).Add(Lining(cape, kMain)));
+  cape.Add(Fur(cape.Borders()[0], 0.015f, 22).Fill(kTrim));
 
   Shape body = Shape(bodice).Add(Neckband(0.019f).Move(kY * 0.008f).Scale({1.1f, 1, 1.1f}).Fill(kTrim));
   body.Add(Bow(PointOn(cape, {0, 0.858f}, 0.012f), 0.034f, kAccent));
@@ -102,7 +110,8 @@ Garment CapeCoat(Gender gender) {
 
   Garment coat = Sew(body, LongSleeve(0.039f, kMain, kTrim));
   // The cape rises with the arms.
-  coat.shape.Add(cape.Bind([](Vec3 p) { return TorsoWeights(p).Towards(ArmWeights(p), 0.85f * Ramp(0.05f, 0.2f, std::abs(p.x))); }));
+  coat.shape.Add(cape.Bind(
+      [](Vec3 p) { return TorsoWeights(p).Towards(ArmWeights(p), 0.85f * Ramp(0.05f, 0.2f, std::abs(p.x))); }));
   return coat;
 }
 
@@ -114,19 +123,20 @@ Garment Dress(Gender gender, Shape body, Shape sleeve, Shape skirt, const Paint&
   body.Add(Band(waist, 0.032f, 28).Fill(sash));
   body.Add(Bow(kZ * (waist.depth + 0.014f) + kY * kDressWaist, 0.06f, sash).Turn(About(kY, 180)));
   Garment dress = Sew(body, sleeve);
-  dress.shape.Add(skirt.Bind(SkirtWeights)).Add(Seat(gender).Fill(kTrim));
+  dress.shape.Add(skirt.Bind(SkirtWeights)).Add(UnderShorts());
   return dress;
 }
 
 Garment Sundress(Gender gender) {
   const Shape bodice = Bodice({gender, 0.006f, 0, kDressWaist});
-  const Shape cloth = Skirt(TorsoRing(gender, kDressWaist, 0.011f), {.hem = 0.37f, .radius = 0.205f, .foldDepth = 0.06f, .fullness = 0.5f});
-  Shape skirt = Shape(cloth).Fill(kTrim, Below(0.392f)).Add(Lining(Shape(cloth).Keep(Below(0.54f)), kTrim));
+  const Shape cloth = Skirt(TorsoRing(gender, kDressWaist, 0.011f),
+                            {.hem = 0.33f, .radius = 0.205f, .foldDepth = 0.06f, .fullness = 0.5f});
+  Shape skirt = Shape(cloth).Fill(kTrim, Below(0.354f));
   const Shape petals = Cushion(Flower(0.02f), 0.001f).Fill(kTrim.Outlined(0));
   const Shape daisy = Cushion(Oval(Vec2(0.006f), 0, 8), 0.001f).Move(kZ * 0.002f).Fill(kAccent.Outlined(0)).Add(petals);
   for (int i = 0; i < 10; ++i) {
     const Vec3 from{Sin(36.0f * i), 0, Cos(36.0f * i)};
-    skirt.Add(Applique(Shape(daisy).Move(kZ * 0.002f), cloth, kY * (i % 2 == 0 ? 0.45f : 0.52f), from));
+    skirt.Add(Applique(Shape(daisy).Move(kZ * 0.002f), cloth, kY * (i % 2 == 0 ? 0.41f : 0.5f), from));
   }
   Shape body = RoundCollar(bodice, kTrim).Add(bodice).Add(Buttons(bodice, {{0, 0.8f}, {0, 0.75f}}, kAccent));
   return Dress(gender, body, PuffSleeve(kMain, kTrim), skirt, kAccent);
@@ -140,10 +150,14 @@ Garment Gown(Gender gender) {
   body.Add(Print(bodice, Star(0.022f), {0, 0.79f}, kAccent.Glossy(), 0.007f));
 
   const Ring waist = TorsoRing(gender, kDressWaist, 0.011f);
-  const Shape under = Skirt(waist, {.hem = 0.25f, .radius = 0.235f, .folds = 12, .fullness = 0.45f}).Keep(Below(0.47f)).Fill(kTrim);
-  const Region scallops{[](Vec3 p) { return 0.4f - 0.06f * std::abs(std::cos(4 * std::atan2(p.x, p.z))) - p.y; }};
-  Shape over = Skirt(waist, {.hem = 0.3f, .radius = 0.262f, .folds = 8, .foldDepth = 0.055f, .fullness = 0.55f}).Keep(scallops);
-  Shape skirt = Shape(under).Fill(kMain, Below(0.27f)).Add(Lining(under, kTrim)).Add(over);
+  const Shape under =
+      Skirt(waist, {.hem = 0.25f, .radius = 0.255f, .folds = 8, .foldDepth = 0.055f, .fullness = 0.55f}).Fill(kTrim);
+  const auto scallops = [](float higher) {
+    return Region{[=](Vec3 p) { return 0.4f + higher - 0.06f * std::abs(std::cos(4 * std::atan2(p.x, p.z))) - p.y; }};
+  };
+  Shape over = Skirt(waist, {.hem = 0.3f, .radius = 0.262f, .folds = 8, .foldDepth = 0.055f, .fullness = 0.55f})
+                   .Keep(scallops(0));
+  Shape skirt = Shape(under).Remove(scallops(0.025f)).Fill(kMain, Below(0.27f)).Add(over);
   skirt.Add(Piping(over.Borders()[0], 0.005f, 64).Fill(kAccent.Outlined(0.5f)));
   for (int i = 0; i < 8; ++i) {
     const Shape star = Cushion(Star(0.017f), 0.003f).Move(kZ * 0.002f).Fill(kAccent.Outlined(0));
@@ -155,8 +169,9 @@ Garment Gown(Gender gender) {
 }  // namespace
 
 const Designs& SmartTops() {
-  static const Designs designs = {{"blouse", Blouse},      {"sailor", Sailor},     {"blazer", Blazer}, {"cardigan", Cardigan},
-                                  {"cape coat", CapeCoat}, {"sundress", Sundress}, {"gown", Gown}};
+  static const Designs designs = {{"blouse", Blouse},     {"sailor", Sailor},      {"blazer", Blazer},
+                                  {"cardigan", Cardigan}, {"cape coat", CapeCoat}, {"sundress", Sundress},
+                                  {"gown", Gown}};
   return designs;
 }
 

@@ -56,7 +56,8 @@ Shape Waistband(const Fit& fit, float height) {
 
 Shape Neckband(float thickness) {
   Path loop;
-  for (Vec2 p : Oval({0.041f + thickness / 2, 0.04f + thickness / 2})) loop.emplace_back(p.x, 0.899f - 0.16f * p.y, p.y);
+  for (Vec2 p : Oval({0.041f + thickness / 2, 0.04f + thickness / 2}))
+    loop.emplace_back(p.x, 0.899f - 0.16f * p.y, p.y);
   return Piping(loop, thickness, 20);
 }
 
@@ -72,8 +73,11 @@ Shape PuffSleeve(const Paint& cloth, const Paint& hem) {
 
 Shape LongSleeve(float radius, const Paint& cloth, const Paint& cuff) {
   const float shoulder = glm::mix(0.04f, radius, 0.3f);
-  const Shape sleeve = Sleeve({{-0.264f, 0.024f}, {-0.252f, glm::mix(0.03f, radius, 0.6f)}, {-0.21f, radius},
-                               {-0.14f, radius * 0.97f}, {-0.06f, glm::mix(shoulder, radius, 0.5f)}},
+  const Shape sleeve = Sleeve({{-0.264f, 0.024f},
+                               {-0.252f, glm::mix(0.03f, radius, 0.6f)},
+                               {-0.21f, radius},
+                               {-0.14f, radius * 0.97f},
+                               {-0.06f, glm::mix(shoulder, radius, 0.5f)}},
                               shoulder)
                            .Fill(cloth);
   return Cuff(0.287f, 0.031f, 0.034f).Fill(cuff).Add(sleeve);
@@ -106,23 +110,18 @@ Shape Skirt(Ring waist, const SkirtCut& cut) {
     const Vec2 around = Round(u, kTorsoBoxiness * (1 - t)) * radii;
     return Vec3(around.y, y, around.x);
   });
-  for (int i = 0; Vertex& vertex : skirt.vertices) {
+  for (int i = 0; Vertex & vertex : skirt.vertices) {
     const float depth = (1 - ridge(i++ % (columns + 1))) * std::sqrt(fallen(vertex.position.y));
     vertex.paint = kMain.Shaded(1 - depth * cut.foldDepth * (cut.pleated ? 2 : 0.9f));
   }
   return skirt;
 }
 
-Shape Lining(const Shape& cloth, const Paint& paint) {
-  return Shape(cloth).Inflate(-0.004f).TurnInsideOut().Fill(paint.Shaded(0.8f).Outlined(0));
-}
-
-Shape Seat(Gender gender) {
-  const auto ring = [&](float y) { return TorsoRing(gender, y, 0.003f); };
-  return Loft({{0.47f, 0}, {0.482f, 0.07f, 0.05f}, {0.51f, 0.112f, 0.071f}, ring(0.55f), ring(0.6f), ring(0.64f)},
-              {.sides = 24, .boxiness = kTorsoBoxiness})
-      .Fill(kMain)
-      .Bind(TorsoWeights);
+Shape UnderShorts() {
+  const auto ring = [](float y) { return Ring{y, LegRadius(y) + 0.005f}; };
+  Shape leg = Loft({ring(0.4f), ring(0.45f), ring(0.5f), ring(0.54f), {0.575f, 0.02f}}, {.sides = 12, .steps = 1});
+  const Shape seat = Ball(kY * 0.53f, {0.07f, 0.062f, 0.058f}, 0, 10).Bind(TorsoWeights);
+  return OntoLeg(leg).Mirror().Bind(LegWeights).Add(seat).Fill(kMain.Shaded(0.85f));
 }
 
 Shape Panel(const Shape& ground, const Region& region, const Paint& paint, float lift) {

@@ -51,10 +51,9 @@ struct SkirtCut {
 
 // A skirt in the main colour that hangs from `waist`.
 Shape Skirt(Ring waist, const SkirtCut& cut);
-// The inside of something that hangs open.
-Shape Lining(const Shape& cloth, const Paint& paint);
-// What covers the hips under a skirt, bound.
-Shape Seat(Gender gender);
+
+// What is worn under a skirt, bound.
+Shape UnderShorts();
 
 // What of `ground` lies in `region`, as a second layer of cloth with a rolled edge: collars, lapels, bibs.
 Shape Panel(const Shape& ground, const Region& region, const Paint& paint, float lift = 0.005f);
