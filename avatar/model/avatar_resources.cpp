@@ -6,6 +6,8 @@
 #include "avatar/model/animation/room_scene_config.h"
 #include "avatar/model/faxim_config.h"
 #include "avatar/model/grole.h"
+#include "avatar/model/grole_card_shot_util.h"
+#include "avatar/model/npc_role_manager.h"
 #include "engine/assets/component_types.h"
 
 namespace Kivo {
@@ -23,6 +25,8 @@ void BuildRole(Node& root) {
   root.AddComponent<GRole>();
 }
 
+void BuildNpcRole(Node& root) { root.AddComponent<NPCRole>()->ViewRoot = root.AddChild("ViewRoot"); }
+
 std::shared_ptr<AvatarClothData> MakeColliderData() {
   constexpr auto Y = ClothCollider::Axis::Y;
   return std::make_shared<AvatarClothData>(std::vector<AvatarColliderData>{
@@ -35,6 +39,8 @@ std::shared_ptr<AvatarClothData> MakeColliderData() {
 
 void RegisterAvatarResources() {
   Resources::RegisterTemplate("Role/GRole", BuildRole);
+  Resources::RegisterTemplate(NPCRoleManager::ROLE_TEMPLATE, BuildNpcRole);
+  Resources::RegisterTemplate(GRoleCardShotUtil::SHOT_TEMPLATE, GRoleCardShotUtil::BuildShotTemplate);
   Resources::Register<AvatarClothData>("AvatarColliderData", MakeColliderData);
   Resources::Register<AnimationController>(RoleController::RESOURCE, RoleController::Make);
   Resources::Register<AnimationController>(ForegroundAnimator::ForegroundController,

@@ -74,6 +74,8 @@ public:
 
   /// Dressed and coloured, with no dressing under way. False after one that failed or was cancelled.
   bool isReady() const { return m_isReady; }
+  /// Its bones have their first simulated pose, or need none: always, as long as bone physics is off.
+  bool isPhysicsReady() const { return true; }
 
   // What is worn
 

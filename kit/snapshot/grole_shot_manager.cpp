@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "avatar/model/grole_game_object_extensions.h"
 #include "engine/core/resources.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
@@ -114,7 +115,7 @@ GRoleShotManager& GRoleShotManager::SetCameraTransform(const Vec3& position, con
 }
 
 void GRoleShotManager::ChangeAvatarLayer(Ref<Node> role, const std::string& layerName) {
-  if (role) role->Walk([layer = Layers::Find(layerName)](Node& node) { node.SetLayer(layer); });
+  if (role) GRoleGameObjectExtensions::SetLayerRecursively(*role, Layers::Find(layerName));
 }
 
 bool GRoleShotManager::CheckIsValidlImage(const Image& image) {
