@@ -49,9 +49,9 @@ void RunSideBySide(const std::vector<Job>& jobs, const std::filesystem::path& cd
 void GenerateContent(const std::filesystem::path& cdn) {
   RunSideBySide(ModellingJobs(), cdn);
   Studio studio(cdn);
-  Run({Resource::Icons(kOutfitTab), [&] { return OutfitIcons(studio); }}, cdn);
+  Run({Resource::Icons(OUTFIT_TAB), [&] { return OutfitIcons(studio); }}, cdn);
   // Last, so that the build can take it as the sign that all is there.
-  WriteFile(cdn / kRoleConfigFile, RoleConfigText());
+  WriteFile(cdn / ROLE_CONFIG_FILE, RoleConfigText());
 }
 
 }  // namespace Standin::Art

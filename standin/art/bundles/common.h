@@ -6,8 +6,8 @@
 
 namespace Standin::Art {
 
-inline constexpr uint32_t kDefaultSkin = 0xfddcc8;
-inline constexpr char kDefaultIris[] = "T_Iris_Default";
+inline constexpr uint32_t DEFAULT_SKIN = 0xfddcc8;
+inline constexpr char DEFAULT_IRIS[] = "T_Iris_Default";
 
 // The fields `nameList`, `boneList` and `skinDrivenList`.
 Json::Object BoneRecord(const Rig& rig);

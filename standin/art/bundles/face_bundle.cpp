@@ -31,13 +31,13 @@ MaterialData EyeMaterial(BundleData& bundle, uint32_t tint, TextureData iris) {
 }
 
 FaceModel Model(BundleData& bundle, const FaceRow& row) {
-  const MaterialData face = Tinted("M_Face_Skin", "Kivo/Face", kDefaultSkin);
+  const MaterialData face = Tinted("M_Face_Skin", "Kivo/Face", DEFAULT_SKIN);
   const MaterialData lines{"M_Lines", "Kivo/Feature"};
   if (row.slot == FaceSlot::Head) {
-    return {"Head", HeadSkin, Mouth, "", {ToonMaterial("M_Head_Skin", {Rgb(kDefaultSkin)}), lines}};
+    return {"Head", HeadSkin, Mouth, "", {ToonMaterial("M_Head_Skin", {Rgb(DEFAULT_SKIN)}), lines}};
   }
   if (row.slot == FaceSlot::EyeShape) {
-    const MaterialData eye = EyeMaterial(bundle, row.color, {.name = kDefaultIris, .shared = true});
+    const MaterialData eye = EyeMaterial(bundle, row.color, {.name = DEFAULT_IRIS, .shared = true});
     return {"Eyes", SkinAroundEyes, std::bind_front(Eyes, row.design), "eye_", {face, lines, eye}};
   }
   const MaterialData brow = Tinted("M_Eyebrow_Hair", "Kivo/Feature", row.color);

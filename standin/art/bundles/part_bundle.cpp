@@ -12,7 +12,7 @@ struct Budget {
 };
 
 // With the face's, these add up to 20,000 and 4,000 triangles for an avatar who wears one of everything.
-const std::map<Slot, Budget> kBudgets = {
+const std::map<Slot, Budget> BUDGETS = {
     {Slot::Hair, {4200, 800}}, {Slot::Top, {3800, 660}},    {Slot::Bottom, {1400, 300}}, {Slot::Shoes, {1400, 240}},
     {Slot::Foot, {760, 220}},  {Slot::Sock, {760, 220}},    {Slot::Hand, {900, 160}},    {Slot::Glove, {900, 160}},
     {Slot::Cap, {1300, 220}},  {Slot::Glasses, {700, 150}}, {Slot::Bag, {900, 170}},     {Slot::RING, {140, 40}},
@@ -20,10 +20,10 @@ const std::map<Slot, Budget> kBudgets = {
 
 // A dress has the bottom's share as well.
 Budget BudgetOf(const PartRow& row) {
-  Budget budget = kBudgets.at(row.slot);
+  Budget budget = BUDGETS.at(row.slot);
   if (row.slot == Slot::Top && !row.excludes.empty()) {
-    budget.full += kBudgets.at(Slot::Bottom).full;
-    budget.low += kBudgets.at(Slot::Bottom).low;
+    budget.full += BUDGETS.at(Slot::Bottom).full;
+    budget.low += BUDGETS.at(Slot::Bottom).low;
   }
   return budget;
 }
@@ -48,8 +48,8 @@ Shape WithoutUndersides(Shape hair) {
 
 std::vector<int> AddMaterials(BundleData& bundle, const PartRow& row) {
   MaterialData skin = ToonMaterial("M_Body_Skin");
-  skin.colors = {{"_BaseColor", Color::Hex(kDefaultSkin)}};
-  if (row.slot == Slot::Foot) return std::vector(kLegSections, Append(bundle.materials, skin));
+  skin.colors = {{"_BaseColor", Color::Hex(DEFAULT_SKIN)}};
+  if (row.slot == Slot::Foot) return std::vector(LEG_SECTIONS, Append(bundle.materials, skin));
 
   std::vector<Vec3> tints;
   for (uint32_t color : row.colors) tints.push_back(Rgb(color));

@@ -6,7 +6,7 @@ namespace Standin::Art {
 
 BundleData SharedBundle() {
   BundleData bundle;
-  bundle.assets.push_back({AssetKind::Texture, Append(bundle.textures, {kDefaultIris, IrisPicture("plain"), false})});
+  bundle.assets.push_back({AssetKind::Texture, Append(bundle.textures, {DEFAULT_IRIS, IrisPicture("plain"), false})});
   return bundle;
 }
 

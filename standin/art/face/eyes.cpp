@@ -9,9 +9,9 @@
 namespace Standin::Art {
 namespace {
 
-constexpr float kWhiteRadius = 0.055f;
-constexpr float kLidRadius = 0.066f;
-constexpr float kForeheadLine = kEyeSpot.y + kLidRadius;
+constexpr float WHITE_RADIUS = 0.055f;
+constexpr float LID_RADIUS = 0.066f;
+constexpr float FOREHEAD_LINE = EYE_SPOT.y + LID_RADIUS;
 
 struct EyeDesign {
   float halfWidth;
@@ -25,7 +25,7 @@ struct EyeDesign {
   int flicks;
 };
 
-const std::map<std::string_view, EyeDesign> kDesigns = {
+const std::map<std::string_view, EyeDesign> DESIGNS = {
     {"round", {0.046f, 0.046f, 0.036f, 0.001f, 0.17f, {0.038f, 0.0445f}, 0.0115f, 2}},
     {"bright", {0.0445f, 0.041f, 0.034f, 0.001f, 0.25f, {0.0355f, 0.042f}, 0.0095f, 0}},
     {"cat", {0.048f, 0.036f, 0.031f, 0.009f, 0.1f, {0.033f, 0.039f}, 0.0105f, 1}},
@@ -42,7 +42,7 @@ struct Lids {
 };
 
 Lids LidsFor(std::string_view expression, char side) {
-  static const std::map<std::string_view, Lids> kExpressions = {
+  static const std::map<std::string_view, Lids> EXPRESSIONS = {
       {"eye_smile", {1, 1, 0.02f}},
       {"eye_hide", {1, 1, 0.003f}},
       {"eye_over", {-0.12f, -0.25f}},
@@ -54,7 +54,7 @@ Lids LidsFor(std::string_view expression, char side) {
       {"eye_downhalf", {0.05f, 0.6f, 0.02f}},
   };
   if (expression.ends_with(std::string{'_', side})) expression.remove_suffix(2);
-  return kExpressions.contains(expression) ? kExpressions.at(expression) : Lids();
+  return EXPRESSIONS.contains(expression) ? EXPRESSIONS.at(expression) : Lids();
 }
 
 // The avatar's right eye; the left one is its mirror image.
@@ -70,33 +70,33 @@ struct Eye {
     const float open = round.y * (isUpper ? design.upper : design.lower);
     const float shut = lids.arch * (1 - round.x * round.x);
     const float closing = isUpper ? lids.upper - lids.frown * round.x : lids.lower;
-    return kEyeSpot + Vec2(round.x * design.halfWidth, round.x * design.tilt - 0.004f + glm::mix(open, shut, closing));
+    return EYE_SPOT + Vec2(round.x * design.halfWidth, round.x * design.tilt - 0.004f + glm::mix(open, shut, closing));
   }
 
   Shape White() const {
     Shape white = Patch(Segments(18, detail), detail == Detail::Full ? 2 : 1,
-                        [](float u, float v) { return kEyeSpot + Round(u, 0.3f) * (kWhiteRadius * v); });
-    white.Fill({.slot = kEyeLayer}).Shade([](Vec3 p) {
-      return glm::mix(Vec3(1), Vec3(0.74f, 0.74f, 0.86f), Ramp(0, 0.045f, p.y - kEyeSpot.y));
+                        [](float u, float v) { return EYE_SPOT + Round(u, 0.3f) * (WHITE_RADIUS * v); });
+    white.Fill({.slot = EYE_LAYER}).Shade([](Vec3 p) {
+      return glm::mix(Vec3(1), Vec3(0.74f, 0.74f, 0.86f), Ramp(0, 0.045f, p.y - EYE_SPOT.y));
     });
     return white;
   }
 
   // The picture has the iris's round edge. Its highlights are on the same side in both eyes.
   Shape Iris(char side) const {
-    const Vec2 centre = kEyeSpot + Vec2(-0.003f, 0.002f);
+    const Vec2 centre = EYE_SPOT + Vec2(-0.003f, 0.002f);
     const int cells = detail == Detail::Full ? 4 : 1;
     Shape iris =
         Patch(cells, cells, [&](float u, float v) { return centre + (Vec2(u, v) * 2.0f - 1.0f) * design.iris; });
     for (Vertex& vertex : iris.vertices) {
       vertex.uv = 0.5f + (SpotOf(vertex.position) - centre) / design.iris * Vec2(side == 'L' ? 0.5f : -0.5f, 0.5f);
     }
-    return iris.Fill({.area = 1, .slot = kEyeLayer}).Bind("BN_eye_R");
+    return iris.Fill({.area = 1, .slot = EYE_LAYER}).Bind("BN_eye_R");
   }
 
   Shape Skin() const {
     return Patch(detail == Detail::Full ? 32 : 10, 2,
-                 [&](float u, float v) { return glm::mix(Edge(u), kEyeSpot + Round(u, 0.3f) * kLidRadius, v); });
+                 [&](float u, float v) { return glm::mix(Edge(u), EYE_SPOT + Round(u, 0.3f) * LID_RADIUS, v); });
   }
 
   Shape Lashes() const {
@@ -134,15 +134,15 @@ Shape AtDetail(const Shape& skin, Detail detail, size_t lowBudget) {
 }  // namespace
 
 Shape Eyes(std::string_view design, std::string_view expression, Detail detail) {
-  const auto eye = [&](char side) { return Eye{kDesigns.at(design), LidsFor(expression, side), detail}.Whole(side); };
+  const auto eye = [&](char side) { return Eye{DESIGNS.at(design), LidsFor(expression, side), detail}.Whole(side); };
   return eye('R').Add(OnTheLeft(eye('L')));
 }
 
 Shape SkinAroundEyes(Detail detail) {
-  const Region eyes{[](Vec3 p) { return glm::distance(glm::abs(SpotOf(p)), kEyeSpot) - (kLidRadius - 0.003f); }};
-  return AtDetail(FaceSkin().Keep(Below(kForeheadLine)).Remove(eyes), detail, 110);
+  const Region eyes{[](Vec3 p) { return glm::distance(glm::abs(SpotOf(p)), EYE_SPOT) - (LID_RADIUS - 0.003f); }};
+  return AtDetail(FaceSkin().Keep(Below(FOREHEAD_LINE)).Remove(eyes), detail, 110);
 }
 
-Shape Forehead(Detail detail) { return AtDetail(FaceSkin().Keep(Above(kForeheadLine)), detail, 16); }
+Shape Forehead(Detail detail) { return AtDetail(FaceSkin().Keep(Above(FOREHEAD_LINE)), detail, 16); }
 
 }  // namespace Standin::Art

@@ -8,20 +8,20 @@
 namespace Standin::Art {
 namespace {
 
-constexpr Vec3 kGlint{1, 1, 0};
-constexpr Vec2 kCheek{0.122f, 1.006f};
+constexpr Vec3 GLINT{1, 1, 0};
+constexpr Vec2 CHEEK{0.122f, 1.006f};
 
 Vec3 Tone(float tone) { return {tone, 0, 0}; }
 
 Figure Disc(float radius) { return Oval(Vec2(radius), 0, 32); }
 
-const std::map<std::string_view, void (*)(Picture&)> kPupils = {
+const std::map<std::string_view, void (*)(Picture&)> PUPILS = {
     {"plain", [](Picture& iris) { iris.Stamp(Tone(0.17f), Oval({0.44f, 0.46f}, 0, 32), {0, 0.06f}); }},
     {"slit", [](Picture& iris) { iris.Stamp(Tone(0.1f), Oval({0.17f, 0.6f}, 0, 32), {0, 0.02f}); }},
     {"star",
      [](Picture& iris) {
        iris.Stamp(Tone(0.15f), Disc(0.48f), {0, 0.04f});
-       iris.Stamp(kGlint, Star(0.42f, 4, 0.33f), {0, 0});
+       iris.Stamp(GLINT, Star(0.42f, 4, 0.33f), {0, 0});
      }},
     {"heart",
      [](Picture& iris) {
@@ -33,14 +33,14 @@ const std::map<std::string_view, void (*)(Picture&)> kPupils = {
 // Make-up is painted once for each side of the face: `side` is (1, 1) or (-1, 1).
 
 void EyeShadow(Picture& face, Vec3 color, Vec2 side) {
-  face.Dab(color, (kEyeSpot + Vec2(0.012f, 0.026f)) * side, {0.062f, 0.036f}, 0.85f);
-  face.Dab(color, (kEyeSpot + Vec2(0.034f, -0.014f)) * side, {0.03f, 0.034f}, 0.55f);
+  face.Dab(color, (EYE_SPOT + Vec2(0.012f, 0.026f)) * side, {0.062f, 0.036f}, 0.85f);
+  face.Dab(color, (EYE_SPOT + Vec2(0.034f, -0.014f)) * side, {0.03f, 0.034f}, 0.55f);
 }
 
 void Blush(Picture& face, Vec3 color, Vec2 side) {
-  face.Dab(color, kCheek * side, {0.058f, 0.032f}, 0.55f);
+  face.Dab(color, CHEEK * side, {0.058f, 0.032f}, 0.55f);
   const Figure dash = {{-0.004f, -0.007f}, {-0.002f, -0.007f}, {0.004f, 0.007f}, {0.002f, 0.007f}};
-  for (float offset : {-0.012f, 0.0f, 0.012f}) face.Stamp(color, dash, (kCheek + Vec2(offset, 0)) * side, 0.8f);
+  for (float offset : {-0.012f, 0.0f, 0.012f}) face.Stamp(color, dash, (CHEEK + Vec2(offset, 0)) * side, 0.8f);
 }
 
 void Freckles(Picture& face, Vec3 color, Vec2 side) {
@@ -51,9 +51,9 @@ void Freckles(Picture& face, Vec3 color, Vec2 side) {
 }
 
 void Stickers(Picture& face, Vec3 color, Vec2 side, Figure (*figure)(float)) {
-  face.Stamp(Vec3(1), figure(0.018f), kCheek * side);
-  face.Stamp(color, figure(0.014f), kCheek * side);
-  face.Stamp(color, figure(0.007f), (kCheek + Vec2(0.028f, 0.01f)) * side);
+  face.Stamp(Vec3(1), figure(0.018f), CHEEK * side);
+  face.Stamp(color, figure(0.014f), CHEEK * side);
+  face.Stamp(color, figure(0.007f), (CHEEK + Vec2(0.028f, 0.01f)) * side);
 }
 
 void Stars(Picture& face, Vec3 color, Vec2 side) {
@@ -62,7 +62,7 @@ void Stars(Picture& face, Vec3 color, Vec2 side) {
 
 void Hearts(Picture& face, Vec3 color, Vec2 side) { Stickers(face, color, side, Heart); }
 
-const std::map<std::string_view, void (*)(Picture&, Vec3, Vec2)> kMakeup = {
+const std::map<std::string_view, void (*)(Picture&, Vec3, Vec2)> MAKEUP = {
     {"eye shadow", EyeShadow}, {"blush", Blush}, {"freckles", Freckles}, {"stars", Stars}, {"hearts", Hearts},
 };
 
@@ -75,15 +75,15 @@ std::string IrisPicture(std::string_view design) {
   // Light enters at the top and gathers at the bottom.
   iris.Wash(Tone(0.8f), [&](Vec2 p) { return disc(p, 0.89f) * Ramp(0.7f, -0.8f, p.y); });
   iris.Wash(Tone(1), [&](Vec2 p) { return disc(p, 0.8f) * Ramp(0.7f, 0.45f, glm::distance(p, Vec2(0, -0.95f))); });
-  kPupils.at(design)(iris);
-  iris.Stamp(kGlint, Oval({0.27f, 0.22f}, 0, 32), {-0.36f, 0.34f});
-  iris.Stamp(kGlint, Oval({0.12f, 0.1f}), {0.44f, -0.36f}, 0.9f);
+  PUPILS.at(design)(iris);
+  iris.Stamp(GLINT, Oval({0.27f, 0.22f}, 0, 32), {-0.36f, 0.34f});
+  iris.Stamp(GLINT, Oval({0.12f, 0.1f}), {0.44f, -0.36f}, 0.9f);
   return iris.Png();
 }
 
 std::string MakeupPicture(std::string_view design, Vec3 color) {
-  Picture face(512, kFaceMapArea);
-  for (float side : {-1.0f, 1.0f}) kMakeup.at(design)(face, color, {side, 1});
+  Picture face(512, FACE_MAP_AREA);
+  for (float side : {-1.0f, 1.0f}) MAKEUP.at(design)(face, color, {side, 1});
   return face.Png();
 }
 

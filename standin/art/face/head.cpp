@@ -6,7 +6,7 @@
 namespace Standin::Art {
 namespace {
 
-constexpr Vec2 kNoseSpot{0, 1.027f};
+constexpr Vec2 NOSE_SPOT{0, 1.027f};
 
 float Ellipsoid(Vec3 p, Vec3 centre, Vec3 radii) {
   const float scaled = glm::length((p - centre) / radii);
@@ -24,7 +24,7 @@ float Skull(Vec3 p) {
   const float cranium = Ellipsoid(p, {0, 1.125f, -0.005f}, {0.181f, 0.175f, 0.18f});
   const float cheeks = Ellipsoid(p, {0, 1.036f, 0.036f}, {0.152f, 0.098f, 0.131f});
 
-  const float nose = Ellipsoid(p, {0, kNoseSpot.y, 0.168f}, {0.011f, 0.009f, 0.01f});
+  const float nose = Ellipsoid(p, {0, NOSE_SPOT.y, 0.168f}, {0.011f, 0.009f, 0.01f});
   return Blend(Blend(cranium, cheeks, 0.04f), nose, 0.01f);
 }
 
@@ -40,14 +40,14 @@ Vec3 SurfaceFrom(Vec3 inside, Vec3 direction) {
 // Leans towards the front, so that light falls evenly on the face and shadow keeps to its rim.
 Vec3 SoftNormal(Vec3 p) {
   const auto slope = [&](Vec3 axis) { return Skull(p + axis * 0.002f) - Skull(p - axis * 0.002f); };
-  const Vec3 normal = Unit({slope(kX), slope(kY), slope(kZ)});
-  return Unit(normal + kZ * (0.7f * Ramp(0, 0.16f, p.z)));
+  const Vec3 normal = Unit({slope(AXIS_X), slope(AXIS_Y), slope(AXIS_Z)});
+  return Unit(normal + AXIS_Z * (0.7f * Ramp(0, 0.16f, p.z)));
 }
 
 Paint Complexion(Vec3 p) {
   const Vec2 spot = glm::abs(SpotOf(p));
   const float cheek = Bump(glm::length((spot - Vec2(0.122f, 1.008f)) / Vec2(0.066f, 0.04f)));
-  const float nose = Bump(glm::distance(spot, kNoseSpot) / 0.016f);
+  const float nose = Bump(glm::distance(spot, NOSE_SPOT) / 0.016f);
   const Vec3 underFringe = glm::mix(Vec3(1), Vec3(0.94f, 0.84f, 0.83f), Ramp(1.125f, 1.19f, p.y));
   return {.color = underFringe * glm::mix(Vec3(1), Vec3(1, 0.82f, 0.84f), std::max(cheek, nose * 0.7f)), .area = 1};
 }
@@ -68,19 +68,19 @@ Weights FaceWeights(Vec3 p) {
   pull("chin_M", Ramp(0.065f, 0.02f, glm::distance(p, bone("chin_M").position)));
 
   const Vec2 spot = glm::abs(SpotOf(p));
-  const float mouth = Ramp(1, 0.55f, glm::length((spot - kMouthSpot) / Vec2(0.06f, 0.04f)));
+  const float mouth = Ramp(1, 0.55f, glm::length((spot - MOUTH_SPOT) / Vec2(0.06f, 0.04f)));
   pull("mouth_M", mouth);
   pull("mouth" + side, mouth * Ramp(0, 0.026f, spot.x));
-  pull("eye" + side, Ramp(0.082f, 0.055f, glm::distance(spot, kEyeSpot)));
-  pull("noseAll", Ramp(0.028f, 0.014f, glm::distance(spot, kNoseSpot)));
+  pull("eye" + side, Ramp(0.082f, 0.055f, glm::distance(spot, EYE_SPOT)));
+  pull("noseAll", Ramp(0.028f, 0.014f, glm::distance(spot, NOSE_SPOT)));
   pull("bridge", Bump(glm::length((spot - Vec2(0, 1.06f)) / Vec2(0.026f, 0.035f))));
-  pull("nose", Ramp(0.016f, 0.004f, glm::distance(spot, kNoseSpot)));
+  pull("nose", Ramp(0.016f, 0.004f, glm::distance(spot, NOSE_SPOT)));
   return weights;
 }
 
 Vertex SkinAt(Vec3 p) { return {p, SoftNormal(p), std::nullopt, Complexion(p), FaceWeights(p)}; }
 
-Vec2 FaceMapUv(Vec3 p) { return (SpotOf(p) - kFaceMapArea.Min()) / kFaceMapArea.Size(); }
+Vec2 FaceMapUv(Vec3 p) { return (SpotOf(p) - FACE_MAP_AREA.Min()) / FACE_MAP_AREA.Size(); }
 
 const Shape& SkullShape() {
   static const Shape skull = [] {
@@ -88,7 +88,7 @@ const Shape& SkullShape() {
     const auto crowd = [](float t) { return 0.3f * t + 0.7f * t * std::abs(t); };
     Shape dense = Sheet(72, 52, [&](float u, float v) {
       const float around = 180 * crowd(2 * u - 1), up = 90 * crowd(2 * v - 1);
-      return SurfaceFrom({0, kNoseSpot.y, 0}, {Sin(around) * Cos(up), Sin(up), Cos(around) * Cos(up)});
+      return SurfaceFrom({0, NOSE_SPOT.y, 0}, {Sin(around) * Cos(up), Sin(up), Cos(around) * Cos(up)});
     });
     for (Vertex& vertex : dense.vertices) vertex = SkinAt(vertex.position);
     return Simplified(dense, 1700);
@@ -97,18 +97,18 @@ const Shape& SkullShape() {
 }
 
 Shape Ears() {
-  constexpr Vec3 kCentre{0.182f, 1.054f, 0.006f};
+  constexpr Vec3 CENTRE{0.182f, 1.054f, 0.006f};
   Shape ear = Ball(Vec3(0), {0.027f, 0.033f, 0.014f}, 0, 14);
   const auto hollow = [](Vec3 p) { return p.z > 0 ? Bump(glm::length(Vec2(p) / Vec2(0.021f, 0.028f))) : 0; };
   ear.Fill(Area(1)).Shade([&](Vec3 p) { return glm::mix(Vec3(1, 0.96f, 0.95f), Vec3(0.95f, 0.7f, 0.68f), hollow(p)); });
-  ear.Warp([&](Vec3 p) { return p - kZ * (0.009f * hollow(p)); });
-  return ear.Turn(About(kZ, -14) * About(kY, 46)).Move(kCentre).Mirror().Bind("head");
+  ear.Warp([&](Vec3 p) { return p - AXIS_Z * (0.009f * hollow(p)); });
+  return ear.Turn(About(AXIS_Z, -14) * About(AXIS_Y, 46)).Move(CENTRE).Mirror().Bind("head");
 }
 
 // A gleam on the bridge and a shadow under the tip are all that shows of the nose from the front.
 Shape NoseMarks() {
-  const auto down = [](float t) { return kNoseSpot + Vec2(0.002f, 0.022f - 0.015f * t); };
-  const auto under = [](float t) { return kNoseSpot + Vec2(0.006f * (2 * t - 1), -0.004f - 0.008f * t * (1 - t)); };
+  const auto down = [](float t) { return NOSE_SPOT + Vec2(0.002f, 0.022f - 0.015f * t); };
+  const auto under = [](float t) { return NOSE_SPOT + Vec2(0.006f * (2 * t - 1), -0.004f - 0.008f * t * (1 - t)); };
   Shape gleam = Stroke(4, down, {0, 0.004f, 0.0048f, 0}).Fill(Ink(0xffffff, 0.5f)).Bind("BN_facAdJ_bridge");
   return gleam.Add(Stroke(6, under, {0, 0.0024f, 0}).Fill(Ink(0xa04a40, 0.45f)));
 }
@@ -124,7 +124,7 @@ Shape Neck() {
 
 }  // namespace
 
-Vec2 SpotOf(Vec3 position) { return {std::atan2(position.x, position.z) * kHeadRadius, position.y}; }
+Vec2 SpotOf(Vec3 position) { return {std::atan2(position.x, position.z) * HEAD_RADIUS, position.y}; }
 
 Shape HeadSkin(Detail detail) {
   const Shape head = Shape(SkullShape()).Add(Ears()).Add(Neck());
@@ -143,7 +143,7 @@ Shape FaceSkin() {
 Shape Patch(int columns, int rows, const std::function<Vec2(float u, float v)>& spot) {
   Shape patch = Sheet(columns, rows, [&](float u, float v) {
     const Vec2 at = spot(u, v);
-    return SurfaceFrom(at.y * kY, {std::sin(at.x / kHeadRadius), 0, std::cos(at.x / kHeadRadius)});
+    return SurfaceFrom(at.y * AXIS_Y, {std::sin(at.x / HEAD_RADIUS), 0, std::cos(at.x / HEAD_RADIUS)});
   });
   for (Vertex& vertex : patch.vertices) vertex = SkinAt(vertex.position);
   return patch;
@@ -158,7 +158,7 @@ Shape Stroke(int segments, const std::function<Vec2(float t)>& line, const std::
 
 Shape OnTheLeft(Shape feature) {
   for (Vertex& vertex : feature.Scale({-1, 1, 1}).vertices) {
-    if (vertex.paint.slot == kSkinLayer) vertex.uv = FaceMapUv(vertex.position);
+    if (vertex.paint.slot == SKIN_LAYER) vertex.uv = FaceMapUv(vertex.position);
     for (auto& [bone, share] : vertex.weights.influences) {
       if (bone.ends_with("_R")) bone = AvatarSkeleton()[std::string(bone.substr(0, bone.size() - 1)) + "L"].name;
     }

@@ -7,18 +7,18 @@
 
 namespace Standin::Art {
 
-inline constexpr Vec2 kEyeSpot{0.087f, 1.066f};
-inline constexpr Vec2 kBrowSpot{0.085f, 1.137f};
-inline constexpr Vec2 kMouthSpot{0, 0.993f};
+inline constexpr Vec2 EYE_SPOT{0.087f, 1.066f};
+inline constexpr Vec2 BROW_SPOT{0.085f, 1.137f};
+inline constexpr Vec2 MOUTH_SPOT{0, 0.993f};
 // What the make-up and sticker maps cover.
-inline constexpr Rect kFaceMapArea{-0.2f, 0.9f, 0.4f, 0.4f};
+inline constexpr Rect FACE_MAP_AREA{-0.2f, 0.9f, 0.4f, 0.4f};
 
 // Paint slots of the face's meshes.
-enum FaceLayer { kSkinLayer, kLineLayer, kEyeLayer };
+enum FaceLayer { SKIN_LAYER, LINE_LAYER, EYE_LAYER };
 
 // The paint of lashes, brows and lips. Its gloss stands for its opacity.
 constexpr Paint Ink(uint32_t color, float opacity = 1) {
-  return {.color = Rgb(color), .gloss = opacity, .slot = kLineLayer};
+  return {.color = Rgb(color), .gloss = opacity, .slot = LINE_LAYER};
 }
 
 // The face is drawn line by line, so its low level of detail is modelled too instead of being simplified.

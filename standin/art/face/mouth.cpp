@@ -5,7 +5,7 @@
 namespace Standin::Art {
 namespace {
 
-constexpr float kSize = 1.15f;
+constexpr float SIZE = 1.15f;
 
 struct Lips {
   float halfWidth = 0.021f;
@@ -24,11 +24,11 @@ struct Lips {
     const float line = (x < 0 ? leftCorner : rightCorner) * x * x + wobble * Cos(400 * x);
     const float rim = margin * std::min(fullness * 3, 1.0f);
     const float opening = glm::mix(upper * fullness + rim, -lower * fullness - rim, v);
-    return kMouthSpot + Vec2(x * (halfWidth + margin), line + opening) * kSize;
+    return MOUTH_SPOT + Vec2(x * (halfWidth + margin), line + opening) * SIZE;
   }
 };
 
-const std::map<std::string_view, Lips> kExpressions = {
+const std::map<std::string_view, Lips> EXPRESSIONS = {
     {"face_yun", {0.026f, 0, 0, 0.002f, 0.003f, 0.01f, 0.0025f}},
     {"face_upL", {.leftCorner = 0.014f}},
     {"face_upR", {.rightCorner = 0.014f}},
@@ -45,7 +45,7 @@ const std::map<std::string_view, Lips> kExpressions = {
 }  // namespace
 
 Shape Mouth(std::string_view expression, Detail detail) {
-  const Lips lips = kExpressions.contains(expression) ? kExpressions.at(expression) : Lips();
+  const Lips lips = EXPRESSIONS.contains(expression) ? EXPRESSIONS.at(expression) : Lips();
   const auto layer = [&](uint32_t color, const std::function<Vec2(float, float)>& spot) {
     return Patch(Segments(18, detail), 1, spot).Fill(Ink(color));
   };

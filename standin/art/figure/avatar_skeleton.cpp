@@ -6,11 +6,11 @@ namespace {
 Quat Axes(Vec3 x, Vec3 y) { return glm::quat_cast(glm::mat3(x, y, glm::cross(x, y))); }
 
 // The sliders, the tap collider and the hair followers each expect axes of their own.
-Quat FaceAxes() { return Axes(-kY, kZ); }
-Quat EyeAxes() { return Axes(kZ, -kX); }
-Quat HairAxes() { return Axes(-kY, -kZ); }
+Quat FaceAxes() { return Axes(-AXIS_Y, AXIS_Z); }
+Quat EyeAxes() { return Axes(AXIS_Z, -AXIS_X); }
+Quat HairAxes() { return Axes(-AXIS_Y, -AXIS_Z); }
 
-Vec3 OnArm(float reach, float forward = 0) { return kShoulder + kArmDirection * reach + kZ * forward; }
+Vec3 OnArm(float reach, float forward = 0) { return SHOULDER + ARM_DIRECTION * reach + AXIS_Z * forward; }
 
 // Adds a bone of the right side and its mirror image.
 void AddPair(Skeleton& skeleton, std::string_view leftName, Bone right) {
@@ -25,17 +25,17 @@ void AddPair(Skeleton& skeleton, std::string_view leftName, Bone right) {
 }
 
 void AddLimbs(Skeleton& skeleton) {
-  AddPair(skeleton, "clavicle_L", {"clavicle_R", "chest", {0.03f, kShoulder.y, 0}});
-  AddPair(skeleton, "upperarm_L", {"upperarm_R", "clavicle_R", kShoulder});
-  AddPair(skeleton, "lowerarm_L", {"lowerarm_R", "upperarm_R", OnArm(kElbowReach)});
-  AddPair(skeleton, "hand_L", {"hand_R", "lowerarm_R", OnArm(kWristReach)});
-  AddPair(skeleton, "thumb_L", {"thumb_R", "hand_R", OnArm(kWristReach + 0.022f, 0.018f)});
-  AddPair(skeleton, "index_L", {"index_R", "hand_R", OnArm(kKnuckleReach, 0.022f)});
-  AddPair(skeleton, "middle_L", {"middle_R", "hand_R", OnArm(kKnuckleReach, 0.007f)});
-  AddPair(skeleton, "ring_L", {"ring_R", "hand_R", OnArm(kKnuckleReach, -0.015f)});
-  AddPair(skeleton, "thigh_L", {"thigh_R", "pelvis", kHip});
-  AddPair(skeleton, "calf_L", {"calf_R", "thigh_R", kKnee});
-  AddPair(skeleton, "foot_L", {"foot_R", "calf_R", kAnkle});
+  AddPair(skeleton, "clavicle_L", {"clavicle_R", "chest", {0.03f, SHOULDER.y, 0}});
+  AddPair(skeleton, "upperarm_L", {"upperarm_R", "clavicle_R", SHOULDER});
+  AddPair(skeleton, "lowerarm_L", {"lowerarm_R", "upperarm_R", OnArm(ELBOW_REACH)});
+  AddPair(skeleton, "hand_L", {"hand_R", "lowerarm_R", OnArm(WRIST_REACH)});
+  AddPair(skeleton, "thumb_L", {"thumb_R", "hand_R", OnArm(WRIST_REACH + 0.022f, 0.018f)});
+  AddPair(skeleton, "index_L", {"index_R", "hand_R", OnArm(KNUCKLE_REACH, 0.022f)});
+  AddPair(skeleton, "middle_L", {"middle_R", "hand_R", OnArm(KNUCKLE_REACH, 0.007f)});
+  AddPair(skeleton, "ring_L", {"ring_R", "hand_R", OnArm(KNUCKLE_REACH, -0.015f)});
+  AddPair(skeleton, "thigh_L", {"thigh_R", "pelvis", HIP});
+  AddPair(skeleton, "calf_L", {"calf_R", "thigh_R", KNEE});
+  AddPair(skeleton, "foot_L", {"foot_R", "calf_R", ANKLE});
 }
 
 void AddFace(Skeleton& skeleton) {
@@ -45,7 +45,7 @@ void AddFace(Skeleton& skeleton) {
   const auto pair = [&](std::string_view left, std::string_view right, Vec3 position) {
     AddPair(skeleton, left, {right, "face_root", position, FaceAxes()});
   };
-  middle("face_root", "head", kHeadCentre.y, 0);
+  middle("face_root", "head", HEAD_CENTRE.y, 0);
   middle("BN_facAdJ_chin_M", "face_root", 0.945f, 0.10f);
   middle("BN_facAdJ_mouth_M", "face_root", 0.995f, 0.16f);
   middle("BN_facAdJ_noseAll", "face_root", 1.045f, 0.17f);
@@ -58,12 +58,12 @@ void AddFace(Skeleton& skeleton) {
   pair("BN_facAdJ_Zygomatic_L", "BN_facAdJ_Zygomatic_R", {0.17f, 1.12f, 0.08f});
   pair("BN_facAdJ_mouth_L", "BN_facAdJ_mouth_R", {0.006f, 0.995f, 0.16f});
   pair("BN_facAdJ_eyebrow_L", "BN_facAdJ_eyebrow_R", {0.08f, 1.15f, 0.16f});
-  AddPair(skeleton, "BN_facAdJ_eye_L", {"BN_facAdJ_eye_R", "face_root", kEye, EyeAxes()});
-  AddPair(skeleton, "BN_eye_L", {"BN_eye_R", "BN_facAdJ_eye_R", kEye, EyeAxes()});
+  AddPair(skeleton, "BN_facAdJ_eye_L", {"BN_facAdJ_eye_R", "face_root", EYE, EyeAxes()});
+  AddPair(skeleton, "BN_eye_L", {"BN_eye_R", "BN_facAdJ_eye_R", EYE, EyeAxes()});
 }
 
 void AddHairFollowers(Skeleton& skeleton) {
-  skeleton.bones.push_back({"hair_root", "head", kHeadCentre, HairAxes()});
+  skeleton.bones.push_back({"hair_root", "head", HEAD_CENTRE, HairAxes()});
   AddPair(skeleton, "Hair_Side_L_01", {"Hair_Side_R_01", "hair_root", {0.19f, 1.08f, 0.08f}, HairAxes()});
   AddPair(skeleton, "Hair_Back_BL_01", {"Hair_Back_BR_01", "hair_root", {0.15f, 1.05f, -0.13f}, HairAxes()});
   AddPair(skeleton, "Hair_DoubleTailL_L_01", {"Hair_DoubleTailL_R_01", "hair_root", {0.2f, 1.14f, -0.09f}, HairAxes()});
@@ -93,7 +93,7 @@ Skeleton BuildWardrobe() {
   skeleton.bones.push_back({"Tail_SkinDriven_M_02", "Tail_SkinDriven_M_01", {0, 1.1f, -0.3f}});
   skeleton.bones.push_back({"Tail_SkinDriven_M_03", "Tail_SkinDriven_M_02", {0, 0.93f, -0.27f}});
   // It looks backwards: tracing slides a bag along its bone's backward axis until it rests on the top.
-  skeleton.bones.push_back({"Bag_SkinDriven", "chest", {0, 0.74f, -0.1f}, Axes(-kX, kY)});
+  skeleton.bones.push_back({"Bag_SkinDriven", "chest", {0, 0.74f, -0.1f}, Axes(-AXIS_X, AXIS_Y)});
   return skeleton;
 }
 

@@ -10,10 +10,10 @@
 namespace Standin::Art {
 
 // Paint slots of body parts.
-enum BodyLayer { kClothLayer, kBareLayer, kGlassLayer };
+enum BodyLayer { CLOTH_LAYER, BARE_LAYER, GLASS_LAYER };
 
-inline constexpr Paint kBare{.area = 1, .slot = kBareLayer};
-inline constexpr float kNeckline = 0.902f;
+inline constexpr Paint BARE{.area = 1, .slot = BARE_LAYER};
+inline constexpr float NECKLINE = 0.902f;
 
 // The bare torso's cross-section at a height, made wider all round by `ease`.
 Ring TorsoRing(Gender gender, float y, float ease = 0);

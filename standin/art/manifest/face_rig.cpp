@@ -148,7 +148,7 @@ const FaceConfig& FaceRig() {
 
 FaceData FacePreset(std::string_view design) {
   // Presets of one kind set the same sliders, so that each undoes the other.
-  static const std::map<std::string_view, std::map<std::string, float>> kPresets = {
+  static const std::map<std::string_view, std::map<std::string, float>> PRESETS = {
       {"round face", {{"Shape_脸型_脸宽", 70}, {"Shape_脸型_脸长", -60}, {"Shape_下颚_左右", 60}}},
       {"slim face", {{"Shape_脸型_脸宽", -80}, {"Shape_脸型_脸长", 60}, {"Shape_下颚_左右", -70}}},
       {"button nose", {{"Nose_默认_鼻梁前后", -40}, {"Nose_默认_鼻尖前后", -40}, {"Nose_默认_整体上下", 50}}},
@@ -157,7 +157,7 @@ FaceData FacePreset(std::string_view design) {
       {"small mouth", {{"Mouth_默认_嘴弧度", -30}, {"Mouth_默认_嘴宽", -90}}},
   };
   FaceData preset;
-  for (const auto& [slider, value] : kPresets.at(design)) preset.bone[slider] = {.name = slider, .data = value};
+  for (const auto& [slider, value] : PRESETS.at(design)) preset.bone[slider] = {.name = slider, .data = value};
   return preset;
 }
 

@@ -27,12 +27,12 @@ Resource Resource::Motion(int id) { return {Key(20, id), "animation" + std::to_s
 Resource Resource::Icons(int tab) { return {Key(30, tab), "mallicon" + std::to_string(tab)}; }
 Resource Resource::Room(int id) { return {Key(40, id), "roomscene" + std::to_string(id)}; }
 
-std::string Resource::Url() const { return std::to_string(key) + "/" + std::to_string(kContentVersion) + "/" + name; }
+std::string Resource::Url() const { return std::to_string(key) + "/" + std::to_string(CONTENT_VERSION) + "/" + name; }
 
-std::string Resource::File() const { return std::string(kBaseDir) + "/" + std::string(kPlatform) + "/" + Url(); }
+std::string Resource::File() const { return std::string(BASE_DIR) + "/" + std::string(PLATFORM) + "/" + Url(); }
 
 std::vector<Resource> Resources() {
-  std::vector<Resource> resources = {Resource::Shared(), Resource::Icons(kOutfitTab)};
+  std::vector<Resource> resources = {Resource::Shared(), Resource::Icons(OUTFIT_TAB)};
   for (const PartRow& row : Parts()) resources.push_back(Resource::Part(row.id));
   for (const FaceRow& row : FaceParts()) resources.push_back(Resource::Face(row.id));
   for (const MotionRow& row : Motions()) resources.push_back(Resource::Motion(row.id));

@@ -75,7 +75,7 @@ const PartRow& FindPart(int id);
 const FaceRow& FindFacePart(int id);
 
 // The mall's tab for outfits, and the id of their icon atlas.
-inline constexpr int kOutfitTab = 2;
+inline constexpr int OUTFIT_TAB = 2;
 
 // A bundle's entry in the resource table.
 struct Resource {
@@ -98,9 +98,9 @@ struct Resource {
 // In ascending order of key.
 std::vector<Resource> Resources();
 
-inline constexpr int kContentVersion = 1;
-inline constexpr std::string_view kBaseDir = "ue-resource";
-inline constexpr std::string_view kPlatform = "Android";
-inline constexpr std::string_view kRoleConfigFile = "official-resource/avatar/mall/20231031-113143.json";
+inline constexpr int CONTENT_VERSION = 1;
+inline constexpr std::string_view BASE_DIR = "ue-resource";
+inline constexpr std::string_view PLATFORM = "Android";
+inline constexpr std::string_view ROLE_CONFIG_FILE = "official-resource/avatar/mall/20231031-113143.json";
 
 }  // namespace Standin::Art

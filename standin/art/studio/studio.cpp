@@ -13,8 +13,8 @@
 namespace Standin::Art {
 namespace {
 
-constexpr int kHead = 408;
-constexpr float kFieldOfView = 18;
+constexpr int HEAD = 408;
+constexpr float FIELD_OF_VIEW = 18;
 
 // Moves a part's meshes onto the mannequin's skeleton, which takes in the bones that it lacks.
 void Attach(Node& part, Node& mannequin) {
@@ -76,7 +76,7 @@ Ref<Node> Studio::Instantiate(const Resource& resource, Ref<Node> parent) {
 
 Ref<Node> Studio::Dress(Gender gender, std::vector<int> parts, int eyes, int brows) {
   const bool female = gender == Gender::Female;
-  const Ref<Node> mannequin = Instantiate(Resource::Face(kHead), nullptr);
+  const Ref<Node> mannequin = Instantiate(Resource::Face(HEAD), nullptr);
   for (int id : {eyes ? eyes : female ? 10001 : 10003, brows ? brows : female ? 10002 : 10004}) {
     const Ref<Node> part = Instantiate(Resource::Face(id), mannequin);
     Attach(*part, *mannequin);
@@ -101,13 +101,13 @@ Image Studio::Photograph(const Shot& shot) {
 
   const Ref<Node> stand = Scenes::FindNode("Camera");
   stand->SetRotation(FromEuler(shot.above, 180 + shot.around, 0));
-  const float distance = shot.span / 2 / std::tan(glm::radians(kFieldOfView / 2));
+  const float distance = shot.span / 2 / std::tan(glm::radians(FIELD_OF_VIEW / 2));
   stand->SetPosition(shot.target - stand->Forward() * distance);
   // The key light goes with the camera, above its left shoulder.
   Scenes::FindNode("Light")->SetRotation(FromEuler(32, 180 + shot.around + 32, 0));
 
   Camera& camera = *stand->GetComponent<Camera>();
-  camera.fieldOfView = kFieldOfView;
+  camera.fieldOfView = FIELD_OF_VIEW;
   camera.clear = Camera::Clear::Color;
   camera.backgroundColor = shot.background;
   camera.target = std::make_shared<RenderTarget>(TargetSpec{shot.width, shot.height, 4});
@@ -120,12 +120,12 @@ void Relax(Node& mannequin) {
     mannequin.FindInSubtree(bone)->SetLocalRotation(AvatarSkeleton().LocalRotation(bone, rotation));
   };
   for (const auto& [suffix, side] : {std::pair("_L", -1.0f), std::pair("_R", 1.0f)}) {
-    turn(std::string("upperarm") + suffix, About(kZ, -22 * side));
+    turn(std::string("upperarm") + suffix, About(AXIS_Z, -22 * side));
     turn(std::string("lowerarm") + suffix, About({side, 1, 0}, -14 * side));
-    turn(std::string("hand") + suffix, About(kZ, 10 * side));
-    turn(std::string("thigh") + suffix, About(kY, 7 * side) * About(kZ, 1.5f * side));
+    turn(std::string("hand") + suffix, About(AXIS_Z, 10 * side));
+    turn(std::string("thigh") + suffix, About(AXIS_Y, 7 * side) * About(AXIS_Z, 1.5f * side));
   }
-  turn("head", About(kZ, 3));
+  turn("head", About(AXIS_Z, 3));
 }
 
 void SetExpression(Node& mannequin, const std::string& blendShape, float weight) {

@@ -13,11 +13,11 @@ namespace {
 
 using namespace Kivo;
 
-constexpr int64_t kResourceSequence = 3354;
-constexpr int64_t kRoleConfigSequence = 1698751903;
+constexpr int64_t RESOURCE_SEQUENCE = 3354;
+constexpr int64_t ROLE_CONFIG_SEQUENCE = 1698751903;
 // From 2020 to 2100.
-constexpr int64_t kOnSaleFrom = 1577836800;
-constexpr int64_t kOnSaleUntil = 4102444800;
+constexpr int64_t ON_SALE_FROM = 1577836800;
+constexpr int64_t ON_SALE_UNTIL = 4102444800;
 
 // Its id is also that of its icon.
 struct Good {
@@ -49,7 +49,7 @@ int TabOf(FaceSlot slot) { return slot == FaceSlot::Head ? 0 : 10 + static_cast<
 
 std::vector<Good> Goods() {
   std::vector<Good> goods;
-  for (const OutfitRow& row : Outfits()) goods.push_back({row.id, kOutfitTab, row.gender, row.name, row.parts});
+  for (const OutfitRow& row : Outfits()) goods.push_back({row.id, OUTFIT_TAB, row.gender, row.name, row.parts});
   for (const PartRow& row : Parts()) {
     if (!row.underCap) goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}});
   }
@@ -93,8 +93,8 @@ GoodItem Record(const Good& good) {
   return {.gender = good.gender,
           .good_id = good.id,
           .icon_id = good.id,
-          .offline_ts = kOnSaleUntil,
-          .online_ts = kOnSaleFrom,
+          .offline_ts = ON_SALE_UNTIL,
+          .online_ts = ON_SALE_FROM,
           .part_ids = good.parts,
           .tab_type = good.tab};
 }
@@ -125,14 +125,14 @@ std::string ResourceTableBytes() {
   for (const Resource& resource : Resources()) {
     auto& entry = *table.add_res_infos();
     entry.set_resource_id(resource.key);
-    entry.set_resource_version(kContentVersion);
+    entry.set_resource_version(CONTENT_VERSION);
     entry.set_velmor_url(resource.Url());
   }
-  table.set_base_dir(std::string(kBaseDir));
-  table.set_client_plat(std::string(kPlatform));
-  table.set_avatar_conf_url("/" + std::string(kRoleConfigFile));
-  table.set_resource_upadte_seq(kResourceSequence);
-  table.set_avatar_conf_url_seq(kRoleConfigSequence);
+  table.set_base_dir(std::string(BASE_DIR));
+  table.set_client_plat(std::string(PLATFORM));
+  table.set_avatar_conf_url("/" + std::string(ROLE_CONFIG_FILE));
+  table.set_resource_upadte_seq(RESOURCE_SEQUENCE);
+  table.set_avatar_conf_url_seq(ROLE_CONFIG_SEQUENCE);
   return table.SerializeAsString();
 }
 
@@ -143,10 +143,10 @@ std::string GoodsListBytes() {
     GoodV2& entry = *list.add_goods();
     entry.set_good_id(good.id);
     entry.mutable_parts()->Add(good.parts.begin(), good.parts.end());
-    entry.set_version(kContentVersion);
+    entry.set_version(CONTENT_VERSION);
     entry.set_status(GoodV2::ONLINE);
-    entry.set_online_ts(kOnSaleFrom);
-    entry.set_offline_ts(kOnSaleUntil);
+    entry.set_online_ts(ON_SALE_FROM);
+    entry.set_offline_ts(ON_SALE_UNTIL);
     entry.set_name(std::string(good.name));
     entry.set_icon_id(good.id);
     entry.set_tag_type(good.tab);

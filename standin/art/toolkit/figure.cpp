@@ -17,7 +17,7 @@ Figure Polar(int corners, const std::function<float(float turns)>& radius) {
 }  // namespace
 
 Vec2 Round(float turns, float boxiness) {
-  const float angle = (turns - std::floor(turns)) * kTurn;
+  const float angle = (turns - std::floor(turns)) * TURN;
   const Vec2 point{std::cos(angle), std::sin(angle)};
   if (boxiness == 0) return point;
   const float power = 2 / (1 - 0.8f * boxiness);
@@ -31,7 +31,8 @@ Figure Oval(Vec2 radii, float boxiness, int corners) {
 }
 
 Figure Star(float radius, int points, float waist) {
-  return Polar(points * 2, [&](float turns) { return std::lround(turns * points * 2) % 2 == 0 ? radius : radius * waist; });
+  return Polar(points * 2,
+               [&](float turns) { return std::lround(turns * points * 2) % 2 == 0 ? radius : radius * waist; });
 }
 
 Figure Heart(float radius) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -13,10 +12,7 @@ namespace Standin::Art {
 
 using namespace Velmor;
 
-inline constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-inline constexpr Vec3 kX{1, 0, 0};
-inline constexpr Vec3 kY{0, 1, 0};
-inline constexpr Vec3 kZ{0, 0, 1};
+inline constexpr float TURN = 2 * PI;
 
 using Path = std::vector<Vec3>;
 

@@ -82,7 +82,7 @@ Shape Loft(const std::vector<Ring>& rings, LoftStyle style) {
 
 Shape Tube(const Path& path, const std::vector<float>& radii, const TubeStyle& style) {
   std::vector<Section> sections;
-  Vec3 up = kZ;
+  Vec3 up = AXIS_Z;
   for (int row = 0; row <= style.rows; ++row) {
     const float t = static_cast<float>(row) / style.rows;
     const Vec3 centre = Spline(path, t);
@@ -119,8 +119,8 @@ Shape Piping(const Path& loop, float radius, int rows) {
 Shape Cushion(const Figure& figure, float thickness) {
   const int corners = static_cast<int>(figure.size());
   return Sheet(corners, 3, [&](float u, float v) {
-    constexpr Vec2 kProfile[] = {{1, 0}, {0.9f, 0.65f}, {0.55f, 0.95f}, {0, 1}};
-    const Vec2 profile = kProfile[Step(v, 3)];
+    constexpr Vec2 PROFILE[] = {{1, 0}, {0.9f, 0.65f}, {0.55f, 0.95f}, {0, 1}};
+    const Vec2 profile = PROFILE[Step(v, 3)];
     return Vec3(figure[Step(u, corners) % corners] * profile.x, thickness * profile.y);
   });
 }

@@ -53,6 +53,6 @@ Shape Cushion(const Figure& figure, float thickness);
 
 // Lays a shape that was modelled around the origin, facing +z, onto what a ray towards `at` meets of `ground`:
 // pockets, prints and buttons. `from` is the side that the ray comes from. Throws if it misses.
-Shape Applique(Shape patch, const Shape& ground, Vec3 at, Vec3 from = kZ);
+Shape Applique(Shape patch, const Shape& ground, Vec3 at, Vec3 from = AXIS_Z);
 
 }  // namespace Standin::Art

@@ -23,9 +23,9 @@ Region operator|(Region a, const Region& b);
 
 // The side of a plane through `point` that `direction` points to.
 Region Beyond(Vec3 point, Vec3 direction);
-inline Region Above(float y) { return Beyond(y * kY, kY); }
-inline Region Below(float y) { return Beyond(y * kY, -kY); }
-inline Region InFront(float z = 0) { return Beyond(z * kZ, kZ); }
+inline Region Above(float y) { return Beyond(y * AXIS_Y, AXIS_Y); }
+inline Region Below(float y) { return Beyond(y * AXIS_Y, -AXIS_Y); }
+inline Region InFront(float z = 0) { return Beyond(z * AXIS_Z, AXIS_Z); }
 
 Region Inside(Vec3 centre, Vec3 radii);
 

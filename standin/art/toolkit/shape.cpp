@@ -67,8 +67,6 @@ Halves Split(Shape shape, const Region& region) {
   return {Shape{shape.vertices, inside}.Compact(), Shape{shape.vertices, outside}.Compact()};
 }
 
-
-
 }  // namespace
 
 Shape& Shape::Add(const Shape& other) {
@@ -135,8 +133,6 @@ Shape& Shape::Smooth() {
   return *this;
 }
 
-
-
 Shape& Shape::Keep(const Region& region) { return *this = Split(*this, region).inside; }
 
 Shape& Shape::Fill(const Paint& paint, const Region& region) {
@@ -189,7 +185,7 @@ std::vector<Path> Shape::Borders() const {
 
 std::optional<Vertex> Shape::Hit(Vec3 origin, Vec3 direction) const {
   // A ray along an edge must not slip between the two triangles.
-  constexpr float kSlack = 1e-4f;
+  constexpr float SLACK = 1e-4f;
   std::optional<Vertex> nearest;
   float nearestDistance = INFINITY;
   for (const auto& [a, b, c] : triangles) {
@@ -198,12 +194,12 @@ std::optional<Vertex> Shape::Hit(Vec3 origin, Vec3 direction) const {
     const float area = glm::dot(toB, across);
     if (std::abs(area) < 1e-12f) continue;
     const float u = glm::dot(offset, across) / area;
-    if (u < -kSlack || u > 1 + kSlack) continue;
+    if (u < -SLACK || u > 1 + SLACK) continue;
     const Vec3 along = glm::cross(offset, toB);
     const float v = glm::dot(direction, along) / area, distance = glm::dot(toC, along) / area;
-    if (v < -kSlack || u + v > 1 + kSlack || distance < 0 || distance >= nearestDistance) continue;
+    if (v < -SLACK || u + v > 1 + SLACK || distance < 0 || distance >= nearestDistance) continue;
     nearestDistance = distance;
-    nearest = Between(Between(vertices[a], vertices[b], u / std::max(1 - v, kSlack)), vertices[c], v);
+    nearest = Between(Between(vertices[a], vertices[b], u / std::max(1 - v, SLACK)), vertices[c], v);
   }
   return nearest;
 }

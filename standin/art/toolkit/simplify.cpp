@@ -12,11 +12,11 @@ namespace Standin::Art {
 namespace {
 
 // How much dearer it is to move an open edge or a border between paints than the surface itself.
-constexpr double kBorderStiffness = 3;
+constexpr double BORDER_STIFFNESS = 3;
 // Where a bone's share changes by 1 over this many metres, sliding along the change is as dear as leaving the surface.
-constexpr float kJointLength = 0.012f;
+constexpr float JOINT_LENGTH = 0.012f;
 // The same for paint that changes from black to white.
-constexpr float kShadeLength = 0.014f;
+constexpr float SHADE_LENGTH = 0.014f;
 
 // The sum of the squared distances from a set of weighted planes.
 struct Quadric {
@@ -110,8 +110,8 @@ private:
     const Vec3 normal = Normal(triangle);
     const double weight = std::sqrt(glm::length(normal)) * m_shape.vertices[a].prominence;
     const std::string_view bone = m_shape.vertices[a].weights.influences[0].bone;
-    const Vec3 joint = kJointLength * Slope(triangle, [&](const Vertex& at) { return at.weights.ShareOf(bone); });
-    const Vec3 shade = kShadeLength * Slope(triangle, [](const Vertex& at) { return at.paint.color.g; });
+    const Vec3 joint = JOINT_LENGTH * Slope(triangle, [&](const Vertex& at) { return at.weights.ShareOf(bone); });
+    const Vec3 shade = SHADE_LENGTH * Slope(triangle, [](const Vertex& at) { return at.paint.color.g; });
     for (int corner : {a, b, c}) {
       Quadric& quadric = m_points[m_pointOf[corner]].quadric;
       quadric.AddPlane(At(a), Unit(normal), weight);
@@ -133,7 +133,7 @@ private:
       if (goesOn) continue;
       const Vec3 edge = At(to) - At(from);
       const Vec3 fence = Unit(glm::cross(edge, Normal(triangle)));
-      const double weight = kBorderStiffness * glm::length(edge) * m_shape.vertices[from].prominence;
+      const double weight = BORDER_STIFFNESS * glm::length(edge) * m_shape.vertices[from].prominence;
       for (int end : {from, to}) m_points[m_pointOf[end]].quadric.AddPlane(At(from), fence, weight);
     }
   }

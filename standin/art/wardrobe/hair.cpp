@@ -83,7 +83,7 @@ Shape SleekBack() {
 
 // A tuft that stands up from the head and bends over towards `lean`.
 Shape Tuft(float around, float up, float length, float width, Vec3 lean) {
-  const Vec3 root = OnScalp(around, up, -0.004f), out = Unit(root - kScalpCentre);
+  const Vec3 root = OnScalp(around, up, -0.004f), out = Unit(root - SCALP_CENTRE);
   return Strand({root, root + (out * 0.62f + lean * 0.2f) * length, root + (out * 0.9f + lean) * length},
                 {width, width * 0.6f, 0}, 0.7f);
 }
@@ -125,17 +125,17 @@ Garment Spiky(Gender) {
 
 Garment Curls(Gender) {
   // Spread as a sunflower spreads its seeds, and kept where hair grows.
-  constexpr int kSeeds = 96;
+  constexpr int SEEDS = 96;
   Shape hair;
-  for (int i = 0; i < kSeeds; ++i) {
+  for (int i = 0; i < SEEDS; ++i) {
     const float around = std::remainder(137.508f * i, 360.0f);
-    const float up = glm::degrees(std::asin(1 - 2 * (i + 0.5f) / kSeeds));
+    const float up = glm::degrees(std::asin(1 - 2 * (i + 0.5f) / SEEDS));
     if (up < Spline<float>({18, 16, 2, -6, -30, -44, -46}, std::abs(around) / 180)) continue;
     const float radius = 0.047f + 0.006f * Jitter(i) - 0.008f * Ramp(30, -30, up);
     const Vec3 centre = OnScalp(around, up, 0.012f + 0.008f * Ramp(0, 60, up));
-    Shape curl = Ball(Vec3(0), {radius, radius * 0.8f, radius}, 0, 12).Fill(kMain.Glossy(0.6f).Outlined(0.8f));
+    Shape curl = Ball(Vec3(0), {radius, radius * 0.8f, radius}, 0, 12).Fill(MAIN.Glossy(0.6f).Outlined(0.8f));
     curl.Shade([&](Vec3 p) { return Vec3(glm::mix(0.75f, 1.0f, Ramp(-0.2f, 0.8f, p.y / radius))); });
-    hair.Add(curl.Keep(Above(-radius * 0.6f)).Turn(RotationBetween(kY, centre - kScalpCentre)).Move(centre));
+    hair.Add(curl.Keep(Above(-radius * 0.6f)).Turn(RotationBetween(AXIS_Y, centre - SCALP_CENTRE)).Move(centre));
   }
   return Styled(hair);
 }
@@ -184,8 +184,9 @@ Garment Waves(Gender) {
       Comb({.around = 86, .up = -72, .width = 0.05f, .volume = 0.028f, .tipLift = 0.03f, .hang = 1, .wave = 0.012f})
           .Mirror());
   const Vec3 knot = OnScalp(-48, 42, 0.052f);
-  return Styled(hair.Add(
-      Bow(Vec3(0), 0.062f, kTrim).Turn(FacingRotation(knot - kScalpCentre + kZ * 0.15f) * About(kZ, 25)).Move(knot)));
+  return Styled(hair.Add(Bow(Vec3(0), 0.062f, TRIM)
+                             .Turn(FacingRotation(knot - SCALP_CENTRE + AXIS_Z * 0.15f) * About(AXIS_Z, 25))
+                             .Move(knot)));
 }
 
 // Tied hair.
@@ -194,7 +195,7 @@ Garment Waves(Gender) {
 Shape Tail(const Path& path, float radius) {
   Shape tail = Strand(path, {radius * 0.35f, radius * 0.9f, radius * 0.9f, radius * 0.6f, 0});
   for (int i = 0; i < 4; ++i) {
-    const Vec3 side = About(kY, 90.0f * i + 30) * kX * radius;
+    const Vec3 side = About(AXIS_Y, 90.0f * i + 30) * AXIS_X * radius;
     Path strand;
     for (int key = 0; key <= 4; ++key) {
       const float spread = Spline<float>({0.1f, 0.55f, 0.6f, 0.5f, 0.65f}, key / 4.0f);
@@ -208,7 +209,7 @@ Shape Tail(const Path& path, float radius) {
 Shape Scrunchie(Vec3 centre, Vec3 axis, float radius) {
   Path loop;
   for (Vec2 p : Oval(Vec2(radius))) loop.push_back(centre + FacingRotation(axis) * Vec3(p, 0));
-  return Piping(loop, 0.012f, 14).Fill(kTrim);
+  return Piping(loop, 0.012f, 14).Fill(TRIM);
 }
 
 // Hands what hangs along a chain of three bones over to them, from `anchor`.
@@ -241,7 +242,7 @@ Garment TwinTails(Gender) {
                      {0.265f, 0.92f, -0.095f},
                      {0.3f, 0.78f, -0.08f}},
                     0.055f);
-  tail.Add(Bow(Vec3(0), 0.062f, kTrim).Turn(About(kY, 25) * About(kZ, -45)).Move({0.192f, 1.262f, -0.012f}));
+  tail.Add(Bow(Vec3(0), 0.062f, TRIM).Turn(About(AXIS_Y, 25) * About(AXIS_Z, -45)).Move({0.192f, 1.262f, -0.012f}));
   return WithTwinTails(SleekBack().Add(SoftFringe()).Add(Frame(-50)), tail);
 }
 
@@ -251,12 +252,12 @@ Garment Braids(Gender) {
   for (int i = 0; i < 7; ++i) {
     const float side = i % 2 == 0 ? 1 : -1, size = 1 - 0.05f * i;
     Shape plait =
-        Ball(Vec3(0), Vec3(0.03f, 0.042f, 0.033f) * size, 0, 12).Fill(kMain.Glossy().Shaded(0.95f + 0.05f * side));
-    braid.Add(plait.Turn(About(kZ, 15 - side * 30)).Move(Spline(path, i / 6.5f) + kX * (side * 0.011f)));
+        Ball(Vec3(0), Vec3(0.03f, 0.042f, 0.033f) * size, 0, 12).Fill(MAIN.Glossy().Shaded(0.95f + 0.05f * side));
+    braid.Add(plait.Turn(About(AXIS_Z, 15 - side * 30)).Move(Spline(path, i / 6.5f) + AXIS_X * (side * 0.011f)));
   }
   const Vec3 end = path.back();
   braid.Add(Strand({end, end + Vec3(0.014f, -0.04f, 0), end + Vec3(0.04f, -0.085f, 0)}, {0.012f, 0.027f, 0}));
-  braid.Add(Scrunchie(end - kY * 0.008f, {0.3f, -1, 0}, 0.014f));
+  braid.Add(Scrunchie(end - AXIS_Y * 0.008f, {0.3f, -1, 0}, 0.014f));
   return WithTwinTails(SleekBack().Add(BluntFringe(6)).Add(Frame(-44)), braid);
 }
 
@@ -277,11 +278,22 @@ Garment PonyTail(Gender) {
 }
 
 Garment Buns(Gender) {
-  Path coil;
-  for (int i = 0; i <= 9; ++i) coil.push_back(About(kY, 80.0f * i) * Vec3(0.04f - 0.004f * i, 0.005f * i, 0));
-  Shape bun = Strand(coil, {0.03f, 0.032f, 0.026f}).Move(kY * 0.028f).Add(Scrunchie(Vec3(0), kY, 0.05f));
-  const Vec3 base = OnScalp(98, 46, 0.022f);
-  bun.Turn(RotationBetween(kY, base - kScalpCentre)).Move(base);
+  // Locks that twist up from the tie and meet on top, like the folds of a dumpling.
+  constexpr float RADIUS = 0.052f;
+  Shape bun = Ball(Vec3(0), Vec3(RADIUS), 0, 10).Fill(MAIN.Shaded(0.85f));
+  for (int fold = 0; fold < 6; ++fold) {
+    Path path;
+    for (float up : {-65, -25, 15, 55, 85}) {
+      path.push_back(About(AXIS_Y, 60.0f * fold + 0.5f * up) * Vec3(Cos(up), Sin(up), 0) * RADIUS);
+    }
+    const TubeStyle style{.sides = 6, .rows = 7, .flatness = 0.45f, .facing = Unit};
+    bun.Add(Tube(path, {0.014f, 0.029f, 0.031f, 0.022f, 0.004f}, style).Fill(MAIN.Glossy().Outlined(0.8f)));
+  }
+  const Vec3 base = OnScalp(96, 44, 0.032f);
+  bun.Move(AXIS_Y * 0.042f)
+      .Add(Scrunchie(Vec3(0), AXIS_Y, 0.046f))
+      .Turn(RotationBetween(AXIS_Y, base - SCALP_CENTRE))
+      .Move(base);
   return Styled(bun.Mirror().Add(SleekBack()).Add(SoftFringe()).Add(Frame(-54)));
 }
 

@@ -3,11 +3,11 @@
 namespace Standin::Art {
 namespace {
 
-constexpr Paint kHair = kMain.Glossy().Outlined(0.8f);
+constexpr Paint HAIR = MAIN.Glossy().Outlined(0.8f);
 
 // Away from the head, or below it from the curtain that long hair makes.
 Vec3 Outwards(Vec3 p) {
-  const Vec3 offset = p - kScalpCentre;
+  const Vec3 offset = p - SCALP_CENTRE;
   return Unit({offset.x, offset.y > 0 ? offset.y : 0.15f * offset.y, offset.z});
 }
 
@@ -18,19 +18,19 @@ Vec3 OnScalp(float around, float up, float lift, float hang) {
   const float spread = glm::mix(Cos(std::max(up, -90.0f)), 1.0f, hang);
   const float height = glm::mix(Sin(std::max(up, -90.0f)), glm::radians(up), hang);
   // Hair piles up on the crown.
-  const Vec3 radii = kScalpRadii + lift + kY * (0.03f * Ramp(10, 90, up));
-  return kScalpCentre + Vec3(Sin(around) * spread, height, Cos(around) * spread) * radii;
+  const Vec3 radii = SCALP_RADII + lift + AXIS_Y * (0.03f * Ramp(10, 90, up));
+  return SCALP_CENTRE + Vec3(Sin(around) * spread, height, Cos(around) * spread) * radii;
 }
 
 Shape Undercoat() {
   // From the forehead round to the nape, every 15 degrees. It goes up over the ear.
-  static const std::vector<float> kHairline = {34, 34, 32, 26, 12, -12, -12, -30, -46, -54, -58, -60, -60};
+  static const std::vector<float> HAIRLINE = {34, 34, 32, 26, 12, -12, -12, -30, -46, -54, -58, -60, -60};
   Shape coat = Sheet(36, 8, [](float u, float v) {
     const float around = 360 * u - 180;
-    return OnScalp(around, glm::mix(Spline(kHairline, std::abs(around) / 180), 90.0f, v), v > 0 ? 0.009f : 0.001f,
+    return OnScalp(around, glm::mix(Spline(HAIRLINE, std::abs(around) / 180), 90.0f, v), v > 0 ? 0.009f : 0.001f,
                    0.08f);
   });
-  return coat.Fill(kHair.Shaded(0.82f).Glossy(0));
+  return coat.Fill(HAIR.Shaded(0.82f).Glossy(0));
 }
 
 Shape Comb(const Lock& lock) {
@@ -55,7 +55,7 @@ Shape Comb(const Lock& lock) {
   const float tone = 0.97f + 0.03f * Jitter(static_cast<int>(lock.around * 7 + lock.up));
   for (Vertex& vertex : shape.vertices) {
     const float outside = glm::dot(vertex.normal, Outwards(vertex.position));
-    vertex.paint = kHair.Shaded(tone * glm::mix(0.8f, 1.0f, Ramp(-0.3f, 0.95f, outside)));
+    vertex.paint = HAIR.Shaded(tone * glm::mix(0.8f, 1.0f, Ramp(-0.3f, 0.95f, outside)));
     vertex.paint.gloss = Ramp(-0.2f, 0.3f, outside);
     if (outside < -0.3f) vertex.prominence = 0.2f;
     vertex.normal = Unit(vertex.normal + Outwards(vertex.position) * (0.7f * Ramp(-0.6f, 0.4f, outside)));
@@ -78,7 +78,7 @@ Shape CombRow(Lock lock, float last, int count, float ragged) {
 Shape Strand(const Path& path, const std::vector<float>& radii, float flatness) {
   const int rows = 4 * static_cast<int>(path.size());
   const float tone = 0.97f + 0.03f * Jitter(static_cast<int>(path.back().z * 1000));
-  return Tube(path, radii, {.rows = rows, .flatness = flatness}).Fill(kHair.Shaded(tone));
+  return Tube(path, radii, {.rows = rows, .flatness = flatness}).Fill(HAIR.Shaded(tone));
 }
 
 Weights HairWeights(Vec3 p) {
@@ -91,12 +91,12 @@ Weights HairWeights(Vec3 p) {
 }
 
 Shape UnderCap(Shape hair) {
-  const Vec3 capUp = About(kX, -kCapTilt) * kY;
-  const Vec3 rim = kScalpCentre + capUp * kCapRimHeight;
+  const Vec3 capUp = About(AXIS_X, -CAP_TILT) * AXIS_Y;
+  const Vec3 rim = SCALP_CENTRE + capUp * CAP_RIM_HEIGHT;
   hair.Remove(Beyond(rim + capUp * 0.025f, capUp));
   for (Vertex& vertex : hair.vertices) {
-    const Vec3 offset = vertex.position - kScalpCentre;
-    const float lift = (glm::length(offset / kScalpRadii) - 1) * kHeadRadius;
+    const Vec3 offset = vertex.position - SCALP_CENTRE;
+    const float lift = (glm::length(offset / SCALP_RADII) - 1) * HEAD_RADIUS;
     const float excess = std::max(lift, 0.0f) - 0.024f * std::tanh(std::max(lift, 0.0f) / 0.035f);
     vertex.position -= Unit(offset) * (excess * Ramp(-0.09f, -0.025f, glm::dot(vertex.position - rim, capUp)));
   }

@@ -1,5 +1,5 @@
-// Where hair grows and caps sit. A place is given as on a globe: degrees round from the nose towards the avatar's right,
-// degrees up from the level of the brows, and metres above the scalp.
+// Where hair grows and caps sit. A place is given as on a globe: degrees round from the nose towards the avatar's
+// right, degrees up from the level of the brows, and metres above the scalp.
 
 #pragma once
 
@@ -7,12 +7,12 @@
 
 namespace Standin::Art {
 
-inline constexpr Vec3 kScalpCentre{0, 1.125f, -0.005f};
-inline constexpr Vec3 kScalpRadii{0.187f, 0.177f, 0.183f};
+inline constexpr Vec3 SCALP_CENTRE{0, 1.125f, -0.005f};
+inline constexpr Vec3 SCALP_RADII{0.187f, 0.177f, 0.183f};
 
 // Every cap's rim lies in one plane, which is tipped back by this many degrees and passes this far above the centre.
-inline constexpr float kCapTilt = 15;
-inline constexpr float kCapRimHeight = 0.05f;
+inline constexpr float CAP_TILT = 15;
+inline constexpr float CAP_RIM_HEIGHT = 0.05f;
 
 // Below the brows, `hang` goes from following the skull at 0 to falling straight down at 1.
 Vec3 OnScalp(float around, float up, float lift, float hang = 0);

@@ -5,8 +5,8 @@
 namespace Standin::Art {
 namespace {
 
-constexpr Paint kRubber = Plain(0xfbf8f4);
-constexpr Paint kDarkSole = Plain(0x54403c);
+constexpr Paint RUBBER = Plain(0xfbf8f4);
+constexpr Paint DARK_SOLE = Plain(0x54403c);
 
 // The upper of a low shoe, or of one whose shaft reaches up to `top`.
 Shape Upper(float top, float shaft = 0.039f) {
@@ -46,33 +46,33 @@ Garment PairOf(Shape shoe, float soleHeight) {
 }
 
 Garment Sneakers(Gender) {
-  const Shape upper = Upper(0.086f).Fill(kMain);
+  const Shape upper = Upper(0.086f).Fill(MAIN);
   const Region flash =
       Beyond({0, 0.04f, 0.035f}, {0, -0.5f, -1}) & Beyond({0, 0.04f, 0.016f}, {0, 0.5f, 1}) & Below(0.062f);
-  Shape shoe = Shape(upper).Fill(kTrim, flash).Fill(kTrim, !InFront(-0.03f));
-  shoe.Add(Band({0.076f, 0.041f, 0.044f}, 0.014f).Fill(kTrim)).Add(Laces(upper, 2, kTrim));
-  return PairOf(shoe.Add(Sole(0.012f).Fill(kRubber).Fill(Plain(0xdcc5a2), Below(-0.005f))), 0.012f);
+  Shape shoe = Shape(upper).Fill(TRIM, flash).Fill(TRIM, !InFront(-0.03f));
+  shoe.Add(Band({0.076f, 0.041f, 0.044f}, 0.014f).Fill(TRIM)).Add(Laces(upper, 2, TRIM));
+  return PairOf(shoe.Add(Sole(0.012f).Fill(RUBBER).Fill(Plain(0xdcc5a2), Below(-0.005f))), 0.012f);
 }
 
 Garment HighTops(Gender) {
-  const Shape upper = Upper(0.128f, 0.04f).Fill(kMain);
-  Shape shoe = Shape(upper).Fill(kTrim, InFront(0.076f)).Add(Laces(upper, 5, kTrim));
-  shoe.Add(Ball({0.038f, 0.092f, -0.002f}, {0.005f, 0.014f, 0.014f}, 0, 10).Fill(kTrim.Outlined(0.3f)));
-  return PairOf(shoe.Add(Sole(0.01f).Fill(kTrim).Fill(kMain, Above(0.004f) & Below(0.008f))), 0.01f);
+  const Shape upper = Upper(0.128f, 0.04f).Fill(MAIN);
+  Shape shoe = Shape(upper).Fill(TRIM, InFront(0.076f)).Add(Laces(upper, 5, TRIM));
+  shoe.Add(Ball({0.038f, 0.092f, -0.002f}, {0.005f, 0.014f, 0.014f}, 0, 10).Fill(TRIM.Outlined(0.3f)));
+  return PairOf(shoe.Add(Sole(0.01f).Fill(TRIM).Fill(MAIN, Above(0.004f) & Below(0.008f))), 0.01f);
 }
 
 // A low shoe that shows the top of the foot, which wears whatever socks the avatar has on.
 Shape OpenUpper(float reach) {
   const Region instep = Inside({0, 0.095f, 0.005f}, {0.047f, 0.046f, reach});
-  Shape shoe = Upper(0.082f, 0.032f).Fill(kMain.Glossy());
+  Shape shoe = Upper(0.082f, 0.032f).Fill(MAIN.Glossy());
   const Path edge = Shape(shoe).Remove(instep).Borders().back();
-  return shoe.Fill(kBare, instep).Add(Piping(edge, 0.0035f).Fill(kMain.Shaded(0.9f).Outlined(0.5f)));
+  return shoe.Fill(BARE, instep).Add(Piping(edge, 0.0035f).Fill(MAIN.Shaded(0.9f).Outlined(0.5f)));
 }
 
 Garment Loafers(Gender) {
   Shape shoe = OpenUpper(0.06f);
-  shoe.Add(Ball(PointOn(shoe, {0, 0.06f}), {0.015f, 0.005f, 0.006f}, 0.5f, 10).Fill(kBrass));
-  return PairOf(shoe.Add(Sole(0.008f, 0.011f).Fill(kDarkSole)), 0.008f);
+  shoe.Add(Ball(PointOn(shoe, {0, 0.06f}), {0.015f, 0.005f, 0.006f}, 0.5f, 10).Fill(BRASS));
+  return PairOf(shoe.Add(Sole(0.008f, 0.011f).Fill(DARK_SOLE)), 0.008f);
 }
 
 Garment MaryJanes(Gender) {
@@ -82,15 +82,15 @@ Garment MaryJanes(Gender) {
                       {0, 0.076f, 0.041f},
                       {0.028f, 0.071f, 0.033f},
                       {0.042f, 0.054f, 0.024f}};
-  shoe.Add(Tube(strap, {0.0055f}, {.sides = 6}).Fill(kMain.Outlined(0.5f)));
-  shoe.Add(Ball({0.043f, 0.058f, 0.026f}, Vec3(0.007f), 0, 8).Fill(kBrass));
-  return PairOf(shoe.Add(Sole(0.018f, 0.01f).Fill(kMain.Shaded(0.7f))), 0.018f);
+  shoe.Add(Tube(strap, {0.0055f}, {.sides = 6}).Fill(MAIN.Outlined(0.5f)));
+  shoe.Add(Ball({0.043f, 0.058f, 0.026f}, Vec3(0.007f), 0, 8).Fill(BRASS));
+  return PairOf(shoe.Add(Sole(0.018f, 0.01f).Fill(MAIN.Shaded(0.7f))), 0.018f);
 }
 
 Garment Boots(Gender) {
-  const Shape upper = Upper(0.14f, 0.043f).Fill(kMain);
-  Shape shoe = Laces(upper, 4, kTrim).Add(upper).Add(Band({0.122f, 0.051f}, 0.034f).Fill(kTrim));
-  return PairOf(shoe.Add(Sole(0.025f).Fill(kDarkSole)), 0.025f);
+  const Shape upper = Upper(0.14f, 0.043f).Fill(MAIN);
+  Shape shoe = Laces(upper, 4, TRIM).Add(upper).Add(Band({0.122f, 0.051f}, 0.034f).Fill(TRIM));
+  return PairOf(shoe.Add(Sole(0.025f).Fill(DARK_SOLE)), 0.025f);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace Standin::Art {
 namespace {
 
-constexpr float kTorsoBoxiness = 0.12f;
+constexpr float TORSO_BOXINESS = 0.12f;
 
 Ring Grown(Ring ring, float wider, float higher = 0) {
   return {ring.y + higher, ring.width + wider, ring.depth + wider, ring.z};
@@ -16,7 +16,7 @@ Shape Sleeve(std::vector<Ring> rings, float shoulder) {
   // Its top is pressed down to carry on the slope from the neck.
   return OntoArm(sleeve).Warp([](Vec3 p) {
     const float excess = p.y - (0.878f - 0.2f * (p.x - 0.06f));
-    return p - kY * (excess > 0 ? excess - 0.02f * std::tanh(excess / 0.02f) : 0);
+    return p - AXIS_Y * (excess > 0 ? excess - 0.02f * std::tanh(excess / 0.02f) : 0);
   });
 }
 
@@ -25,7 +25,7 @@ Shape Cuff(float reach, float radius, float height) {
   return OntoArm(cuff);
 }
 
-Shape ArmFrom(float reach) { return BareArm().Keep(Beyond(kShoulder + kArmDirection * reach, kArmDirection)); }
+Shape ArmFrom(float reach) { return BareArm().Keep(Beyond(SHOULDER + ARM_DIRECTION * reach, ARM_DIRECTION)); }
 
 }  // namespace
 
@@ -34,20 +34,20 @@ Ring Fit::At(float y) const {
 }
 
 Shape Bodice(const Fit& fit) {
-  constexpr int kRows = 26;
+  constexpr int ROWS = 26;
   std::vector<Ring> rings = {{fit.hem + 0.01f, 0}, Grown(fit.At(fit.hem), -0.012f), Grown(fit.At(fit.hem), -0.003f)};
-  for (int row = 0; row <= kRows; ++row) {
+  for (int row = 0; row <= ROWS; ++row) {
     // Rows lie closer together on the shoulders.
-    const float t = static_cast<float>(row) / kRows;
-    rings.push_back(fit.At(glm::mix(fit.hem + 0.005f, kNeckline, t + 0.85f * t * t * (1 - t))));
+    const float t = static_cast<float>(row) / ROWS;
+    rings.push_back(fit.At(glm::mix(fit.hem + 0.005f, NECKLINE, t + 0.85f * t * t * (1 - t))));
   }
-  return Loft(rings, {.sides = 48, .steps = 1, .boxiness = kTorsoBoxiness}).Fill(kMain);
+  return Loft(rings, {.sides = 48, .steps = 1, .boxiness = TORSO_BOXINESS}).Fill(MAIN);
 }
 
 Shape Band(Ring ring, float height, int sides) {
   return Loft({Grown(ring, -0.014f, 0.003f), Grown(ring, -0.004f), Grown(ring, 0, 0.005f),
                Grown(ring, 0.0005f, height - 0.005f), Grown(ring, -0.004f, height), Grown(ring, -0.014f, height)},
-              {.sides = sides, .steps = 1, .boxiness = kTorsoBoxiness});
+              {.sides = sides, .steps = 1, .boxiness = TORSO_BOXINESS});
 }
 
 Shape Waistband(const Fit& fit, float height) {
@@ -62,7 +62,7 @@ Shape Neckband(float thickness) {
 }
 
 Shape ShortSleeve(const Paint& hem) {
-  Shape sleeve = Sleeve({{-0.1f, 0.02f}, {-0.104f, 0.041f}, {-0.095f, 0.046f}, {-0.05f, 0.044f}}, 0.04f).Fill(kMain);
+  Shape sleeve = Sleeve({{-0.1f, 0.02f}, {-0.104f, 0.041f}, {-0.095f, 0.046f}, {-0.05f, 0.044f}}, 0.04f).Fill(MAIN);
   return sleeve.Add(Cuff(0.11f, 0.048f, 0.016f).Fill(hem)).Add(ArmFrom(0.085f));
 }
 
@@ -107,12 +107,12 @@ Shape Skirt(Ring waist, const SkirtCut& cut) {
     const Vec2 hip = Vec2(waist.depth, waist.width) + 0.2f * (waist.y - std::max(y, flareFrom));
     const float folding = 1 + cut.foldDepth * t * ridge(RoundToInt(u * columns));
     const Vec2 radii = glm::mix(hip, Vec2(0.88f, 1) * cut.radius, spread) * folding;
-    const Vec2 around = Round(u, kTorsoBoxiness * (1 - t)) * radii;
+    const Vec2 around = Round(u, TORSO_BOXINESS * (1 - t)) * radii;
     return Vec3(around.y, y, around.x);
   });
   for (int i = 0; Vertex & vertex : skirt.vertices) {
     const float depth = (1 - ridge(i++ % (columns + 1))) * std::sqrt(fallen(vertex.position.y));
-    vertex.paint = kMain.Shaded(1 - depth * cut.foldDepth * (cut.pleated ? 2 : 0.9f));
+    vertex.paint = MAIN.Shaded(1 - depth * cut.foldDepth * (cut.pleated ? 2 : 0.9f));
   }
   return skirt;
 }
@@ -120,8 +120,8 @@ Shape Skirt(Ring waist, const SkirtCut& cut) {
 Shape UnderShorts() {
   const auto ring = [](float y) { return Ring{y, LegRadius(y) + 0.005f}; };
   Shape leg = Loft({ring(0.4f), ring(0.45f), ring(0.5f), ring(0.54f), {0.575f, 0.02f}}, {.sides = 12, .steps = 1});
-  const Shape seat = Ball(kY * 0.53f, {0.07f, 0.062f, 0.058f}, 0, 10).Bind(TorsoWeights);
-  return OntoLeg(leg).Mirror().Bind(LegWeights).Add(seat).Fill(kMain.Shaded(0.85f));
+  const Shape seat = Ball(AXIS_Y * 0.53f, {0.07f, 0.062f, 0.058f}, 0, 10).Bind(TorsoWeights);
+  return OntoLeg(leg).Mirror().Bind(LegWeights).Add(seat).Fill(MAIN.Shaded(0.85f));
 }
 
 Shape Panel(const Shape& ground, const Region& region, const Paint& paint, float lift) {
@@ -134,14 +134,14 @@ Shape Panel(const Shape& ground, const Region& region, const Paint& paint, float
 }
 
 Vec3 PointOn(const Shape& ground, Vec2 at, float lift, float side) {
-  const Vertex hit = ground.Hit({at, side}, -side * kZ).value();
+  const Vertex hit = ground.Hit({at, side}, -side * AXIS_Z).value();
   return hit.position + hit.normal * lift;
 }
 
 Shape Print(const Shape& ground, const Figure& figure, Vec2 at, const Paint& paint, float thickness) {
   // Flat prints have no outline; pockets and badges do.
   const Paint edged = paint.Outlined(thickness > 0.003f ? 0.6f : 0);
-  return Applique(Cushion(figure, thickness).Move(kZ * 0.0012f), ground, {at, 0}).Fill(edged);
+  return Applique(Cushion(figure, thickness).Move(AXIS_Z * 0.0012f), ground, {at, 0}).Fill(edged);
 }
 
 Shape Buttons(const Shape& ground, const std::vector<Vec2>& places, const Paint& paint, float radius) {
@@ -151,10 +151,10 @@ Shape Buttons(const Shape& ground, const std::vector<Vec2>& places, const Paint&
 }
 
 Shape Bow(Vec3 centre, float size, const Paint& paint) {
-  const TubeStyle ribbon{.sides = 10, .rows = 5, .flatness = 0.42f, .facing = [](Vec3) { return kZ; }};
+  const TubeStyle ribbon{.sides = 10, .rows = 5, .flatness = 0.42f, .facing = [](Vec3) { return AXIS_Z; }};
   Shape bow = Tube({{0.05f, 0, 0}, {0.5f, 0.08f, 0.02f}, {0.9f, 0.12f, -0.05f}}, {0.12f, 0.36f, 0.44f}, ribbon);
   bow.Add(Tube({{0.05f, -0.05f, -0.03f}, {0.28f, -0.5f, 0}, {0.45f, -0.95f, 0}}, {0.1f, 0.17f, 0.2f}, ribbon));
-  bow.Mirror().Fill(paint.Outlined(0.6f)).Add(Ball(kZ * 0.08f, Vec3(0.22f), 0.2f, 10).Fill(paint.Shaded(0.92f)));
+  bow.Mirror().Fill(paint.Outlined(0.6f)).Add(Ball(AXIS_Z * 0.08f, Vec3(0.22f), 0.2f, 10).Fill(paint.Shaded(0.92f)));
   return bow.Scale(Vec3(size)).Move(centre);
 }
 

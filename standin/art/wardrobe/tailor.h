@@ -6,10 +6,10 @@
 
 namespace Standin::Art {
 
-inline constexpr Paint kMain = Area(1);
-inline constexpr Paint kTrim = Area(2);
-inline constexpr Paint kAccent = Area(3);
-inline constexpr Paint kBrass = Plain(0xf2c96b).Glossy().Outlined(0.5f);
+inline constexpr Paint MAIN = Area(1);
+inline constexpr Paint TRIM = Area(2);
+inline constexpr Paint ACCENT = Area(3);
+inline constexpr Paint BRASS = Plain(0xf2c96b).Glossy().Outlined(0.5f);
 
 struct Fit {
   Gender gender;

@@ -32,7 +32,7 @@ const Designs& CapDesigns();
 const Designs& AccessoryDesigns();
 
 // The bare leg comes in this many sections, each in a paint slot of its own, from the sole up.
-inline constexpr int kLegSections = 9;
+inline constexpr int LEG_SECTIONS = 9;
 
 // The `footReduce` of something that covers the legs down to `hem`.
 int SectionsAbove(float hem);

@@ -83,7 +83,7 @@ TEST(SampleContent, EveryIdInTheTablesHasItsBundle) {
 
 TEST(SampleContent, EveryOutfitIsCompleteAndHasAnIcon) {
   Studio studio(CDN_DIR);
-  const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(studio.Open(Resource::Icons(kOutfitTab))->MainAsset());
+  const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(studio.Open(Resource::Icons(OUTFIT_TAB))->MainAsset());
   ASSERT_TRUE(atlas);
   for (const OutfitRow& outfit : Outfits()) {
     SCOPED_TRACE(outfit.id);

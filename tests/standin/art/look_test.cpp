@@ -8,7 +8,7 @@
 namespace Standin::Art {
 namespace {
 
-constexpr Shot kPortrait{.width = 384, .height = 384, .target = {0, 1.1f, 0}, .span = 0.44f};
+constexpr Shot PORTRAIT{.width = 384, .height = 384, .target = {0, 1.1f, 0}, .span = 0.44f};
 
 int ChangedPixels(const Image& before, const Image& after) {
   int changed = 0;
@@ -32,12 +32,12 @@ void Push(Node& head, const Kivo::BoneConfig& slider, float Kivo::BaseBoneConfig
       bone.SetLocalEuler(bone.LocalEuler() + rotation * amount);
     }
   };
-  drive(slider.position_x, kX, {}, {});
-  drive(slider.position_y, kY, {}, {});
-  drive(slider.position_z, kZ, {}, {});
-  drive(slider.scale_y, {}, kY, {});
-  drive(slider.scale_z, {}, kZ, {});
-  drive(slider.rotation_y, {}, {}, kY);
+  drive(slider.position_x, AXIS_X, {}, {});
+  drive(slider.position_y, AXIS_Y, {}, {});
+  drive(slider.position_z, AXIS_Z, {}, {});
+  drive(slider.scale_y, {}, AXIS_Y, {});
+  drive(slider.scale_z, {}, AXIS_Z, {});
+  drive(slider.rotation_y, {}, {}, AXIS_Y);
 }
 
 TEST(AvatarLook, EachOfThe33SlidersChangesTheFace) {
@@ -45,7 +45,7 @@ TEST(AvatarLook, EachOfThe33SlidersChangesTheFace) {
   int count = 0;
   for (const Kivo::FaceBoneSubTabData& tab : FaceRig().boneTab.GetAllData()) {
     for (const auto& [name, slider] : tab.bones) {
-      Shot shot = kPortrait;
+      Shot shot = PORTRAIT;
       shot.around = slider.cameraAngle;
       const auto photograph = [&](auto end) {
         const Ref<Node> head = studio.Dress(Gender::Male, {});
@@ -65,13 +65,13 @@ TEST(AvatarLook, EachOfThe33SlidersChangesTheFace) {
 TEST(AvatarLook, EachOfThe24BlendShapesChangesTheFace) {
   Studio studio(CDN_DIR);
   const Ref<Node> head = studio.Dress(Gender::Female, {});
-  const Image rest = studio.Photograph(kPortrait);
+  const Image rest = studio.Photograph(PORTRAIT);
   ASSERT_EQ(FaceRig().bs.size(), 24u);
   for (const Kivo::BlendShape& shape : FaceRig().bs) {
     for (const std::string& name : {shape.name, shape.association}) {
       if (name.empty()) continue;
       SetExpression(*head, name);
-      EXPECT_GT(ChangedPixels(rest, studio.Photograph(kPortrait)), 20) << name;
+      EXPECT_GT(ChangedPixels(rest, studio.Photograph(PORTRAIT)), 20) << name;
       SetExpression(*head, name, 0);
     }
   }

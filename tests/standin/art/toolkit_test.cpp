@@ -30,7 +30,7 @@ float Volume(const Shape& shape) {
 TEST(Toolkit, SolidsAreClosedAndFaceOutwardsAlsoInTheMirror) {
   const Shape solids[] = {
       Ball({1, 0, 0}, {0.1f, 0.2f, 0.3f}, 0.5f),
-      Loft({{0, 0}, {0.1f, 0.2f}, {0.2f, 0}}).Move(kX),
+      Loft({{0, 0}, {0.1f, 0.2f}, {0.2f, 0}}).Move(AXIS_X),
       Tube({{1, 0, 0}, {1, 0.2f, 0}, {1.2f, 0.3f, 0.1f}}, {0.05f, 0.03f, 0}),
       Piping({{1, 0, 0}, {1.2f, 0, 0}, {1.2f, 0.2f, 0}, {1, 0.2f, 0}}, 0.01f),
   };
@@ -53,7 +53,7 @@ TEST(Toolkit, PaintsCornersAndStripsThatAreFinerThanTheMesh) {
 TEST(Toolkit, SimplifyingKeepsFormPaintAndJoints) {
   const auto knee = [](Vec3 p) { return Weights::Of("calf").Towards("thigh", Ramp(0.17f, 0.23f, p.y)); };
   const Shape leg =
-      Tube({Vec3(0), kY * 0.4f}, {0.05f}, {.sides = 24, .rows = 60}).Fill(Area(1), Below(0.1f)).Bind(knee);
+      Tube({Vec3(0), AXIS_Y * 0.4f}, {0.05f}, {.sides = 24, .rows = 60}).Fill(Area(1), Below(0.1f)).Bind(knee);
   const Shape coarse = Simplified(leg, 300);
 
   EXPECT_LE(coarse.triangles.size(), 300u);
@@ -61,8 +61,8 @@ TEST(Toolkit, SimplifyingKeepsFormPaintAndJoints) {
   EXPECT_NEAR(Volume(coarse) / Volume(leg), 1, 0.1);
   EXPECT_NEAR(PaintedArea(coarse, 1) / PaintedArea(leg, 1), 1, 0.06);
   for (float y : {0.15f, 0.2f, 0.25f}) {
-    const Vertex surface = coarse.Hit({0, y, 1}, -kZ).value();
-    EXPECT_NEAR(surface.weights.ShareOf("thigh"), knee(kY * y).ShareOf("thigh"), 0.15) << y;
+    const Vertex surface = coarse.Hit({0, y, 1}, -AXIS_Z).value();
+    EXPECT_NEAR(surface.weights.ShareOf("thigh"), knee(AXIS_Y * y).ShareOf("thigh"), 0.15) << y;
   }
 }
 
