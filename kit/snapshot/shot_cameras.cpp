@@ -14,13 +14,9 @@ constexpr int ROLE_OUTLINE_LAYER_INDEX = 9;
 /// A long lens, which keeps a large head and an outstretched hand in proportion.
 constexpr float FIELD_OF_VIEW = 20;
 
-/// What the picture shows of the plane that the avatar stands in, in metres above the ground.
-struct Framing {
-  float bottom;
-  float top;
-};
+}  // namespace
 
-void RegisterCamera(const std::string& name, Framing framing) {
+void RegisterShotCamera(const std::string& name, Framing framing) {
   Resources::RegisterTemplate(name, [framing](Node& root) {
     const float halfHeight = (framing.top - framing.bottom) / 2;
     const float distance = halfHeight / std::tan(glm::radians(FIELD_OF_VIEW / 2));
@@ -37,15 +33,13 @@ void RegisterCamera(const std::string& name, Framing framing) {
   });
 }
 
-}  // namespace
-
 void RegisterShotResources() {
   Layers::Define(ROLE_LAYER_INDEX, ROLE_LAYER);
   Layers::Define(ROLE_OUTLINE_LAYER_INDEX, ROLE_OUTLINE_LAYER);
 
-  RegisterCamera(ShotCameras::DEFAULT, {.bottom = -0.2f, .top = 1.75f});
-  RegisterCamera(ShotCameras::AVATAR, {.bottom = -0.15f, .top = 1.65f});
-  RegisterCamera(ShotCameras::OOTD, {.bottom = -0.15f, .top = 1.7f});
+  RegisterShotCamera(ShotCameras::DEFAULT, {.bottom = -0.2f, .top = 1.75f});
+  RegisterShotCamera(ShotCameras::AVATAR, {.bottom = -0.15f, .top = 1.65f});
+  RegisterShotCamera(ShotCameras::OOTD, {.bottom = -0.15f, .top = 1.7f});
 }
 
 }  // namespace Kivo

@@ -2,6 +2,8 @@
 // relative to the avatar's root and frames all of it, in any pose, on transparent black.
 #pragma once
 
+#include <string>
+
 #include "runtime/namespaces.h"
 
 namespace Kivo {
@@ -20,6 +22,15 @@ inline constexpr char AVATAR[] = "Role/GRoleAvatarShotCamera";
 inline constexpr char OOTD[] = "Role/GRoleOOTDShotCamera";
 
 }  // namespace ShotCameras
+
+/// What a picture shows of the plane that the avatar stands in, in metres above the ground.
+struct Framing {
+  float bottom;
+  float top;
+};
+
+/// Makes known a camera template of this kind, which faces the avatar.
+void RegisterShotCamera(const std::string& name, Framing framing);
 
 /// Makes these layers and cameras known.
 void RegisterShotResources();
