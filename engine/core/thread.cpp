@@ -86,9 +86,13 @@ void BackgroundWork::WaitUntilIdle(const std::function<int()>& excused) {
   // Nothing tells us when more work becomes excused, so that is asked again now and then.
   constexpr std::chrono::milliseconds RECHECK(1);
   while (true) {
-    const int allowed = excused ? excused() : 0;
     std::unique_lock lock(s_workMutex);
-    if (s_workEnded.wait_for(lock, RECHECK, [allowed] { return s_workCount <= allowed; })) return;
+    const int living = s_workCount;
+    lock.unlock();
+    // Asked second, or excused work that ends in between would excuse other work in its place.
+    if (living <= (excused ? excused() : 0)) return;
+    lock.lock();
+    s_workEnded.wait_for(lock, RECHECK, [living] { return s_workCount < living; });
   }
 }
 
