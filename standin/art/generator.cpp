@@ -22,6 +22,7 @@ std::vector<Job> ModellingJobs() {
   std::vector<Job> jobs = {{Resource::Shared(), SharedBundle}};
   for (const FaceRow& row : FaceParts()) jobs.push_back({Resource::Face(row.id), [&] { return FaceBundle(row); }});
   for (const PartRow& row : Parts()) jobs.push_back({Resource::Part(row.id), [&] { return PartBundle(row); }});
+  for (const MotionRow& row : Motions()) jobs.push_back({Resource::Motion(row.id), [&] { return MotionBundle(row); }});
   return jobs;
 }
 

@@ -10,5 +10,6 @@ namespace Standin::Art {
 BundleData SharedBundle();
 BundleData PartBundle(const PartRow& row);
 BundleData FaceBundle(const FaceRow& row);
+BundleData MotionBundle(const MotionRow& row);
 
 }  // namespace Standin::Art

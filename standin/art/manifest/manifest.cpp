@@ -9,7 +9,7 @@ namespace {
 template <class Row>
 const Row& Find(const std::vector<Row>& rows, int id) {
   const auto row = std::ranges::find(rows, id, &Row::id);
-  if (row == rows.end()) throw std::out_of_range("The manifest has no part " + std::to_string(id));
+  if (row == rows.end()) throw std::out_of_range("The manifest has no row " + std::to_string(id));
   return *row;
 }
 
@@ -19,6 +19,7 @@ int Key(int kind, int id) { return std::stoi(std::to_string(kind) + std::to_stri
 
 const PartRow& FindPart(int id) { return Find(Parts(), id); }
 const FaceRow& FindFacePart(int id) { return Find(FaceParts(), id); }
+const MotionRow& FindMotion(int id) { return Find(Motions(), id); }
 
 Resource Resource::Shared() { return {11100, "avatarcommon"}; }
 Resource Resource::Part(int id) { return {Key(10, id), "avatar" + std::to_string(id)}; }

@@ -57,6 +57,8 @@ struct MotionRow {
   // What the other gender plays in its place; 0 for none.
   int peer = 0;
   std::string_view design;
+  // Left and right change places.
+  bool mirrored = false;
 };
 
 struct RoomRow {
@@ -73,6 +75,7 @@ const std::vector<RoomRow>& Rooms();
 // Throw std::out_of_range for an unknown id.
 const PartRow& FindPart(int id);
 const FaceRow& FindFacePart(int id);
+const MotionRow& FindMotion(int id);
 
 // The mall's tab for outfits, and the id of their icon atlas.
 inline constexpr int OUTFIT_TAB = 2;

@@ -1,9 +1,78 @@
+#include <algorithm>
+
 #include "standin/art/manifest/manifest.h"
 
 namespace Standin::Art {
+namespace {
+
+// Two motions of which each gender plays its own, whichever is asked for.
+struct Twins {
+  int male;
+  int female;
+  std::string_view maleDesign;
+  std::string_view femaleDesign = maleDesign;
+  bool mirrored = false;
+};
+
+constexpr Twins TWINS[] = {
+    // Standing about.
+    {100001, 100002, "look around"},
+    {100005, 100007, "stretch", "hum"},
+    {100006, 100008, "phone", "balloon"},
+
+    // Poses: for outfits, for portraits, for sharing and for the QR card.
+    {100046, 100031, "cheer", "peace"},
+    {100039, 100032, "arms folded", "curtsy"},
+    {100040, 100033, "thumbs up", "blossom"},
+    {100043, 100035, "hero", "twirl"},
+    {100045, 100035, "disco", "twirl"},
+    {100059, 100057, "salute", "heart"},
+    {100060, 100058, "ponder", "peek"},
+    {100133, 100132, "double peace", "cat paws"},
+    {100135, 100134, "present", "welcome"},
+
+    // Trying things on.
+    {200051, 100054, "admire clothes"},
+    {100051, 100054, "admire clothes"},
+    {100052, 100055, "admire hair"},
+    {100053, 100056, "admire shoes"},
+
+    // The chat window: the left seat, then the right one.
+    {100164, 100162, "poke", "poke", true},
+    {100165, 100163, "poke"},
+    {100168, 100166, "sit", "sit", true},
+    {100169, 100167, "sit"},
+    {100172, 100170, "type", "type", true},
+    {100173, 100171, "type"},
+    {100176, 100174, "sleep", "sleep", true},
+    {100177, 100175, "sleep"},
+    {200060, 200061, "wave"},
+
+    // The profile page.
+    {100178, 100179, "show off"},
+    {100180, 100181, "lie"},
+    {100182, 100183, "greet"},
+    {100184, 100185, "lie down"},
+    {100186, 100187, "get up"},
+};
+
+// A motion that is twin to several takes the first as its own.
+std::vector<MotionRow> MotionRows() {
+  std::vector<MotionRow> rows;
+  const auto add = [&](const MotionRow& row) {
+    if (std::ranges::count(rows, row.id, &MotionRow::id) == 0) rows.push_back(row);
+  };
+  for (const Twins& twins : TWINS) {
+    add({twins.male, Gender::Male, twins.female, twins.maleDesign, twins.mirrored});
+    add({twins.female, Gender::Female, twins.male, twins.femaleDesign, twins.mirrored});
+  }
+  return rows;
+}
+
+}  // namespace
 
 const std::vector<MotionRow>& Motions() {
-  static const std::vector<MotionRow> rows = {};
+  static const std::vector<MotionRow> rows = MotionRows();
   return rows;
 }
 

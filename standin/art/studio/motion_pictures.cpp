@@ -1,0 +1,75 @@
+#include "standin/art/studio/motion_pictures.h"
+
+#include "engine/animation/animator.h"
+#include "standin/art/repertoire/repertoire.h"
+
+namespace Standin::Art {
+namespace {
+
+constexpr uint32_t BACKDROPS[] = {0xe3effa, 0xfaeedd, 0xfbe6ec, 0xe4f3ec, 0xfdf3d6, 0xece8f8, 0xfde9df};
+
+// Shows `share` of the way through those of the clips that the bundle has.
+void Freeze(Node& node, const Bundle& bundle, std::initializer_list<std::string> clipNames, float share) {
+  std::vector<AnimationLayer> layers;
+  AnimationController::Clips clips;
+  for (const std::string& name : clipNames) {
+    layers.push_back({name, {{.name = name, .slot = name}}});
+    clips[name] = bundle.Find<AnimationClip>(name);
+  }
+  const Ref<Animator> animator = node.GetOrAddComponent<Animator>();
+  animator->SetController(std::make_shared<AnimationController>("Still", layers, clips));
+  for (const std::string& name : clipNames) animator->Play(name, share);
+  animator->Advance(0);
+}
+
+// Takes the gender's outfits in turn.
+Ref<Node> Cast(Studio& studio, Gender gender, int turn) {
+  std::vector<OutfitRow> outfits = Outfits();
+  std::erase_if(outfits, [&](const OutfitRow& outfit) { return outfit.gender != gender; });
+  return studio.Dress(gender, outfits[turn % outfits.size()].parts);
+}
+
+void Perform(Studio& studio, Ref<Node> mannequin, int motionId, float share) {
+  const std::shared_ptr<Bundle> bundle = studio.Open(Resource::Motion(motionId));
+  Freeze(*mannequin, *bundle, {"anim", "bsEmo"}, share);
+  if (const auto prop = bundle->Find<Template>("Prop")) {
+    if (!mannequin->Find("Prop")) prop->Instantiate(mannequin)->SetName("Prop");
+    const Ref<Animator> animator = mannequin->Find("Prop")->GetComponent<Animator>();
+    animator->Play("PlayAction", share);
+    animator->Advance(0);
+  }
+}
+
+}  // namespace
+
+Image PoseSheet(Studio& studio) {
+  std::vector<Image> pictures;
+  std::map<Gender, int> turns;
+  for (const MotionRow& row : Motions()) {
+    if (!Poses().contains(row.design) && row.design != "balloon") continue;
+    const Ref<Node> mannequin = Cast(studio, row.gender, turns[row.gender]++);
+    Perform(studio, mannequin, row.id, 0.99f);
+    const Color backdrop = Color::Hex(BACKDROPS[pictures.size() % std::size(BACKDROPS)]);
+    pictures.push_back(studio.Photograph(
+        {.width = 330, .height = 480, .target = {0, 0.74f, 0}, .span = 1.7f, .background = backdrop}));
+    mannequin->DestroyNow();
+  }
+  return ContactSheet(pictures, 6);
+}
+
+Image FilmStrips(Studio& studio, const std::vector<int>& motionIds) {
+  constexpr int MOMENTS = 10;
+  std::vector<Image> pictures;
+  for (int id : motionIds) {
+    const Ref<Node> mannequin = Cast(studio, FindMotion(id).gender, id);
+    for (int moment = 0; moment < MOMENTS; ++moment) {
+      Perform(studio, mannequin, id, static_cast<float>(moment) / MOMENTS);
+      const Vec3 target = mannequin->Find("root")->Position() + AXIS_Y * 0.74f;
+      pictures.push_back(studio.Photograph({200, 290, target, 1.7f, 25, 4, Color::Hex(BACKDROPS[0])}));
+    }
+    mannequin->DestroyNow();
+  }
+  return ContactSheet(pictures, MOMENTS);
+}
+
+}  // namespace Standin::Art
