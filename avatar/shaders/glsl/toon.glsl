@@ -13,6 +13,8 @@ uniform vec4 _BaseColor;
 uniform vec4 _Tint_Color_01;
 uniform vec4 _Tint_Color_02;
 uniform vec4 _Tint_Color_03;
+// 1 for skin.
+uniform float _Warmth;
 
 // The same colour, darker and richer.
 vec3 Deepen(vec3 color, float amount) {
@@ -39,6 +41,8 @@ vec3 FullLight() {
 vec3 Shade(vec3 albedo) { return Deepen(albedo, 0.5) * vec3(0.89, 0.85, 0.9); }
 
 vec3 Toon(vec3 albedo, vec3 normal) {
+  // Light that has been under the skin comes back warm, which keeps deep skin tones from looking ashen.
+  albedo *= 1.0 + _Warmth * (1.0 - albedo.r) * vec3(0.24, 0.08, -0.22);
   vec3 view = ViewDirection(v_position);
   float facing = dot(normal, _LightDirection.xyz);
   float lit = smoothstep(0.02, 0.5, facing) * mix(0.3, 1.0, Shadow(v_position, normal));

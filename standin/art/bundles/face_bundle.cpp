@@ -24,6 +24,12 @@ MaterialData Tinted(std::string name, std::string shader, uint32_t tint) {
   return {std::move(name), std::move(shader), {{"_Tint_Color_01", Color::Hex(tint)}}};
 }
 
+MaterialData Skin(std::string name, std::string shader) {
+  MaterialData material = Tinted(std::move(name), std::move(shader), DEFAULT_SKIN);
+  material.floats = {{"_Warmth", 1}};
+  return material;
+}
+
 MaterialData EyeMaterial(BundleData& bundle, uint32_t tint, TextureData iris) {
   MaterialData material = Tinted("M_Eye_Iris", "Kivo/Eye", tint);
   material.textures = {{"_BaseMap", Append(bundle.textures, std::move(iris))}};
@@ -31,10 +37,10 @@ MaterialData EyeMaterial(BundleData& bundle, uint32_t tint, TextureData iris) {
 }
 
 FaceModel Model(BundleData& bundle, const FaceRow& row) {
-  const MaterialData face = Tinted("M_Face_Skin", "Kivo/Face", DEFAULT_SKIN);
+  const MaterialData face = Skin("M_Face_Skin", "Kivo/Face");
   const MaterialData lines{"M_Lines", "Kivo/Feature"};
   if (row.slot == FaceSlot::Head) {
-    return {"Head", HeadSkin, Mouth, "", {ToonMaterial("M_Head_Skin", {Rgb(DEFAULT_SKIN)}), lines}};
+    return {"Head", HeadSkin, Mouth, "", {Skin("M_Head_Skin", "Kivo/BaseLit Outline"), lines}};
   }
   if (row.slot == FaceSlot::EyeShape) {
     const MaterialData eye = EyeMaterial(bundle, row.color, {.name = DEFAULT_IRIS, .shared = true});

@@ -13,7 +13,7 @@ struct Budget {
 
 // With the face's, these add up to 20,000 and 4,000 triangles for an avatar who wears one of everything.
 const std::map<Slot, Budget> BUDGETS = {
-    {Slot::Hair, {4200, 800}}, {Slot::Top, {3800, 660}},    {Slot::Bottom, {1400, 300}}, {Slot::Shoes, {1400, 240}},
+    {Slot::Hair, {4850, 1000}}, {Slot::Top, {3850, 780}},    {Slot::Bottom, {1400, 300}}, {Slot::Shoes, {1400, 240}},
     {Slot::Foot, {760, 220}},  {Slot::Sock, {760, 220}},    {Slot::Hand, {900, 160}},    {Slot::Glove, {900, 160}},
     {Slot::Cap, {1300, 220}},  {Slot::Glasses, {700, 150}}, {Slot::Bag, {900, 170}},     {Slot::RING, {140, 40}},
 };
@@ -49,6 +49,7 @@ Shape WithoutUndersides(Shape hair) {
 std::vector<int> AddMaterials(BundleData& bundle, const PartRow& row) {
   MaterialData skin = ToonMaterial("M_Body_Skin");
   skin.colors = {{"_BaseColor", Color::Hex(DEFAULT_SKIN)}};
+  skin.floats = {{"_Warmth", 1}};
   if (row.slot == Slot::Foot) return std::vector(LEG_SECTIONS, Append(bundle.materials, skin));
 
   std::vector<Vec3> tints;

@@ -37,7 +37,7 @@ Shape Brows(std::string_view designName, std::string_view expression, Detail det
     return BROW_SPOT + Vec2(design.halfLength * (2 * t - 1), Spline<float>({heights[0], heights[1], heights[2]}, t));
   };
   Shape brow = Stroke(Segments(12, detail), line, design.widths);
-  brow.Fill({.color = Rgb(0x9a6a58), .area = 1, .gloss = 1, .slot = LINE_LAYER}).Bind("BN_facAdJ_eyebrow_R");
+  brow.Fill({.color = Rgb(0x7e5a50), .area = 1, .gloss = 1, .slot = LINE_LAYER}).Bind("BN_facAdJ_eyebrow_R");
   return brow.Add(OnTheLeft(brow));
 }
 

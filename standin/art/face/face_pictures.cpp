@@ -21,20 +21,20 @@ const std::map<std::string_view, void (*)(Picture&)> PUPILS = {
     {"star",
      [](Picture& iris) {
        iris.Stamp(Tone(0.15f), Disc(0.48f), {0, 0.04f});
-       iris.Stamp(GLINT, Star(0.42f, 4, 0.33f), {0, 0});
+       iris.Stamp(GLINT, Star(0.42f, 4, 0.33f), {0.04f, -0.08f});
      }},
     {"heart",
      [](Picture& iris) {
        iris.Stamp(Tone(0.2f), Disc(0.52f), {0, 0.02f});
-       iris.Stamp({1, 0.35f, 0}, Heart(0.4f), {0, 0});
+       iris.Stamp({1, 0.35f, 0}, Heart(0.38f), {0.03f, -0.06f});
      }},
 };
 
 // Make-up is painted once for each side of the face: `side` is (1, 1) or (-1, 1).
 
 void EyeShadow(Picture& face, Vec3 color, Vec2 side) {
-  face.Dab(color, (EYE_SPOT + Vec2(0.012f, 0.026f)) * side, {0.062f, 0.036f}, 0.85f);
-  face.Dab(color, (EYE_SPOT + Vec2(0.034f, -0.014f)) * side, {0.03f, 0.034f}, 0.55f);
+  face.Dab(color, (EYE_SPOT + Vec2(0.012f, 0.034f)) * side, {0.066f, 0.04f}, 0.95f);
+  face.Dab(color, (EYE_SPOT + Vec2(0.042f, -0.008f)) * side, {0.03f, 0.04f}, 0.7f);
 }
 
 void Blush(Picture& face, Vec3 color, Vec2 side) {

@@ -49,7 +49,7 @@ Shape Mouth(std::string_view expression, Detail detail) {
   const auto layer = [&](uint32_t color, const std::function<Vec2(float, float)>& spot) {
     return Patch(Segments(18, detail), 1, spot).Fill(Ink(color));
   };
-  Shape mouth = layer(0x7d333b, [&](float u, float v) { return lips.At(u, v, 0.0014f); });
+  Shape mouth = layer(0x6b2a33, [&](float u, float v) { return lips.At(u, v, 0.0014f); });
   const auto tongue = [&](float u, float v) {
     return lips.At(glm::mix(0.22f, 0.78f, u), 1 - (1 - v) * 0.5f * std::sqrt(std::abs(Sin(180 * u))));
   };

@@ -89,9 +89,9 @@ Skeleton BuildWardrobe() {
   AddPair(skeleton, "Tail_SkinDriven_L_01", {"Tail_SkinDriven_R_01", "Hair_DoubleTailL_R_01", {0.26f, 1.12f, -0.1f}});
   AddPair(skeleton, "Tail_SkinDriven_L_02", {"Tail_SkinDriven_R_02", "Tail_SkinDriven_R_01", {0.28f, 1.0f, -0.1f}});
   AddPair(skeleton, "Tail_SkinDriven_L_03", {"Tail_SkinDriven_R_03", "Tail_SkinDriven_R_02", {0.27f, 0.86f, -0.1f}});
-  skeleton.bones.push_back({"Tail_SkinDriven_M_01", "head", {0, 1.25f, -0.25f}});
-  skeleton.bones.push_back({"Tail_SkinDriven_M_02", "Tail_SkinDriven_M_01", {0, 1.1f, -0.3f}});
-  skeleton.bones.push_back({"Tail_SkinDriven_M_03", "Tail_SkinDriven_M_02", {0, 0.93f, -0.27f}});
+  skeleton.bones.push_back({"Tail_SkinDriven_M_01", "head", {0.07f, 1.28f, -0.26f}});
+  skeleton.bones.push_back({"Tail_SkinDriven_M_02", "Tail_SkinDriven_M_01", {0.125f, 1.1f, -0.28f}});
+  skeleton.bones.push_back({"Tail_SkinDriven_M_03", "Tail_SkinDriven_M_02", {0.18f, 0.93f, -0.25f}});
   // It looks backwards: tracing slides a bag along its bone's backward axis until it rests on the top.
   skeleton.bones.push_back({"Bag_SkinDriven", "chest", {0, 0.74f, -0.1f}, Axes(-AXIS_X, AXIS_Y)});
   return skeleton;

@@ -24,19 +24,23 @@ BundleData OutfitIcons(Studio& studio) {
 
 Image OutfitSheet(Studio& studio) {
   constexpr uint32_t BACKDROPS[] = {0xe3effa, 0xfaeedd, 0xfbe6ec, 0xe4f3ec, 0xfdf3d6, 0xece8f8};
-  constexpr uint32_t SKINS[] = {0xfddcc8, 0xf9ccbd, 0xfde0d4, 0xf0c0a3, 0xc68f7d};
+  constexpr uint32_t SKINS[] = {0xfddcc8, 0xf9ccbd, 0xfddcc8, 0xc68f7d, 0xf0c0a3, 0xfddcc8};
+  const std::vector<std::string> moods[] = {
+      {"face_smile"}, {}, {"eye_close_L", "face_i"}, {"face_o", "eyebrow_up"}, {"face_smile"},
+      {"eye_smile", "eyebrow_smile"}, {"face_talk"}};
+
   std::vector<Image> pictures;
-  for (int i = 0; const OutfitRow& outfit : Outfits()) {
-    const Ref<Node> mannequin = studio.Dress(outfit.gender, outfit.parts);
+  for (size_t i = 0; i < Outfits().size(); ++i) {
+    const Ref<Node> mannequin = studio.Dress(Outfits()[i].gender, Outfits()[i].parts);
     Relax(*mannequin);
     SetSkinColor(*mannequin, Color::Hex(SKINS[i % std::size(SKINS)]));
-    const Color backdrop = Color::Hex(BACKDROPS[(i + i / 4) % std::size(BACKDROPS)]);
-    for (float around : {0, 70}) {
-      pictures.push_back(
-          studio.Photograph({.width = 250, .height = 500, .span = 1.62f, .around = around, .background = backdrop}));
-    }
+    Shot shot{.width = 250, .height = 480, .span = 1.62f, .around = 70};
+    shot.background = Color::Hex(BACKDROPS[(i + i / 4) % std::size(BACKDROPS)]);
+    const Image side = studio.Photograph(shot);
+    for (const std::string& blendShape : moods[i % std::size(moods)]) SetExpression(*mannequin, blendShape);
+    shot.around = 0;
+    pictures.insert(pictures.end(), {studio.Photograph(shot), side});
     mannequin->DestroyNow();
-    ++i;
   }
   return ContactSheet(pictures, 8);
 }

@@ -74,10 +74,10 @@ Ref<Node> Studio::Instantiate(const Resource& resource, Ref<Node> parent) {
   return Open(resource)->Find<Template>(resource.name)->Instantiate(parent);
 }
 
-Ref<Node> Studio::Dress(Gender gender, std::vector<int> parts, int eyes, int brows) {
+Ref<Node> Studio::Dress(Gender gender, std::vector<int> parts) {
   const bool female = gender == Gender::Female;
   const Ref<Node> mannequin = Instantiate(Resource::Face(HEAD), nullptr);
-  for (int id : {eyes ? eyes : female ? 10001 : 10003, brows ? brows : female ? 10002 : 10004}) {
+  for (int id : {female ? 10001 : 10003, female ? 10002 : 10004}) {
     const Ref<Node> part = Instantiate(Resource::Face(id), mannequin);
     Attach(*part, *mannequin);
     for (const Ref<Node>& mesh : part->Children()) mesh->SetParent(mannequin);

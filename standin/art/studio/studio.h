@@ -37,7 +37,7 @@ public:
 
   // A mannequin in `parts`, with bare limbs and the default face where they leave gaps. As in a live avatar, the node
   // is the head's: it has the one skeleton and the face's meshes, so clips play on it.
-  Ref<Node> Dress(Gender gender, std::vector<int> parts, int eyes = 0, int brows = 0);
+  Ref<Node> Dress(Gender gender, std::vector<int> parts);
 
   // Photographs everything that is active.
   Image Photograph(const Shot& shot);

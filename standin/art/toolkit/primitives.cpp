@@ -102,7 +102,7 @@ Shape Tube(const Path& path, const std::vector<float>& radii, const TubeStyle& s
   return Skin(sections, style.sides, style.flatness);
 }
 
-Shape Piping(const Path& loop, float radius, int rows) {
+Shape Piping(const Path& loop, float radius, int rows, float pinch) {
   Path points;
   for (int row = 0; row < rows; ++row) points.push_back(Along(loop, static_cast<float>(row) / rows));
   Vec3 axis(0);
@@ -111,7 +111,8 @@ Shape Piping(const Path& loop, float radius, int rows) {
   std::vector<Section> sections;
   for (int row = 0; row <= rows; ++row) {
     const Vec3 forward = Unit(points[(row + 1) % rows] - points[(row + rows - 1) % rows]);
-    sections.push_back({points[row % rows], forward, Perpendicular(Unit(axis), forward), radius});
+    const float pinched = row % rows % 3 == 0 ? radius * (1 - pinch) : radius;
+    sections.push_back({points[row % rows], forward, Perpendicular(Unit(axis), forward), pinched});
   }
   return Skin(sections, 6, 1);
 }

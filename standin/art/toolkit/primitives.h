@@ -45,8 +45,8 @@ struct TubeStyle {
 // A tube along the smooth curve through `path`, whose radius goes smoothly through `radii`. The ends are rounded.
 Shape Tube(const Path& path, const std::vector<float>& radii, const TubeStyle& style = {});
 
-// A cord around a closed loop, such as one of a shape's borders.
-Shape Piping(const Path& loop, float radius, int rows = 24);
+// A cord around a closed loop, such as one of a shape's borders. `pinch` draws every third row in, as in a braid.
+Shape Piping(const Path& loop, float radius, int rows = 24, float pinch = 0);
 
 // A figure in the xy plane, puffed up towards +z like a cushion. All its edge must be visible from (0, 0).
 Shape Cushion(const Figure& figure, float thickness);

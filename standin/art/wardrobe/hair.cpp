@@ -3,6 +3,7 @@
 namespace Standin::Art {
 namespace {
 
+// Short rows read: around, up, width, sweep, volume, tip lift, hang, bluntness.
 Shape Locks(const std::vector<Lock>& locks) {
   Shape shape;
   for (const Lock& lock : locks) shape.Add(Comb(lock));
@@ -92,10 +93,10 @@ Shape Tuft(float around, float up, float length, float width, Vec3 lean) {
 
 Garment Tousled(Gender) {
   Shape hair = Locks({{-56, -8, 0.038f, -12, 0.026f, 0.022f},
-                      {-36, 5, 0.04f, -20, 0.03f, 0.018f},
-                      {-7, -5, 0.045f, -24, 0.034f},
-                      {13, 5, 0.036f, -6, 0.027f, 0.018f},
-                      {32, 5, 0.042f, 8, 0.032f, 0.018f},
+                      {-36, 5, 0.044f, -14, 0.03f, 0.018f},
+                      {-9, -5, 0.046f, -14, 0.034f},
+                      {13, 5, 0.04f, -5, 0.027f, 0.018f},
+                      {34, 5, 0.042f, 6, 0.032f, 0.018f},
                       {56, -6, 0.04f, 14, 0.026f, 0.026f}});
   hair.Add(Locks({{-76, 12, 0.05f, -30, 0.038f, 0.058f}, {80, 14, 0.05f, 30, 0.038f, 0.058f}}));
   hair.Add(Tuft(170, 80, 0.085f, 0.018f, {0.8f, 0, 0.2f})).Add(Tuft(200, 76, 0.065f, 0.015f, {-0.7f, 0, -0.3f}));
@@ -117,10 +118,8 @@ Garment Spiky(Gender) {
       CombRow({.around = -52, .up = 3, .width = 0.04f, .sweep = 12, .volume = 0.026f, .tipLift = 0.026f}, 52, 5, 6);
   hair.Add(
       CombRow({.around = 56, .up = 16, .width = 0.056f, .sweep = 8, .volume = 0.03f, .tipLift = 0.085f}, 304, 8, 8));
-  hair.Add(
-      CombRow({.around = -20, .up = 48, .width = 0.06f, .sweep = 14, .volume = 0.03f, .tipLift = 0.095f, .rootUp = 110},
-              290, 7, 8));
-  return Styled(hair.Add(Tuft(20, 80, 0.1f, 0.04f, {0.4f, 0, 0.2f})).Add(ShortBack(-40, 0.026f)));
+  for (int i = 0; i < 5; ++i) hair.Add(Tuft(30 + 72.0f * i, 58, 0.1f, 0.046f, {0.2f, 0.1f, -0.15f}));
+  return Styled(hair.Add(Tuft(0, 84, 0.1f, 0.04f, {0.4f, 0, 0.1f})).Add(ShortBack(-40, 0.026f)));
 }
 
 Garment Curls(Gender) {
@@ -135,7 +134,7 @@ Garment Curls(Gender) {
     const Vec3 centre = OnScalp(around, up, 0.012f + 0.008f * Ramp(0, 60, up));
     Shape curl = Ball(Vec3(0), {radius, radius * 0.8f, radius}, 0, 12).Fill(MAIN.Glossy(0.6f).Outlined(0.8f));
     curl.Shade([&](Vec3 p) { return Vec3(glm::mix(0.75f, 1.0f, Ramp(-0.2f, 0.8f, p.y / radius))); });
-    hair.Add(curl.Keep(Above(-radius * 0.6f)).Turn(RotationBetween(AXIS_Y, centre - SCALP_CENTRE)).Move(centre));
+    hair.Add(curl.Keep(Above(-radius * 0.4f)).Turn(RotationBetween(AXIS_Y, centre - SCALP_CENTRE)).Move(centre));
   }
   return Styled(hair);
 }
@@ -162,10 +161,8 @@ Garment Bob(Gender) {
                   .up = -60,
                   .width = 0.052f,
                   .volume = 0.036f,
-                  .tipLift = -0.012f,
-                  .hang = 0.85f,
-                  .bluntness = 0.45f};
-  Shape hair = CombRow(lock, 276, 10, 1.5f).Add(SoftFringe()).Add(Frame(-58, 0.038f));
+                  .tipLift = -0.012f, .hang = 0.85f, .bluntness = 0.3f};
+  Shape hair = CombRow(lock, 278, 10, 1.5f).Add(SoftFringe()).Add(Frame(-58, 0.038f));
   return Styled(hair.Add(Tuft(0, 84, 0.07f, 0.008f, {0.6f, 0, 0.4f})));
 }
 
@@ -263,10 +260,10 @@ Garment Braids(Gender) {
 
 Garment PonyTail(Gender) {
   Shape tail = Tail({{0, 1.29f, -0.11f},
-                     {0.01f, 1.385f, -0.2f},
-                     {0.04f, 1.26f, -0.3f},
-                     {0.04f, 1.05f, -0.29f},
-                     {0.09f, 0.85f, -0.28f}},
+                     {0.025f, 1.38f, -0.2f},
+                     {0.09f, 1.27f, -0.29f},
+                     {0.13f, 1.06f, -0.27f},
+                     {0.22f, 0.85f, -0.24f}},
                     0.066f);
   tail.Add(Scrunchie({0, 1.325f, -0.135f}, {0, 1, -0.9f}, 0.036f));
   Garment style = Styled(SleekBack().Add(SweptFringe()).Add(Frame(-52)));

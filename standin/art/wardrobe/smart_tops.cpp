@@ -86,14 +86,7 @@ Garment Cardigan(Gender gender) {
 }
 
 // A ring of fur along a border.
-Shape Fur(const Path& border, float radius, int tufts) {
-  Shape fur = Piping(border, radius, tufts * 3);
-  // Piping lists its vertices ring by ring, seven to a ring.
-  for (size_t i = 0; i < fur.vertices.size(); ++i) {
-    if (i / 7 % 3 == 0) fur.vertices[i].position -= fur.vertices[i].normal * (radius * 0.25f);
-  }
-  return fur.Smooth();
-}
+Shape Fur(const Path& border, float radius, int tufts) { return Piping(border, radius, tufts * 3, 0.25f); }
 
 Garment CapeCoat(Gender gender) {
   const Fit fit{gender, 0.012f, 0.018f};
