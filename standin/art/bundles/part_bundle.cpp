@@ -13,7 +13,7 @@ struct Budget {
 
 // With the face's, these add up to 20,000 and 4,000 triangles for an avatar who wears one of everything.
 const std::map<Slot, Budget> BUDGETS = {
-    {Slot::Hair, {4850, 1000}}, {Slot::Top, {3850, 780}},    {Slot::Bottom, {1400, 300}}, {Slot::Shoes, {1400, 240}},
+    {Slot::Hair, {4850, 960}}, {Slot::Top, {3850, 720}},    {Slot::Bottom, {1400, 420}}, {Slot::Shoes, {1400, 240}},
     {Slot::Foot, {760, 220}},  {Slot::Sock, {760, 220}},    {Slot::Hand, {900, 160}},    {Slot::Glove, {900, 160}},
     {Slot::Cap, {1300, 220}},  {Slot::Glasses, {700, 150}}, {Slot::Bag, {900, 170}},     {Slot::RING, {140, 40}},
 };
@@ -39,11 +39,16 @@ Garment Model(const PartRow& row) {
   throw std::out_of_range("There is no design \"" + std::string(row.design) + "\"");
 }
 
-// From afar a lock of hair needs no thickness.
-Shape WithoutUndersides(Shape hair) {
-  const auto isHidden = [&](int corner) { return hair.vertices[corner].prominence < 1; };
-  std::erase_if(hair.triangles, [&](const Triangle& triangle) { return std::ranges::any_of(triangle, isHidden); });
-  return hair.Compact();
+// Prepares a part for its low level of detail.
+Shape SeenFromAfar(Shape shape, Slot slot) {
+  // Coarse trousers cut corners, so the legs in them are thinner.
+  if (slot == Slot::Foot || slot == Slot::Sock) return shape.Inflate(-0.004f);
+  if (slot != Slot::Hair) return shape;
+
+  // A lock of hair needs no underside.
+  const auto isHidden = [&](int corner) { return shape.vertices[corner].prominence < 1; };
+  std::erase_if(shape.triangles, [&](const Triangle& triangle) { return std::ranges::any_of(triangle, isHidden); });
+  return shape.Compact();
 }
 
 std::vector<int> AddMaterials(BundleData& bundle, const PartRow& row) {
@@ -92,7 +97,7 @@ void AddTracing(BundleData& bundle, int root, Slot slot) {
 BundleData PartBundle(const PartRow& row) {
   const Garment garment = Model(row);
   const Shape full = Simplified(garment.shape, BudgetOf(row).full);
-  const Shape low = Simplified(row.slot == Slot::Hair ? WithoutUndersides(full) : full, BudgetOf(row).low);
+  const Shape low = Simplified(SeenFromAfar(full, row.slot), BudgetOf(row).low);
 
   BundleData bundle;
   const int root = AddTemplate(bundle, Resource::Part(row.id).name);

@@ -18,10 +18,7 @@ Garment Hoodie(Gender gender) {
   const Shape bodice = Bodice(fit);
   Shape body = Waistband(fit, 0.034f).Fill(MAIN.Shaded(0.93f)).Add(bodice);
 
-  const float low = fit.hem + 0.03f, high = low + 0.082f;
-  const Figure pouch = {{-0.076f, low}, {0.076f, low},   {0.076f, low + 0.03f},
-                        {0.048f, high}, {-0.048f, high}, {-0.076f, low + 0.03f}};
-  body.Add(Panel(bodice, Within(pouch) & InFront(), MAIN.Shaded(0.96f)));
+  body.Add(Print(bodice, Oval({0.068f, 0.04f}, 0.5f, 24), {0, fit.hem + 0.07f}, MAIN.Shaded(0.95f), 0.009f));
 
   Shape hood = Tube({{-0.004f, 0.862f, 0.068f},
                      {0.056f, 0.893f, 0.042f},

@@ -53,33 +53,27 @@ Shape PartedFringe() {
 
 // The locks that frame the face, down to `up`.
 Shape Frame(float up, float width = 0.03f) {
-  return Comb(
-             {.around = 62, .up = up, .width = width, .sweep = -8, .volume = 0.024f, .tipLift = -0.007f, .hang = 0.85f})
-      .Mirror();
+  const Lock lock{
+      .around = 62, .up = up, .width = width, .sweep = -8, .volume = 0.024f, .tipLift = -0.007f, .hang = 0.85f};
+  return Comb(lock).Mirror();
 }
 
 // Sideburns, and the back from ear to ear.
 Shape ShortBack(float nape, float tipLift) {
-  Shape back =
-      Locks({{70, -30, 0.034f, -4, 0.018f, 0.002f, 0.5f}, {90, -16, 0.052f, 6, 0.028f, tipLift + 0.016f}}).Mirror();
-  back.Add(CombRow({.around = 116,
-                    .up = nape - 12,
-                    .width = 0.048f,
-                    .volume = 0.016f,
-                    .tipLift = tipLift,
-                    .hang = 0.25f,
-                    .rootUp = 40},
-                   244, 7));
-  return back.Add(
-      CombRow({.around = 112, .up = -20, .width = 0.06f, .sweep = 6, .volume = 0.028f, .tipLift = tipLift + 0.016f},
-              248, 6, 6));
+  const Lock sideburn{
+      .around = 70, .up = -30, .width = 0.034f, .sweep = -4, .volume = 0.018f, .tipLift = 0.002f, .hang = 0.5f};
+  const Lock overEar{
+      .around = 90, .up = -16, .width = 0.052f, .sweep = 6, .volume = 0.028f, .tipLift = tipLift + 0.016f};
+  const Lock under{.up = nape - 12, .width = 0.048f, .volume = 0.016f, .tipLift = tipLift, .hang = 0.25f, .rootUp = 40};
+  const Lock over{.up = -20, .width = 0.06f, .sweep = 6, .volume = 0.028f, .tipLift = tipLift + 0.016f};
+  return Locks({sideburn, overEar}).Mirror().Add(CombRow({116, 244, 7}, under)).Add(CombRow({112, 248, 6, 6}, over));
 }
 
 // Hair that is combed flat, to be tied up.
 Shape SleekBack() {
   Shape back = Comb({86, -14, 0.056f, 0, 0.016f, 0.008f, 0, 0.7f}).Mirror();
-  return back.Add(CombRow(
-      {.around = 114, .up = -54, .width = 0.055f, .volume = 0.015f, .tipLift = 0.002f, .bluntness = 0.3f}, 246, 7, 2));
+  return back.Add(
+      CombRow({114, 246, 7, 2}, {.up = -54, .width = 0.055f, .volume = 0.015f, .tipLift = 0.002f, .bluntness = 0.3f}));
 }
 
 // A tuft that stands up from the head and bends over towards `lean`.
@@ -106,20 +100,18 @@ Garment Tousled(Gender) {
 Garment Mop(Gender) {
   Shape hair =
       Locks({{70, -20, 0.046f, 0, 0.03f, 0.012f, 0, 0.4f}, {94, -14, 0.052f, 0, 0.034f, 0.02f, 0, 0.6f}}).Mirror();
-  hair.Add(CombRow({.around = 116, .up = -44, .width = 0.054f, .volume = 0.032f, .hang = 0.2f, .bluntness = 0.5f}, 244,
-                   7, 1));
+  hair.Add(CombRow({116, 244, 7, 1}, {.up = -44, .width = 0.054f, .volume = 0.032f, .hang = 0.2f, .bluntness = 0.5f}));
   return Styled(hair.Add(BluntFringe(7)));
 }
 
 Garment SidePart(Gender) { return Styled(SweptFringe().Add(ShortBack(-40, 0.004f))); }
 
 Garment Spiky(Gender) {
-  Shape hair =
-      CombRow({.around = -52, .up = 3, .width = 0.04f, .sweep = 12, .volume = 0.026f, .tipLift = 0.026f}, 52, 5, 6);
-  hair.Add(
-      CombRow({.around = 56, .up = 16, .width = 0.056f, .sweep = 8, .volume = 0.03f, .tipLift = 0.085f}, 304, 8, 8));
-  for (int i = 0; i < 5; ++i) hair.Add(Tuft(30 + 72.0f * i, 58, 0.1f, 0.046f, {0.2f, 0.1f, -0.15f}));
-  return Styled(hair.Add(Tuft(0, 84, 0.1f, 0.04f, {0.4f, 0, 0.1f})).Add(ShortBack(-40, 0.026f)));
+  Shape hair = CombRow({-52, 52, 5, 6}, {.up = 3, .width = 0.04f, .sweep = 12, .volume = 0.026f, .tipLift = 0.026f});
+  hair.Add(CombRow({56, 304, 8, 8}, {.up = 16, .width = 0.056f, .sweep = 8, .volume = 0.03f, .tipLift = 0.085f}));
+  hair.Add(CombRow({-20, 290, 7, 8},
+                   {.up = 48, .width = 0.06f, .sweep = 14, .volume = 0.03f, .tipLift = 0.095f, .rootUp = 110}));
+  return Styled(hair.Add(Tuft(0, 84, 0.11f, 0.028f, {0.7f, 0, 0.2f})).Add(ShortBack(-40, 0.026f)));
 }
 
 Garment Curls(Gender) {
@@ -148,35 +140,28 @@ Garment Wolf(Gender) {
                       {26, 3, 0.042f, 14, 0.026f},
                       {52, -12, 0.04f, 8}});
   hair.Add(Locks({{76, -34, 0.036f, 8, 0.026f, 0.036f, 0.7f}, {74, 8, 0.05f, 24, 0.038f, 0.06f}}).Mirror());
-  hair.Add(CombRow(
-      {.around = 122, .up = -66, .width = 0.04f, .volume = 0.004f, .tipLift = 0.04f, .hang = 0.5f, .rootUp = 10}, 238,
-      6));
+  hair.Add(CombRow({122, 238, 6},
+                   {.up = -66, .width = 0.04f, .volume = 0.004f, .tipLift = 0.04f, .hang = 0.5f, .rootUp = 10}));
   return Styled(hair.Add(ShortBack(-34, 0.03f)));
 }
 
 // Long hair.
 
 Garment Bob(Gender) {
-  const Lock lock{.around = 82,
-                  .up = -60,
-                  .width = 0.052f,
-                  .volume = 0.036f,
-                  .tipLift = -0.012f, .hang = 0.85f, .bluntness = 0.3f};
-  Shape hair = CombRow(lock, 278, 10, 1.5f).Add(SoftFringe()).Add(Frame(-58, 0.038f));
+  const Lock lock{.up = -60, .width = 0.052f, .volume = 0.036f, .tipLift = -0.012f, .hang = 0.85f, .bluntness = 0.3f};
+  Shape hair = CombRow({82, 278, 10, 1.5f}, lock).Add(SoftFringe()).Add(Frame(-58, 0.038f));
   return Styled(hair.Add(Tuft(0, 84, 0.07f, 0.008f, {0.6f, 0, 0.4f})));
 }
 
 Garment Long(Gender) {
-  const Lock lock{
-      .around = 112, .up = -128, .width = 0.052f, .volume = 0.018f, .tipLift = -0.02f, .hang = 1, .bluntness = 0.3f};
-  Shape hair = CombRow(lock, 248, 8, 4).Add(BluntFringe(6)).Add(Frame(-58));
+  const Lock lock{.up = -128, .width = 0.052f, .volume = 0.018f, .tipLift = -0.02f, .hang = 1, .bluntness = 0.3f};
+  Shape hair = CombRow({112, 248, 8, 4}, lock).Add(BluntFringe(6)).Add(Frame(-58));
   return Styled(hair.Add(Comb({86, -74, 0.056f, 0, 0.026f, 0.006f, 0.95f, 0.3f}).Mirror()));
 }
 
 Garment Waves(Gender) {
-  const Lock lock{
-      .around = 108, .up = -112, .width = 0.056f, .volume = 0.026f, .tipLift = 0.02f, .hang = 1, .wave = 0.014f};
-  Shape hair = CombRow(lock, 252, 8, 8).Add(SweptFringe()).Add(Frame(-60));
+  const Lock lock{.up = -112, .width = 0.056f, .volume = 0.026f, .tipLift = 0.02f, .hang = 1, .wave = 0.014f};
+  Shape hair = CombRow({108, 252, 8, 8}, lock).Add(SweptFringe()).Add(Frame(-60));
   hair.Add(
       Comb({.around = 86, .up = -72, .width = 0.05f, .volume = 0.028f, .tipLift = 0.03f, .hang = 1, .wave = 0.012f})
           .Mirror());

@@ -63,12 +63,12 @@ Shape Comb(const Lock& lock) {
   return shape;
 }
 
-Shape CombRow(Lock lock, float last, int count, float ragged) {
+Shape CombRow(const Arc& arc, const Lock& lock) {
   Shape row;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < arc.count; ++i) {
     Lock next = lock;
-    next.around = glm::mix(lock.around, last, static_cast<float>(i) / (count - 1));
-    next.up += ragged * Jitter(i + count);
+    next.around = glm::mix(arc.from, arc.to, static_cast<float>(i) / (arc.count - 1));
+    next.up += arc.ragged * Jitter(i + arc.count);
     next.volume += i % 2 == 0 ? 0.002f : -0.002f;
     row.Add(Comb(next));
   }

@@ -19,7 +19,7 @@ Vec3 OnScalp(float around, float up, float lift, float hang = 0);
 
 struct Lock {
   // Where its tip is.
-  float around, up;
+  float around = 0, up = 0;
   float width = 0.04f;
   // How far round the tip is from the root.
   float sweep = 0;
@@ -33,12 +33,20 @@ struct Lock {
   float wave = 0;
 };
 
+// Places for a row of locks, evenly spaced round the head.
+struct Arc {
+  float from, to;
+  int count;
+  // By how many degrees their lengths may differ.
+  float ragged = 4;
+};
+
 // The close-cropped layer that hides the scalp between the locks.
 Shape Undercoat();
 // A lock that lies on the head.
 Shape Comb(const Lock& lock);
-// `count` locks like `lock` from its place round to `last` degrees, each a little different by up to `ragged` degrees.
-Shape CombRow(Lock lock, float last, int count, float ragged = 4);
+// Locks like `lock` all along an arc, each a little different.
+Shape CombRow(const Arc& arc, const Lock& lock);
 // A lock that goes its own way.
 Shape Strand(const Path& path, const std::vector<float>& radii, float flatness = 1);
 
