@@ -42,7 +42,7 @@ Garment Model(const PartRow& row) {
 // Prepares a part for its low level of detail.
 Shape SeenFromAfar(Shape shape, Slot slot) {
   // Coarse trousers cut corners, so the legs in them are thinner.
-  if (slot == Slot::Foot || slot == Slot::Sock) return shape.Inflate(-0.004f);
+  if (slot == Slot::Foot || slot == Slot::Sock) return shape.Inflate(-0.007f);
   if (slot != Slot::Hair) return shape;
 
   // A lock of hair needs no underside.

@@ -12,7 +12,7 @@ struct Lips {
   // How much higher the corners are than the middle.
   float leftCorner = 0.007f, rightCorner = 0.007f;
   // How far each lip is from where it lies when the mouth is shut.
-  float upper = 0, lower = 0.0002f;
+  float upper = 0, lower = 0;
   // The share of the opening that is teeth.
   float teeth = 0.2f;
   float wobble = 0;
@@ -42,10 +42,7 @@ const std::map<std::string_view, Lips> EXPRESSIONS = {
     {"face_angry_R", {.rightCorner = -0.007f}},
 };
 
-}  // namespace
-
-Shape Mouth(std::string_view expression, Detail detail) {
-  const Lips lips = EXPRESSIONS.contains(expression) ? EXPRESSIONS.at(expression) : Lips();
+Shape Draw(const Lips& lips, Detail detail) {
   const auto layer = [&](uint32_t color, const std::function<Vec2(float, float)>& spot) {
     return Patch(Segments(18, detail), 1, spot).Fill(Ink(color));
   };
@@ -55,6 +52,15 @@ Shape Mouth(std::string_view expression, Detail detail) {
   };
   const auto teeth = [&](float u, float v) { return lips.At(glm::mix(0.12f, 0.88f, u), v * lips.teeth); };
   return mouth.Add(layer(0xf28b8f, tongue)).Add(layer(0xffffff, teeth));
+}
+
+}  // namespace
+
+Shape Mouth(std::string_view expression, Detail detail) {
+  Shape mouth = Draw(EXPRESSIONS.contains(expression) ? EXPRESSIONS.at(expression) : Lips(), detail);
+  // A shut mouth has no room for teeth or a tongue, and would be left without triangles for them.
+  mouth.triangles = Draw(EXPRESSIONS.at("face_talk"), detail).triangles;
+  return mouth;
 }
 
 }  // namespace Standin::Art

@@ -11,15 +11,15 @@ Shape TrouserLeg(Gender gender, float hem, float radius, float hemRadius) {
   std::vector<Ring> rings = {{hem + 0.004f, 0.02f},
                              {hem, hemRadius - 0.005f},
                              {hem + 0.012f, hemRadius},
-                             {glm::mix(hem, 0.48f, 0.3f), radius},
-                             {glm::mix(hem, 0.48f, 0.65f), radius, radius + 0.002f}};
+                             {glm::mix(hem, 0.48f, 0.3f), radius, radius + 0.003f},
+                             {glm::mix(hem, 0.48f, 0.65f), radius, radius + 0.005f}};
   // Towards the waist it widens into its half of the hips.
   const auto centre = [](float y) { return HIP.x * Ramp(0.64f, 0.47f, y); };
   for (float y : {0.48f, 0.52f, 0.56f, 0.6f, 0.64f}) {
     const Ring hips = TorsoRing(gender, y, 0.004f);
     rings.push_back({y, hips.width - centre(y), hips.depth - 0.013f * Ramp(0.56f, 0.47f, y)});
   }
-  Shape leg = Loft(rings, {.sides = 24, .steps = 3, .boxiness = 0.08f});
+  Shape leg = Loft(rings, {.sides = 24, .steps = 6, .boxiness = 0.08f});
   return leg.Warp([&](Vec3 p) { return p + AXIS_X * centre(p.y); }).Fill(MAIN);
 }
 

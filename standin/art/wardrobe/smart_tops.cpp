@@ -11,9 +11,9 @@ Region Opening(float point, float halfWidth) {
 }
 
 Shape RoundCollar(const Shape& bodice, const Paint& paint) {
-  const Region flaps = BothSides(Inside({0.039f, 0.872f, 0.045f}, {0.04f, 0.04f, 0.06f}));
+  const Region flaps = BothSides(Inside({0.044f, 0.872f, 0.045f}, {0.04f, 0.04f, 0.06f}));
   const Region nape = Inside({0, 0.9f, -0.01f}, {0.075f, 0.04f, 0.075f}) & !InFront(0.02f);
-  return Panel(bodice, flaps | nape, paint, 0.007f).Add(Neckband(0.006f).Fill(paint));
+  return Panel(bodice, flaps | nape, paint, 0.007f).Add(Neckband(0.0085f).Fill(paint));
 }
 
 Garment Blouse(Gender gender) {
