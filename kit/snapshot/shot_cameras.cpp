@@ -1,9 +1,11 @@
 #include "kit/snapshot/shot_cameras.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace Kivo {
 namespace {
@@ -14,13 +16,42 @@ constexpr int ROLE_OUTLINE_LAYER_INDEX = 9;
 /// A long lens, which keeps a large head and an outstretched hand in proportion.
 constexpr float FIELD_OF_VIEW = 20;
 
+/// Width over height of the narrowest picture that is taken, the outfit card's.
+constexpr float NARROWEST = 280.0f / 510;
+/// How much larger than a pose its picture is, at the least. The pose's box is generous already.
+constexpr float ROOM = 1.08f;
+
+/// What a camera sees: the middle of it in the avatar's space, and half its height there.
+struct Sight {
+  Vec3 center;
+  float halfHeight;
+};
+
+/// In the avatar's own space.
+Bounds BoundsOf(Node& avatar) {
+  Bounds bounds;
+  for (const Ref<Renderer>& renderer : avatar.FindComponents<Renderer>()) bounds.Include(renderer->WorldBounds());
+  return bounds.IsEmpty() ? bounds : bounds.Transformed(glm::inverse(avatar.WorldMatrix()));
+}
+
+/// Standing poses leave the sight as it is, so that their pictures match. One that reaches out of it, as sitting to
+/// one side or lying does, gets a sight that is centred on it and wide enough.
+Sight Covering(const Sight& usual, const Bounds& pose) {
+  const auto halfHeightFrom = [&pose](const Vec3& center) {
+    const Vec3 reach = glm::max(pose.max - center, center - pose.min) * ROOM;
+    return std::max(reach.y, reach.x / NARROWEST);
+  };
+  if (pose.IsEmpty() || halfHeightFrom(usual.center) <= usual.halfHeight) return usual;
+  return {pose.Center(), std::max(usual.halfHeight, halfHeightFrom(pose.Center()))};
+}
+
 }  // namespace
 
 void RegisterShotCamera(const std::string& name, Framing framing) {
   Resources::RegisterTemplate(name, [framing](Node& root) {
-    const float halfHeight = (framing.top - framing.bottom) / 2;
-    const float distance = halfHeight / std::tan(glm::radians(FIELD_OF_VIEW / 2));
-    root.SetLocalPosition({0, framing.bottom + halfHeight, distance});
+    Sight sight{AXIS_Y * (framing.top + framing.bottom) / 2.0f, (framing.top - framing.bottom) / 2};
+    if (const Ref<Node> avatar = root.Parent()) sight = Covering(sight, BoundsOf(*avatar));
+    root.SetLocalPosition(sight.center + AXIS_Z * sight.halfHeight / std::tan(glm::radians(FIELD_OF_VIEW / 2)));
     root.SetLocalEuler({0, 180, 0});
 
     const Ref<Camera> camera = root.AddComponent<Camera>();

@@ -23,13 +23,14 @@ inline constexpr char OOTD[] = "Role/GRoleOOTDShotCamera";
 
 }  // namespace ShotCameras
 
-/// What a picture shows of the plane that the avatar stands in, in metres above the ground.
+/// What a picture of a standing avatar shows, in metres above the ground.
 struct Framing {
   float bottom;
   float top;
 };
 
-/// Makes known a camera template of this kind, which faces the avatar.
+/// Makes known a camera template of this kind, which faces the avatar that it is made under, and gives way to a
+/// pose that does not fit the framing.
 void RegisterShotCamera(const std::string& name, Framing framing);
 
 /// Makes these layers and cameras known.

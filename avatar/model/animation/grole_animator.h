@@ -121,6 +121,7 @@ private:
   void PlayAnimationClip(const Contents& contents);
   void SetCurrentAnimation(const Contents& contents);
   void StartPlayAnimation(const Contents& contents);
+  void SettleCloth();
   void AddProp();
   void RemoveProp();
   void DestroyProp();

@@ -122,6 +122,18 @@ void GRoleAnimator::StartPlayAnimation(const Contents& contents) {
     propAnimator->culling = m_cullingMode;
     propAnimator->Play("PlayAction", m_startNormalizedTime);
   }
+  if (m_startNormalizedTime > 0) SettleCloth();
+}
+
+/// A jump into the middle of a clip is no movement. Hair that took it for one would still be flying when the picture
+/// is taken, so it starts afresh from the new pose.
+void GRoleAnimator::SettleCloth() {
+  for (const Ref<Cloth>& cloth : GetNode().FindComponents<Cloth>()) {
+    if (!cloth->IsEnabled()) continue;
+    cloth->SetEnabled(false);
+    cloth->SetEnabled(true);
+  }
+  m_animator->Advance(0);
 }
 
 // The prop

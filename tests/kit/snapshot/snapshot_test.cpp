@@ -7,6 +7,7 @@
 #include "kit/outline/outline_feature.h"
 #include "kit/snapshot/grole_shot_manager.h"
 #include "kit/snapshot/share_picture.h"
+#include "standin/art/manifest/manifest.h"
 #include "tests/avatar/model/animation/motion_test.h"
 
 namespace Kivo {
@@ -16,6 +17,7 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr uint64_t FRIEND = 20002;
+constexpr int CAP = 9038, TWIN_TAILS = 9043;
 
 /// What a picture shows, judged by its alpha.
 struct Coverage {
@@ -81,6 +83,27 @@ TEST_F(SnapshotTest, ShowsTheAvatarAloneWithSoftEdgesOnNothing) {
   EXPECT_EQ(picture.pixels, Picture({400, 660}, ShotCameras::AVATAR).pixels) << "a texture shows the same";
   EXPECT_EQ(role->m_avatar->BoneRoot->Layer(), Layers::Find(ROLE_LAYER));
   EXPECT_EQ(ObjectTable::LiveCount(), objects);
+}
+
+TEST_F(SnapshotTest, EveryCameraLeavesAMarginRoundEveryPose) {
+  StartOnStage();
+  // The narrowest picture that each camera takes, at a quarter of its size.
+  const std::pair<const char*, std::vector<int>> cameras[] = {
+      {ShotCameras::DEFAULT, {70, 128}}, {ShotCameras::AVATAR, {100, 165}}, {ShotCameras::OOTD, {91, 160}}};
+  for (const Gender gender : {Gender::Male, Gender::Female}) {
+    role = Dressed(Model(gender, {gender == Gender::Male ? CAP : TWIN_TAILS}));
+    for (const Standin::Art::MotionRow& motion : Standin::Art::Motions()) {
+      if (motion.gender != gender) continue;
+      answers.clear();
+      role->animator->PlayFillAnimation(motion.id, 0.9f, nullptr, Noting("posed"));
+      AwaitAnswers(1);
+      ASSERT_THAT(answers, ElementsAre("posed True")) << motion.id;
+      for (const auto& [cameraPath, size] : cameras) {
+        EXPECT_GE(Coverage(Picture(size, cameraPath)).Margin(), 2) << motion.id << " through " << cameraPath;
+      }
+    }
+    role->Destroy();
+  }
 }
 
 TEST_F(SnapshotTest, TheCameraCanBeRaisedOrPlacedForOneShot) {

@@ -166,6 +166,25 @@ TEST_F(AnimatorTest, AnAnimationForTheOtherGenderGivesWayToItsTwin) {
   }
 }
 
+TEST_F(AnimatorTest, AnIdleAvatarStandsWalksOrRunsByItsSpeed) {
+  StartDressed();
+  const Ref<Node> thigh = role->GetNode().FindInSubtree("thigh_L");
+  const auto strideAt = [&](float speed) {
+    player->SetSpeed(speed);
+    std::vector<float> reach;
+    for (int frame = 0; frame < 45; ++frame) {
+      Step();
+      reach.push_back(thigh->Up().z);
+    }
+    return std::ranges::max(reach) - std::ranges::min(reach);
+  };
+  EXPECT_LT(strideAt(0), 0.2f);
+  const float walking = strideAt(WALK_SPEED);
+  EXPECT_GT(walking, 0.3f);
+  EXPECT_GT(strideAt(RUN_SPEED), walking);
+  EXPECT_EQ(Skeleton().Clip("GAnimIdleRsc")->name, "femaleIdle");
+}
+
 TEST_F(AnimatorTest, AManualPlayStaysWhereItIsPut) {
   StartDressed();
   player->ManualPlayAnimation(PLAIN, 0.25f);
