@@ -23,11 +23,24 @@ class AnimationSystem {
 public:
   AnimationSystem() {
     World::On(Phase::Animation).Add([this] {
-      animators.ForEach([](Animator& animator) { animator.AdvanceFrame(Time::Delta()); });
+      const float steppedDelta = TakeWholeSteps();
+      animators.ForEach([steppedDelta](Animator& animator) {
+        animator.AdvanceFrame(animator.followsFixedStep ? steppedDelta : Time::Delta());
+      });
     });
   }
 
   ActiveList<Animator> animators;
+
+private:
+  float TakeWholeSteps() {
+    m_leftOver += Time::Delta();
+    const float whole = std::floor(m_leftOver / Time::FIXED_STEP) * Time::FIXED_STEP;
+    m_leftOver -= whole;
+    return whole;
+  }
+
+  float m_leftOver = 0;
 };
 
 void Animator::OnEnable() { World::Service<AnimationSystem>().animators.Add(this); }

@@ -78,6 +78,8 @@ public:
   /// 0 freezes.
   float speed = 1;
   AnimatorCulling culling = AnimatorCulling::Never;
+  /// Moves on by whole steps of Time::FIXED_STEP, as the fixed-step hooks do, and not by the length of each frame.
+  bool followsFixedStep = false;
 
 protected:
   void OnEnable() override;

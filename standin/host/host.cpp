@@ -64,7 +64,10 @@ void Host::Exchange() {
 bool Host::Invoke(const std::string& name, const Arguments& arguments) {
   if (!m_invocationHandler) throw std::logic_error("the module is not ready for " + name);
   const auto [module, method] = SplitName(name);
-  return m_invocationHandler.Call<std::optional<bool>>("invoke", module, method, Java::LocalList(arguments)) == true;
+  const bool accepted =
+      m_invocationHandler.Call<std::optional<bool>>("invoke", module, method, Java::LocalList(arguments)) == true;
+  if (accepted && onInvoked) onInvoked(name, arguments);
+  return accepted;
 }
 
 int Host::NewCallback(const std::string& name) {

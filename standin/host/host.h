@@ -75,6 +75,8 @@ public:
   PerformanceSdk performanceSdk{*java, faults};
   History<Answer> answers;
   History<LogLine> log;
+  /// Told of each call that the module has accepted.
+  std::function<void(const std::string& name, const Arguments&)> onInvoked;
 
 private:
   void DefinePlayerClasses();

@@ -11,6 +11,8 @@ using namespace naxel::kivo::useravatar;
 using Kivo::FacePartType;
 using Kivo::Gender;
 
+constexpr uint64_t AI_ACCOUNT = 30003;
+constexpr uint64_t AI_MODEL = 100002;
 constexpr int OUTFIT_TAB = 2;
 constexpr int64_t FREE_GOODS_SINCE = 1'700'000'000;
 
@@ -129,6 +131,7 @@ Avatar& AvatarServer::AvatarOf(uint64_t user, Gender gender) {
   Avatar& avatar = entry->second;
   if (isNew) {
     avatar = DeriveAvatar(m_catalogue.mall, user, gender);
+    if (user == AI_ACCOUNT) avatar.set_model_id(AI_MODEL);
     avatar.set_ootd_id(m_outfits.Create(user, avatar).ootd_id());
   }
   return avatar;

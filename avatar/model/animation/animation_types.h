@@ -23,4 +23,7 @@ constexpr AnimationWarpType WarpTypeOf(int loopCount) {
   return loopCount == LOOP_FOREVER ? AnimationWarpType::Loop : AnimationWarpType::Once;
 }
 
+/// The share of a clip's length at which it counts as complete.
+constexpr float CompletionShare(AnimationWarpType mode) { return mode == AnimationWarpType::Fill ? 0.99f : 0.95f; }
+
 }  // namespace Pellix

@@ -15,14 +15,6 @@ using namespace Kivo;
 using namespace RoleController;
 using enum AnimationWarpType;
 
-namespace {
-
-// Shares of the body clip's length.
-constexpr float COMPLETE_AT = 0.95f;
-constexpr float FILL_COMPLETE_AT = 0.99f;
-
-}  // namespace
-
 /// What an animation's bundle holds. Any of it may be missing.
 struct GRoleAnimator::Contents {
   std::shared_ptr<AnimationClip> body;
@@ -103,7 +95,7 @@ void GRoleAnimator::SetCurrentAnimation(const Contents& contents) {
   if (!contents.body) return;
 
   const char* slot = BODY.For(m_warpType).slot;
-  const float completeTime = contents.body->Length() * (m_warpType == Fill ? FILL_COMPLETE_AT : COMPLETE_AT);
+  const float completeTime = contents.body->Length() * CompletionShare(m_warpType);
   m_animator->SetClip(slot, contents.body);
   m_animator->AddEvent(slot, {.time = 0, .function = GRoleAnimEventComponet::START_EVENT});
   m_animator->AddEvent(slot, {.time = completeTime, .function = GRoleAnimEventComponet::COMPLETE_EVENT});

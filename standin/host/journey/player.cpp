@@ -6,6 +6,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/render/graphics.h"
+#include "standin/host/pages/host_pages.h"
 #include "standin/host/stepped_host.h"
 
 namespace Standin {
@@ -124,7 +125,10 @@ const Player::Verb& Player::VerbOf(const Step& step) {
 
 void Player::Perform(const Step& step) {
   const Verb& verb = VerbOf(step);
-  if (!verb.canPrecedeStart && !m_host.IsRunning()) m_host.Start();
+  if (!verb.canPrecedeStart && !m_host.IsRunning()) {
+    m_host.Start();
+    ShowHostPages(m_host);
+  }
   (this->*verb.perform)(step);
   const std::vector<std::string> errors = m_host.UntoleratedErrors();
   Print();

@@ -48,6 +48,7 @@ void DefineAppModules(Host& host) {
   DefineAppState(host);
   DefineRemoteConfig(host);
   DefineCommonUi(host.modules);
+  host.modules.Define<>("UserCenterModule.onTapEvent");
   host.modules.Define<int64_t, int64_t>("Push.registerType");
   host.modules.Define<int64_t, int64_t>("Push.unregisterType");
   host.modules.Define<string, string>("Report.reportEvent");

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "standin/host/pages/host_pages.h"
 #include "standin/host/window/control_panel.h"
 #include "standin/host/window/desktop_window.h"
 #include "standin/host/window/host_overlays.h"
@@ -30,6 +31,7 @@ void RunWindow(const std::string& scene) {
 
   host.Launch();
   phone.RunFrame(0);
+  ShowHostPages(host);
   panel.Begin(scene);
 
   for (Clock::time_point last = Clock::now(); window.BeginFrame();) {

@@ -1,0 +1,29 @@
+// Some scenes are only part of a page, whose rest the real host draws with its own views. These are light mocks of that
+// rest, so that journeys and the window show whole pages. Tests do without them.
+//
+// A page is a function that lays out the children of a node, listed in host_pages.cpp under its scene's name. That node
+// is a root of the scene, and so is hidden and destroyed with it.
+#pragma once
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/io/json_value.h"
+
+namespace Standin {
+
+class Host;
+
+/// From now on each scene that has a page gets it when it opens. The module must be running.
+void ShowHostPages(Host& host);
+
+/// A component of a page that moves as the host says it does.
+class CallFollower : public Velmor::Component {
+public:
+  /// A call that the module has accepted, such as "UserCenterBridge.SetUIHeight".
+  virtual void Follow(const std::string& name, const Velmor::Json::Array& arguments) = 0;
+};
+
+void BuildProfilePage(Velmor::Node& root);
+
+}  // namespace Standin
