@@ -11,6 +11,9 @@
 #include "runtime/modules/sample_modules.h"
 #include "runtime/shaders.h"
 #include "runtime/startup/splash.h"
+#include "scenes/companion/chat/chat_layout.h"
+#include "scenes/companion/robot/robot_layout.h"
+#include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/plaza/state_plaza_module.h"
 
@@ -32,12 +35,18 @@ std::vector<AutoRegisterModuleAttribute> Modules() {
 }
 
 /// The scenes that the host can open: `Scenes::Register("Name", BuildName)`.
-void RegisterScenes() {}
+void RegisterScenes() {
+  Scenes::Register("AvatarShotScene", BuildAvatarShotScene);
+  Scenes::Register("AIOScene", BuildAIOScene);
+  Scenes::Register("AiRobotScene", BuildAiRobotScene);
+}
 
 /// The shaders, templates and components of bundles that are asked for by name.
 void RegisterResources() {
   RegisterAvatarResources();
   RegisterShotResources();
+  RegisterSnapshotResources();
+  RegisterRobotResources();
   ComponentTypes::Register<CommonResources>("CommonResources");
   ComponentTypes::Register<RoomResources>("RoomResources");
   Shader::Register(AvatarShaders());

@@ -112,6 +112,8 @@ Routine GRole::changeAvatarInternal(Dressing dressing) {
   }
   if (m_eventTrigger) tryAddEventCollider();
   const auto parts = co_await LoadParts<RoleAvatarPartComponet>(std::move(requests), m_avatar->ViewRoot, TAG);
+  // A failure that is cached comes at once, before whoever is creating the avatar can have set its callbacks.
+  if (!parts && !m_hasInited) co_await NextFrame{};
   if (!parts) co_return CallIfSet(m_eCallback);
 
   // Attaching, all in this frame

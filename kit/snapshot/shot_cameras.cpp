@@ -60,7 +60,6 @@ void RegisterShotCamera(const std::string& name, Framing framing) {
     camera->farClip = 100;
     camera->clear = Camera::Clear::Color;
     camera->backgroundColor = {0, 0, 0, 0};
-    camera->postProcessing = false;
   });
 }
 

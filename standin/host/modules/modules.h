@@ -8,10 +8,12 @@ namespace Standin {
 /// Settings, account, network, push, reports, remote configuration and the common interface.
 void DefineAppModules(Host& host);
 void DefineQrCodeModule(Host& host);
+void DefineChatModule(Host& host);
 
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
   DefineQrCodeModule(host);
+  DefineChatModule(host);
 }
 
 }  // namespace Standin

@@ -25,10 +25,15 @@ abstract class Driver {
   private static final Duration PATIENCE = Duration.ofSeconds(60);
 
   final Queue<Request> requests = new ConcurrentLinkedQueue<>();
+  final Cdn cdn = new Cdn();
+  final String dataPath;
   final String settings;
 
   Driver(String dataPath) {
-    settings = "{\"dataPath\":\"" + dataPath + "\",\"width\":750,\"height\":1334,\"device\":{\"model\":\"Java host\"}}";
+    this.dataPath = dataPath;
+    settings = """
+        {"dataPath": "%s", "cdnUrl": "%s", "width": 750, "height": 1334, "device": {"model": "Java host"}}
+        """.formatted(dataPath, cdn.url());
     Modules.register();
     SSONetwork.server = (request, callback) -> requests.add(new Request(request, callback));
   }
@@ -51,6 +56,13 @@ abstract class Driver {
     SSOResponse response = new SSOResponse();
     response.success = true;
     response.data = data;
+    onOtherThread(() -> request.callback().onResult(response));
+  }
+
+  static void refuse(Request request) {
+    SSOResponse response = new SSOResponse();
+    response.code = 503;
+    response.message = "not served";
     onOtherThread(() -> request.callback().onResult(response));
   }
 

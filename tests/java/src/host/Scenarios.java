@@ -4,7 +4,9 @@ import cn.vexapp.ruvex.velmor.bridge.net.SSONetwork;
 import com.velmor3d.engine.Engine;
 import com.velmor3d.player.NativeBridge;
 import com.velmor3d.player.VelmorBridge;
+import java.awt.image.BufferedImage;
 import java.io.File;
+import java.io.IOException;
 import java.lang.ref.WeakReference;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -13,6 +15,7 @@ import java.util.Comparator;
 import java.util.Set;
 import java.util.stream.Collectors;
 import java.util.stream.Stream;
+import javax.imageio.ImageIO;
 
 /**
  * Drives libkivo.so from a real JVM. Each public method is a test, run in a process of its own: {@code java
@@ -25,6 +28,9 @@ public final class Scenarios extends Driver {
   /** MissionCompleteEvent with uid 77. */
   private static final byte[] MISSION_OF_77 = {0x18, 77};
 
+  /** GetOtherAvatarRsp with a female avatar, who wears the default parts. */
+  private static final byte[] A_WOMAN = {0x1a, 2, 0x18, 2};
+
   private static final byte[] NOISE = {-1, -1, -1, -1, -1, -1, 0x7f};
 
   private Scenarios(String dataPath) {
@@ -35,7 +41,9 @@ public final class Scenarios extends Driver {
     System.loadLibrary("kivo");
     Path dataPath = Files.createTempDirectory("kivo-");
     try {
-      Scenarios.class.getMethod(arguments[0]).invoke(new Scenarios(dataPath.toString()));
+      Scenarios scenarios = new Scenarios(dataPath.toString());
+      Scenarios.class.getMethod(arguments[0]).invoke(scenarios);
+      scenarios.cdn.stop();
     } catch (Exception error) {
       Notes.print();
       error.printStackTrace();
@@ -81,6 +89,31 @@ public final class Scenarios extends Driver {
     check(invoke("Account", "OnChanged", name), "a change of account is accepted");
     await("update uin:" + name);
     Engine.stop();
+  }
+
+  /** The whole road: a scene, a server's reply, downloads, an animation, drawing, a file, and the answer. */
+  public void takesASnapshot() throws IOException {
+    SSONetwork.server = (request, callback) -> {
+      if (request.command.equals("Gateway.AvatarSvc_GetOtherAvatar")) {
+        reply(new Request(request, callback), A_WOMAN);
+      } else {
+        refuse(new Request(request, callback)); // The built-in tables will do.
+      }
+    };
+    start();
+    invoke("SceneLoader", "LoadScene", "AvatarShotScene", "", 1);
+    await("answer 1 3 True");
+
+    check(invoke("AvatarShotBridge", "ShotAvatar", 20002L, 100134, 2), "the call is accepted");
+    File file = new File(dataPath, "100134_ShotAvatar.png");
+    check(await("answer 2 ") == Notes.find("answer 2 ", file.getPath()), "the answer is the file's path");
+    Engine.stop();
+
+    BufferedImage picture = ImageIO.read(file);
+    check(picture.getWidth() == 400 && picture.getHeight() == 660, "the size");
+    check(picture.getRGB(0, 0) == 0, "the background is clear");
+    check(picture.getRGB(200, 330) >>> 24 == 255, "the avatar is in the middle");
+    check(Notes.find("report ", "Exception") < 0, "nothing was thrown");
   }
 
   public void refusesBadCalls() {
