@@ -21,7 +21,11 @@ struct Job {
 std::vector<Job> ModellingJobs() {
   std::vector<Job> jobs = {{Resource::Shared(), SharedBundle}};
   for (const FaceRow& row : FaceParts()) jobs.push_back({Resource::Face(row.id), [&] { return FaceBundle(row); }});
-  for (const PartRow& row : Parts()) jobs.push_back({Resource::Part(row.id), [&] { return PartBundle(row); }});
+  for (const PartRow& row : Parts()) {
+    jobs.push_back(
+        {Resource::Part(row.id), [&] { return row.slot == Slot::NPC ? CharacterBundle(row) : PartBundle(row); }});
+  }
+  for (const RoomRow& row : Rooms()) jobs.push_back({Resource::Room(row.id), [&] { return RoomBundle(row); }});
   for (const MotionRow& row : Motions()) jobs.push_back({Resource::Motion(row.id), [&] { return MotionBundle(row); }});
   return jobs;
 }

@@ -1,4 +1,4 @@
-// The bundles that an avatar is put together from, as docs/avatar-content.md describes them. For any thread.
+// The bundles of avatars, their motions and their rooms, as docs/avatar-content.md describes them. For any thread.
 
 #pragma once
 
@@ -10,6 +10,8 @@ namespace Standin::Art {
 BundleData SharedBundle();
 BundleData PartBundle(const PartRow& row);
 BundleData FaceBundle(const FaceRow& row);
+BundleData CharacterBundle(const PartRow& row);
 BundleData MotionBundle(const MotionRow& row);
+BundleData RoomBundle(const RoomRow& row);
 
 }  // namespace Standin::Art

@@ -64,6 +64,8 @@ struct MotionRow {
 struct RoomRow {
   int id = 0;
   std::string_view design;
+  // A scene with a light of its own, rather than a template.
+  bool isScene = false;
 };
 
 const std::vector<PartRow>& Parts();

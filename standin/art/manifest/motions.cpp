@@ -77,7 +77,7 @@ const std::vector<MotionRow>& Motions() {
 }
 
 const std::vector<RoomRow>& Rooms() {
-  static const std::vector<RoomRow> rows = {};
+  static const std::vector<RoomRow> rows = {{31001, "sunny"}, {31002, "starry"}, {41001, "sunny", true}};
   return rows;
 }
 

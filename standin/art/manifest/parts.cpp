@@ -105,6 +105,9 @@ std::vector<PartRow> Rows() {
       {9042, Bag, NoGender, "双肩包", "backpack", {TEAL, CREAM}},
       {9089, Bag, NoGender, "珊瑚书包", "backpack", {CORAL, BUTTER}},
       {9094, RING, NoGender, "星星耳环", "star earrings", {BUTTER}},
+
+      {100001, NPC, NoGender, "小熊猫", "mascot"},
+      {100002, NPC, NoGender, "机器人", "robot"},
   };
 }
 

@@ -14,6 +14,18 @@ Motion Wave(Gender gender) {
       });
 }
 
+// Waits to be of use, and waves now and then.
+Motion Attend(Gender gender) {
+  const Motion waiting = MakeMotion("idle", gender), waving = Wave(gender);
+  const float seconds = waiting.seconds + waving.seconds;
+  return {seconds, [=](float time) {
+            const Pose pose = waiting.at(time * waiting.seconds / seconds);
+            const float start = 0.4f * seconds, end = start + waving.seconds;
+            return Mix(pose, waving.at(Clamp(time - start, 0.0f, waving.seconds)),
+                       During(start + 0.15f, end - 0.15f, time));
+          }};
+}
+
 Motion AdmireClothes(Gender gender) {
   const Pose rest = Standing(gender);
   const Pose right = rest.Hips({0.015f, 0, 0}, {0, 16, -2})
@@ -71,8 +83,11 @@ Motion AdmireShoes(Gender gender) {
 }  // namespace
 
 const MotionDesigns& Gestures() {
-  static const MotionDesigns designs = {
-      {"wave", Wave}, {"admire clothes", AdmireClothes}, {"admire hair", AdmireHair}, {"admire shoes", AdmireShoes}};
+  static const MotionDesigns designs = {{"wave", Wave},
+                                        {"attend", Attend},
+                                        {"admire clothes", AdmireClothes},
+                                        {"admire hair", AdmireHair},
+                                        {"admire shoes", AdmireShoes}};
   return designs;
 }
 

@@ -57,6 +57,51 @@ Image PoseSheet(Studio& studio) {
   return ContactSheet(pictures, 6);
 }
 
+Image RoomSheet(Studio& studio) {
+  struct Still {
+    int room, left, right;
+    float share;
+  };
+  constexpr Still STILLS[] = {{31001, 100168, 100171, 0.55f},
+                              {31002, 100176, 100167, 0.2f},
+                              {31002, 100164, 100163, 0.38f},
+                              {31001, 100174, 100173, 0.3f}};
+  std::vector<Image> pictures;
+  for (int turn = 0; const Still& still : STILLS) {
+    const Ref<Node> room = studio.Instantiate(Resource::Room(still.room));
+    for (int id : {still.left, still.right}) {
+      const Ref<Node> mannequin = Cast(studio, FindMotion(id).gender, turn);
+      mannequin->SetParent(room);
+      Perform(studio, mannequin, id, still.share);
+      // A copy for each, since an animator that takes a new clip lets go of what the last one drove.
+      Freeze(*room->Find("Foreground_props")->Instantiate(room), *studio.Open(Resource::Motion(id)), {"prop"},
+             still.share);
+    }
+    pictures.push_back(studio.Photograph({990, 660, {0, 0.66f, -0.3f}, 1.8f, 0, 10, Color::Hex(0xf3f4f8)}));
+    room->DestroyNow();
+    ++turn;
+  }
+  return ContactSheet(pictures, 2);
+}
+
+Image CharacterSheet(Studio& studio) {
+  std::vector<Image> pictures;
+  for (const PartRow& row : Parts()) {
+    if (row.slot != Slot::NPC) continue;
+    const Ref<Node> character = studio.Instantiate(Resource::Part(row.id));
+    Animator& animator = *character->GetComponent<Animator>();
+    for (const AnimationState& state : animator.Controller()->Layers()[0].states) {
+      for (float share : {0.3f, 0.62f}) {
+        animator.Play(state.name, share);
+        animator.Advance(0);
+        pictures.push_back(studio.Photograph({330, 480, {0, 0.8f, 0}, 1.8f, 0, 4, Color::Hex(BACKDROPS[0])}));
+      }
+    }
+    character->DestroyNow();
+  }
+  return ContactSheet(pictures, 6);
+}
+
 Image FilmStrips(Studio& studio, const std::vector<int>& motionIds) {
   constexpr int MOMENTS = 10;
   std::vector<Image> pictures;

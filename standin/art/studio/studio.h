@@ -34,6 +34,7 @@ public:
   explicit Studio(std::filesystem::path cdn);
 
   std::shared_ptr<Bundle> Open(const Resource& resource);
+  Ref<Node> Instantiate(const Resource& resource, Ref<Node> parent = nullptr);
 
   // A mannequin in `parts`, with bare limbs and the default face where they leave gaps. As in a live avatar, the node
   // is the head's: it has the one skeleton and the face's meshes, so clips play on it.
@@ -43,8 +44,6 @@ public:
   Image Photograph(const Shot& shot);
 
 private:
-  Ref<Node> Instantiate(const Resource& resource, Ref<Node> parent);
-
   World m_world;
   std::filesystem::path m_cdn;
   std::map<int, std::shared_ptr<Bundle>> m_bundles;

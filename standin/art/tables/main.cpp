@@ -4,6 +4,7 @@
 
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
+#include "standin/art/manifest/mascot_face.h"
 #include "standin/art/tables/tables.h"
 
 int main(int argc, char** argv) try {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) try {
   WriteFile(folder / "role_config.json", RoleConfigText());
   WriteFile(folder / "face_config.json", FaceConfigText());
   WriteFile(folder / "goods.base64", ToBase64(GoodsListBytes()));
+  WriteFile(folder / "femaleBSData.txt", MascotFaceTable());
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
   return 1;

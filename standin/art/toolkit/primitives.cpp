@@ -70,6 +70,26 @@ Shape Ball(Vec3 centre, Vec3 radii, float boxiness, int sides) {
   });
 }
 
+Shape Block(Vec3 centre, Vec3 halfSize, Vec3 rounding) {
+  // A ball whose eighths are pulled apart. The first and the last row close the bottom and the top.
+  constexpr int STEPS = 6, COLUMNS = 4 * (STEPS + 1), ROWS = 2 * (STEPS + 1) + 1;
+  Shape block = Sheet(COLUMNS, ROWS, [&](float u, float v) {
+    const int column = Step(u, COLUMNS) % COLUMNS, row = Step(v, ROWS), quarter = column / (STEPS + 1);
+    const bool upper = row > STEPS + 1;
+    if (row == 0 || row == ROWS) return centre + AXIS_Y * (upper ? halfSize.y : -halfSize.y);
+    const float around = 90.0f * (column - quarter) / STEPS, up = 90.0f * (row - (upper ? 2 : 1)) / STEPS - 90;
+    const Vec3 corner{quarter < 2 ? 1 : -1, upper ? 1 : -1, quarter % 3 == 0 ? 1 : -1};
+    return centre + corner * (halfSize - rounding) +
+           rounding * Vec3(Sin(around) * Cos(up), Sin(up), Cos(around) * Cos(up));
+  });
+  for (Vertex& vertex : block.vertices) {
+    const Vec3 offset = vertex.position - centre;
+    vertex.normal =
+        Unit((offset - glm::clamp(offset, rounding - halfSize, halfSize - rounding)) / (rounding * rounding));
+  }
+  return block;
+}
+
 Shape Loft(const std::vector<Ring>& rings, LoftStyle style) {
   std::vector<Vec4> keys;
   for (const Ring& ring : rings) keys.emplace_back(ring.width, ring.y, ring.depth, ring.z);

@@ -13,6 +13,9 @@ Shape Sheet(int columns, int rows, const std::function<Vec3(float u, float v)>& 
 // `boxiness` goes from 0, an ellipsoid, towards 1, a box with ever tighter corners.
 Shape Ball(Vec3 centre, Vec3 radii, float boxiness = 0, int sides = 16);
 
+// A box with flat faces, whose corners are those of an ellipsoid with the radii `rounding`.
+Shape Block(Vec3 centre, Vec3 halfSize, Vec3 rounding);
+
 // A level oval. A depth of its own is optional.
 struct Ring {
   float y = 0;

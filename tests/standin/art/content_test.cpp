@@ -40,7 +40,7 @@ TEST(SampleContent, EveryResourceOfTheTableLoadsInTheEngine) {
     SCOPED_TRACE(resource.velmor_url());
     const auto bundle =
         Bundle::Open(CdnFile(table.base_dir() + "/" + table.client_plat() + "/" + resource.velmor_url()));
-    ASSERT_TRUE(bundle->MainAsset());
+    ASSERT_TRUE(bundle->MainAsset() || !bundle->SceneNames().empty());
     const auto recipe = std::dynamic_pointer_cast<Template>(bundle->MainAsset());
     if (!recipe) continue;
     for (const Ref<Renderer>& renderer : recipe->Instantiate()->FindComponents<Renderer>()) {
