@@ -1,6 +1,7 @@
 // An avatar's life: its creation, its identity, taps on it, and its destruction.
 #include "avatar/model/grole.h"
 
+#include "avatar/model/physics/kawaii_system_cpp.h"
 #include "engine/core/time.h"
 #include "engine/input/collider.h"
 #include "engine/input/pointer.h"
@@ -24,6 +25,11 @@ void GRole::OnCreate() {
   m_lodCom->InitData(*m_avatar, *m_friendGo);
   face = GetNode().GetComponent<GFace>();
   face->InitFirst(*m_avatar, m_groleUin, *m_friendGo, *m_lodCom);
+
+  m_kawaiiSystem = GetNode().GetComponent<VelmorAvatar::KawaiiSystemCpp>();
+  m_kawaiiSystem->setRole(*this);
+  m_avatar->setKawaiiSystem(m_kawaiiSystem);
+  SetClothEnabledInternal();
 }
 
 void GRole::OnEnable() { Log("OnEnable"); }

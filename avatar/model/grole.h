@@ -25,6 +25,7 @@ struct PointerEvent;
 
 namespace Kivo {
 
+class AvatarHeightScale;
 struct GRoleInfo;
 
 class GRole : public Component {
@@ -42,6 +43,8 @@ public:
   Ref<GRoleAnimator> animator;
   /// The owner's user id, once initWithUid has named one.
   std::string uin;
+  /// What stretches its bones, for the bone physics to allow for. None unless a scene sets it.
+  Ref<AvatarHeightScale> m_heightScaleCom;
 
   /// Once only; the node goes at the end of the frame. Closing the avatar's scene does the same.
   void Destroy();
@@ -75,7 +78,7 @@ public:
   /// Dressed and coloured, with no dressing under way. False after one that failed or was cancelled.
   bool isReady() const { return m_isReady; }
   /// Its bones have their first simulated pose, or need none: always, as long as bone physics is off.
-  bool isPhysicsReady() const { return true; }
+  bool isPhysicsReady() const;
 
   // What is worn
 
@@ -105,6 +108,14 @@ public:
 
   /// Adds a listener for taps on the avatar, which may be called before it is dressed.
   void addClickEvent(std::function<void(const PointerEvent&)> callback);
+
+  // Native bone physics. It is off for every avatar; hair swings through the engine's cloth instead.
+
+  /// Leaves it off whatever is asked, as every dressing does.
+  void SetClothEnabled(bool /*enabled*/) { SetClothEnabledInternal(); }
+  /// Hands the bridge the settings of the worn parts, and has it start afresh. A disabled bridge never gets ready then.
+  void OnResetPhysics();
+  Ref<AvatarHeightScale> GetHeighScaleComponent() const { return m_heightScaleCom; }
 
   // Plain facts
 
@@ -165,7 +176,12 @@ private:
   int VariantToLoad(int id, bool underCap) const;
   void Attach(RoleAvatarPartComponet& part, int id, const PartRules<AvatarPartType>& rules);
   void ShowAttachedParts();
+
+  // grole_physics.cpp
+  void SetClothEnabledInternal();
+  void cleanPhysics();
   void OnAfterChangeAvatar();
+  void StartCloth(Cloth& cloth);
 
   // grole_looks.cpp
   void resolveSock();
@@ -185,6 +201,7 @@ private:
 
   Ref<GRoleFriendGo> m_friendGo;
   Ref<GRoleLodCom> m_lodCom;
+  Ref<VelmorAvatar::KawaiiSystemCpp> m_kawaiiSystem;
   Ref<RoleFacePart> m_headView;
   Ref<ClickTrigger> m_eventTrigger;
   Ref<CapsuleCollider> m_roleCollider;
@@ -201,6 +218,7 @@ private:
   bool m_hasOldId = false;   // The last request held an unknown id.
   bool m_isDestroy = false;
 
+  static constexpr bool m_enableCloth = false;
   static inline int s_gRoleUin = 1;
 };
 

@@ -4,7 +4,6 @@
 #include "avatar/assets/config_manager.h"
 #include "avatar/assets/res_manager.h"
 #include "avatar/model/grole.h"
-#include "avatar/model/grole_manager.h"
 
 namespace Kivo {
 namespace {
@@ -111,6 +110,7 @@ Routine GRole::changeAvatarInternal(Dressing dressing) {
     m_headView = face->GetHeadView();
   }
   if (m_eventTrigger) tryAddEventCollider();
+  SetClothEnabledInternal();
   const auto parts = co_await LoadParts<RoleAvatarPartComponet>(std::move(requests), m_avatar->ViewRoot, TAG);
   // A failure that is cached comes at once, before whoever is creating the avatar can have set its callbacks.
   if (!parts && !m_hasInited) co_await NextFrame{};
@@ -188,16 +188,6 @@ void GRole::ShowAttachedParts() {
   m_tempMeshList.Show();
   face->ShowMesh();
   OnAfterChangeAvatar();
-}
-
-void GRole::OnAfterChangeAvatar() {
-  for (const Ref<Cloth>& cloth : GetNode().FindComponents<Cloth>(Inactive::Include)) {
-    m_avatar->SetColliderData(*GRoleManager::Instance().GetColliderData());
-    cloth->GetNode().SetActive(true);
-    for (const Ref<ClothCollider>& collider : m_avatar->GetColliderList()) {
-      if (std::ranges::count(cloth->colliders, collider) == 0) cloth->colliders.push_back(collider);
-    }
-  }
 }
 
 }  // namespace Kivo

@@ -13,10 +13,11 @@ auto LivingEntries(const SlotMap<Slot, Ref<Part>>& slots) {
 
 }  // namespace
 
-void RoleAvatar::SetRootPart(RoleFacePart& head) {
+void RoleAvatar::SetRootPart(RoleFacePart& head, bool kawaiiEnabled) {
   BoneRoot = head.GetNode().Find(RolePart::BONE_ROOT);
   head.GetNode().SetParent(ViewRoot);
   m_RootView = head;
+  if (kawaiiEnabled) RecordRestPose(head);
   m_facePartDic.Set(FacePartType::Head, head);
 }
 

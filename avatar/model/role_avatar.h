@@ -9,6 +9,10 @@
 #include "avatar/model/slot_map.h"
 #include "avatar/records/avatar_types.h"
 
+namespace VelmorAvatar {
+class KawaiiSystemCpp;
+}
+
 namespace Kivo {
 
 class RoleAvatar : public Component {
@@ -18,8 +22,8 @@ public:
   /// The top of the skeleton; empty until there is a head.
   Ref<Node> BoneRoot;
 
-  /// Makes the head the owner of the skeleton.
-  void SetRootPart(RoleFacePart& head);
+  /// Makes the head the owner of the skeleton. With `kawaiiEnabled`, the bridge learns how its bones rest.
+  void SetRootPart(RoleFacePart& head, bool kawaiiEnabled);
   Ref<RoleFacePart> GetRootView() const { return m_RootView; }
 
   /// Destroys what is in the slot and in those of `deletePartList`, and puts the part on.
@@ -45,7 +49,13 @@ public:
   void SetColliderData(const AvatarClothData& data);
   const std::vector<Ref<ClothCollider>>& GetColliderList() const { return m_colliderList; }
 
+  /// While the bridge is enabled, it learns how the bones of each part rest as that part is put on.
+  void setKawaiiSystem(Ref<VelmorAvatar::KawaiiSystemCpp> bridge) { m_kawaiiSystem = std::move(bridge); }
+  /// Tells it afterwards, from fresh copies of this body part and of those that are worn, as far as they are loaded.
+  void refreshPhysicsBone(int headid);
+
 private:
+  void RecordRestPose(const RolePart& part) const;
   void addAvatarPart(RolePart& part);
   void RebindMain(RolePart& part, SkinnedRenderer& skin);
   void RebindLowDetail(RolePart& part, SkinnedRenderer& skin, const SkinnedRenderer& main);
@@ -56,6 +66,7 @@ private:
   void TakeOff(const Ref<RolePart>& part);
 
   Ref<RoleFacePart> m_RootView;
+  Ref<VelmorAvatar::KawaiiSystemCpp> m_kawaiiSystem;
   SlotMap<AvatarPartType, Ref<RoleAvatarPartComponet>> m_partDic;
   SlotMap<FacePartType, Ref<RoleFacePart>> m_facePartDic;
   BoneMap m_rootNameDic;

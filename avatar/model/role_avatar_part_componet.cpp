@@ -1,9 +1,12 @@
 #include "avatar/model/role_avatar_part_componet.h"
 
+#include "avatar/model/physics/kawaii_asset.h"
+
 namespace Kivo {
 
 void RoleAvatarPartComponet::OnCreate() {
   RolePart::OnCreate();
+  m_kawaiiPhysices = GetNode().GetComponent<KawaiiAsset>();
   std::erase(clothComponentList, nullptr);
   for (const auto& cloth : clothComponentList) cloth->GetNode().SetActive(false);
 }

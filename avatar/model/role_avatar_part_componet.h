@@ -10,6 +10,8 @@
 
 namespace Kivo {
 
+class KawaiiAsset;
+
 class RoleAvatarPartComponet : public RolePart {
 public:
   /// The labels that authoring tools show. A type at or beyond their number is not supported.
@@ -48,11 +50,15 @@ public:
   /// Points the cloth at the shared skeleton's bones, and lets it swing.
   void UpdateClothBones(const BoneMap& skeleton);
 
+  /// Empty for a part without settings for the native bone physics.
+  Ref<KawaiiAsset> GetPhysicsAsset() const { return m_kawaiiPhysices; }
+
 protected:
   void OnCreate() override;
   void RefreshMatList() override;
 
 private:
+  Ref<KawaiiAsset> m_kawaiiPhysices;
   MaterialList m_sockMatList;
   std::optional<Material> m_sockSkinMat;  // The skin's look from before the first sock.
   bool m_showsSock = false;

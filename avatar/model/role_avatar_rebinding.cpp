@@ -1,5 +1,7 @@
 // Moving a part's meshes from its own copy of the skeleton onto the shared one.
+#include "avatar/assets/res_manager.h"
 #include "avatar/model/find_child.h"
+#include "avatar/model/physics/kawaii_system_cpp.h"
 #include "avatar/model/role_avatar.h"
 
 namespace Kivo {
@@ -9,6 +11,7 @@ void RoleAvatar::addAvatarPart(RolePart& part) {
   const SkinList& mains = part.GetMainRenders();
   const SkinList& lowDetails = part.GetLodRenders();
   if (!BoneRoot || mains.empty()) return;
+  if (m_kawaiiSystem && m_kawaiiSystem->IsEnabled()) RecordRestPose(part);
 
   for (size_t i = 0; i < mains.size(); ++i) {
     refreshRootBoneDic();
@@ -70,6 +73,28 @@ void RoleAvatar::refreshRootBoneDic() {
   if (!std::exchange(m_boneDicInvalided, false)) return;
   m_rootNameDic.clear();
   BoneRoot->Walk([this](Node& node) { m_rootNameDic[node.Name()] = node; });
+}
+
+void RoleAvatar::RecordRestPose(const RolePart& part) const {
+  for (const auto& skin : part.GetMainRenders()) {
+    for (const Ref<Node>& bone : skin->bones) {
+      if (bone) m_kawaiiSystem->SetBoneMatrix(*bone);
+    }
+  }
+}
+
+void RoleAvatar::refreshPhysicsBone(int headid) {
+  if (!m_kawaiiSystem) return;
+  std::vector<int> ids{headid};
+  for (const auto& [type, part] : getPartDic()) ids.push_back(part->avatarid);
+
+  for (const int id : ids) {
+    const std::shared_ptr<Template> recipe = ResManager::Instance().LoadAvatarAsync(id)->asset();
+    const Ref<Node> copy = recipe ? recipe->Instantiate() : nullptr;
+    if (!copy) continue;
+    if (const auto part = copy->GetComponent<RolePart>()) RecordRestPose(*part);
+    copy->DestroyNow();
+  }
 }
 
 }  // namespace Kivo

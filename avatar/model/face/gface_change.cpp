@@ -137,7 +137,7 @@ Task<bool> GFace::InitFace() {
   m_headView->partId = headId;
   m_headView->GetNode().AddComponent<Animator>();
   m_headView->GetNode().AddComponent<GRoleAnimEventComponet>();
-  m_avatar->SetRootPart(*m_headView);
+  m_avatar->SetRootPart(*m_headView, false);
   m_faceConfig = GConfigManager::Instance().GetFaceConfig();
   m_tempMeshList.Hide(m_headView->GetNode());
   co_return true;
