@@ -158,7 +158,9 @@ std::vector<int> AIOScene::GetAvatarGender(const std::vector<int64_t>& uids) con
 void AIOScene::ChangeAvatars(const std::vector<AIOAvatarModel>& avatarModels) {
   Log::d(TAG, "ChangeAvatars {0}", ToJson(avatarModels));
   for (const AIOAvatarModel& model : avatarModels) {
-    if (const Ref<GRole> role = FindRole(model.uid, "ChangeAvatars")) role->changeAvatar({}, false);
+    const Ref<GRole> role = FindRole(model.uid, "ChangeAvatars");
+    // It would cancel a first dressing that is under way, and leave the user in the default clothes.
+    if (role && role->isReady()) role->changeAvatar({}, false);
   }
 }
 

@@ -13,6 +13,8 @@ constexpr char ROOT_NAME[] = "HostPage";
 
 void AddPageIfMissing() {
   static const std::map<std::string, void (*)(Node&)> PAGES = {
+      {"AIOScene", BuildChatPage},
+      {"AiRobotScene", BuildRobotPage},
       {"UserCenterScene", BuildProfilePage},
   };
   const Ref<Scene> scene = Scenes::Active();

@@ -24,6 +24,8 @@ public:
   virtual void Follow(const std::string& name, const Velmor::Json::Array& arguments) = 0;
 };
 
+void BuildChatPage(Velmor::Node& root);
 void BuildProfilePage(Velmor::Node& root);
+void BuildRobotPage(Velmor::Node& root);
 
 }  // namespace Standin

@@ -1,0 +1,293 @@
+#include "engine/core/device.h"
+#include "engine/input/collider.h"
+#include "engine/render/camera.h"
+#include "scenes/companion/chat/aio_scene.h"
+#include "standin/servers/avatar_server.h"
+#include "tests/scenes/companion/companion_test.h"
+
+namespace Kivo {
+namespace {
+
+using Standin::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int THEME = 1001;
+constexpr char PAIR[] = R"([{"uid":10001},{"uid":20002}])";
+constexpr char USER_MOTION[] = R"([{"uid":10001,"maleAnimationId":100046,"femaleAnimationId":100031,"actionType":1}])";
+constexpr char POKES[] = "AIOAvatarBridge.avatarPoke";
+
+// The actions of a woman on the left and a man on the right.
+constexpr std::pair OFFLINE_AND_ONLINE{100174, 100169};
+constexpr std::pair TYPING_AND_ONLINE{100170, 100169};
+constexpr std::pair POKING{100162, 100165};
+
+class Chat : public Standin::HostTest {
+protected:
+  void Open() {
+    Start();
+    OpenScene("AIOScene");
+    scene = Scenes::FindComponent<AIOScene>();
+  }
+
+  void OpenWithPair() {
+    Open();
+    ASSERT_EQ(InitRoom(), "True");
+    ASSERT_EQ(Await(AskAvatars()).text, "True");
+    AwaitActions(OFFLINE_AND_ONLINE);
+  }
+
+  std::string InitRoom(int theme = THEME) { return Call("AIOLoader.InitRoomScene", {theme}); }
+  int AskAvatars(const std::string& list = PAIR) { return Ask("AIOLoader.InitAvatars", {list}); }
+
+  std::string Resize(int type, float panelHeight) {
+    const std::string answer = Call("AIOLoader.ChangeAvatarSize", {type, panelHeight});
+    Wait(0.3f);
+    return answer;
+  }
+
+  std::vector<std::string> AnswerTexts(int callback) {
+    std::vector<std::string> texts;
+    for (const Standin::Answer& answer : Answers(callback)) texts.push_back(answer.text);
+    return texts;
+  }
+
+  Ref<GRole> Left() const { return scene->LeftPos->FindComponent<GRole>(); }
+  Ref<GRole> Right() const { return scene->RightPos->FindComponent<GRole>(); }
+
+  void AwaitActions(std::pair<int, int> ids) {
+    const auto plays = [](const Ref<GRole>& role, int id) {
+      return role->animator->IsPlaying() && role->animator->CurrentAnimationId() == id;
+    };
+    StepUntil([&] { return plays(Left(), ids.first) && plays(Right(), ids.second); }, Format("action {0}", ids.first));
+    Step(2);
+  }
+
+  /// Where the host's user sees the avatar's hips.
+  Point PointOn(const Ref<GRole>& role) const {
+    const Vec3 hips = role->GetNode().FindComponent<CapsuleCollider>()->GetNode().Position();
+    const Vec3 seen = Camera::Main()->WorldToViewportPoint(hips);
+    return {seen.x * static_cast<float>(options.width), (1 - seen.y) * static_cast<float>(options.height)};
+  }
+
+  void ProxyClick(Point point, bool isLong = false) {
+    Invoke("AIOLoader.ProxyClick", {static_cast<int>(point.x), static_cast<int>(point.y), isLong});
+  }
+
+  Ref<AIOScene> scene;
+};
+
+TEST_F(Chat, ShowsNothingUntilRoomAndPairAreThere) {
+  Open();
+  EXPECT_EQ(InitRoom(), "True");
+  faults.Hold(GET_OTHER_AVATAR);
+  const int avatars = AskAvatars();
+  Wait(1);
+  EXPECT_TRUE(Silhouette(Screenshot("waiting"), 1).IsEmpty());
+  EXPECT_EQ(Call("AIOLoader.PlayAnimation", {USER_MOTION}), "False");
+  EXPECT_EQ(Call("AIOLoader.StopAnimation", {USER_MOTION}), "False");
+
+  faults.Restore();
+  EXPECT_EQ(Await(avatars).text, "True");
+  AwaitActions(OFFLINE_AND_ONLINE);
+  EXPECT_TRUE(scene->FrontScene->FindComponent<ForegroundAnimator>());
+  EXPECT_TRUE(scene->FrontScene->IsActive());
+  EXPECT_LT(PointOn(Left()).x, PointOn(Right()).x);
+  EXPECT_EQ(Call("AIOLoader.GetAvatarGender", {"[20002,7,10001]"}), "[2,3,1]");
+}
+
+TEST_F(Chat, ThePairWaitsForARoomAndAFailedRoomLeavesTheOldOne) {
+  Open();
+  const int avatars = AskAvatars();
+  Tolerate();
+  EXPECT_EQ(InitRoom(999), "False");
+  Wait(15);
+  EXPECT_THAT(Answers(avatars), IsEmpty());
+  EXPECT_EQ(InitRoom(), "True");
+  EXPECT_EQ(Await(avatars).text, "True");
+
+  const Ref<Node> room = scene->FrontScene->Child(0);
+  EXPECT_EQ(InitRoom(THEME + 10000), "False") << "that bundle holds a scene, and no template";
+  EXPECT_TRUE(room && room->IsActive());
+  EXPECT_EQ(InitRoom(), "True");
+  Step();
+  EXPECT_FALSE(room);
+  EXPECT_TRUE(scene->FrontScene->Child(0)->IsActive());
+}
+
+TEST_F(Chat, AnythingButAPairLeavesNoAvatar) {
+  OpenWithPair();
+  for (const char* list : {R"([{"uid":1}])", R"([{"uid":1},{"uid":2},{"uid":3}])", "[]"}) {
+    EXPECT_EQ(Await(AskAvatars(list)).text, "False");
+    Step();
+    EXPECT_THAT(Avatars(), IsEmpty());
+  }
+  EXPECT_EQ(Call("AIOLoader.PlayAnimation", {USER_MOTION}), "False");
+}
+
+TEST_F(Chat, InitAvatarsAnswersFalseOnceWhenItFailsOrIsReplacedOrClosed) {
+  Open();
+  InitRoom();
+  faults.Fail(GET_OTHER_AVATAR, 2);
+  const int failed = AskAvatars();
+  Await(failed);
+
+  const int replaced = AskAvatars();
+  Step();
+  EXPECT_EQ(Await(AskAvatars(R"([{"uid":3},{"uid":4}])")).text, "True");
+  EXPECT_THAT(Avatars(), SizeIs(2));
+
+  faults.Hold(GET_OTHER_AVATAR);
+  const int closed = AskAvatars();
+  CloseScene("AIOScene");
+  faults.Restore();
+  Wait(4);
+  for (const int callback : {failed, replaced, closed}) EXPECT_THAT(AnswerTexts(callback), ElementsAre("False"));
+}
+
+TEST_F(Chat, ChangeAvatarsDoesNotCostALoadingAvatarItsOutfit) {
+  Open();
+  InitRoom();
+  faults.Hold("*/avatar9*");
+  const int avatars = AskAvatars();
+  Wait(1);
+  Ask("AIOLoader.ChangeAvatars", {PAIR});
+  faults.Restore();
+  EXPECT_EQ(Await(avatars).text, "True");
+  for (const auto& dress : servers.avatars->AvatarOf(FRIEND).dresses()) {
+    EXPECT_THAT(Left()->GetAvatarIdList(), testing::Contains(dress.part_id()));
+  }
+}
+
+TEST_F(Chat, ClosingTheSceneEndsItsRoomRequestAndDropsIt) {
+  Open();
+  faults.Hold("*/roomscene31001");
+  const int room = Ask("AIOLoader.InitRoomScene", {THEME});
+  CloseScene("AIOScene");
+  EXPECT_EQ(Await(room).text, "False");
+
+  faults.Restore();
+  OpenScene("AIOScene");
+  EXPECT_EQ(InitRoom(), "True");
+}
+
+TEST_F(Chat, AvatarsWhoseActionsDoNotComeArePlacedAfterThreeSeconds) {
+  faults.Hold("*/animation*");
+  Open();
+  InitRoom();
+  Await(AskAvatars());
+  Wait(2.8f);
+  EXPECT_TRUE(RoomSceneAnim::OnOutOfScreenPos(*Left()));
+  Wait(0.4f);
+  EXPECT_FLOAT_EQ(Left()->GetNode().Position().x, 0.44f);
+  EXPECT_FLOAT_EQ(Right()->GetNode().Position().x, -0.44f);
+}
+
+TEST_F(Chat, RefusesEveryCallWhileAnotherSceneIsActive) {
+  OpenWithPair();
+  OpenScene("AvatarShotScene");
+  EXPECT_EQ(InitRoom(), "False");
+  EXPECT_EQ(Resize(2, 0), "False");
+  for (const std::string method : {"InitAvatars", "ChangeAvatars", "PlayAnimation", "StopAnimation"}) {
+    EXPECT_EQ(Call("AIOLoader." + method, {PAIR}), "False") << method;
+  }
+  EXPECT_EQ(Call("AIOLoader.GetAvatarGender", {"[10001,20002,7]"}), "[3,3,3]");
+  Invoke("AIOLoader.SetState", {FRIEND, 5});
+
+  CloseScene("AvatarShotScene");
+  Wait(1);
+  AwaitActions(OFFLINE_AND_ONLINE);
+}
+
+TEST_F(Chat, FillsTheBandThatItReportsAboveThePanel) {
+  options.width = 1080;
+  options.height = 2400;
+  OpenWithPair();
+  struct Case {
+    int type;
+    int panel;
+    int band;
+  };
+  for (const Case& size : {Case{2, 0, 487}, {2, 900, 487}, {1, 200, 696}}) {
+    SCOPED_TRACE(size.panel);
+    EXPECT_EQ(Resize(size.type, size.panel), "True");
+    EXPECT_EQ(AwaitCall("AIOAvatarBridge.avatarSizeChange").arguments[0].AsInt64(), size.band);
+    const Image screen = Screenshot(std::to_string(size.panel));
+    const Silhouette shown(screen);
+    EXPECT_TRUE(shown.IsWhollyIn(screen));
+    EXPECT_LE(shown.bottom, options.height - size.panel);
+    EXPECT_GE(shown.top, options.height - size.panel - size.band);
+    EXPECT_GT(shown.Height(), size.band * 0.8);
+  }
+
+  Resize(1, 2400);
+  EXPECT_FLOAT_EQ(scene->MainCamera->Position().y, scene->CameraLimit.x);
+  EXPECT_EQ(Resize(3, 0), "False");
+  EXPECT_THAT(Logged("ChangeAvatarSize type error type = 3"), SizeIs(1));
+  EXPECT_FLOAT_EQ(scene->MainCamera->Position().y, scene->CameraLimit.x);
+}
+
+TEST_F(Chat, PlaysStatesAndMotions) {
+  OpenWithPair();
+  Invoke("AIOLoader.SetState", {FRIEND, 5});
+  AwaitActions(TYPING_AND_ONLINE);
+
+  const int motion = Ask("AIOLoader.PlayAnimation", {USER_MOTION});
+  AwaitActions({TYPING_AND_ONLINE.first, 100046});
+  EXPECT_FLOAT_EQ(Right()->GetNode().Position().x, -0.44f);
+  const int stop = Ask("AIOLoader.StopAnimation", {USER_MOTION});
+  const int change = Ask("AIOLoader.ChangeAvatars", {R"([{"uid":7},{"uid":10001}])"});
+  EXPECT_EQ(Await(motion).text, "True");
+  AwaitActions(TYPING_AND_ONLINE);
+  EXPECT_FLOAT_EQ(Right()->GetNode().Position().x, 0);
+
+  EXPECT_THAT(Answers(stop), IsEmpty());
+  EXPECT_THAT(Answers(change), IsEmpty());
+  EXPECT_THAT(Logged("ChangeAvatars fail. no current uin: 7"), SizeIs(1));
+}
+
+TEST_F(Chat, TellsTheHostOfAPokeOnlyWhenItsUserHasTapped) {
+  OpenWithPair();
+  Invoke("AIOLoader.SetState", {FRIEND, 11});
+  AwaitActions(POKING);
+  AwaitActions(OFFLINE_AND_ONLINE);
+  EXPECT_THAT(Calls(POKES), IsEmpty());
+
+  Tap(PointOn(Left()));
+  AwaitActions(POKING);
+  EXPECT_THAT(ArgumentsOf(POKES), ElementsAre(R"(["20002"])"));
+}
+
+TEST_F(Chat, ForwardedTapsFindTheAvatarsInAReducedPicture) {
+  OpenWithPair();
+  Screen::Current().SetResolution(options.width / 2, options.height / 2);
+  Resize(2, 500);
+
+  ProxyClick(PointOn(Left()), true);
+  ProxyClick({20, 20});
+  EXPECT_THAT(Logged("ProxyClick, hit nothing"), SizeIs(1));
+  ProxyClick(PointOn(Right()));
+  ProxyClick(PointOn(Left()));
+  EXPECT_THAT(ArgumentsOf(POKES), ElementsAre(R"(["10001"])", R"(["20002"])"));
+
+  Node::Create("Wall", scene->MainCamera)->AddComponent<BoxCollider>()->center = AXIS_Z * 3.0f;
+  ProxyClick({375, 667});
+  EXPECT_THAT(Logged("ProxyClick, RaycastHit but not target"), SizeIs(1));
+}
+
+TEST_F(Chat, TheTapMarkerFollowsItsSwitch) {
+  Open();
+  Invoke("AIOLoader.EnableDebugProxyClick", {true});
+  ProxyClick({200, 300});
+  const Silhouette marker(Screenshot("on"));
+  EXPECT_NEAR((marker.left + marker.right) / 2, 200, 2);
+  EXPECT_NEAR((marker.top + marker.bottom) / 2, 300, 2);
+
+  Invoke("AIOLoader.EnableDebugProxyClick", {false});
+  ProxyClick({200, 300});
+  EXPECT_TRUE(Silhouette(Screenshot("off"), 1).IsEmpty());
+}
+
+}  // namespace
+}  // namespace Kivo
