@@ -12,6 +12,8 @@
 #include "runtime/shaders.h"
 #include "runtime/startup/splash.h"
 #include "scenes/companion/chat/chat_layout.h"
+#include "scenes/companion/profile/profile_resources.h"
+#include "scenes/companion/profile/user_center_scene.h"
 #include "scenes/companion/robot/robot_layout.h"
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
@@ -39,6 +41,7 @@ void RegisterScenes() {
   Scenes::Register("AvatarShotScene", BuildAvatarShotScene);
   Scenes::Register("AIOScene", BuildAIOScene);
   Scenes::Register("AiRobotScene", BuildAiRobotScene);
+  Scenes::Register("UserCenterScene", BuildUserCenterScene);
 }
 
 /// The shaders, templates and components of bundles that are asked for by name.
@@ -47,6 +50,7 @@ void RegisterResources() {
   RegisterShotResources();
   RegisterSnapshotResources();
   RegisterRobotResources();
+  RegisterProfileResources();
   ComponentTypes::Register<CommonResources>("CommonResources");
   ComponentTypes::Register<RoomResources>("RoomResources");
   Shader::Register(AvatarShaders());

@@ -1,0 +1,101 @@
+#include "tests/scenes/companion/profile/profile_test.h"
+
+namespace Kivo {
+namespace {
+
+using Standin::Point;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr IdentityType NPC = IdentityType::NPC;
+
+class ProfileMascot : public ProfileTest {
+protected:
+  static Ref<Animator> Player() { return Container()->FindComponent<Animator>(); }
+};
+
+TEST_F(ProfileMascot, AnswersOnceItExists) {
+  Open();
+  faults.Hold(MASCOT_URL);
+  const int request = Request(SELF, NPC);
+  Tell("SetAvatarHeight", {REST});
+  Tell("SetUIHeight", {REST + 0.05f});
+  Wait(2);
+  EXPECT_THAT(Answers(request), IsEmpty());
+
+  faults.Restore();
+  EXPECT_EQ(Await(request).text, "True");
+  const std::vector<Ref<Node>> shown = Characters();
+  EXPECT_THAT(shown, SizeIs(1));
+  EXPECT_EQ(Outcome(Request(SELF, NPC)), YES);
+  EXPECT_EQ(Characters(), shown);
+}
+
+TEST_F(ProfileMascot, AnswersFalseWhenItsLoadFailsOrIsStopped) {
+  Open();
+  faults.Fail(MASCOT_URL);
+  EXPECT_EQ(Outcome(Request(SELF, NPC)), NO);
+
+  faults.Restore();
+  faults.Hold(MASCOT_URL);
+  const int hidden = Request(SELF, NPC);
+  Cover();
+  EXPECT_EQ(Outcome(hidden), NO);
+  CloseScene("Cover");
+
+  const int overtaken = Request(SELF, NPC);
+  const int avatar = Request(SELF);
+  faults.Restore();
+  EXPECT_EQ(Outcome(overtaken), NO);
+  EXPECT_EQ(Outcome(avatar), YES);
+  EXPECT_THAT(Characters(), SizeIs(1));
+  EXPECT_EQ(Outcome(Request(SELF, NPC)), YES);
+}
+
+TEST_F(ProfileMascot, PlaysItsStatesByTheHeight) {
+  Show(SELF, NPC);
+  EXPECT_EQ(Player()->Controller()->name, "TuvikAnimateController");
+  EXPECT_EQ(Player()->CurrentState(), "IdleActionAnim");
+  Wait(0.5f);
+  const float played = Player()->NormalizedTime();
+  Tell("SetUIHeight", {REST});
+  EXPECT_EQ(Player()->NormalizedTime(), played);
+  StepUntil([] { return Player()->speed == 0; }, "the held pose");
+  EXPECT_NEAR(Player()->NormalizedTime(), 1, 0.02);
+
+  Tell("SetUIHeight", {REST + 0.03f});
+  Wait(0.5f);
+  EXPECT_EQ(Player()->CurrentState(), "LyingToIdleAnim");
+  EXPECT_NEAR(Player()->NormalizedTime(), 0.3f, 1e-3);
+
+  Tell("ZoomAvatar", {true});
+  Tell("SetUIHeight", {1.0f});
+  StepUntil([] { return Player()->NormalizedTime() > 2; }, "the second loop");
+  EXPECT_EQ(Player()->CurrentState(), "ZoomInAnim");
+
+  Tell("SetUIHeight", {REST + 0.03f});
+  EXPECT_EQ(Player()->CurrentState(), "IdleToLyingAnim");
+  EXPECT_NEAR(Player()->NormalizedTime(), 0.7f, 1e-3);
+}
+
+TEST_F(ProfileMascot, MovesByWholeFixedStepsAndCannotBeTurned) {
+  Show(SELF, NPC);
+  const float length = Player()->Clip("IdleActionAnim")->Length();
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    EXPECT_NEAR(std::remainder(Player()->NormalizedTime() * length, 0.02f), 0, 1e-4);
+  }
+  Drag(Point{500, 300}, Point{300, 300});
+  EXPECT_EQ(Characters().front()->Rotation(), Quat());
+}
+
+TEST_F(ProfileMascot, StartsAfreshForAnotherUser) {
+  Show(SELF, NPC);
+  const Ref<Node> first = Characters().front();
+  EXPECT_EQ(Outcome(Request(HER, NPC)), YES);
+  EXPECT_FALSE(first);
+  StepUntil([] { return Player()->speed == 0; }, "the held pose", 20);
+}
+
+}  // namespace
+}  // namespace Kivo
