@@ -76,6 +76,7 @@ TEST_F(ProfileLoading, AnswersFalseOnceWhenADescriptionCannotBeHad) {
 }
 
 TEST_F(ProfileLoading, AnswersFalseOnceWhenAModelCannotBeHad) {
+  Tolerate("*pb资源表里缺少id*");
   Open();
   EXPECT_EQ(Outcome(Request(HER, ExternalNpc)), NO) << "her description names no model";
   faults.Fail("*/avatar[0-9]*");
@@ -83,6 +84,7 @@ TEST_F(ProfileLoading, AnswersFalseOnceWhenAModelCannotBeHad) {
   EXPECT_EQ(Outcome(Request(AI, ExternalNpc)), NO);
 
   faults.Restore();
+  Wait(10);  // Until the failed download has been swept away.
   EXPECT_EQ(Outcome(Request(AI, ExternalNpc)), YES);
 }
 
