@@ -16,7 +16,7 @@ struct Listeners {
 };
 
 Listeners& GetListeners() {
-  static Listeners listeners;
+  [[clang::no_destroy]] static Listeners listeners;  // Other threads may still log while the process exits.
   return listeners;
 }
 

@@ -18,7 +18,7 @@ std::atomic<int> s_nextThreadId = MAIN_THREAD_ID + 1;
 thread_local int s_threadId = 0;
 
 std::mutex s_workMutex;
-std::condition_variable s_workEnded;
+[[clang::no_destroy]] std::condition_variable s_workEnded;
 int s_workCount = 0;
 
 struct Exchange {
@@ -26,7 +26,11 @@ struct Exchange {
   bool open = false;
   std::unique_ptr<WorkQueue> pool;
   std::vector<std::function<void()>> posted;
-} s_exchange;
+};
+
+/// A process may exit without ending its World. The pool must then be neither joined, which can take for ever, nor
+/// freed under the threads that still post to it.
+[[clang::no_destroy]] Exchange s_exchange;
 
 }  // namespace
 

@@ -34,6 +34,34 @@ std::string RealText(double number) {
   return nlohmann::json(number).dump();
 }
 
+constexpr size_t ESCAPE_LENGTH = 6;
+
+enum class Surrogate { None, High, Low };
+
+/// What kind of "\uXXXX" the text begins with.
+Surrogate EscapedSurrogate(std::string_view text) {
+  if (!text.starts_with("\\u") || text.size() < ESCAPE_LENGTH) return Surrogate::None;
+  unsigned unit = 0;
+  std::from_chars(text.data() + 2, text.data() + ESCAPE_LENGTH, unit, 16);
+  if (unit < 0xD800 || unit > 0xDFFF) return Surrogate::None;
+  return unit < 0xDC00 ? Surrogate::High : Surrogate::Low;
+}
+
+/// Writers that count in 16-bit units escape the half of a character that is left when a text is cut short, and the
+/// parser would refuse the whole document for it.
+std::string ReplaceUnpairedSurrogates(std::string_view text) {
+  std::string mended(text);
+  for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
+    const Surrogate first = EscapedSurrogate(text.substr(at));
+    if (first == Surrogate::High && EscapedSurrogate(text.substr(at + ESCAPE_LENGTH)) == Surrogate::Low) {
+      at += ESCAPE_LENGTH;
+    } else if (first != Surrogate::None) {
+      mended.replace(at, ESCAPE_LENGTH, "\\uFFFD");
+    }
+  }
+  return mended;
+}
+
 }  // namespace
 
 /// Builds the tree from the parser's events, which come without recursion however deep the text is.
@@ -104,7 +132,8 @@ Json::Json(Object members) : m_value(std::move(members)) {}
 
 Json Json::Parse(std::string_view text) {
   JsonParser parser;
-  nlohmann::json::sax_parse(text, &parser, nlohmann::json::input_format_t::json, /*strict=*/true,
+  nlohmann::json::sax_parse(ReplaceUnpairedSurrogates(text), &parser, nlohmann::json::input_format_t::json,
+                            /*strict=*/true,
                             /*ignore_comments=*/true);
   return parser.TakeRoot();
 }

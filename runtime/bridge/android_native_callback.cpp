@@ -8,22 +8,17 @@
 #include "engine/core/format.h"
 #include "engine/java/java.h"
 #include "runtime/bridge/android_bridge.h"
+#include "runtime/util/trim.h"
 
 namespace Kivo {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view SPACE = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(SPACE), text.size()));
-  return text.substr(0, text.find_last_not_of(SPACE) + 1);
-}
-
 bool IsWord(std::string_view text, std::string_view lowerCase) {
-  return std::ranges::equal(Trimmed(text), lowerCase, {}, [](char letter) { return letter | ('a' - 'A'); });
+  return std::ranges::equal(Trim(text), lowerCase, {}, [](char letter) { return letter | ('a' - 'A'); });
 }
 
 std::optional<double> ParseInteger(std::string_view text) {
-  text = Trimmed(text);
+  text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   int64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

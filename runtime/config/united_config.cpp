@@ -83,7 +83,9 @@ void FinishOperation(const std::string& url, Content content) {
 Content MoveIntoCache(const std::string& temporaryPath, const std::string& path) {
   std::error_code error;
   std::filesystem::rename(temporaryPath, path, error);
-  if (!error) return ReadCache(path);
+  // Two groups with the same content have two URLs but one file, which the other download may have moved already.
+  if (std::error_code unreachable; !error || std::filesystem::is_regular_file(path, unreachable))
+    return ReadCache(path);
   Log::e(TAG, "cannot move the download to {0}: {1}", path, error.message());
   return nullptr;
 }

@@ -9,9 +9,9 @@
 namespace Kivo {
 namespace {
 
-// Outside the component, which other threads may not touch.
+// Outside the component, which other threads may not touch. They may still post while the process exits.
 std::mutex s_mutex;
-std::deque<std::function<void()>> s_tasks;
+[[clang::no_destroy]] std::deque<std::function<void()>> s_tasks;
 bool s_closed = false;
 
 std::function<void()> TakeTask() {

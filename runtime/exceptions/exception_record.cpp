@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "runtime/util/trim.h"
+
 namespace Kivo {
 namespace {
 
-constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 constexpr std::string_view UNHANDLED = "Unhandled Exception:";
 constexpr size_t NOT_FOUND = std::string_view::npos;
-
-std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(WHITE_SPACE);
-  return first == NOT_FOUND ? "" : text.substr(first, text.find_last_not_of(WHITE_SPACE) + 1 - first);
-}
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;

@@ -18,8 +18,13 @@ constexpr int DELTA_SECOND = 1;
 /// In Unix milliseconds. It begins long ago, so a finish mark that comes first is always sent.
 int64_t s_lastStartTime = 0;
 
+/// Asked once. Every scene switch depends on this, so a host that fails here counts as a real phone.
 bool IsSimulator() {
-  static const bool isSimulator = NativeBridge::Call<bool>("AppSetting", "isSimulator");
+  static const bool isSimulator = [] {
+    bool answer = false;
+    Contain([&] { answer = NativeBridge::Call<bool>("AppSetting", "isSimulator"); });
+    return answer;
+  }();
   return isSimulator;
 }
 

@@ -9,8 +9,9 @@ namespace Kivo {
 
 NativePushBridge::NativePushBridge(NativePushService& nativePushService) : m_nativePushService(nativePushService) {
   VelmorBridge::RegisterModule("NativePushBridge", this);
-  // Stopping disarms the proxy before it destroys the services.
-  NativePushCallback::SetPushCallback(std::bind_front(&NativePushBridge::OnPush, this));
+  // A host may keep the callback and then throw, which is the end of this object. The service lasts until stopping has
+  // disarmed the proxy.
+  NativePushCallback::SetPushCallback(std::bind_front(&NativePushService::OnPush, &nativePushService));
 }
 
 void NativePushBridge::Expose(HostMethods<NativePushBridge>& methods) {

@@ -15,7 +15,8 @@ constexpr const char* TAG = "NativePushService";
 
 void NativePushService::Init() {
   if (World::FindService<NativePushService>()) return;
-  World::Service<NativePushService>();
+  NativePushService& service = World::Service<NativePushService>();
+  service.m_nativePushBridge.emplace(service);
   std::make_shared<UpdateStatePushListener>()->RegisterMsg();
   std::make_shared<MissionCompletePushListener>()->RegisterMsg();
 }

@@ -35,9 +35,7 @@ private:
   /// or calling the host.
   std::mutex m_mutex;
   std::map<std::string, Listeners> m_listenerGroup;
-
-  /// Last, because the host may push from the moment it exists.
-  NativePushBridge m_nativePushBridge{*this};
+  std::optional<NativePushBridge> m_nativePushBridge;
 };
 
 }  // namespace Kivo

@@ -39,19 +39,22 @@ void DefaultQualityConfig::SetRenderScale(float scale) {
 }
 
 void DefaultQualityConfig::SetResolutionScale(int width) {
-  m_scaledView = ViewSize();
-  const auto [viewWidth, viewHeight] = m_scaledView;
-  m_currentResolutionWidth = viewWidth < width ? 0 : width;
-  if (m_currentResolutionWidth == 0) return Screen::Current().SetResolution(0, 0);
-
-  const int height = static_cast<int>(int64_t{viewHeight} * width / viewWidth);
-  Screen::Current().SetResolution(width, height);
+  m_currentResolutionWidth = m_originalScreenWidth < width ? 0 : width;
+  FitResolutionToView();
+  if (m_currentResolutionWidth == 0) return;
   m_isChangeFlag = true;
-  Log::i(TAG, "SetResolutionScale({0} X {1})", width, height);
+  Log::i(TAG, "SetResolutionScale({0} X {1})", Screen::Current().Width(), Screen::Current().Height());
 }
 
 void DefaultQualityConfig::FollowScreen() {
-  if (m_currentResolutionWidth != 0 && m_scaledView != ViewSize()) SetResolutionScale(m_currentResolutionWidth);
+  if (m_currentResolutionWidth != 0 && m_scaledView != ViewSize()) FitResolutionToView();
+}
+
+void DefaultQualityConfig::FitResolutionToView() {
+  m_scaledView = ViewSize();
+  const auto [viewWidth, viewHeight] = m_scaledView;
+  const int width = viewWidth < m_currentResolutionWidth ? 0 : m_currentResolutionWidth;
+  Screen::Current().SetResolution(width, viewHeight * width / viewWidth);
 }
 
 void DefaultQualityConfig::SetTextureQuality(int skippedLevels) {

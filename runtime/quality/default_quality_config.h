@@ -27,7 +27,8 @@ public:
   void SetStreamingMemoryBudget(int megabytes);
   void SetGlobalMaximumLOD(int lod);
 
-  /// Keeps a reduced resolution in the screen's proportions after the host has resized its view.
+  /// Keeps a reduced resolution in the screen's proportions after the host has resized its view, and suspends it while
+  /// the view is narrower than that.
   void FollowScreen();
 
 protected:
@@ -39,6 +40,7 @@ protected:
   void ResetDefaultQualityConfig();
 
 private:
+  void FitResolutionToView();
   void ResetLevelValues();
   void ResetFixedValues();
 

@@ -1,5 +1,6 @@
 #include "runtime/util/event_caller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Kivo {
@@ -22,7 +23,10 @@ void EventCaller::DispatchEvent(const std::string& eventName, const std::any& pa
   const std::vector<Entry> entries = found->second;
   m_dispatchingEvent = eventName;
   try {
-    for (const Entry& entry : entries) entry.handler(param);
+    for (const Entry& entry : entries) {
+      // A nested dispatch takes the mark away, after which a handler can be removed along with what it has captured.
+      if (std::ranges::count(found->second, entry.id, &Entry::id) > 0) entry.handler(param);
+    }
   } catch (...) {
     // A mark left behind would refuse every later removal, and so keep the handlers of closed scenes.
     m_dispatchingEvent.reset();

@@ -1,5 +1,9 @@
 #include "engine/core/thread.h"
 
+#include <unistd.h>
+
+#include <latch>
+
 #include "engine/core/error.h"
 #include "tests/engine/core/world_fixture.h"
 
@@ -34,6 +38,20 @@ TEST_F(ThreadTest, AQueueKeepsItsOrderThroughAnExceptionAndAStop) {
   worker.Post(Note("too late"));
   EXPECT_THAT(Noted(), testing::ElementsAre("first", "last"));
   EXPECT_THAT(logged, testing::ElementsAre("ErrorException: lost"));
+}
+
+TEST_F(ThreadTest, AProcessThatExitsAmidATaskDoesNotWaitForIt) {
+  const auto exitAmidATask = [] {
+    alarm(60);  // Only a failing run gets that far.
+    static std::latch begun(1);
+    RunInBackground([] {
+      begun.count_down();
+      pause();
+    });
+    begun.wait();
+    std::exit(EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(exitAmidATask(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace

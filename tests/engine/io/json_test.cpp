@@ -90,6 +90,16 @@ TEST(Json, RefusesDeepNestingInsteadOfOverflowingTheStack) {
 
 TEST(Json, ReplacesInvalidUtf8WhenWriting) { EXPECT_EQ(ToJson(std::string("a\xFF")), "\"a\uFFFD\""); }
 
+TEST(Json, ReplacesUnpairedSurrogatesWhenReading) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("a\ud83d")", "a\uFFFD"},
+      {R"("\uDE00\ud83d\n")", "\uFFFD\uFFFD\n"},
+      {R"("\ud83d\ud83d\ude00")", "\uFFFD\U0001F600"},
+      {R"("\\ud83d")", "\\ud83d"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(FromJson<std::string>(text), expected);
+}
+
 TEST(Json, ReadsMathsTypesByNameOrPosition) {
   EXPECT_EQ(ToJson(FromJson<Vec3>("[1,2,3]")), R"({"x":1.0,"y":2.0,"z":3.0})");
   EXPECT_EQ(ToJson(FromJson<Quat>("[0,1,0,0]")), R"({"x":0.0,"y":1.0,"z":0.0,"w":0.0})");

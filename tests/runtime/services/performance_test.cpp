@@ -71,6 +71,16 @@ TEST_F(Performance, IsOffInASimulator) {
   ExpectNoSdkCalls();
 }
 
+TEST_F(Performance, AHostThatCannotTellASimulatorStillGetsItsScenes) {
+  Tolerate("*isSimulator*");
+  options.platform = "iPhone";
+  faults.Fail("AppSetting.isSimulator");
+  Start();
+  Scenes::Register("A", [](Scene&) {});
+  OpenScene("A");
+  EXPECT_THAT(Calls("ExceptionReporter.report"), SizeIs(1));
+}
+
 TEST_F(Performance, NoSdkIsNoError) {
   options.performanceSdk = false;
   options.debug = true;

@@ -125,6 +125,13 @@ TEST_F(DeviceQuality, AReducedResolutionKeepsTheProportionsOfAResizedView) {
   Step();
   EXPECT_THAT(Resolution(), Pair(1080, 540));
   EXPECT_EQ(Manager().OriginalScreenHeight(), 3201);
+
+  Engine::Resize(100, 3201);
+  Step();
+  EXPECT_THAT(Resolution(), Pair(100, 3201));
+  Engine::Resize(1440, 3201);
+  Step();
+  EXPECT_THAT(Resolution(), Pair(1080, 2400));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "runtime/modules/router.h"
 #include "runtime/modules/sample_modules.h"
 #include "runtime/objects/singleton.h"
+#include "runtime/push/native_push_service.h"
 #include "tests/support/host_test.h"
 
 namespace Kivo {
@@ -64,6 +65,19 @@ TEST_F(Startup, AStepThatThrowsIsReportedAndEndsIt) {
   Step(3);
   EXPECT_FALSE(IsReady());
   EXPECT_THAT(ArgumentsOf("ExceptionReporter.report"), ElementsAre(HasSubstr("AppSetting.getSettings")));
+}
+
+TEST_F(Startup, APushCallbackThatTheHostKeptBeforeThrowingIsSafeToCall) {
+  Tolerate("*no connection");
+  Java::Object kept;
+  java->Class("cn.vexapp.ruvex.velmor.bridge.push.Push").Method("setCallback", [&](Java::Object callback) {
+    kept = callback;
+    throw Error("no connection");
+  });
+  Start();
+  ASSERT_NO_THROW(NativePushService::Instance());
+  kept.Call("onResult", Java::LocalObject().Field("type", 3842).Field("subType", 4).Field("body", nullptr));
+  EXPECT_THAT(Logged("type = 3842, subType = 4, msgBody.Length=, listenerGroup.length = 0"), SizeIs(1));
 }
 
 TEST_F(Startup, ModulesReachEachOtherThroughTheRegistry) {

@@ -70,6 +70,17 @@ TEST_F(RemoteConfig, ANewHashIsANewFile) {
   EXPECT_EQ(ReadFile(CachePath("[1]")), "[1]");
 }
 
+TEST_F(RemoteConfig, GroupsWithTheSameContentAreBothServed) {
+  Publish("[1]");
+  servers.cdn.Publish("/config/twin.json", "[1]");
+  faults.Hold("/config/*");
+  Request();
+  UnitedConfig::Download<Json>("twin", [this](const Json& value) { values.push_back(value.Text()); });
+  Step(2);
+  faults.Restore();
+  EXPECT_THAT(Collect(), ElementsAre("[1]", "[1]"));
+}
+
 TEST_F(RemoteConfig, EveryFailureGivesTheFallbackAndTheNextCallTriesAgain) {
   Publish("[1,2,3,4]");
   const auto cache = CachePath("[1,2,3,4]");

@@ -39,6 +39,14 @@ TEST(EventCaller, RefusesRemovalOnlyWhileThatEventIsDispatched) {
   events.DispatchEvent("other");
 }
 
+TEST(EventCaller, AHandlerRemovedInANestedDispatchIsNotCalled) {
+  EventCaller events;
+  events.AddEvent("outer", [&](auto&) { events.DispatchEvent("inner"); });
+  const auto removed = events.AddEvent("outer", [](auto&) { ADD_FAILURE(); });
+  events.AddEvent("inner", [&](auto&) { events.RemoveEvent("outer", removed); });
+  events.DispatchEvent("outer");
+}
+
 TEST(Utilities, TheResolutionIsCappedDownToAMinimumScale) {
   World world;
   Screen& screen = Screen::Current();

@@ -116,6 +116,22 @@ public final class Scenarios extends Driver {
     check(Notes.find("report ", "Exception") < 0, "nothing was thrown");
   }
 
+  public void stacksScenes() {
+    start();
+    invoke("SceneLoader", "LoadScene", "QualitySettings#1", "", 1);
+    invoke("SceneLoader", "LoadScene", "QualitySettings#2", "", 2);
+    invoke("SceneLoader", "UnloadScene", "QualitySettings#2", 3);
+    invoke("SceneLoader", "UnloadScene", "QualitySettings#2", 4);
+    check(await("answer 1 3 True") < await("answer 2 3 True"), "loads answer in turn");
+    check(await("answer 3 3 True") < await("answer 4 3 False"), "a scene closes once");
+
+    invoke("SceneLoader", "LoadScene", "QualitySettings#1", "", 5);
+    await("answer 5 3 True");
+    await("the scene is in front already");
+    Engine.stop();
+    check(Notes.find("report ") < 0, "drawing and stopping with a scene open report nothing");
+  }
+
   public void refusesBadCalls() {
     start();
     check(!invoke("account", "OnChanged", "1"), "an unknown module");
