@@ -200,7 +200,8 @@ private:
     const glm::mat4 world = WorldMatrix(capsule.bone);
     const glm::vec3 at = world * glm::vec4(0, capsule.y, 0, 1);
     const glm::quat turn = glm::normalize(glm::quat_cast(world));
-    Draw(Shape::CAPSULE, {at.x, at.y, at.z, capsule.radius, capsule.length, turn.x, turn.y, turn.z, turn.w, 0, 1, 0, 1});
+    Draw(Shape::CAPSULE,
+         {at.x, at.y, at.z, capsule.radius, capsule.length, turn.x, turn.y, turn.z, turn.w, 0, 1, 0, 1});
   }
 
   void Draw(Shape::Type type, std::initializer_list<float> values) const {
@@ -234,6 +235,12 @@ void RecordBones(const Bone* bones, int32_t boneCount, const Frame& frame) {
 
 const Journal& GetJournal() { return s_journal; }
 const char* ReadText(const char* name) { return s_module.readText(name); }
+
+bool TracesTop(int system, int bone) {
+  const Trace trace{.system = system, .slot = 6, .bone = bone, .direction = {0, 1, 0}, .behind = 1, .ahead = 1};
+  Patch patch{};
+  return s_module.trace(&trace, &patch) != 0;
+}
 
 extern "C" {
 

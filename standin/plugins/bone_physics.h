@@ -28,5 +28,7 @@ const Journal& GetJournal();
 
 /// Asks the module for a text, as a creation does.
 const char* ReadText(const char* name);
+/// Whether the module answers a trace from that bone to the top, in the name of any system.
+bool TracesTop(int system, int bone);
 
 }  // namespace Standin::BonePhysics

@@ -213,6 +213,26 @@ TEST_F(AvatarBridgeTest, PinsABoneToTheTopOnlyWhenThatOffersASurface) {
   EXPECT_THAT(moved.z, testing::AllOf(testing::Gt(0.003f), testing::Lt(0.04f)));
 }
 
+TEST_F(AvatarBridgeTest, AnswersTracesOnlyForItsLiveSystemAndItsOwnBones) {
+  using Standin::BonePhysics::TracesTop;
+  constexpr int PELVIS = 1;
+  Equip(AvatarPartType::Bag, Text("Bag", "settle 0"));
+  Simulate();
+  EXPECT_FALSE(TracesTop(0, PELVIS)) << "the top offers no surface";
+
+  OfferSurface();
+  EXPECT_TRUE(TracesTop(0, PELVIS));
+  EXPECT_FALSE(TracesTop(0, -1));
+  EXPECT_FALSE(TracesTop(0, 1000));
+
+  Simulate();
+  EXPECT_FALSE(TracesTop(0, PELVIS)) << "a reset forgets the old id";
+  EXPECT_TRUE(TracesTop(1, PELVIS));
+  role->Destroy();
+  Step();
+  EXPECT_FALSE(TracesTop(1, PELVIS));
+}
+
 TEST_F(AvatarBridgeTest, LearnsTheRestPoseFromPartsPutOnOrFromFreshCopies) {
   const auto restAfter = [&](const std::function<void()>& learn) {
     Bone("Bag_SkinDriven")->SetLocalPosition({5, 5, 5});
