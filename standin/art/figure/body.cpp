@@ -135,7 +135,7 @@ Weights SkirtWeights(Vec3 p) {
 
   const Weights thighs = Weights::Of("thigh_L").Towards("thigh_R", Ramp(-0.07f, 0.07f, p.x));
   const Weights calves = Weights::Of("calf_L").Towards("calf_R", Ramp(-0.09f, 0.09f, p.x));
-  return SpineWeights(p).Towards(thighs, following).Towards(calves, 0.4f * Ramp(KNEE.y, KNEE.y - 0.08f, p.y));
+  return SpineWeights(p).Towards(thighs, following).Towards(calves, 0.9f * Ramp(KNEE.y + 0.04f, KNEE.y - 0.06f, p.y));
 }
 
 }  // namespace Standin::Art
