@@ -129,6 +129,7 @@ void UserCenterManager::CreateAvatar(uint64_t uid) {
   GRoleManager& roles = GRoleManager::Instance();
   _gRole = uid != 0 ? roles.CreateGRoleByUin(uid) : roles.CreateGRoleSelf(false, GRole::RoleType::Dov1);
   _gRole->ForceLod(0);
+  _gRole->SetClothEnabled(true);
   Adopt(_gRole->GetNode());
 }
 

@@ -75,7 +75,7 @@ const std::map<std::string_view, std::vector<Pull>> PULLS = {
     {"browOuterUp", {{"EyesBrow0", {0, 12, 0}}, {"EyesBrow03", {0, 10, 0}}, {"Ear", {-10, 10, 0}}}},
     {"cheekPuff", {{"Cheek", {20, -4, 22}}}},
     {"cheekSquint", {{"Cheek", {0, 12, 0}}, {"WoCan", {0, 8, 0}}, {"EyeLid_DOWN", {0, 10, 0}}}},
-    {"eyeBlink", {{"EyeLid_UP", {0, -50, 0}}, {"EyeLid_DOWN", {0, 15, 0}}}},
+    {"eyeBlink", {{"EyeLid_UP", {0, -47, 0}}, {"EyeLid_DOWN", {0, 14, 0}}}},
     {"eyeLookDown", {{"EyeLid", {0, -10, 0}}, {"EyeBall", {0, -16, 0}}}},
     {"eyeLookIn", {{"EyeLid", {-12, 0, 0}}, {"EyeBall", {-18, 0, 0}}}},
     {"eyeLookOut", {{"EyeLid", {12, 0, 0}}, {"EyeBall", {18, 0, 0}}}},

@@ -108,6 +108,14 @@ TEST_F(ProfileLoading, AnswersFalseWithoutAPageInFront) {
   EXPECT_FALSE(Scenes::FindComponent<GRole>());
 }
 
+TEST_F(ProfileLoading, LetsTheModuleStopWithARequestOpen) {
+  Open();
+  faults.Hold(DESCRIPTIONS);
+  Request(HER);
+  Step();
+  EXPECT_NO_THROW(Stop());
+}
+
 TEST_F(ProfileLoading, FinishesALoadWhileHidden) {
   Open();
   Tell("SetAvatarHeight", {REST});
