@@ -14,7 +14,7 @@ const std::map<std::string_view, Decor> DECORS = {
      {Plain(0xfdeedb), Plain(0xf6d9bd), Plain(0xeac397), Plain(0xcf9a68), Plain(0x9fd6c6), Plain(0xfbd87f),
       Plain(0xf5957f), Plain(0xf8c3b4), Plain(0xf9b9b0)}},
     {"starry",
-     {Plain(0x8f8fd0), Plain(0x7575b8), Plain(0xb9957f), Plain(0x9a7160), Plain(0xf6cf8e), Plain(0x8fc9e8),
+     {Plain(0xaaa8de), Plain(0x9290cc), Plain(0xd0ab92), Plain(0x9a7160), Plain(0xf6cf8e), Plain(0x8fc9e8),
       Plain(0xf29bb2), Plain(0xb4a8e6), Plain(0xd9cdf7), true}},
 };
 
@@ -23,12 +23,15 @@ Shape Shell(const Decor& decor) {
   constexpr float MIDDLE_Z = (WALL_Z + FRONT_Z) / 2, HALF_DEPTH = (FRONT_Z - WALL_Z) / 2;
   Shape floor = Block({0, -0.025f, MIDDLE_Z - 0.2f}, {HALF_WIDTH, 0.025f, HALF_DEPTH + 0.2f}, {0.3f, 0.015f, 0.3f});
   floor.Keep(InFront(WALL_Z - 0.02f)).Fill(decor.floor);
-  floor.Fill(decor.floor.Shaded(0.95f), {[](Vec3 p) { return std::abs(p.z + 0.02f) - 0.09f; }});
+  for (int board = -5; board <= 5; board += 2) {
+    const Vec3 middle = AXIS_X * (0.2f * board), halfWidth = AXIS_X * 0.1f;
+    floor.Fill(decor.floor.Shaded(0.965f), Beyond(middle - halfWidth, AXIS_X) & Beyond(middle + halfWidth, -AXIS_X));
+  }
 
   Shape wall = Block({0, WALL_HEIGHT / 2 - 0.2f, WALL_Z - 0.02f}, {HALF_WIDTH, WALL_HEIGHT / 2 + 0.2f, 0.02f},
                      {0.22f, 0.22f, 0.015f});
-  wall.Keep(Above(-0.02f)).Fill(decor.wall).Fill(decor.panelling, Below(0.68f));
-  wall.Add(Block({0, 0.68f, WALL_Z}, {HALF_WIDTH, 0.012f, 0.01f}, Vec3(0.008f)).Fill(Plain(0xfffaf2)));
+  wall.Keep(Above(-0.02f)).Fill(decor.wall).Fill(decor.panelling, Below(0.72f));
+  wall.Add(Block({0, 0.72f, WALL_Z}, {HALF_WIDTH, 0.012f, 0.01f}, Vec3(0.008f)).Fill(Plain(0xfffaf2)));
   return floor.Add(wall);
 }
 

@@ -40,9 +40,9 @@ Weights SkinWeights(Vec3 p) {
 }
 
 Shape Head() {
-  const Region muzzle = Inside(OnFace({0, -0.1f}), {0.1f, 0.085f, 0.2f});
+  const Region muzzle = Inside(OnFace({0, -0.118f}), {0.125f, 0.1f, 0.24f});
   const Region cheeks = BothSides(Inside(OnFace({0.2f, -0.11f}), {0.135f, 0.095f, 0.14f}));
-  Shape head = Ball(CENTRE, MASCOT_HEAD_RADII, 0, 56).Fill(FUR).Fill(CREAM, muzzle | cheeks);
+  Shape head = Ball(CENTRE, MASCOT_HEAD_RADII, 0, 56).Fill(FUR).Fill(CREAM, muzzle | cheeks | Below(CENTRE.y - 0.12f));
   head.Shade([](Vec3 p) {
     const float blush = Bump(glm::distance({std::abs(p.x), p.y, p.z}, OnFace(MascotSpot("R_Cheek01"))) / 0.06f);
     return glm::mix(Vec3(1), Vec3(1, 0.74f, 0.76f), blush);
@@ -64,16 +64,19 @@ Shape Head() {
 }
 
 Shape Body() {
-  Shape trunk = Loft({{0.235f, 0},
-                      {0.27f, 0.12f, 0.1f},
-                      {0.4f, 0.195f, 0.165f, 0.01f},
-                      {0.54f, 0.188f, 0.16f, 0.01f},
-                      {0.68f, 0.155f, 0.13f},
-                      {0.82f, 0.122f, 0.1f},
-                      {0.94f, 0.08f}},
+  Shape trunk = Loft({{0.21f, 0},
+                      {0.25f, 0.145f, 0.12f},
+                      {0.39f, 0.22f, 0.18f, 0.01f},
+                      {0.54f, 0.208f, 0.168f, 0.01f},
+                      {0.68f, 0.168f, 0.135f},
+                      {0.82f, 0.125f, 0.1f},
+                      {0.94f, 0.07f}},
                      {.sides = 32, .steps = 4});
-  trunk.Fill(FUR).Fill(CREAM, Inside({0, 0.53f, 0.16f}, {0.135f, 0.21f, 0.16f}));
-  trunk.Bind([](Vec3 p) { return TorsoWeights({p.x, std::max(p.y, 0.59f), p.z}); });
+  trunk.Fill(FUR).Fill(CREAM, Inside({0, 0.52f, 0.17f}, {0.15f, 0.22f, 0.17f}));
+  // The belly hangs between the legs, and goes where they go.
+  const Weights thighs = Weights::Of("thigh_L").Towards("thigh_R", 0.5f);
+  trunk.Bind(
+      [&](Vec3 p) { return TorsoWeights({p.x, std::max(p.y, 0.59f), p.z}).Towards(thighs, Ramp(0.75f, 0.25f, p.y)); });
 
   Shape arms = Loft({{-0.37f, 0},
                      {-0.35f, 0.034f, 0.04f},
@@ -86,20 +89,20 @@ Shape Body() {
   arms.Fill(FUR).Fill(SOCKS, Below(-0.23f)).Fill(Plain(0xf7b3a8), Inside({-0.045f, -0.315f, 0}, Vec3(0.027f)));
   OntoArm(arms).Mirror().Bind(ArmWeights);
 
-  Shape legs = Loft({{0.03f, 0.058f}, {0.12f, 0.063f}, {0.25f, 0.074f}, {0.4f, 0.08f}}, {.steps = 4});
-  legs.Add(Ball({0, 0.045f, 0.025f}, {0.066f, 0.046f, 0.092f}, 0.15f, 20)).Fill(FUR).Fill(SOCKS, Below(0.17f));
-  legs.Move(AXIS_X * 0.088f).Mirror().Bind(LegWeights);
+  Shape legs = Loft({{0.03f, 0.062f}, {0.12f, 0.07f}, {0.25f, 0.087f}, {0.38f, 0.095f}}, {.steps = 4});
+  legs.Add(Ball({0, 0.045f, 0.025f}, {0.074f, 0.048f, 0.1f}, 0.15f, 20)).Fill(FUR).Fill(SOCKS, Below(0.14f));
+  legs.Move(AXIS_X * 0.104f).Mirror().Bind(LegWeights);
 
-  Shape tail = Tube({{0, 0.4f, -0.13f}, {0.13f, 0.4f, -0.28f}, {0.27f, 0.56f, -0.3f}, {0.3f, 0.78f, -0.25f}},
-                    {0.045f, 0.09f, 0.105f, 0.06f}, {.sides = 18, .rows = 20});
-  tail.Fill(FUR).Fill(CREAM, Stripes(0.55f, 0.06f, 0.13f) & Above(0.49f)).Fill(SOCKS, Above(0.77f)).Bind("tail");
+  Shape tail = Tube({{0, 0.4f, -0.13f}, {-0.14f, 0.38f, -0.28f}, {-0.28f, 0.55f, -0.3f}, {-0.3f, 0.83f, -0.25f}},
+                    {0.045f, 0.075f, 0.095f, 0.105f, 0.11f, 0.105f, 0.085f, 0.02f}, {.sides = 18, .rows = 32});
+  tail.Fill(FUR).Fill(CREAM, Stripes(0.55f, 0.06f, 0.13f) & Above(0.49f)).Fill(SOCKS, Above(0.74f)).Bind("tail");
   return trunk.Add(arms).Add(legs).Add(tail);
 }
 
 Shape Scarf() {
-  Shape scarf = Loft(
-      {{0.835f, 0.09f}, {0.845f, 0.135f, 0.12f}, {0.88f, 0.148f, 0.135f}, {0.915f, 0.135f, 0.12f}, {0.925f, 0.09f}},
-      {.sides = 28});
+  Shape scarf =
+      Loft({{0.835f, 0.09f}, {0.845f, 0.135f, 0.12f}, {0.88f, 0.148f, 0.135f}, {0.925f, 0.135f, 0.12f}, {0.95f, 0.08f}},
+           {.sides = 28});
   Shape end =
       Tube({{-0.06f, 0.87f, 0.115f}, {-0.075f, 0.79f, 0.12f}, {-0.085f, 0.69f, 0.132f}}, {0.032f, 0.04f, 0.044f},
            {.sides = 12, .flatness = 0.35f, .facing = [](Vec3) { return Vec3(-0.5f, 0, 1); }});
@@ -150,11 +153,13 @@ Shape Eyes(std::string_view expression) {
 Shape Mouth(std::string_view expression) {
   const Vec2 corner = MascotSpot("R_MouthCorner");
   const auto depth = [](float u, float v) {
-    return v * std::sqrt(std::max(1 - std::pow(2.5f * (u - 0.5f), 2.0f), 0.0f));
+    // Less where the upper lip already dips, so that the open mouth is round below.
+    const float round = std::sqrt(std::max(1 - std::pow(2.5f * (u - 0.5f), 2.0f), 0.0f));
+    return v * std::max(round - 0.25f * std::abs(Sin(360 * u)), 0.0f);
   };
   const auto lips = [&](float u, float v) {
-    const float across = 2 * u - 1, opening = expression == "face_smile" ? 0.046f * depth(u, v) : 0;
-    return Vec2(corner.x * across, corner.y - 0.013f * Sin(180 * std::abs(across)) * (1 - opening * 18) - opening);
+    const float across = 2 * u - 1, opening = expression == "face_smile" ? 0.052f * depth(u, v) : 0;
+    return Vec2(corner.x * across, corner.y - 0.013f * Sin(180 * std::abs(across)) - opening);
   };
   const auto weights = [&](float u, float v) {
     return Weights::Of("Mouth_UP_MID001")
@@ -162,7 +167,9 @@ Shape Mouth(std::string_view expression) {
         .Towards("Mouth_DOWN_MID001", depth(u, v));
   };
   const auto onTongue = [](auto of) {
-    return [=](float u, float v) { return of(0.25f + u / 2, 0.94f - 0.5f * (1 - v) * Sin(180 * u)); };
+    return [=](float u, float v) {
+      return of(0.25f + u / 2, 0.92f - 0.42f * (1 - v) * std::sqrt(std::abs(Sin(180 * u))));
+    };
   };
   const auto line = [&](float u, float v) { return lips(u, 0) + Vec2(0, 0.006f * (0.5f - v)); };
   const auto cleft = [&](float u, float v) { return Vec2(0.005f * (u - 0.5f), corner.y + 0.02f * v); };
@@ -176,7 +183,7 @@ Shape Mouth(std::string_view expression) {
 
 Character Mascot() {
   return {.skeleton = Bones(),
-          .bulk = {{0.28f, 0.225f, 0.23f}, {0.19f, 0.14f}},
+          .bulk = {{0.28f, 0.225f, 0.23f}, {0.205f, 0.14f}},
           .body = Body().Add(Scarf()).Add(Head()),
           .eyes = Eyes,
           .mouth = Mouth,

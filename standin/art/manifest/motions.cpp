@@ -26,7 +26,7 @@ constexpr Twins TWINS[] = {
     {100040, 100033, "thumbs up", "blossom"},
     {100043, 100035, "hero", "twirl"},
     {100045, 100035, "disco", "twirl"},
-    {100059, 100057, "salute", "heart"},
+    {100059, 100057, "salute", "dream"},
     {100060, 100058, "ponder", "peek"},
     {100133, 100132, "double peace", "cat paws"},
     {100135, 100134, "present", "welcome"},

@@ -45,6 +45,8 @@ Pose Between(const std::vector<Key>& keys, float time) {
     const Vec3 start = from.feet[side].at, end = to.feet[side].at;
     if (start.y == 0 && end.y == 0) pose.feet[side].at.y += std::min(glm::distance(start, end) * 0.4f, 0.04f) * midway;
   }
+  // Eyes that linger half shut look drowsy.
+  for (float* lids : {&pose.face.blink, &pose.face.wink, &pose.face.smilingEyes}) *lids = Ramp(0.3f, 0.7f, *lids);
   return pose;
 }
 
@@ -56,7 +58,7 @@ void BreatheAndBlink(Pose& pose, float time, float seconds) {
 
   if (seconds < 2) return;
   const float period = seconds / std::round(seconds / BLINK_EVERY);
-  const float shut = Ramp(0.12f, 0.03f, std::abs(std::fmod(time, period) - 0.4f * period));
+  const float shut = Ramp(0.12f, 0.03f, std::abs(std::fmod(time, period) - 0.7f * period));
   Expression& face = pose.face;
   face.blink = std::max(face.blink, shut * Clamp01(1 - face.smilingEyes - face.wink - face.softEyes * 0.5f));
 }

@@ -153,9 +153,9 @@ private:
     const auto curl = [&](std::string_view finger, float amount, float sideways) {
       Bend(finger, Sided(side, About(-AXIS_Z, 125 * amount) * About(RESTING_PALM, sideways * grip.spread)));
     };
-    curl(names.index, grip.index, -22);
-    curl(names.middle, grip.middle, 10);
-    curl(names.ring, grip.ring, 18);
+    curl(names.index, grip.index, 24);
+    curl(names.middle, grip.middle, -10);
+    curl(names.ring, grip.ring, -20);
 
     const Vec3 resting = Unit(ARM_DIRECTION + AXIS_Z);
     const Vec3 goal = grip.thumb > 0 ? Unit(ARM_DIRECTION + RESTING_PALM * 1.2f) : AXIS_Z - ARM_DIRECTION * 0.1f;

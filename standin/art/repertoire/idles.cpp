@@ -44,8 +44,9 @@ Motion Hum(Gender gender) {
 }
 
 Motion CheckPhone(Gender gender) {
-  const Arm holding{{0.1f, 0.77f, 0.19f}, {-0.25f, 0.7f, -0.7f}, ELBOW_DOWN, {-0.45f, 0.6f, 0.65f}, CUPPED};
-  const Pose reading = WeightOn(Standing(gender), -0.8f).LeftArm(ON_HIP).RightArm(holding).Head({15, 9, 0});
+  const Arm holding{{0.15f, 0.76f, 0.21f}, {-0.25f, 0.7f, -0.7f}, ELBOW_DOWN, {-0.45f, 0.6f, 0.65f}, CUPPED};
+  const Pose reading =
+      WeightOn(Standing(gender), -0.8f).LeftArm(ON_HIP).RightArm(holding).Head({11, 9, 0}).Feeling(ABSORBED);
   const Pose amused = reading.Chest({-5, 0, -6}).Head({4, 6, -5}).Feeling(JOYFUL);
   return Loop(6, {{0, reading}, {2.8f, reading.Head({17, 12, 3})}, {3.3f, amused}, {4.3f, amused}, {4.9f, reading}})
       .With([](Pose& pose, float time) {
@@ -80,7 +81,7 @@ struct Gait {
 // `phase` is 0 when the heel comes down. On the ground the foot moves evenly, so it does not slide.
 Foot Stride(const Gait& gait, const Foot& standing, float phase) {
   const float grounded = std::min(phase / gait.contact, 1.0f), swung = InverseLerp(gait.contact, 1, phase);
-  const float forward = gait.stride * (0.42f - grounded + Ramp(0, 1, swung)) - 0.03f * Sin(360 * swung);
+  const float forward = gait.stride * (0.47f - grounded + Ramp(0, 1, swung)) - 0.03f * Sin(360 * swung);
   const float roll = -16 * Ramp(0.25f, 0, grounded) + 34 * Ramp(0.55f, 1.05f, grounded) * Ramp(0.9f, 0.25f, swung) +
                      160 * gait.footLift * Bump(swung / 0.35f - 1) - 16 * Ramp(0.6f, 1, swung);
   const float lift = gait.footLift * Sin(180 * std::pow(swung, 0.8f));
@@ -106,8 +107,8 @@ Motion Cycle(Gender gender, const Gait& gait) {
 
 Motion Walk(Gender gender) {
   const Arm arm = Standing(gender).arms[RIGHT];
-  return Cycle(gender, {0.9f, 0.58f, 0.32f, 0.035f, 0.013f, 0.009f, 2, arm.Moved({-0.01f, 0.035f, 0.11f}),
-                        arm.Moved({0.005f, 0.012f, -0.115f})});
+  return Cycle(gender, {0.9f, 0.58f, 0.38f, 0.028f, 0.008f, 0.008f, 2, arm.Moved({-0.01f, 0.035f, 0.11f}),
+                        arm.Moved({0.005f, 0.012f, -0.14f})});
 }
 
 Motion Run(Gender gender) {

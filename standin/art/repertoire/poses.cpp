@@ -36,7 +36,7 @@ Motion Blossom(Gender gender) {
 
 Motion Twirl(Gender gender) {
   const Pose rest = Standing(gender);
-  const Pose coil = Crouching(rest, 0.04f).Chest({4, -28, 0}).Arms(GATHERED);
+  const Pose coil = Crouching(rest, 0.04f).Chest({4, -28, 0}).Arms(GATHERED.With(CUPPED));
   const Pose spin = rest.Feet({TOGETHER.at, {25, 0, 0}}).Raised(0.06f).Arms(SPREAD).Feeling(BLISSFUL);
   const Pose pose = rest.At(Vec3(0), 372)
                         .Hips({-0.04f, 0, 0}, {3, 0, 3})
@@ -47,18 +47,20 @@ Motion Twirl(Gender gender) {
                         .RightFoot(KICKED_UP)
                         .Feeling(HAPPY);
   return Once({{0, rest},
-               {0.35f, coil},
-               {0.55f, spin.At(Vec3(0), 70)},
+               {0.32f, coil},
+               {0.58f, spin.At(Vec3(0), 70)},
                {0.9f, spin.At(Vec3(0), 310)},
                {1.1f, Crouching(rest, 0.03f).At(Vec3(0), 372).Arms(SPREAD)},
                {1.45f, pose},
                {1.95f, pose}});
 }
 
-Motion Heart(Gender gender) {
-  const Arm half{{0.062f, 0.765f, 0.185f}, -AXIS_X, {1, -0.7f, 0}, {-0.25f, 0.9f, 0.3f}, {0.7f, 0.62f, 0.62f, 0.62f}};
+// Palms together beside the cheek.
+Motion Dream(Gender gender) {
+  const Arm near{{0.125f, 0.855f, 0.16f}, {-0.75f, 0.65f, 0}, {0.2f, -1, 0}, {0.65f, 0.75f, 0.05f}, FLAT};
+  const Arm far{{-0.09f, 0.875f, 0.155f}, {-0.75f, -0.65f, 0}, {0, -1, 0.5f}, {-0.65f, 0.75f, 0.05f}, FLAT};
   const Pose pose = WeightOn(Standing(gender), 1).Chest({2, 0, -3}).Head({-2, 0, -11}).LeftFoot(ON_HEEL);
-  return StrikeFromRest(gender, pose.Arms(half).Feeling(HAPPY));
+  return StrikeFromRest(gender, pose.LeftArm(near).RightArm(far).Feeling(HAPPY));
 }
 
 Motion Peek(Gender gender) {
@@ -89,7 +91,7 @@ Motion ArmsFolded(Gender gender) {
 }
 
 Motion ThumbsUp(Gender gender) {
-  const Arm thumb{{0.235f, 0.84f, 0.2f}, {-0.8f, 0, -0.6f}, ELBOW_DOWN, {-0.3f, 0.1f, 0.9f}, THUMB_OUT};
+  const Arm thumb{{0.285f, 0.85f, 0.15f}, {-0.9f, 0, 0.2f}, ELBOW_DOWN, {0.2f, 0.1f, 0.9f}, THUMB_OUT};
   const Pose pose = WeightOn(Standing(gender), -1).Chest({-3, -6, -8}).Head({0, 6, 9}).RightFoot(ON_HEEL);
   return StrikeFromRest(gender, pose.RightArm(thumb).LeftArm(ON_HIP).Feeling({.wink = 1, .grin = 1}));
 }
@@ -144,8 +146,9 @@ Motion Salute(Gender gender) {
 }
 
 Motion Ponder(Gender gender) {
-  const Arm chin{{0.06f, 0.845f, 0.165f}, {-0.4f, 0, -1}, {0.2f, -1, 0.3f}, {-0.35f, 0.9f, 0.1f}, {-0.6f, 0.3f, 1, 1}};
-  const Pose pose = WeightOn(Standing(gender), 1).Head({-5, -10, 8}).LeftFoot({{-0.03f, 0, 0.1f}, {30, 4, 0}});
+  const Arm chin{
+      {0.06f, 0.87f, 0.17f}, {-0.8f, 0, -0.7f}, {0.2f, -1, 0.3f}, {-0.35f, 0.9f, 0.1f}, {-0.6f, 0.3f, 0.8f, 0.8f}};
+  const Pose pose = WeightOn(Standing(gender), 1).Head({-5, -10, 8}).LeftFoot({{-0.085f, 0, 0.1f}, {30, 4, 0}});
   return StrikeFromRest(gender, pose.RightArm(chin).LeftArm(ACROSS_WAIST).Feeling({.leftCorner = 1, .raisedBrows = 1}));
 }
 
@@ -167,7 +170,7 @@ const MotionDesigns& Poses() {
       {"curtsy", Curtsy},
       {"blossom", Blossom},
       {"twirl", Twirl},
-      {"heart", Heart},
+      {"dream", Dream},
       {"peek", Peek},
       {"cat paws", CatPaws},
       {"welcome", Welcome},

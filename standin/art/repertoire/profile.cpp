@@ -7,7 +7,7 @@ namespace Standin::Art {
 namespace {
 
 constexpr float SILL_HEIGHT = 0.7f;
-const Arm ON_SILL{{0.045f, SILL_HEIGHT + 0.03f, 0.215f}, -AXIS_Y, {1, -0.35f, 0.3f}, {-0.85f, -0.1f, 0.45f}};
+const Arm ON_SILL{{0.058f, SILL_HEIGHT + 0.03f, 0.215f}, -AXIS_Y, {1, -0.35f, 0.3f}, {-0.85f, 0.1f, 0.45f}, FLAT};
 
 Pose Upright(Gender gender) { return Standing(gender).Feeling(CONTENT); }
 
@@ -33,7 +33,7 @@ Motion Greet(Gender gender) {
   const Pose rest = Lying(gender);
   const Pose right = OnSill(gender, 3).Head({-33, 26, -8}).Feeling(CURIOUS);
   const Pose left = OnSill(gender, -3).Head({-33, -26, 8}).Feeling(CURIOUS);
-  const Arm waving{{0.275f, SILL_HEIGHT + 0.19f, 0.25f}, AXIS_Z, ELBOW_DOWN, {0.2f, 0.9f, 0}, OPEN};
+  const Arm waving{{0.3f, SILL_HEIGHT + 0.17f, 0.22f}, AXIS_Z, ELBOW_DOWN, {0.2f, 0.9f, 0}, OPEN};
   const Pose hello = OnSill(gender, -10).Resting(RIGHT, waving).Feeling(JOYFUL);
   return Once({{0, rest},
                {0.5f, right},

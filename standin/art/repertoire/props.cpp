@@ -15,7 +15,7 @@ struct Prop {
 };
 
 Shape Phone() {
-  Shape phone = Ball({-0.008f, -0.02f, 0}, {0.007f, 0.068f, 0.037f}, 0.9f, 24).Fill(Plain(0xf58a70));
+  Shape phone = Ball({-0.008f, -0.02f, 0}, {0.007f, 0.068f, 0.037f}, 0.9f, 24).Fill(Plain(0x7c8cf0));
   phone.Add(Ball({-0.013f, -0.02f, 0}, {0.003f, 0.061f, 0.031f}, 0.9f, 24).Fill(Plain(0xd9f1ff).Outlined(0)));
   phone.Add(Ball({0, -0.07f, 0.018f}, {0.003f, 0.009f, 0.009f}).Fill(Plain(0x3d3a4b).Outlined(0)));
   return phone.Turn(RotationBetween(-AXIS_Y, ARM_DIRECTION));

@@ -6,13 +6,14 @@
 namespace Standin::Art {
 namespace {
 
-constexpr Vec3 SEATED{0, SEAT_HEIGHT - 0.47f, 0};
-const Arm ON_CUSHION{{0.2f, SEAT_HEIGHT + 0.115f, 0.05f}, -AXIS_Y, {0.5f, 0, -1}, {0.45f, -0.6f, 0.5f}, FLAT};
-const Arm ON_LAP{{0.085f, SEAT_HEIGHT + 0.17f, 0.135f}, -AXIS_Y, ELBOW_OUT, {-0.3f, -0.25f, 0.9f}};
+// The thighs slope into the cushion, so that a skirt falls over the knees instead of opening towards the camera.
+constexpr Vec3 SEATED{0, SEAT_HEIGHT - 0.445f, 0};
+const Arm ON_CUSHION{{0.2f, SEAT_HEIGHT + 0.135f, 0.04f}, -AXIS_Y, {0.5f, 0, -1}, {0.45f, -0.6f, 0.5f}, FLAT};
+const Arm ON_LAP{{0.085f, SEAT_HEIGHT + 0.17f, 0.135f}, -AXIS_Y, ELBOW_OUT, {-0.3f, -0.45f, 0.85f}};
 
 Pose Sitting(Gender gender, Lean chest = Lean(0)) {
   const bool female = gender == Gender::Female;
-  const Foot dangling{{female ? 0.055f : 0.09f, 0.025f, 0.265f}, {4, female ? -5 : 10, 0}};
+  const Foot dangling{{female ? 0.055f : 0.09f, female ? 0.005f : 0.04f, 0.255f}, {4, female ? -5 : 10, 0}};
   const Arm& arm = female ? ON_LAP : ON_CUSHION;
   const Pose pose = Pose().At(SEAT).Hips(SEATED, {-3, 0, 0}).Chest(chest + Lean(6, 0, 0)).Feet(dangling);
   return pose.Resting(LEFT, arm).Resting(RIGHT, arm).Head({-3, 0, 0}).Feeling(CONTENT);
@@ -43,14 +44,15 @@ Motion Sit(Gender gender) {
 Motion Type(Gender gender) {
   const Arm onKeys{KEYBOARD + Vec3(0.075f, 0.06f, -0.07f), -AXIS_Y, ELBOW_OUT, {-0.2f, -0.1f, 1}, CUPPED};
   const Pose typing = Sitting(gender, {3, 0, 0})
-                          .Feet({{0.062f, 0.025f, 0.25f}, {4, 0, 0}})
+                          .Feet({{0.062f, 0.02f, 0.24f}, {4, 0, 0}})
                           .Resting(LEFT, onKeys)
                           .Resting(RIGHT, onKeys)
-                          .Head({7, -5, 0});
+                          .Head({1, -5, 0})
+                          .Feeling(ABSORBED);
   const Pose thinking = typing.Head({-12, 10, 8}).Feeling({.oh = 0.6f, .raisedBrows = 0.8f});
   return Loop(
              4.8f,
-             {{0, typing}, {2.5f, typing.Head({8, 6, 2})}, {3, thinking}, {3.6f, thinking}, {4, typing.Feeling(HAPPY)}})
+             {{0, typing}, {2.5f, typing.Head({2, 6, 2})}, {3, thinking}, {3.6f, thinking}, {4, typing.Feeling(HAPPY)}})
       .With([](Pose& pose, float time) {
         const float busy = 1 - During(2.8f, 3.8f, time);
         for (Side side : {LEFT, RIGHT}) {
@@ -68,11 +70,11 @@ Motion Sleep(Gender) {
   const Expression asleep{.blink = 1, .oh = 0.25f};
   const Pose lying = Pose()
                          .At(SEAT)
-                         .Hips({0.1f, SEAT_HEIGHT - 0.455f, -0.02f}, {0, 0, -80})
+                         .Hips({0.1f, SEAT_HEIGHT - 0.465f, -0.04f}, {0, 0, -80})
                          .Chest({8, 0, 14})
                          .Head({-4, 0, 2})
-                         .LeftFoot({{-0.34f, SEAT_HEIGHT - 0.015f, -0.02f}, {0, 0, 85}})
-                         .RightFoot({{0.37f, SEAT_HEIGHT + 0.075f, 0.03f}, {0, 0, -80}})
+                         .LeftFoot({{-0.27f, SEAT_HEIGHT - 0.015f, -0.07f}, {0, 0, 85}})
+                         .RightFoot({{0.29f, SEAT_HEIGHT + 0.06f, -0.04f}, {0, 0, -80}})
                          .LeftArm({{0.1f, 0.86f, 0.19f}, -AXIS_X, {0.2f, -1, 0.3f}, {0, 0.8f, 0.4f}})
                          .RightArm({{-0.02f, 0.76f, 0.17f}, {-0.7f, 0, -0.6f}, {0.6f, -1, 0.3f}})
                          .Feeling(asleep);
@@ -86,7 +88,7 @@ Motion Poke(Gender gender) {
                        .Head({0, 22, -3})
                        .Feeling(SMUG)
                        .RightArm({{0.22f, 0.84f, 0.13f}, -AXIS_Y, ELBOW_DOWN, {0.8f, 0.4f, 0.3f}, POINTING});
-  const Arm reaching{{-SEAT.x - 0.09f, 0.66f, 0.14f}, {0, -1, 0.4f}, ELBOW_DOWN, {1, 0.1f, 0}, POINTING};
+  const Arm reaching{{-SEAT.x - 0.095f, SEAT_HEIGHT + 0.41f, 0.14f}, {0, -1, 0.4f}, ELBOW_DOWN, {1, 0.1f, 0}, POINTING};
   const Pose touch = Sitting(gender, {2, 4, 15}).Head({-3, 22, -4}).Resting(RIGHT, reaching).Feeling(CURIOUS);
   const Pose giggle = Sitting(gender, {-7, 0, -6}).Head({-6, 8, -8}).Arms(GATHERED).Feeling(JOYFUL);
   return Once({{0, rest}, {0.45f, aim}, {0.7f, touch}, {1.05f, touch}, {1.4f, giggle}, {2.1f, giggle}, {2.6f, rest}})

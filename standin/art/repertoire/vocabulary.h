@@ -24,9 +24,9 @@ inline const Arm DAINTY{{0.24f, 0.602f, 0.02f}, {-0.5f, -1, 0}, {0, -0.3f, -1}, 
 inline const Arm ON_HIP{{0.168f, 0.655f, 0.005f}, {-1, -0.3f, 0}, ELBOW_OUT, {-0.35f, -0.65f, 0.7f}, CUPPED};
 inline const Arm BEHIND_BACK{{0.08f, 0.635f, -0.115f}, -AXIS_Z, {1, 0, -0.6f}};
 inline const Arm SPREAD{{0.355f, 0.715f, 0.03f}, -AXIS_Y, {0, -0.5f, -1}, {0.7f, 0.2f, 0}, OPEN};
-inline const Arm SWUNG_BACK{{0.22f, 0.63f, -0.11f}};
-inline const Arm GATHERED{{0.11f, 0.77f, 0.16f}, {-1, 0, -0.5f}, ELBOW_DOWN, Vec3(0), FIST};
-inline const Arm RAISED{{0.305f, 0.975f, 0.1f}, AXIS_Z, ELBOW_DOWN, {0.2f, 0.8f, 0}, OPEN};
+inline const Arm SWUNG_BACK{{0.22f, 0.63f, -0.11f}, {-0.7f, -0.3f, 0.6f}};
+inline const Arm GATHERED{{0.11f, 0.77f, 0.16f}, {-0.7f, -0.7f, 0}, ELBOW_DOWN, Vec3(0), FIST};
+inline const Arm RAISED{{0.325f, 0.965f, 0.1f}, AXIS_Z, ELBOW_DOWN, {0.2f, 0.8f, 0}, OPEN};
 inline const Arm ALOFT{{0.31f, 1.075f, 0.07f}, {-0.3f, 0, 1}, {1, -0.6f, -0.2f}, Vec3(0), FIST};
 inline const Arm OFFERING{{0.335f, 0.775f, 0.13f}, {0, 1, 0.5f}, {0, -1, -0.4f}, {0.9f, 0.1f, 0.3f}, OPEN};
 inline const Arm PEACE_SIGN{{0.215f, 0.925f, 0.165f}, AXIS_Z, ELBOW_DOWN, {0.15f, 1, 0.1f}, PEACE};
@@ -40,6 +40,8 @@ inline constexpr Foot ON_TOE{{0.115f, 0, -0.07f}, {34, -14, 0}};
 inline constexpr Foot KICKED_UP{{0.17f, 0.17f, -0.21f}, {95, -32, 0}};
 
 inline constexpr Expression CONTENT{.leftCorner = 0.5f, .rightCorner = 0.5f};
+inline constexpr Expression ABSORBED{
+    .leftCorner = 0.5f, .rightCorner = 0.5f, .raisedBrows = 0.3f, .worriedBrows = 0.4f};
 inline constexpr Expression HAPPY{.laugh = 0.8f, .raisedBrows = 0.4f};
 inline constexpr Expression JOYFUL{.smilingEyes = 1, .laugh = 1, .raisedBrows = 0.5f};
 inline constexpr Expression BLISSFUL{.smilingEyes = 1, .leftCorner = 0.7f, .rightCorner = 0.7f};

@@ -22,6 +22,8 @@ struct Actor {
   std::string_view motion;
   Shape (*model)();
   std::function<Moment(float time, float seconds)> at;
+  // The other seat needs its mirror image.
+  bool handed = false;
 };
 
 Shape Laptop() {
@@ -42,23 +44,45 @@ Shape LetterZ() {
   const Path corners = {{0.035f, 0.04f, 0}, {-0.035f, 0.04f, 0}, {0.035f, -0.04f, 0}, {-0.035f, -0.04f, 0}};
   Shape letter;
   for (size_t i = 1; i < corners.size(); ++i) letter.Add(Tube({corners[i - 1], corners[i]}, {0.011f}, {.rows = 1}));
-  return letter.Fill(Plain(0x8f9df0));
+  return letter.Fill(Plain(0xcfe4ff));
 }
 
 Shape PuffyHeart() {
-  const Shape half = Cushion(Heart(0.085f), 0.035f);
-  return Shape(half).Turn(About(AXIS_Y, 180)).Add(half).Smooth().Fill(Plain(0xf5637e).Glossy());
+  Shape heart = Cushion(Heart(0.085f), 0.02f).Fill(Plain(0xf5637e));
+  for (Vertex& vertex : heart.vertices) vertex.normal = Unit(vertex.position + AXIS_Z * 0.1f);
+  return heart.Add(Ball({0.04f, 0.04f, 0.019f}, {0.014f, 0.01f, 0.003f}).Fill(Plain(0xffffff).Outlined(0)));
+}
+
+// Over a sleeper from the waist down, with its top turned back.
+Shape Blanket() {
+  const Paint white = Plain(0xfffaf2);
+  Shape blanket = Ball(Vec3(0), {0.29f, 0.33f, 0.25f}, 0.42f, 48).Keep(Above(-0.11f)).Fill(Plain(0xbfd9f7));
+  blanket.Fill(white, Beyond(AXIS_X * -0.2f, -AXIS_X));
+  for (const Vec2& at : {Vec2(-0.12f, 0.17f), Vec2(0.09f, 0.19f), Vec2(-0.02f, 0.05f), Vec2(0.19f, 0.05f),
+                         Vec2(-0.13f, -0.04f), Vec2(0.09f, -0.05f)}) {
+    blanket.Add(
+        Applique(Cushion(Star(0.032f), 0.003f).Move(AXIS_Z * 0.001f), blanket, {at, 0}).Fill(white.Outlined(0)));
+  }
+  return blanket.Warp([](Vec3 p) {
+    const float hem = 0.014f * Sin(1500 * p.x) * Ramp(0.1f, -0.11f, p.y);
+    return Vec3(p.x, p.y * (1 - 0.3f * Ramp(-0.05f, 0.3f, p.x) - 0.15f * Ramp(-0.1f, -0.3f, p.x)) + hem, p.z + hem);
+  });
 }
 
 std::vector<Actor> Actors() {
-  constexpr Vec3 BUBBLE = SEAT + Vec3(-0.37f, 1.13f, 0.1f);
+  constexpr Vec3 BUBBLE = SEAT + Vec3(-0.38f, 1.24f, 0.2f);
   std::vector<Actor> actors = {
       {"Laptop", "type", Laptop, [](float, float) { return Moment{SEAT + KEYBOARD}; }},
       {"Bubble", "type", Bubble, [=](float, float) { return Moment{BUBBLE}; }},
+      {"Blanket", "sleep", Blanket,
+       [](float time, float seconds) {
+         return Moment{SEAT + Vec3(0.2f, SEAT_HEIGHT + 0.02f + 0.004f * Swing(time, seconds), 0.03f)};
+       },
+       true},
       {"Heart", "poke", PuffyHeart,
        [](float time, float) {
          const float rise = Ramp(0.5f, 2.3f, time), pop = Ramp(0.68f, 0.85f, time) + 0.3f * Bump((time - 0.9f) / 0.2f);
-         return Moment{{-0.1f * rise, 0.76f + 0.45f * rise, SEAT.z + 0.16f}, pop * Ramp(2.3f, 2, time)};
+         return Moment{{-0.066f - 0.04f * rise, 0.83f + 0.42f * rise, SEAT.z + 0.3f}, 0.7f * pop * Ramp(2.3f, 2, time)};
        }},
   };
   for (int i = 0; i < 3; ++i) {
@@ -69,7 +93,7 @@ std::vector<Actor> Actors() {
     actors.push_back({"Z" + std::to_string(i), "sleep", LetterZ, [=](float time, float seconds) {
                         const float age = Wrap(time / seconds + i / 3.0f, 1);
                         const Vec3 drift{0.2f * age + 0.02f * Swing(age, 0.6f), 0.42f * age, 0};
-                        return Moment{SEAT + Vec3(-0.25f, 0.8f, 0.15f) + drift,
+                        return Moment{SEAT + Vec3(-0.25f, 0.84f, 0.15f) + drift,
                                       (0.5f + 0.8f * age) * Ramp(0.02f, 0.15f, age) * Ramp(0.98f, 0.85f, age)};
                       }});
   }
@@ -82,9 +106,10 @@ void AddForeground(BundleData& bundle, int room, int material) {
   const int foreground = bundle.AddNode({"Foreground_props"}, room);
   const int left = bundle.AddNode({"Left"}, foreground), right = bundle.AddNode({"Right"}, foreground);
   for (const Actor& actor : Actors()) {
-    const int node = AddMesh(bundle, left, actor.name, actor.model(), {{material}});
-    bundle.nodes[node].scale = Vec3(HIDDEN);
-    bundle.AddNode(bundle.nodes[node], right);
+    Shape model = actor.model();
+    bundle.nodes[AddMesh(bundle, right, actor.name, model, {{material}})].scale = Vec3(HIDDEN);
+    if (actor.handed) model.Warp([](Vec3 p) { return p * Vec3(-1, 1, 1); }).TurnInsideOut();
+    bundle.nodes[AddMesh(bundle, left, actor.name, model, {{material}})].scale = Vec3(HIDDEN);
   }
 }
 

@@ -1,5 +1,5 @@
-// The props of a front room that act along with whoever sits on the sofa: a laptop, a bubble of dots, the letters of
-// sleep and a heart. Each seat has its own, shrunk to nothing until a motion's "prop" clip brings them out.
+// The props of a front room that act along with whoever sits on the sofa: a laptop, a bubble of dots, a blanket, the
+// letters of sleep and a heart. Each seat has its own, shrunk to nothing until a motion's "prop" clip brings them out.
 
 #pragma once
 

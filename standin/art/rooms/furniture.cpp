@@ -9,10 +9,10 @@ constexpr Paint WHITE = Plain(0xfffaf2), INK = Plain(0x5a4a4a).Outlined(0), GOLD
 
 // A flat figure that is laid on something.
 Shape Decal(const Figure& figure, Vec3 at, Paint paint) {
-  return Cushion(figure, 0.002f).Move(at).Fill(paint.Outlined(0));
+  return Cushion(figure, 0.001f).Move(at).Fill(paint.Outlined(0));
 }
 
-// Darker towards the floor of whatever it is: light does not get into corners.
+// Darker from `top` down to `bottom`, where less light gets.
 Shape& Grounded(Shape& shape, float bottom, float top) {
   return shape.Shade([=](Vec3 p) { return Vec3(glm::mix(0.88f, 1.0f, Ramp(bottom, top, p.y))); });
 }
@@ -53,31 +53,34 @@ Shape NightView() {
 }  // namespace
 
 Shape Sofa(const Decor& decor) {
-  Shape half = Block({0.49f, SEAT_HEIGHT - 0.055f, -0.05f}, {0.487f, 0.055f, 0.215f}, Vec3(0.05f)).Fill(decor.sofa);
-  half.Add(Block({0.49f, 0.43f, -0.245f}, {0.48f, 0.19f, 0.06f}, {0.11f, 0.11f, 0.06f}).Fill(decor.sofa));
-  half.Add(Block({1.05f, 0.26f, -0.06f}, {0.075f, 0.19f, 0.24f}, Vec3(0.075f)).Fill(decor.sofa.Shaded(0.96f)));
+  Shape half = Block({0.49f, SEAT_HEIGHT - 0.07f, -0.045f}, {0.487f, 0.07f, 0.215f}, Vec3(0.055f)).Fill(decor.sofa);
+  half.Add(Block({0.49f, 0.47f, -0.245f}, {0.48f, 0.19f, 0.06f}, {0.11f, 0.11f, 0.06f}).Fill(decor.sofa));
+  half.Add(Block({1.05f, 0.275f, -0.06f}, {0.075f, 0.205f, 0.24f}, Vec3(0.075f)).Fill(decor.sofa.Shaded(0.96f)));
   Grounded(half, 0.15f, 0.5f);
   for (float x : {0.25f, 0.49f, 0.73f}) {
-    half.Add(Ball({x, 0.5f, -0.185f}, {0.014f, 0.014f, 0.006f}).Fill(decor.sofa.Shaded(0.8f).Outlined(0)));
+    half.Add(Ball({x, 0.54f, -0.185f}, {0.014f, 0.014f, 0.006f}).Fill(decor.sofa.Shaded(0.8f).Outlined(0)));
   }
   for (float z : {-0.24f, 0.1f}) {
     half.Add(Loft({{0, 0.018f}, {0.08f, 0.03f}}, {.sides = 10}).Move({1.0f, 0, z}).Fill(decor.wood));
   }
   Shape sofa = half.Mirror();
-  sofa.Add(Block({0, 0.12f, -0.06f}, {1.03f, 0.05f, 0.215f}, Vec3(0.03f)).Fill(decor.sofa.Shaded(0.84f)));
+  sofa.Add(Block({0, 0.35f, -0.29f}, {0.95f, 0.26f, 0.025f}, {0.1f, 0.1f, 0.02f}).Fill(decor.sofa.Shaded(0.84f)));
+  sofa.Add(Block({0, 0.13f, -0.06f}, {1.03f, 0.06f, 0.215f}, Vec3(0.03f)).Fill(decor.sofa.Shaded(0.84f)));
 
   for (float side : {-1.0f, 1.0f}) {
     Shape pillow = Ball(Vec3(0), {0.15f, 0.058f, 0.16f}, 0.45f, 32).Fill(side < 0 ? decor.cushion : decor.accent);
-    pillow.Turn(About(AXIS_Z, 90)).Fill(WHITE, Stripes(0, 0.02f, 0.075f) & Above(-0.1f) & Below(0.1f));
-    sofa.Add(pillow.Turn(About(AXIS_Z, 24 * side - 90)).Move({0.86f * side, SEAT_HEIGHT + 0.075f, -0.01f}));
+    for (float x : {-0.07f, 0.0f, 0.07f}) {
+      pillow.Fill(WHITE, Beyond(AXIS_X * (x - 0.012f), AXIS_X) & Beyond(AXIS_X * (x + 0.012f), -AXIS_X));
+    }
+    sofa.Add(pillow.Turn(About(AXIS_Z, 24 * side)).Move({0.86f * side, SEAT_HEIGHT + 0.075f, -0.01f}));
   }
   return sofa.Move(AXIS_Z * SEAT.z);
 }
 
 Shape Rug(const Decor& decor) {
   Shape rug;
-  for (int ring = 0; ring < 4; ++ring) {
-    const float inset = 0.05f * ring;
+  for (int ring = 0; ring < 5; ++ring) {
+    const float inset = 0.04f * ring;
     rug.Add(Decal(Oval({0.88f - inset, 0.29f - 0.8f * inset}, 0.35f, 64), AXIS_Z * (0.0015f * ring),
                   ring % 2 == 0 ? decor.rug : WHITE));
   }

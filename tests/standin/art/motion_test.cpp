@@ -1,0 +1,108 @@
+// Checks every frame of every motion for what an eye would catch only by luck.
+
+#include <gtest/gtest.h>
+
+#include "standin/art/motion/solver.h"
+#include "standin/art/repertoire/repertoire.h"
+
+namespace Standin::Art {
+namespace {
+
+constexpr float FRAME = 1 / 30.0f;
+
+struct Take {
+  std::string name;
+  Motion motion;
+};
+
+std::vector<Take> Takes(std::initializer_list<const MotionDesigns*> groups) {
+  std::vector<Take> takes;
+  for (const MotionDesigns* designs : groups) {
+    for (const auto& [name, make] : *designs) {
+      takes.push_back({"male " + std::string(name), make(Gender::Male)});
+      takes.push_back({"female " + std::string(name), make(Gender::Female)});
+    }
+  }
+  return takes;
+}
+
+std::vector<Take> AllTakes() { return Takes({&Idles(), &Poses(), &Gestures(), &SofaMotions(), &ProfileMotions()}); }
+
+// How far the bone that turns most has turned, in degrees, and its name.
+std::pair<float, std::string_view> Difference(const Placements& a, const Placements& b) {
+  std::pair<float, std::string_view> most;
+  for (const auto& [name, bone] : a) {
+    const float closeness = std::min(std::abs(glm::dot(bone.turn, b.at(name).turn)), 1.0f);
+    most = std::max(most, {glm::degrees(2 * std::acos(closeness)), name});
+  }
+  return most;
+}
+
+Placements First(const Motion& motion) { return Solve(motion.at(0)); }
+Placements Last(const Motion& motion) { return Solve(motion.at(motion.seconds)); }
+
+TEST(Solver, PutsHandsAndFeetWhereThePoseSays) {
+  const Vec3 wrist{0.2f, 0.7f, 0.2f}, sole{0.15f, 0, 0.1f};
+  const Pose leaning = Standing(Gender::Male).Hips({0.03f, 0, 0}, {10, 20, 5}).Chest({10, -30, 0});
+  const Placements bones = Solve(leaning.LeftFoot({sole}).Resting(LEFT, {wrist}).At({1, 0, 0}));
+  const auto onTheLeft = [](Vec3 point) { return Vec3(1 - point.x, point.y, point.z); };
+  EXPECT_LT(glm::distance(bones.at("hand_L").position, onTheLeft(wrist)), 0.002f);
+  EXPECT_LT(glm::distance(bones.at("foot_L").position, onTheLeft(sole + AXIS_Y * ANKLE.y)), 0.002f);
+}
+
+TEST(Motions, NoBoneJumpsFromOneFrameToTheNext) {
+  for (const auto& [name, motion] : AllTakes()) {
+    Placements before = First(motion);
+    for (float time = FRAME; time < motion.seconds; time += FRAME) {
+      Placements now = Solve(motion.at(time));
+      const auto [degrees, bone] = Difference(before, now);
+      EXPECT_LT(degrees, 60) << name << ": " << bone << " at " << time;
+      before = std::move(now);
+    }
+  }
+}
+
+TEST(Motions, FeetStayAboveTheGroundAndHandsOutOfTheHead) {
+  for (const auto& [name, motion] : AllTakes()) {
+    float lowestAnkle = 1, nearestKnuckle = 1;
+    for (float time = 0; time < motion.seconds; time += FRAME) {
+      const Placements bones = Solve(motion.at(time));
+      const Placement& head = bones.at("head");
+      const Vec3 centre = head.position + head.turn * (HEAD_CENTRE - AvatarSkeleton()["head"].position);
+      lowestAnkle = std::min({lowestAnkle, bones.at("foot_L").position.y, bones.at("foot_R").position.y});
+      for (const char* knuckle : {"middle_L", "middle_R"}) {
+        nearestKnuckle = std::min(nearestKnuckle, glm::distance(bones.at(knuckle).position, centre));
+      }
+    }
+    EXPECT_GT(lowestAnkle, ANKLE.y - 0.003f) << name;
+    EXPECT_GT(nearestKnuckle, HEAD_RADIUS + 0.01f) << name;
+  }
+}
+
+TEST(Motions, AllButPosesEndWhereTheNextBegins) {
+  for (const auto& [name, motion] : Takes({&Idles(), &Gestures(), &SofaMotions()})) {
+    EXPECT_LT(Difference(First(motion), Last(motion)).first, 1) << name;
+  }
+  for (Gender gender : {Gender::Male, Gender::Female}) {
+    const char* visit[] = {"lie", "lie", "greet", "get up", "show off", "show off", "lie down", "lie"};
+    for (size_t i = 1; i < std::size(visit); ++i) {
+      EXPECT_LT(Difference(Last(MakeMotion(visit[i - 1], gender)), First(MakeMotion(visit[i], gender))).first, 1)
+          << visit[i - 1] << " to " << visit[i];
+    }
+  }
+}
+
+TEST(Motions, PosesAreHeldForThePictureAndDifferFromEachOther) {
+  std::map<std::string_view, Placements> endings;
+  for (const auto& [name, make] : Poses()) {
+    const Motion motion = make(Gender::Female);
+    EXPECT_LT(Difference(Solve(motion.at(0.9f * motion.seconds)), Last(motion)).first, 2) << name;
+    for (const auto& [other, ending] : endings) {
+      EXPECT_GT(Difference(ending, Last(motion)).first, 45) << name << " and " << other;
+    }
+    endings[name] = Last(motion);
+  }
+}
+
+}  // namespace
+}  // namespace Standin::Art
