@@ -6,6 +6,7 @@
 #include "engine/assets/component_types.h"
 #include "engine/core/scene.h"
 #include "engine/render/shader.h"
+#include "kit/environment/environment_components.h"
 #include "kit/shaders.h"
 #include "kit/snapshot/shot_cameras.h"
 #include "runtime/modules/sample_modules.h"
@@ -48,6 +49,7 @@ void RegisterScenes() {
 void RegisterResources() {
   RegisterAvatarResources();
   RegisterShotResources();
+  RegisterEnvironmentComponents();
   RegisterSnapshotResources();
   RegisterRobotResources();
   RegisterProfileResources();

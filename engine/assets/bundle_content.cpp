@@ -13,11 +13,6 @@ constexpr uint64_t MAX_MESH_BYTES = 256 << 20;
 
 struct SharedContents : std::vector<std::weak_ptr<const BundleContent>> {};
 
-template <class T>
-bool IsA(const Asset& asset) {
-  return dynamic_cast<const T*>(&asset) != nullptr;
-}
-
 uint64_t ImportedSize(const BundleMesh& mesh) {
   constexpr uint64_t BYTES_PER_VERTEX = 64;
   uint64_t bytes = mesh.name.size() + mesh.positions.size() * BYTES_PER_VERTEX;
@@ -50,7 +45,7 @@ std::shared_ptr<T> BundleContent::Keep(std::shared_ptr<T> asset, const std::stri
 
 template <class T>
 std::shared_ptr<T> BundleContent::Find(const std::string& name) const {
-  return std::static_pointer_cast<T>(FindAsset(name, &IsA<T>));
+  return std::static_pointer_cast<T>(FindAsset(name, &FieldLinks::IsA<T>));
 }
 
 template <class T>

@@ -12,4 +12,10 @@ void FieldLinks::Read(const Json& json, float& field) {
   field = static_cast<float>(number);
 }
 
+void FieldLinks::Read(const Json& json, Mat4& field) {
+  const Json::Array& numbers = json.AsArray();
+  if (numbers.size() != 16) throw JsonError("a matrix needs 16 numbers");
+  for (int i = 0; i < 16; ++i) Read(numbers[i], field[i / 4][i % 4]);
+}
+
 }  // namespace Velmor

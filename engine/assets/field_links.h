@@ -14,6 +14,13 @@ namespace Velmor {
 
 class FieldLinks {
 public:
+  using AssetFilter = bool (*)(const Asset&);
+
+  template <class T>
+  static bool IsA(const Asset& asset) {
+    return dynamic_cast<const T*>(&asset) != nullptr;
+  }
+
   template <class T>
   void Read(const Json& json, Ref<T>& field) {
     const Ref<Node> node = json.IsNull() ? nullptr : FindNode(json);
@@ -26,14 +33,13 @@ public:
 
   template <std::derived_from<Asset> T>
   void Read(const Json& json, std::shared_ptr<T>& field) {
-    const auto fits = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
-    field = json.IsNull() ? nullptr : std::static_pointer_cast<T>(FindAsset(json.AsString(), fits));
+    field = json.IsNull() ? nullptr : std::static_pointer_cast<T>(FindAsset(json.AsString(), &IsA<T>));
   }
 
   /// Refuses what is not finite, which JSON can spell as a text or as a huge number.
   void Read(const Json& json, float& field);
-
-  using AssetFilter = bool (*)(const Asset&);
+  /// Sixteen numbers, column by column.
+  void Read(const Json& json, Mat4& field);
 
 protected:
   ~FieldLinks() = default;

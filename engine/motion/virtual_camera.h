@@ -31,9 +31,6 @@ public:
   float blendSeconds = 1;
   Ease blendEase = Ease::InOutQuad;
 
-  Ref<VirtualCamera> LiveCamera() const { return m_target; }
-  bool IsBlending() const { return m_blendFrom.has_value(); }
-
 protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -17,7 +17,7 @@ constexpr float OVERLAY_DEPTH = 1e5f;
 
 /// After those of the same rank, and unlike std::stable_sort without allocating.
 template <class T, class Rank>
-void InsertInOrder(std::vector<Ref<T>>& list, T& item, Rank T::*rank) {
+void InsertInOrder(std::vector<Ref<T>>& list, T& item, Rank T::* rank) {
   const auto rankOf = [rank](const Ref<T>& each) { return (*each).*rank; };
   list.insert(std::ranges::upper_bound(list, item.*rank, {}, rankOf), item);
 }
@@ -56,7 +56,7 @@ void FrameDrawer::DrawFrame() {
   if (!screenVisible || screen.viewWidth <= 0 || screen.viewHeight <= 0 || !m_device.HostHasContext()) return;
   const Gl::DeviceScope scope;
   // The host swaps its buffers after every frame, so a frame that is left out shows the last picture again.
-  if (IsPictureDue() || !m_picture) DrawScreenCameras();
+  if (IsPictureDue() || !m_picture || m_picture->Framebuffer().IsLost()) DrawScreenCameras();
   m_device.BindHostFramebuffer(screen.viewWidth, screen.viewHeight);
   ComposeScreen();
 }

@@ -24,7 +24,7 @@ void SpriteCropHelper::SetMaterial() {
 void SpriteCropHelper::SetSprite(std::shared_ptr<Sprite> sprite, Vec2 targetSize, int orientation) {
   if (!_spriteRenderer) return;
   const std::shared_ptr<Material> material = _spriteRenderer->OwnMaterial();
-  if (material && sprite && targetSize.x > 0 && targetSize.y > 0) {
+  if (material && sprite && sprite->texture && targetSize.x > 0 && targetSize.y > 0) {
     Vec2 size(sprite->texture->Width(), sprite->texture->Height());
     if (ExifHelper::ExchangeWidthHeight(orientation)) size = {size.y, size.x};
     material->SetVector(FitParams, FitCovering(targetSize.x / targetSize.y, size.x / size.y));

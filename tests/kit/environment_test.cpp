@@ -1,6 +1,10 @@
+#include "engine/assets/bundle.h"
+#include "engine/assets/format/bundle_writer.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "kit/environment/camera_shadow_distance.h"
+#include "kit/environment/environment_components.h"
+#include "kit/environment/fake_light.h"
 #include "kit/environment/manual_instance_data_collector.h"
 #include "kit/environment/rolling_quad.h"
 #include "kit/environment/static_fur_shell.h"
@@ -156,6 +160,38 @@ TEST_F(Environment, InstancesGoInBatchesAndNoneIsLost) {
   EXPECT_THAT(Shoot().At(3, 3), Shows(GREEN));
   EXPECT_EQ(Graphics::GetStatistics().drawCalls, 3u);
   EXPECT_EQ(Graphics::GetStatistics().instances, 2045u);
+}
+
+TEST_F(Environment, ABundleCanCarryEveryComponent) {
+  RegisterEnvironmentComponents();
+  BundleData data{.assets = {{AssetKind::Template, 0}}};
+  data.meshes = {{.name = "Blade", .positions = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}, .subMeshes = {{{0, 1, 2}}}}};
+  data.materials = {{.name = "Green", .shader = std::string(UNLIT_SHADER), .colors = {{"_BaseColor", GREEN}}}};
+  const auto grassAt = [](const std::string& matrix) {
+    return R"({"datas": [{"mesh": "Blade", "mat": "Green", "TRSMatrix": [)" + matrix + "]}]}";
+  };
+  data.AddNode(
+      {.name = "Meadow",
+       .components = {{"ManualInstanceDataCollector", grassAt("[1,0,0,0, 0,1,0,0, 0,0,1,0, 3,3,0,1]")},
+                      {"StaticFurShell", R"({"mesh": "Blade", "material": "Green"})"},
+                      {"EnvironmentFeatures", R"({"windAreaEnable": true, "windForceDirObj": "Wave"})"},
+                      {"RollingQuad", R"({"quadList": ["Wave"], "dir": "Meadow", "intervalDist": 9, "speed": 4})"},
+                      {"CameraShadowDistance", R"({"TargetGO": "Meadow", "OffsetDistance": 7})"},
+                      {"FakeDirectionalLight", R"({"mask": "Meadow"})"},
+                      {"GlobalEnvMask", R"({"balance": 2})"}}});
+  data.AddNode({.name = "Wave"}, 0);
+
+  const Ref<Node> meadow = Bundle::Open(WriteBundle(data))->Find<Template>("Meadow")->Instantiate();
+  Step(0.125f);
+  EXPECT_THAT(Shoot().At(3, 3), Shows(GREEN));
+  EXPECT_THAT(Shoot().At(0, 0), Shows(GREEN));
+  EXPECT_EQ(globals.GetVector("_WindForceDir"), Vec4(0, 0, 1, 0));
+  EXPECT_EQ(meadow->Find("Wave")->Position().z, 0.5f);
+  EXPECT_EQ(Quality::Current().Settings().shadowDistance, 7);
+  EXPECT_EQ(meadow->GetComponent<FakeDirectionalLight>()->mask->balance, 2);
+
+  data.nodes[0].components[0].fields = grassAt("[1, 0, 0]");
+  EXPECT_THROW(Bundle::Open(WriteBundle(data)), BundleError);
 }
 
 TEST_F(Environment, TheShadowDistanceFollowsTheTargetAlongTheGround) {

@@ -131,6 +131,9 @@ TEST_F(Images, APhotographIsTurnedUprightAndCropped) {
   EXPECT_THAT(turned.At(1, 1), Shows(RED));
   EXPECT_THAT(turned.At(-1, -1), Shows(BLACK));
   EXPECT_EQ(material->GetVector("_FitParams"), Vec4(1, 0, 0.5, 0.25));
+
+  helper->SetSprite(std::make_shared<Sprite>(nullptr), {1, 1}, 1);
+  EXPECT_THAT(Shoot().At(1, 1), Shows(WHITE));
 }
 
 TEST_F(Images, ACameraIsFittedToTheDesignsHeightOrWidth) {

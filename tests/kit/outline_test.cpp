@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(Outlines, AreAsWideAsAskedInAShotAndOnTheScreen) {
-  const std::pair<float, float> widths[] = {{0, 0}, {0.5f, 1}, {1, 1}, {2.5f, 2.5f}, {6, 6}, {7, 7}, {8, 8}, {20, 20}};
+  const std::pair<float, float> widths[] = {{-3, 0}, {0, 0}, {0.5f, 1}, {1, 1},  {2.5f, 2.5f},
+                                            {6, 6},  {7, 7}, {8, 8},    {20, 20}};
   for (const RenderStage stage : {RenderStage::BeforeOpaque, RenderStage::AfterTransparent}) {
     for (const auto& [asked, drawn] : widths) {
       const auto feature = AddOutline(asked, stage);

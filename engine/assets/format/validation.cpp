@@ -16,10 +16,14 @@ constexpr size_t MAX_DEPTH = 256;
 constexpr size_t MAX_NODE_NAME = 1024;
 constexpr size_t MAX_COMPONENTS = 4096;
 constexpr size_t MAX_CLIP_TRACKS = 8192;
+constexpr size_t MAX_MATERIAL_VALUES = 1024;
 constexpr uint64_t MAX_ANIMATOR_BYTES = 256 << 20;
 // Bones, sub-meshes and shapes over all renderers: each renderer keeps lists of its own, however
 // many share a mesh.
 constexpr size_t MAX_RENDERER_ENTRIES = 1 << 20;
+// Vertices and triangles over all renderers: each draws its mesh anew, and one with shapes keeps a
+// copy of the vertices.
+constexpr size_t MAX_SHOWN_GEOMETRY = 1 << 23;
 // Far beyond any scene, and small enough that squares and products stay finite.
 constexpr float MAX_MAGNITUDE = 1e12f;
 
@@ -131,6 +135,9 @@ private:
     if (node.mesh != NO_INDEX) {
       const BundleMesh& mesh = At(m_bundle.meshes, node.mesh, "mesh");
       m_rendererEntries += mesh.subMeshes.size() + mesh.shapes.size();
+      m_shownGeometry += mesh.positions.size();
+      for (const SubMeshData& subMesh : mesh.subMeshes) m_shownGeometry += subMesh.indices.size() / 3;
+      Require(m_shownGeometry <= MAX_SHOWN_GEOMETRY, "the renderers show absurdly many vertices and triangles");
     }
     if (node.skin != NO_INDEX) {
       const size_t bones = At(m_bundle.skins, node.skin, "skin").bones.size();
@@ -142,6 +149,9 @@ private:
   }
 
   void Check(const MaterialData& material) {
+    const size_t values =
+        material.colors.size() + material.floats.size() + material.vectors.size() + material.textures.size();
+    Require(values <= MAX_MATERIAL_VALUES, "it has absurdly many values");
     for (const auto& [name, color] : material.colors) RequireFinite(color);
     for (const auto& [name, number] : material.floats) RequireFinite(number);
     for (const auto& [name, vector] : material.vectors) RequireFinite(vector);
@@ -213,6 +223,7 @@ private:
   // For each mesh, how many bones a skin must have; 0 for a mesh without joints.
   std::vector<size_t> m_bonesNeeded;
   size_t m_rendererEntries = 0;
+  size_t m_shownGeometry = 0;
   size_t m_components = 0;
   size_t m_animators = 0;
   std::set<std::pair<AssetKind, int>> m_listed;

@@ -2,13 +2,17 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+#include <string_view>
 
 #include "engine/core/format.h"
-#include "engine/render/gl/object.h"
 #include "engine/render/render_target.h"
 
 namespace Velmor::Gl {
 namespace {
+
+constexpr char MARK[] = "// Velmor draws here.";
 
 [[noreturn]] void Fail(const char* step) {
   throw GraphicsError(
@@ -40,8 +44,28 @@ EGLContext CreateContext(EGLDisplay display) {
 
 }  // namespace
 
+Context::Stay Context::Stay::Begin() {
+  Stay stay{eglGetCurrentContext(), glCreateShader(GL_VERTEX_SHADER)};
+  const char* source = MARK;
+  glShaderSource(stay.mark, 1, &source, nullptr);
+  return stay;
+}
+
+bool Context::Stay::IsCurrent() const {
+  if (!context || eglGetCurrentContext() != context || !glIsShader(mark)) return false;
+  char source[sizeof MARK] = "";
+  glGetShaderSource(mark, sizeof source, nullptr, source);
+  return std::string_view(source) == MARK;
+}
+
+void Context::Stay::End() {
+  for (const Object::Entry& entry : leftBehind) Object::Delete(entry);
+  glDeleteShader(mark);
+  *this = {};
+}
+
 Context::~Context() {
-  Object::DisownAll(IsCurrent());
+  MoveOut();
   if (!m_own) return;
   if (eglGetCurrentContext() == m_own) eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(m_display, m_own);
@@ -52,15 +76,21 @@ bool Context::HostHasOne() const {
   return current != EGL_NO_CONTEXT && current != m_own;
 }
 
-bool Context::IsCurrent() const { return m_inUse && eglGetCurrentContext() == m_inUse; }
-
 void Context::MakeCurrent() {
   if (eglGetCurrentContext() == EGL_NO_CONTEXT) MakeOwnCurrent();
   if (IsCurrent()) return;
 
-  Object::DisownAll(false);
-  m_inUse = eglGetCurrentContext();
-  if (m_own && m_own != m_inUse) eglDestroyContext(m_display, std::exchange(m_own, nullptr));
+  MoveOut();
+  m_stay = Stay::Begin();
+  if (m_own && m_own != m_stay.context) eglDestroyContext(m_display, std::exchange(m_own, nullptr));
+}
+
+void Context::MoveOut() {
+  m_stay.leftBehind = Object::DisownAll();
+  for (Stay* stay : {&m_stay, &m_formerStay}) {
+    if (stay->IsCurrent()) stay->End();
+  }
+  m_formerStay = std::exchange(m_stay, {});
 }
 
 void Context::MakeOwnCurrent() {

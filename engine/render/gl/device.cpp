@@ -44,18 +44,11 @@ RenderState StateFor(const Shading& shading) {
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
-/// Undoes whatever the host may have done to the state that the engine never changes.
-void ResetFixedState() {
-  for (GLenum capability : {GL_DITHER, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL, GL_SAMPLE_ALPHA_TO_COVERAGE}) {
-    glDisable(capability);
-  }
+/// Where all of the engine's drawing differs from a new context.
+void SetFixedState() {
+  glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
-  glBlendEquation(GL_FUNC_ADD);
-  glStencilMask(0xff);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   // What a mesh without colours or texture coordinates reads.
   glVertexAttrib4f(COLOR, 1, 1, 1, 1);
   glVertexAttrib2f(UV, 0, 0);
@@ -72,33 +65,21 @@ DeviceScope::DeviceScope() : m_device(World::Service<Device>()) { m_device.Enter
 void Device::Enter() {
   if (m_scopes == 0) {
     m_context.MakeCurrent();
-    // A host that has lost its context may get a new one at the same address.
-    if (m_viewBuffer && !glIsBuffer(m_viewBuffer.Name())) Object::DisownAll(false);
+    m_host.TakeOver();
     Object::DeleteAbandoned();
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_hostFramebuffer);
-    ResetFixedState();
+    SetFixedState();
     if (!m_viewBuffer) CreateSharedObjects();
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_viewBuffer.Name());
     m_globals = &GlobalShaderValues();
     m_lastPass = {};
   }
-  glActiveTexture(GL_TEXTURE0 + SCRATCH_UNIT);
   m_state.reset();
   ++m_scopes;
 }
 
 void Device::Leave() {
   m_state.reset();
-  if (--m_scopes > 0) return;
-  // What a fresh context has, as far as a host is likely to count on it.
-  SetState({.cull = RenderState::Cull::Off, .depth = RenderState::Depth::Off});
-  SetClip(std::nullopt);
-  glDepthMask(true);
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glUseProgram(0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindFramebuffer(GL_FRAMEBUFFER, m_hostFramebuffer);
+  if (--m_scopes == 0) m_host.HandBack();
 }
 
 void Device::CreateSharedObjects() {
@@ -119,7 +100,7 @@ void Device::Sweep() {
 }
 
 void Device::BindHostFramebuffer(int width, int height) {
-  glBindFramebuffer(GL_FRAMEBUFFER, m_hostFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_host.DrawFramebuffer());
   glViewport(0, 0, width, height);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/host_state.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/material.h"
 
@@ -112,7 +113,7 @@ private:
 
   Context m_context;
   int m_scopes = 0;
-  int m_hostFramebuffer = 0;
+  HostState m_host;
   const ShaderValues* m_globals = nullptr;
   std::optional<RenderState> m_state;
 
@@ -133,7 +134,7 @@ private:
   std::pair<const void*, const void*> m_lastPass;  // A material and its pass; only ever compared.
 };
 
-/// Has the context current and in a known state for as long as it lives, and hands the host's framebuffer back
+/// Has the context current and in a known state for as long as it lives, and hands it back to the host
 /// afterwards. Scopes nest. Throws GraphicsError when there is no context to be had.
 class DeviceScope {
 public:

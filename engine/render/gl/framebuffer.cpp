@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/gl/texture_copy.h"
 
 namespace Velmor::Gl {
@@ -37,7 +38,7 @@ void FlipRows(Image& image) {
 }  // namespace
 
 Framebuffer::Framebuffer(const TargetSpec& spec) : m_spec(spec) {
-  const int maxSide = std::min(Limit(GL_MAX_TEXTURE_SIZE), Limit(GL_MAX_RENDERBUFFER_SIZE));
+  const int maxSide = std::min({Limit(GL_MAX_TEXTURE_SIZE), Limit(GL_MAX_RENDERBUFFER_SIZE), Image::MAX_SIDE});
   if (spec.width <= 0 || spec.height <= 0 || spec.width > maxSide || spec.height > maxSide ||
       int64_t{spec.width} * spec.height > Image::MAX_PIXELS) {
     throw GraphicsError(Format("A render target cannot be {0} x {1} pixels", spec.width, spec.height));
@@ -61,6 +62,8 @@ void Framebuffer::Create() {
     glClearBufferfv(GL_COLOR, 0, transparent);
   };
 
+  // A picture that is under way has its bones and its shadow map on other units.
+  glActiveTexture(GL_TEXTURE0 + SCRATCH_UNIT);
   m_texture = AllocateTexture(m_spec.width, m_spec.height, m_spec.format, {.filter = m_spec.filter});
   m_textureFramebuffer = Object(Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, m_textureFramebuffer.Name());
@@ -86,14 +89,14 @@ Object Framebuffer::AttachRenderbuffer(unsigned attachment, unsigned format) con
 }
 
 void Framebuffer::Bind() {
-  if (!m_texture) Create();
+  if (IsLost()) Create();
   m_resolved = !m_sampleFramebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, m_resolved ? m_textureFramebuffer.Name() : m_sampleFramebuffer.Name());
   glViewport(0, 0, m_spec.width, m_spec.height);
 }
 
 void Framebuffer::Resolve() {
-  if (!m_texture) Create();
+  if (IsLost()) Create();
   if (std::exchange(m_resolved, true)) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sampleFramebuffer.Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_textureFramebuffer.Name());
@@ -101,7 +104,7 @@ void Framebuffer::Resolve() {
                     GL_NEAREST);
 }
 
-void Framebuffer::BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, m_texture ? m_texture.Name() : 0); }
+void Framebuffer::BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, IsLost() ? 0 : m_texture.Name()); }
 
 Image Framebuffer::Read() {
   if (m_spec.format != TextureFormat::Rgba8) throw GraphicsError("Only a colour target can be read back");

@@ -12,6 +12,9 @@ public:
   /// Throws GraphicsError when the device cannot make it.
   explicit Framebuffer(const TargetSpec& spec);
 
+  /// What was drawn into it has gone with its context.
+  bool IsLost() const { return !m_texture; }
+
   /// Makes it what is drawn into, all over.
   void Bind();
   /// Brings the texture up to date. Whatever was bound for drawing has to be bound again.

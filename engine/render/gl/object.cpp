@@ -10,12 +10,10 @@
 namespace Velmor::Gl {
 namespace {
 
-using Entry = std::pair<Kind, GLuint>;
-
 struct Ledger {
   std::mutex mutex;
-  std::set<Entry> owned;
-  std::vector<Entry> abandoned;
+  std::set<Object::Entry> owned;
+  std::vector<Object::Entry> abandoned;
 };
 
 /// Counts contexts. An empty object has epoch 0.
@@ -40,7 +38,9 @@ GLuint Generate(Kind kind) {
   return name;
 }
 
-void Delete(const Entry& entry) {
+}  // namespace
+
+void Object::Delete(const Entry& entry) {
   const GLuint name = entry.second;
   switch (entry.first) {
     case Kind::Buffer: glDeleteBuffers(1, &name); break;
@@ -51,8 +51,6 @@ void Delete(const Entry& entry) {
     case Kind::Program: glDeleteProgram(name); break;
   }
 }
-
-}  // namespace
 
 Object::Object(Kind kind) : m_kind(kind), m_name(Generate(kind)), m_epoch(s_epoch) {
   Ledger& ledger = TheLedger();
@@ -90,16 +88,14 @@ void Object::DeleteAbandoned() {
   ledger.abandoned.clear();
 }
 
-void Object::DisownAll(bool stillCurrent) {
+std::vector<Object::Entry> Object::DisownAll() {
   Ledger& ledger = TheLedger();
   const std::lock_guard lock(ledger.mutex);
-  if (stillCurrent) {
-    for (const Entry& entry : ledger.abandoned) Delete(entry);
-    for (const Entry& entry : ledger.owned) Delete(entry);
-  }
-  ledger.abandoned.clear();
+  std::vector<Entry> entries = std::exchange(ledger.abandoned, {});
+  entries.insert(entries.end(), ledger.owned.begin(), ledger.owned.end());
   ledger.owned.clear();
   ++s_epoch;
+  return entries;
 }
 
 }  // namespace Velmor::Gl

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace Velmor::Gl {
 
@@ -12,6 +13,8 @@ enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Progr
 
 class Object {
 public:
+  using Entry = std::pair<Kind, unsigned>;
+
   Object() = default;
   /// Needs the context.
   explicit Object(Kind kind);
@@ -31,8 +34,10 @@ public:
   static bool AnyAbandoned();
   /// Deletes those whose owner has died. Needs the context.
   static void DeleteAbandoned();
-  /// The context is given up: every object's owner finds it empty from now on. With `stillCurrent` they are deleted.
-  static void DisownAll(bool stillCurrent);
+  /// The context is given up: every object's owner finds it empty from now on. Returns what is still to be deleted.
+  static std::vector<Entry> DisownAll();
+  /// Needs the context that the entry is from.
+  static void Delete(const Entry& entry);
 
 private:
   void Swap(Object& other) {

@@ -69,7 +69,8 @@ TEST(BundleFormat, APlainModelArrivesInTheEnginesAxesWithItsClips) {
 }
 
 TEST(BundleFormat, TakesMatricesAndExtrasThatToolsExportAsText) {
-  const BundleData model = ReadBundle(Triangle(R"("translation":[1,2,3])", R"("matrix":[0,2,0,0, -2,0,0,0, 0,0,2,0, 1,2,3,1],
+  const BundleData model =
+      ReadBundle(Triangle(R"("translation":[1,2,3])", R"("matrix":[0,2,0,0, -2,0,0,0, 0,0,2,0, 1,2,3,1],
       "extras":{"active":0,"theirs":"{","components":"[{\"type\":\"Tag\",\"time\":9007199254740993}]"})"));
   const NodeData& leaf = model.nodes[1];
   EXPECT_EQ(leaf.position, Vec3(-1, 2, 3));
@@ -80,7 +81,8 @@ TEST(BundleFormat, TakesMatricesAndExtrasThatToolsExportAsText) {
 }
 
 TEST(BundleFormat, NamelessAndTwinNodesGetPathsOfTheirOwn) {
-  const BundleData model = ReadBundle(Triangle(R"("children":[1]},)", R"("children":[2,1,3]},{"name":"leaf"},{"name":"leaf"},{},)"));
+  const BundleData model =
+      ReadBundle(Triangle(R"("children":[1]},)", R"("children":[2,1,3]},{"name":"leaf"},{"name":"leaf"},{},)"));
   EXPECT_EQ(model.clips[0].tracks[0].path, model.nodes[1].name);
   EXPECT_NE(model.nodes[1].name, model.nodes[2].name);
   EXPECT_NE(model.nodes[3].name, "");
@@ -88,13 +90,15 @@ TEST(BundleFormat, NamelessAndTwinNodesGetPathsOfTheirOwn) {
 
 TEST(BundleFormat, RefusesAFileCutAnywhere) {
   const std::string file = WriteBundle(ArmBundle());
-  for (size_t size = 0; size < file.size(); size += 7) EXPECT_THROW(ReadBundle(file.substr(0, size)), BundleError) << size;
+  for (size_t size = 0; size < file.size(); size += 7)
+    EXPECT_THROW(ReadBundle(file.substr(0, size)), BundleError) << size;
 }
 
 TEST(BundleFormat, RefusesHostileFilesSayingWhy) {
   const std::string asset = R"("asset":)";
   const std::string positions = R"("bufferView":0,"componentType":5126,"count":3)";
-  const std::string sparse = R"(,"sparse":{"count":1,"values":{"bufferView":0},"indices":{"componentType":5125,"bufferView":2,"byteOffset":4}})";
+  const std::string sparse =
+      R"(,"sparse":{"count":1,"values":{"bufferView":0},"indices":{"componentType":5125,"bufferView":2,"byteOffset":4}})";
   const struct {
     std::string piece, replacement, complaint;
   } cases[] = {
@@ -129,7 +133,8 @@ TEST(BundleFormat, RefusesHostileFilesSayingWhy) {
       {positions, R"("componentType":5126,"count":4)", "do not fit its times"},
       {positions, positions + sparse, "sparse index is out of range"},
       {R"("sampler":0)", R"("sampler":1)", "sampler 1 does not exist"},
-      {R"("path":"scale"}}],"samplers":[{"input":2,"output":0)", R"("path":"weights"}}],"samplers":[{"input":2,"output":2)", "do not fit the mesh's shapes"},
+      {R"("path":"scale"}}],"samplers":[{"input":2,"output":0)",
+       R"("path":"weights"}}],"samplers":[{"input":2,"output":2)", "do not fit the mesh's shapes"},
       {asset, R"("textures":[{"source":0}],"images":[{"bufferView":9}],)" + asset, "buffer view 9 does not exist"},
       {asset, R"("skins":[{"joints":[0,5]}],)" + asset, "skin 0: node 5 does not exist"},
       {asset, R"("extras":{"assets":[{"text":0}]},)" + asset, "text 0 does not exist"},
@@ -147,6 +152,14 @@ TEST(BundleFormat, RefusesASmallFileThatNamesTheSameBytesOverAndOver) {
   EXPECT_THAT([&] { ReadBundle(JoinGlb({json, std::string(1'000'000, 'x')})); }, IsRefused("absurd size"));
 }
 
+TEST(BundleFormat, RefusesASmallFileThatShowsALargeMeshOverAndOver) {
+  const std::string json = R"({"asset":{"version":"2.0"},
+      "accessors":[{"componentType":5126,"count":300000,"type":"VEC3"}],
+      "meshes":[{"primitives":[{"attributes":{"POSITION":0},"targets":[{}]}],"weights":[1]}],"nodes":[)" +
+                           Repeated(R"({"mesh":0},)", 16'000) + "{}]}";
+  EXPECT_THAT([&] { ReadBundle(json); }, IsRefused("absurdly many vertices"));
+}
+
 TEST(BundleFormat, TheWriterRefusesWhatCouldNotBeLoaded) {
   const std::pair<void (*)(BundleData&), std::string> cases[] = {
       {[](BundleData& bundle) { bundle.meshes[0].joints.back()[1] = 2; }, "a joint that its skin lacks"},
@@ -156,6 +169,7 @@ TEST(BundleFormat, TheWriterRefusesWhatCouldNotBeLoaded) {
          bundle.clips[0].tracks.resize(5000, bundle.clips[0].tracks[0]);
        },
        "animators are absurdly large"},
+      {[](BundleData& bundle) { bundle.materials[0].floats.resize(2000); }, "absurdly many values"},
       {[](BundleData& bundle) { bundle.assets.push_back(bundle.assets[0]); }, "listed twice"},
       {[](BundleData& bundle) { bundle.meshes[0].uvs.pop_back(); }, "differ in length"},
       {[](BundleData& bundle) { bundle.skins[0].bindPoses.pop_back(); }, "one bind pose for each bone"},

@@ -102,7 +102,7 @@ TEST_F(Lights, AStillLifeIsShadedAndGrounded) {
   camera->GetNode().LookAt({0, 0.5f, 0});
 
   const Picture picture = Shoot({.width = 600, .height = 600, .samples = 4}).Keep("still_life");
-  Screen::Current().SetResolution(600, 600);
+  Screen::Current().viewWidth = Screen::Current().viewHeight = 600;
   const auto redAt = [&](const Vec3& point) {
     const Vec3 pixel = camera->WorldToScreenPoint(point);
     return picture.Pixel(RoundToInt(pixel.x), RoundToInt(pixel.y)).r;

@@ -37,15 +37,19 @@ public:
     eglChooseConfig(m_display, wanted, &config, 1, &count);
     m_context = eglCreateContext(m_display, config, EGL_NO_CONTEXT, version);
     m_surface = eglCreatePbufferSurface(m_display, config, size);
-    EXPECT_TRUE(eglMakeCurrent(m_display, m_surface, m_surface, m_context));
+    Resume();
   }
 
   ~HostView() {
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
-    eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    Pause();
     eglDestroySurface(m_display, m_surface);
     eglDestroyContext(m_display, m_context);
   }
+
+  /// The context is kept, with all that is in it.
+  void Pause() const { eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
+  void Resume() const { EXPECT_TRUE(eglMakeCurrent(m_display, m_surface, m_surface, m_context)); }
 
   Color Pixel(int x, int y) const {
     Color32 pixel;
@@ -58,6 +62,21 @@ private:
   EGLContext m_context;
   EGLSurface m_surface;
 };
+
+/// Makes buffers of the host's, and leaves the last one bound.
+void MakeBuffers(GLenum binding, int count) {
+  for (int i = 0; i < count; ++i) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(binding, buffer);
+  }
+}
+
+int CountBuffers() {
+  int count = 0;
+  for (GLuint name = 1; name < 1000; ++name) count += glIsBuffer(name);
+  return count;
+}
 
 class Screens : public Studio {
 protected:
@@ -152,13 +171,53 @@ TEST_F(Screens, FramesDrawIntoTheHostsContextWhileItIsVisible) {
   EXPECT_THAT(host.Pixel(50, 50), Shows(GREEN));
 }
 
-TEST_F(Screens, EverythingComesBackInTheContextThatReplacesALostOne) {
+TEST_F(Screens, TheHostsStateSpoilsNoPictureAndNoPictureItsViewport) {
+  AddSquare(WHITE)->SharedMaterial()->SetTexture("_BaseMap", std::make_shared<Texture>(Image{1, 1, {255, 0, 0, 255}}));
+  const HostView host;
+  MakeBuffers(GL_PIXEL_PACK_BUFFER, 1);
+  MakeBuffers(GL_PIXEL_UNPACK_BUFFER, 1);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 5);
+  glPixelStorei(GL_PACK_SKIP_PIXELS, 30);
+  glEnable(GL_RASTERIZER_DISCARD);
+  glViewport(1, 2, 3, 4);
+  EXPECT_THAT(Shoot().At(0, 0), Shows(RED));
+
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_THAT(viewport, testing::ElementsAre(1, 2, 3, 4));
+  GLint frontFace = 0;
+  glGetIntegerv(GL_FRONT_FACE, &frontFace);
+  EXPECT_EQ(frontFace, GL_CCW);
+}
+
+TEST_F(Screens, EverythingComesBackAtOnceInTheContextThatReplacesALostOne) {
   AddSquare(RED);
-  for (int context = 0; context < 4; ++context) {
+  const Mat4 aside[] = {Compose({3, 3, 0}, Quat(), Vec3(1))};
+  World::On(Phase::Tweens).Add([&] { Graphics::DrawInstanced(Mesh::Quad(), 0, Paint(GREEN), aside); });
+  Quality::Current().targetFrameRate = 1;
+  // A new context tends to get the address of the last, and the host's objects the names that the engine's had.
+  for (int context = 0; context < 8; ++context) {
     const HostView host;
+    MakeBuffers(GL_ARRAY_BUFFER, 3 * context);
     Step();
     EXPECT_THAT(host.Pixel(50, 50), Shows(RED)) << context;
+    EXPECT_THAT(host.Pixel(80, 80), Shows(GREEN)) << context;
   }
+}
+
+TEST_F(Screens, DrawingDuringAPauseLeavesNothingBehindInTheHostsContext) {
+  AddSquare(RED);
+  const HostView host;
+  MakeBuffers(GL_ARRAY_BUFFER, 3);
+  Step();
+  const int buffers = CountBuffers();
+
+  host.Pause();
+  EXPECT_THAT(Shoot().At(0, 0), Shows(RED));
+  host.Resume();
+  Step();
+  EXPECT_THAT(host.Pixel(50, 50), Shows(RED));
+  EXPECT_EQ(CountBuffers(), buffers);
 }
 
 TEST_F(Screens, AtALowerFrameRateTheLastPictureIsShownAgain) {
