@@ -25,13 +25,16 @@ std::unique_ptr<T> TakeFrom(std::vector<std::unique_ptr<T>>& list, const T* item
   return taken;
 }
 
+/// Null for no parent. One that has been destroyed is an error: what was meant for it must not turn up as a root.
+Node* ParentMeant(const Ref<Node>& parent) { return parent.GetHandle() == Handle() ? nullptr : &*parent; }
+
 }  // namespace
 
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
   std::unique_ptr<Node> owned(new Node(std::move(name)));
   Node& node = *owned;
   if (parent) node.m_layer = parent->m_layer;
-  Link(std::move(owned), parent.Get(), Scenes::Receiving());
+  Link(std::move(owned), ParentMeant(parent), Scenes::Receiving());
   node.RefreshActive();
   return node;
 }
@@ -106,7 +109,7 @@ Ref<Scene> Node::GetScene() const { return !IsAlive() || &Home() == &Scenes::Kep
 void Node::KeepAlive() { MoveTo(nullptr, Scenes::KeptAlive(), Keep::World); }
 
 void Node::SetParent(Ref<Node> parent, Keep keep) {
-  if (!IsAlive() || parent.Get() == m_parent) return;
+  if (!IsAlive() || ParentMeant(parent) == m_parent) return;
   if (parent && parent->IsInside(*this)) throw Error("\"" + m_name + "\" cannot become its own descendant");
   MoveTo(parent.Get(), Home(), keep);
 }

@@ -95,6 +95,8 @@ TEST_F(NodeTest, ARefDoesNotComeBackWhenItsSlotIsReused) {
   const auto second = Node::Create("second");
   ASSERT_EQ(first.GetHandle().slot, second.GetHandle().slot);
   EXPECT_FALSE(first);
+  EXPECT_THROW(Node::Create("orphan", first), NullReference);
+  EXPECT_THROW(second->SetParent(first), NullReference);
 
   Guarded(first, Note("first"))();
   Guarded(second, Note("second"))();
