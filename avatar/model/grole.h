@@ -36,6 +36,8 @@ public:
   static constexpr char TAG[] = "GRole";
   /// Of a colour area that nobody has coloured.
   static constexpr Color s_defaultColor = Color::White();
+  /// For Male and Female: the default hair, top, bottom, foot, shoes and hand. Those are the important slots.
+  static const OrderedMap<Gender, std::vector<int>> s_defaultIdList;
 
   /// The other components of the avatar's node.
   Ref<RoleAvatar> m_avatar;
@@ -51,7 +53,7 @@ public:
 
   // Dressing
 
-  /// Fetches a user's description, and dresses by it.
+  /// Fetches a user's description, and dresses by it. The reply to an earlier fetch no longer counts.
   void initWithUid(uint64_t uid);
   /// The same for the user's own, which is kept from the last time unless `forceRefresh` is set.
   void initWithSelf(bool forceRefresh);
@@ -72,7 +74,7 @@ public:
 
   /// After each dressing that changed something. The first time, that is a frame after the avatar is ready.
   void SetSuccessCallback(std::function<void()> callback) { m_successCallback = std::move(callback); }
-  /// When a description or a part cannot be had. What was worn stays worn.
+  /// When a description or a part cannot be had; never from inside the call that asked. What was worn stays worn.
   void SetErrorCallback(std::function<void()> callback) { m_eCallback = std::move(callback); }
 
   /// Dressed and coloured, with no dressing under way. False after one that failed or was cancelled.
@@ -160,6 +162,8 @@ private:
   void tryAddEventCollider();
 
   // grole_description.cpp
+  template <class Callback>
+  auto ForThisFetch(Callback callback);
   template <class Reply>
   bool IsUsable(const Reply& reply, std::string_view request);
   void DressByDescription(const naxel::kivo::useravatar::Avatar& avatar, std::optional<int> forcedLod);
@@ -170,6 +174,7 @@ private:
   void Begin(Dressing dressing);
   void stopAllChangeReq();
   Routine changeAvatarInternal(Dressing dressing);
+  Routine ReportFailure(int64_t firstFrame);
   void ReplaceUnknownIds(std::vector<int>& ids);
   bool IsSupported(int id) const;
   PartRules<AvatarPartType> Rules() const;
@@ -213,7 +218,9 @@ private:
   std::vector<Ref<RoleAvatarPartComponet>> m_attachedParts;
   HiddenRenderers m_tempMeshList;
   int64_t m_startChangeTime = 0;
+  int m_fetchCount = 0;
   bool m_isReady = false;
+  bool m_isHalfUndressed = false;  // A part is off, and what it covered up or displaced is not back yet.
   bool m_hasInited = false;  // A dressing has completed.
   bool m_hasOldId = false;   // The last request held an unknown id.
   bool m_isDestroy = false;

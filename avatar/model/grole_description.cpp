@@ -36,23 +36,31 @@ bool GRole::IsUsable(const Reply& reply, std::string_view request) {
   return true;
 }
 
-// The replies are bound to the runner, which is gone from the moment the avatar is told to go.
+/// Drops the call once a later fetch has begun, or the avatar has been told to go and so has no runner.
+template <class Callback>
+auto GRole::ForThisFetch(Callback callback) {
+  return Guarded(m_friendGo, [this, fetch = m_fetchCount, callback](const auto&... args) {
+    if (fetch == m_fetchCount) callback(args...);
+  });
+}
 
 void GRole::initWithUid(uint64_t uid) {
   if (m_isDestroy) return;
   Log(Format("initWithUid:{0}", uid));
   uin = std::to_string(uid);
   m_friendGo->GetNode().SetName(uin);
+  ++m_fetchCount;
   m_startChangeTime = RoleUtils::ElapsedMs();
   const auto onReply = [this](const useravatar::GetOtherAvatarRsp& reply) {
     if (IsUsable(reply, "GetOtherAvatar")) ChangeAvatarByAvatarData(reply.avatar());
   };
   const auto onFail = [this](auto&&...) { CallIfSet(m_eCallback); };
-  RoleNetwork::GetOtherAvatar(uid, Guarded(m_friendGo, onReply), Guarded(m_friendGo, onFail), uin);
+  RoleNetwork::GetOtherAvatar(uid, ForThisFetch(onReply), ForThisFetch(onFail), uin);
 }
 
 void GRole::initWithSelf(bool forceRefresh) {
   Log(Format("initWithSelf forceRefresh:{0}", forceRefresh));
+  ++m_fetchCount;
   m_startChangeTime = RoleUtils::ElapsedMs();
   if (const auto cached = GRoleManager::Instance().GetSelfCache(); cached && !forceRefresh) {
     Log(Format("GetAvatarSelf with cache DressListSize:{0}", cached->avatar().dresses_size()));
@@ -64,7 +72,7 @@ void GRole::initWithSelf(bool forceRefresh) {
     ChangeAvatarByAvatarData(reply.avatar());
   };
   const auto onFail = [this](auto&&...) { CallIfSet(m_eCallback); };
-  RoleNetwork::GetAvatar(Guarded(m_friendGo, onReply), Guarded(m_friendGo, onFail), uin);
+  RoleNetwork::GetAvatar(ForThisFetch(onReply), ForThisFetch(onFail), uin);
 }
 
 void GRole::ChangeAvatarByAvatarData(const useravatar::Avatar& avatar) {

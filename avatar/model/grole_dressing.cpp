@@ -4,6 +4,7 @@
 #include "avatar/assets/config_manager.h"
 #include "avatar/assets/res_manager.h"
 #include "avatar/model/grole.h"
+#include "engine/core/time.h"
 
 namespace Kivo {
 namespace {
@@ -11,12 +12,6 @@ namespace {
 using enum AvatarPartType;
 
 constexpr AvatarPartType s_importantPartTypeList[] = {Hair, Top, Bottom, Foot, Shoes, Hand};
-
-/// A part for each important slot.
-std::vector<int> DefaultIds(Gender gender) {
-  if (gender == Gender::Male) return {9013, 9014, 9015, 208, 9016, 209};
-  return {9008, 9009, 9010, 203, 9011, 204};
-}
 
 /// What is worn in place of an outfit that only a newer version knows.
 std::vector<int> FallbackOutfit(Gender gender) {
@@ -36,6 +31,9 @@ bool isSameHairId(int worn, int requested) {
 
 }  // namespace
 
+const OrderedMap<Gender, std::vector<int>> GRole::s_defaultIdList{{Gender::Male, {9013, 9014, 9015, 208, 9016, 209}},
+                                                                  {Gender::Female, {9008, 9009, 9010, 203, 9011, 204}}};
+
 void GRole::changeAvatar(std::vector<int> ids, bool needRemoveUnImportantPart) {
   Begin({std::move(ids), needRemoveUnImportantPart});
 }
@@ -43,7 +41,7 @@ void GRole::changeAvatar(std::vector<int> ids, bool needRemoveUnImportantPart) {
 void GRole::DelAvatarPartByType(AvatarPartType type) {
   if (m_isDestroy) return;
   stopAllChangeReq();
-  if (!GetPart(type)) {
+  if (!GetPart(type) && !m_isHalfUndressed) {
     // A dressing that has just been cancelled attached nothing, so an avatar that was dressed still is.
     m_isReady = m_hasInited;
     if (!m_attachedParts.empty()) {
@@ -55,7 +53,10 @@ void GRole::DelAvatarPartByType(AvatarPartType type) {
   const PartRules<AvatarPartType> rules = Rules();
   SlotMap<AvatarPartType, int> remaining = m_avatar->WornPartIds();
   remaining.Remove(type);
-  if (!rules.defaults.Contains(type)) m_avatar->DelAvatarPartByType(type);  // An important part waits for its relief.
+  if (!rules.defaults.Contains(type)) {  // An important part waits for its relief.
+    m_avatar->DelAvatarPartByType(type);
+    m_isHalfUndressed = true;
+  }
   Begin({.ids = getFinalAvatarList(rules, remaining, {}, false).toLoad, .delPartType = type});
 }
 
@@ -72,6 +73,7 @@ void GRole::stopAllChangeReq() {
 }
 
 Routine GRole::changeAvatarInternal(Dressing dressing) {
+  const int64_t firstFrame = Time::FrameCount();
   m_startChangeTime = RoleUtils::ElapsedMs();
   Log("changeAvatar source:" + Join(dressing.ids, ","));
   co_await Until{[] { return GConfigManager::Instance().GetIsUpdateDone(); }};
@@ -106,19 +108,18 @@ Routine GRole::changeAvatarInternal(Dressing dressing) {
   }
   if (!m_headView) {
     co_await Until{[this] { return face->IsReady() || face->HasFailed(); }};
-    if (face->HasFailed()) co_return CallIfSet(m_eCallback);
+    if (!face->IsReady()) co_return co_await ReportFailure(firstFrame);
     m_headView = face->GetHeadView();
   }
   if (m_eventTrigger) tryAddEventCollider();
   SetClothEnabledInternal();
   const auto parts = co_await LoadParts<RoleAvatarPartComponet>(std::move(requests), m_avatar->ViewRoot, TAG);
-  // A failure that is cached comes at once, before whoever is creating the avatar can have set its callbacks.
-  if (!parts && !m_hasInited) co_await NextFrame{};
-  if (!parts) co_return CallIfSet(m_eCallback);
+  if (!parts) co_return co_await ReportFailure(firstFrame);
 
   // Attaching, all in this frame
   for (size_t i = 0; i < parts->size(); ++i) Attach(*(*parts)[i], plan.toLoad[i], rules);
   for (const AvatarPartType type : plan.toEmpty) m_avatar->DelAvatarPartByType(type);
+  m_isHalfUndressed = false;
   resolveSock();
   resolveLeg();
   if (m_skinColor) SetSkinColor(*m_skinColor);
@@ -135,6 +136,13 @@ Routine GRole::changeAvatarInternal(Dressing dressing) {
   Log(Format("changeAvatar:{0} Complete!! cost time:{1}", Join(plan.toLoad, ","),
              RoleUtils::ElapsedMs() - m_startChangeTime));
   CallIfSet(m_successCallback);
+}
+
+/// A failure that is cached is known at once: before the scene has set its callback on a new avatar, and so soon that
+/// a callback that tries again would recurse without end.
+Routine GRole::ReportFailure(int64_t firstFrame) {
+  if (Time::FrameCount() == firstFrame) co_await NextFrame{};
+  CallIfSet(m_eCallback);
 }
 
 void GRole::ReplaceUnknownIds(std::vector<int>& ids) {
@@ -162,7 +170,7 @@ PartRules<AvatarPartType> GRole::Rules() const {
   rules.excludedBy = [](int id) {
     return RecordOf(id) ? GConfigManager::Instance().GetAvatarDelPartList(id) : std::vector<AvatarPartType>();
   };
-  const std::vector<int> defaults = DefaultIds(m_gender);
+  const std::vector<int>& defaults = s_defaultIdList.at(m_gender == Gender::Male ? Gender::Male : Gender::Female);
   for (size_t i = 0; i < defaults.size(); ++i) rules.defaults.Set(s_importantPartTypeList[i], defaults[i]);
   return rules;
 }

@@ -46,9 +46,10 @@ void RoleAvatar::RebindLowDetail(RolePart& part, SkinnedRenderer& skin, const Sk
   if (main.rootBone) skin.rootBone = main.rootBone;
 }
 
-/// Moves the chain that the bone is part of under the nearest ancestor that the skeleton has.
+/// Moves the chain that the bone is part of under the nearest ancestor that the skeleton has. Only the part's own
+/// nodes count: one of the scene's, above the avatar, may happen to be called like a bone.
 void RoleAvatar::Graft(Node& bone) {
-  for (Ref<Node> chain = bone; chain->Parent(); chain = chain->Parent()) {
+  for (Ref<Node> chain = bone; chain->Parent() && chain->Parent() != ViewRoot; chain = chain->Parent()) {
     if (const Ref<Node> shared = SkeletonNode(chain->Parent()->Name())) {
       chain->SetParent(shared);
       m_boneDicInvalided = true;

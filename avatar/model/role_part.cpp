@@ -24,10 +24,6 @@ SkinList SkinsOfLevel(const LodGroup& group, size_t level) {
 
 }  // namespace
 
-bool RolePart::isSkinDrivenNode(std::string_view name) {
-  return name.find("SkinDriven") != std::string_view::npos || name.find("skininit") != std::string_view::npos;
-}
-
 void RolePart::OnCreate() {
   SortRenderers();
   RefreshMatList();

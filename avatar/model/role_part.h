@@ -28,8 +28,6 @@ public:
   /// The bones that the part brings to the skeleton, and takes along when it goes.
   std::vector<std::string> skinDrivenList;
 
-  static bool isSkinDrivenNode(std::string_view name);
-
   const SkinList& GetSkinnedMeshRendererList() const { return m_skinMeshList; }
   const SkinList& GetMainRenders() const { return m_mainSkinMeshList; }
   const SkinList& GetLodRenders() const { return m_lodSkinMeshList; }

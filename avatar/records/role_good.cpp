@@ -30,7 +30,7 @@ void RoleGood::ConfigWithRsp(const naxel::kivo::useravatar::GoodV2& good) {
 
 std::string RoleGood::ToString() const {
   return Format(
-      "RoleGood : [gender :{0}, good_id : {1}, icon_id : {2}, offline_ts : {3}, online_ts : {4}, part_ids : [{5}], "
+      "GoodItem : [gender :{0}, good_id : {1}, icon_id : {2}, offline_ts : {3}, online_ts : {4}, part_ids : [{5}], "
       "tab_type : {6}, priceInfo : {7}, balance:{8}, activityInfo:{9}",
       static_cast<int>(gender), goodId, iconId, offlineTs, onlineTs, Join(parts, ","), tabType, priceInfo, balance,
       activityInfo);

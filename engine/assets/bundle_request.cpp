@@ -50,6 +50,11 @@ void BundleRequest::Abort() {
   Fail("Request aborted");
 }
 
+float BundleRequest::Progress() const {
+  if (m_done) return 1;
+  return m_download ? m_download->Progress() : 0;
+}
+
 uint64_t BundleRequest::DownloadedBytes() const { return m_download ? m_download->DownloadedBytes() : 0; }
 
 void BundleRequest::Unpack(std::optional<std::string> downloaded) {

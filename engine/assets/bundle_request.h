@@ -40,6 +40,8 @@ public:
   bool Succeeded() const { return m_bundle != nullptr; }
   /// Empty unless the request has failed.
   const std::string& Error() const { return m_error; }
+  /// Of the download, from 0 to 1; 1 once the request is done.
+  float Progress() const;
   /// 0 for a bundle that came from the cache.
   uint64_t DownloadedBytes() const;
   /// Null unless the request has succeeded.

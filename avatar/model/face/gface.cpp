@@ -68,7 +68,7 @@ void GFace::UpdateFace(bool isHairChange) {
   if (std::exchange(m_isInit, true)) return;
 
   Log::i(TAG, "UpdateFace {0} isHairChange {1}", m_faceData.bone.size(), isHairChange);
-  m_faceBone->InitFaceBone(m_faceConfig, m_headView->GetNode());
+  m_faceBone->InitFaceBone(*m_faceConfig, m_headView->GetNode());
   for (const auto& skin : GetNode().FindComponents<SkinnedRenderer>()) {
     if (!skin->GetMesh() || skin->GetMesh()->Data().blendShapes.empty()) continue;
     m_bsList.emplace_back(skin->GetNode().GetOrAddComponent<RoleBlendShape>())->UpdateBlendShape(m_faceData.bs);

@@ -20,27 +20,23 @@ std::optional<FaceData> ReadFaceData(const std::string& json) {
   }
 }
 
-void GRoleFaceBone::InitFaceBone(std::shared_ptr<const FaceConfig> config, Node& head) {
-  m_faceConfig = std::move(config);
+void GRoleFaceBone::InitFaceBone(const FaceConfig& config, Node& head) {
   m_rootView = head;
   m_faceLinkageConfig.clear();
-  for (const Linkage& linkage : m_faceConfig->linkage) m_faceLinkageConfig[linkage.ori] = linkage.linkages;
-  InitConfig();
+  for (const Linkage& linkage : config.linkage) m_faceLinkageConfig[linkage.ori] = linkage.linkages;
+  InitConfig(config.boneTab);
 }
 
-void GRoleFaceBone::InitConfig() {
+void GRoleFaceBone::InitConfig(const FaceBoneTabData& tabs) {
   m_faceBones.clear();
   m_scrollBoneDatas.clear();
   m_scrollBoneConfigs.clear();
-  const FaceBoneTabData& tabs = m_faceConfig->boneTab;
-  for (const auto* tab : {&tabs.Shape, &tabs.Eye, &tabs.Eyebrow, &tabs.Nose, &tabs.Mouth}) {
-    for (const FaceBoneSubTabData& subTab : *tab) {
-      for (const auto& [name, slider] : subTab.bones) {
-        const std::string key = subTab.SliderKey(name);
-        m_scrollBoneDatas[key] = {key};
-        m_scrollBoneConfigs[key] = &slider;
-        for (const std::string& bone : BonesOf(slider)) InitFaceBone(bone);
-      }
+  for (const FaceBoneSubTabData& subTab : tabs.GetAllData()) {
+    for (const auto& [name, slider] : subTab.bones) {
+      const std::string key = subTab.SliderKey(name);
+      m_scrollBoneDatas[key] = {key};
+      m_scrollBoneConfigs[key] = slider;
+      for (const std::string& bone : BonesOf(slider)) InitFaceBone(bone);
     }
   }
 }
@@ -59,7 +55,7 @@ void GRoleFaceBone::UpdateBoneData(const FaceBoneData& slider, const std::string
 
 void GRoleFaceBone::UpdateAllBoneData(SliderValues sliders) {
   m_scrollBoneDatas = std::move(sliders);
-  for (const auto& [key, config] : m_scrollBoneConfigs) m_scrollBoneDatas.try_emplace(key, FaceBoneData{key});
+  for (const auto& [key, config] : m_scrollBoneConfigs) m_scrollBoneDatas[key].name = key;
   RefreshFaceBone();
 }
 
@@ -80,11 +76,11 @@ void GRoleFaceBone::RefreshFaceBone() {
   OrderedMap<std::string, BonePose> changes;
   for (const auto& [name, bone] : m_faceBones) changes[name] = {};
   for (const auto& [key, slider] : m_scrollBoneDatas) {
-    const BoneConfig* config = m_scrollBoneConfigs.value_or(key);
-    if (!config || slider.data == 0) continue;
-    for (const std::string& bone : BonesOf(*config)) {
+    if (slider.data == 0 || !m_scrollBoneConfigs.contains(key)) continue;
+    const BoneConfig& config = m_scrollBoneConfigs.at(key);
+    for (const std::string& bone : BonesOf(config)) {
       if (changes.contains(bone)) {
-        changes[bone] = changes[bone].Then(GetBoneModuleValue(slider.data, *config, bone));
+        changes[bone] = changes[bone].Then(GetBoneModuleValue(slider.data, config, bone));
       } else {
         Log::d(TAG, "boneName not exist. {0}", bone);
       }
@@ -130,12 +126,6 @@ void GRoleFaceBone::UpdateLinkageBones() {
   }
 }
 
-OrderedMap<std::string, BoneConfig> GRoleFaceBone::GetBoneConfigs() const {
-  OrderedMap<std::string, BoneConfig> configs;
-  for (const auto& [key, config] : m_scrollBoneConfigs) configs[key] = *config;
-  return configs;
-}
-
 std::vector<std::string> GRoleFaceBone::GetBoneNames() const {
   std::vector<std::string> names;
   for (const auto& [name, bone] : m_faceBones) names.push_back(name);
@@ -145,7 +135,7 @@ std::vector<std::string> GRoleFaceBone::GetBoneNames() const {
 std::vector<Ref<Node>> GRoleFaceBone::GetFaceBoneTransforms(const std::string& key) const {
   std::vector<Ref<Node>> nodes;
   if (!m_scrollBoneConfigs.contains(key)) return nodes;
-  for (const std::string& name : BonesOf(*m_scrollBoneConfigs.at(key))) {
+  for (const std::string& name : BonesOf(m_scrollBoneConfigs.at(key))) {
     if (const Ref<Node> node = m_faceBones.value_or(name).node) nodes.push_back(node);
   }
   return nodes;

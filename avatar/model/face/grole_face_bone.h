@@ -23,11 +23,11 @@ std::optional<FaceData> ReadFaceData(const std::string& json);
 class GRoleFaceBone : public Component {
 public:
   /// Finds the bones under the head, takes their placement as the rest pose, and sets every slider to 0.
-  void InitFaceBone(std::shared_ptr<const FaceConfig> config, Node& head);
+  void InitFaceBone(const FaceConfig& config, Node& head);
 
   /// Each of these poses the bones anew. A key that is no slider is kept and saved, but drives nothing.
   void UpdateBoneData(const FaceBoneData& slider, const std::string& key);
-  /// Sliders that the map lacks go to 0.
+  /// Sliders that the map lacks go to 0. Each slider is named by its key, whatever the map says.
   void UpdateAllBoneData(SliderValues sliders);
   /// Applies the preset of a face, nose or mouth shape.
   void UpdateBoneDataByTextAsset(const std::shared_ptr<TextAsset>& preset);
@@ -41,7 +41,7 @@ public:
   void UpdateLinkageBones();
 
   const SliderValues& GetScrollBoneDatas() const { return m_scrollBoneDatas; }
-  OrderedMap<std::string, BoneConfig> GetBoneConfigs() const;
+  const OrderedMap<std::string, BoneConfig>& GetBoneConfigs() const { return m_scrollBoneConfigs; }
   std::vector<std::string> GetBoneNames() const;
   /// The bones that a slider drives.
   std::vector<Ref<Node>> GetFaceBoneTransforms(const std::string& key) const;
@@ -59,14 +59,13 @@ private:
     Vec3 placed;
   };
 
-  void InitConfig();
+  void InitConfig(const FaceBoneTabData& tabs);
   void InitFaceBone(const std::string& name);
   void MoveFollowers(const std::string& faceBone, const Vec3& offset);
 
   Ref<Node> m_rootView;
-  std::shared_ptr<const FaceConfig> m_faceConfig;
   SliderValues m_scrollBoneDatas;
-  OrderedMap<std::string, const BoneConfig*> m_scrollBoneConfigs;  // Into m_faceConfig.
+  OrderedMap<std::string, BoneConfig> m_scrollBoneConfigs;
   OrderedMap<std::string, FaceBone> m_faceBones;
   OrderedMap<std::string, std::vector<std::string>> m_faceLinkageConfig;
   OrderedMap<std::string, Follower> m_faceLinkageBones;

@@ -243,9 +243,14 @@ TEST_F(Bundles, ACleanEndsRequestsUnderWayAndSparesTheSharedBundle) {
 
 TEST_F(Bundles, ARoomIsASceneAndTheChatWindowHasItsOwnCopy) {
   StartAndUpdate();
+  faults.Hold("*/room1");
   const auto room = Manager().LoadRoomAsync(1);
+  Step(3);
   EXPECT_EQ(room->getSceneName(), "");
+  EXPECT_EQ(room->getWebRequest()->Progress(), 0);
+  faults.Restore();
   ASSERT_EQ(Finish(room), SUCCESS);
+  EXPECT_EQ(room->getWebRequest()->Progress(), 1);
   EXPECT_FALSE(room->asset());
   EXPECT_THAT(Logged("get asset err. "), SizeIs(1));
 

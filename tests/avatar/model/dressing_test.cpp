@@ -1,6 +1,7 @@
 #include "avatar/assets/config_manager.h"
 #include "avatar/assets/res_manager.h"
 #include "avatar/model/grole_info.h"
+#include "engine/assets/format/bundle_writer.h"
 #include "engine/input/pointer.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
@@ -30,6 +31,13 @@ protected:
   static size_t CountRenderers(const Ref<GRole>& role, bool enabled) {
     return std::ranges::count_if(role->GetNode().FindComponents<Renderer>(),
                                  [enabled](const auto& renderer) { return renderer->IsEnabled() == enabled; });
+  }
+
+  /// Has the CDN serve a part as this bundle's first node.
+  void Replace(int partId, BundleData bundle) {
+    bundle.assets = {{AssetKind::Template, 0}};
+    const std::string url = GConfigManager::Instance().GetAvatarUrl(partId);
+    servers.cdn.Publish(url.substr(servers.cdn.Url().size()), WriteBundle(bundle));
   }
 
   void Change(const Ref<GRole>& role, std::vector<int> ids) {
@@ -81,6 +89,31 @@ TEST_F(DressingTest, TheOwnAvatarIsKeptUntilTheAccountChanges) {
   const auto newcomer = Manager().CreateGRoleSelfByGender(Gender::Female, GRole::RoleType::Dov1);
   AwaitDressed(newcomer);
   EXPECT_EQ(newcomer->GetGender(), Gender::Female);
+}
+
+TEST_F(DressingTest, ARefreshOfTheOwnAvatarIsAnnouncedOnlyWhenAskedFor) {
+  StartOnStage();
+  std::vector<int64_t> announced;
+  Manager().GetEventCaller().AddEvent(GRoleEvent::AVATAR_SELF_CHANGE, [&](const std::any&) {
+    announced.push_back(Manager().GetSelfCache()->avatar().version());
+  });
+  Step(5);
+  servers.avatars->AvatarOf(servers.loggedInUser).set_version(77);
+  Manager().refeshSelfCache(true);
+  Step(5);
+  EXPECT_THAT(announced, ElementsAre(77));
+}
+
+TEST_F(DressingTest, ALateReplyDoesNotUndoALaterFetch) {
+  StartOnStage();
+  faults.Hold("*_GetOtherAvatar");
+  const auto role = Watched(Manager().CreateGRoleByUin(FRIEND));
+  role->initWithSelf(true);
+  AwaitDressed(role);
+  faults.Restore();
+  Step(10);
+  EXPECT_EQ(role->GetGender(), Gender::Male);
+  EXPECT_EQ(successes, 1);
 }
 
 TEST_F(DressingTest, AnUnknownPartGivesTheFallbackOutfitAndOffersAnUpdateOnce) {
@@ -138,6 +171,71 @@ TEST_F(DressingTest, LegsAndShoesFollowTheirNeighbours) {
   EXPECT_TRUE(role->GetPart(Foot));
 }
 
+TEST_F(DressingTest, ABottomLendsTheLegsItsSkinAndSocksTheirLook) {
+  StartOnStage();
+  const auto role = Dressed(Model(Gender::Female, {9015}));
+  const auto foot = role->GetPart(Foot);
+  const auto sections = [&] { return foot->GetMainRenders().front()->SharedMaterials(); };
+  const MaterialList bare = sections();
+  for (const char* name : {"Hers_Skin", "His_Skin"}) {
+    role->GetPart(Bottom)->extendsAssets.emplace_back(std::make_shared<Material>(*bare.front()))->name = name;
+  }
+  Change(role, {});
+  EXPECT_THAT(sections(), SizeIs(bare.size()));
+  EXPECT_EQ(sections().back()->name, "Hers_Skin");
+
+  Change(role, {SUNDRESS});
+  role->SetSkinColor(RED);
+  EXPECT_EQ(sections().back()->name, bare.front()->name);
+  EXPECT_EQ(sections().back()->GetColor("_BaseColor"), RED);
+
+  Material sock = *bare.front();
+  sock.SetColor("_BaseColor", Color::Black());
+  for (int time = 0; time < 2; ++time) foot->SetSockMat(sock);
+  role->SetSkinColor(Color::White());
+  for (const auto& skin : foot->GetSkinMatList()) EXPECT_EQ(skin->GetColor("_BaseColor"), Color::Black());
+  foot->RevertSockMatToSkin();
+  EXPECT_EQ(sections().back()->GetColor("_BaseColor"), RED);
+}
+
+TEST_F(DressingTest, TheOutlineAndTheLevelOfDetailReachPartsThatComeLater) {
+  StartOnStage();
+  const auto role = Dressed(Model(Gender::Male));
+  const auto group = role->m_avatar->ViewRoot->GetComponent<LodGroup>();
+  role->SetOutlinEnabled(false);
+  role->ForceLod(1);
+  EXPECT_EQ(group->forcedLevel, 0);
+
+  role->face->ChangeFace({10005}, false);
+  Change(role, {HOODIE});
+  EXPECT_EQ(group->forcedLevel, 1);
+  EXPECT_THAT(group->levels[1].renderers, Contains(Ref<Renderer>(role->GetPart(Top)->GetLodRenders().at(0))));
+  for (const LodLevel& level : group->levels) EXPECT_THAT(level.renderers, Not(Contains(nullptr)));
+  for (const auto& renderer : role->GetNode().FindComponents<Renderer>()) {
+    for (const auto& material : renderer->SharedMaterials()) {
+      if (!material->ShaderName().ends_with("Outline")) continue;
+      EXPECT_FALSE(material->IsPassEnabled("SRPDefaultUnlit")) << material->name;
+    }
+  }
+}
+
+TEST_F(DressingTest, ABoneIsNotGraftedOntoASceneNodeThatIsCalledLikeABone) {
+  StartOnStage();
+  const auto role = Dressed(Model(Gender::Male));
+  role->GetNode().SetParent(Node::Create("root"));
+  BundleData cap;
+  cap.AddNode({.name = "Cap", .components = {{"RoleAvatarPartComponet", Format(R"({{"avatarid":{0}}})", CAP)}}});
+  cap.AddNode({.name = "Mesh", .mesh = 0, .skin = 0}, 0);
+  cap.skins = {{.bones = {cap.AddNode({.name = "Stray"}, 0)}, .bindPoses = {Mat4(1)}}};
+  cap.meshes = {{.positions = {AXIS_X, AXIS_Y, AXIS_Z},
+                 .joints = {{}, {}, {}},
+                 .weights = std::vector(3, Vec4(1, 0, 0, 0)),
+                 .subMeshes = {{.indices = {0, 1, 2}}}}};
+  Replace(CAP, cap);
+  Change(role, {CAP});
+  EXPECT_THAT(role->GetAvatarIdList(), Contains(CAP));
+}
+
 TEST_F(DressingTest, PonyTailsAreGraftedSwingAndLeaveWithTheirHair) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Female));
@@ -185,6 +283,14 @@ TEST_F(DressingTest, DeselectingACapThatIsStillLoadingLeavesTheAvatarReady) {
   EXPECT_FALSE(role->GetPart(Cap) || role->GetFacePart(FacePartType::FaceStickers));
 }
 
+TEST_F(DressingTest, TakingSocksOffTwiceStillBringsTheLegsBack) {
+  StartOnStage();
+  const auto role = Dressed(Model(Gender::Female, {9047}));
+  role->DelAvatarPartByType(Sock);
+  Remove(role, Sock);
+  EXPECT_TRUE(role->GetPart(Foot));
+}
+
 TEST_F(DressingTest, AChangeBeforeTheFirstShowingLeavesNothingHidden) {
   StartOnStage();
   const auto role = Manager().CreateGRoleByModel(Model(Gender::Male));
@@ -205,6 +311,29 @@ TEST_F(DressingTest, AFailedPartChangesNothing) {
   EXPECT_FALSE(role->isReady());
   EXPECT_EQ(Holders(HOODIE), 0);
   EXPECT_THAT(Logged("load failed errorCode:"), SizeIs(1));
+}
+
+TEST_F(DressingTest, AFailureThatIsKnownAtOnceReachesACallbackThatIsSetAfterwardsAndTriesAgain) {
+  StartOnStage();
+  Tolerate();
+  const auto first = Dressed(Model(Gender::Male));
+  Replace(CAP, {.nodes = {{.name = "NoPart"}}});
+  first->changeAvatar({CAP}, false);
+  StepUntil([&] { return failures > 0; });
+
+  int attempts = 0;
+  const auto second = Manager().CreateGRoleByModel(Model(Gender::Male, {CAP}));
+  second->SetErrorCallback([&] {
+    if (++attempts < 100) second->changeAvatar({CAP}, false);
+  });
+  Step(5);
+  EXPECT_EQ(attempts, 5);
+
+  first->changeAvatar({CAP}, false);
+  EXPECT_EQ(failures, 1) << "nor is a dressed avatar's reported from inside the call";
+  Step();
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(Holders(CAP), 0);
 }
 
 class FirstDressingFailureTest : public DressingTest, public testing::WithParamInterface<std::string> {};

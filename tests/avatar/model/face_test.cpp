@@ -64,12 +64,13 @@ TEST_F(FaceTest, SlidersAddUpDragTheHairAlongAndRevert) {
 TEST_F(FaceTest, ADescriptionWithSomeSlidersLeavesARecordForEach) {
   Slide("Shape_脸型_脸长", 40);
   GRoleAvatarModel model = Model(Gender::Female);
-  model.faceList.front().faceParams = R"({"bone":{"Shape_脸型_脸宽":{"name":"Shape_脸型_脸宽","data":35.0}}})";
+  model.faceList.front().faceParams = R"({"bone":{"Shape_脸型_脸宽":{"data":35.0}}})";
   role->ChangeAvatarByAvatarModel(model);
   AwaitDressed(role);
   const SliderValues& sliders = Sliders().GetScrollBoneDatas();
   EXPECT_THAT(sliders, SizeIs(33));
   EXPECT_EQ(sliders.at(FACE_WIDTH).data, 35);
+  EXPECT_EQ(sliders.at(FACE_WIDTH).name, FACE_WIDTH);
   EXPECT_EQ(sliders.at("Shape_脸型_脸长").data, 0);
 }
 

@@ -21,6 +21,11 @@ protected:
   size_t Below(size_t limit) { return chance() % limit; }
   int AnyPart() { return parts[Below(parts.size())]->part_id; }
 
+  int AnyFacePart() {
+    const auto& faceParts = servers.catalogue->mall.faceParts;
+    return faceParts[Below(faceParts.size())].part_id;
+  }
+
   /// A callback that now and then meddles in its turn.
   auto Meddling() {
     return [this](auto&&...) {
@@ -37,7 +42,7 @@ protected:
       return;
     }
     const Ref<GRole> role = slot;
-    switch (Below(12)) {
+    switch (Below(16)) {
       case 0: return std::exchange(slot, nullptr)->Destroy();
       case 1:
       case 2: return role->changeAvatar({AnyPart(), AnyPart()}, Below(2) == 0);
@@ -45,6 +50,9 @@ protected:
       case 4: return role->SetVisible(Below(3) != 0);
       case 5: return role->animator->StopAnimation();
       case 6: return role->animator->ReStart();
+      case 7: return role->face->ChangeFace({AnyFacePart(), AnyFacePart()}, Below(2) == 0);
+      case 8: return role->face->DelFacePartByType(static_cast<FacePartType>(Below(11)));
+      case 9: return role->initWithUid(20000 + Below(6));
       default: return Animate(role);
     }
   }
@@ -68,9 +76,21 @@ protected:
     }
   }
 
-  void DestroyAll() {
+  /// Whatever they have been through, a description makes them whole and visible.
+  void ExpectRecovery() {
     meddles = false;
     faults.Restore();
+    Wait(15);  // For downloads to be tried again, and failed ones to be swept.
+    for (const Ref<GRole>& role : roles) {
+      if (!role) continue;
+      role->ChangeAvatarByAvatarModel(Model(Gender::Male, GRole::s_defaultIdList.at(Gender::Male)));
+      AwaitDressed(role);
+      EXPECT_THAT(role->GetAvatarIdList(), testing::UnorderedElementsAreArray(GRole::s_defaultIdList.at(Gender::Male)));
+      for (const auto& renderer : role->GetNode().FindComponents<Renderer>()) EXPECT_TRUE(renderer->IsEnabled());
+    }
+  }
+
+  void DestroyAll() {
     for (const Ref<GRole>& role : std::exchange(roles, {})) {
       if (role) role->Destroy();
     }
@@ -100,6 +120,7 @@ TEST_P(ChurnTest, NothingIsAnsweredTwiceOrLeftBehind) {
     if (Below(15) == 0) UpsetTheNetwork();
     Step(static_cast<int>(Below(6)));
   }
+  ExpectRecovery();
   DestroyAll();
 
   EXPECT_EQ(ObjectTable::LiveCount(), objects);
@@ -108,6 +129,9 @@ TEST_P(ChurnTest, NothingIsAnsweredTwiceOrLeftBehind) {
   ResManager& resources = ResManager::Instance();
   for (const int id : MOTIONS) EXPECT_EQ(resources.LoadAnimationAsync(id)->retainCount(), 0) << id;
   for (const auto& part : parts) EXPECT_EQ(resources.LoadAvatarAsync(part->part_id)->retainCount(), 0) << part->part_id;
+  for (const auto& part : servers.catalogue->mall.faceParts) {
+    EXPECT_EQ(resources.LoadFaceAsync(part.part_id)->retainCount(), 0) << part.part_id;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChurnTest, testing::Values(1, 2, 3));
