@@ -221,8 +221,8 @@ private:
   int m_fetchCount = 0;
   bool m_isReady = false;
   bool m_isHalfUndressed = false;  // A part is off, and what it covered up or displaced is not back yet.
-  bool m_hasInited = false;  // A dressing has completed.
-  bool m_hasOldId = false;   // The last request held an unknown id.
+  bool m_hasInited = false;        // A dressing has completed.
+  bool m_hasOldId = false;         // The last request held an unknown id.
   bool m_isDestroy = false;
 
   static constexpr bool m_enableCloth = false;
