@@ -4,6 +4,7 @@
 #include "avatar/model/avatar_resources.h"
 #include "avatar/shaders/avatar_shaders.h"
 #include "engine/assets/component_types.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/render/shader.h"
 #include "kit/environment/environment_components.h"
@@ -19,6 +20,8 @@
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/plaza/state_plaza_module.h"
+#include "scenes/register/layouts.h"
+#include "scenes/register/register_network.h"
 
 #ifdef KIVO_DEVTOOLS
 #include "devtools/debug_console.h"
@@ -32,6 +35,7 @@ namespace {
 std::vector<AutoRegisterModuleAttribute> Modules() {
   return {
       AutoRegisterModuleAttribute::Of<IStatePlazaModule, StatePlazaModule>(),
+      AutoRegisterModuleAttribute::Of<IRegisterModule, RegisterModule>(),
       AutoRegisterModuleAttribute::Of<IModuleA, ModuleA>(),
       AutoRegisterModuleAttribute::Of<IModuleB, ModuleB>(),
   };
@@ -39,6 +43,8 @@ std::vector<AutoRegisterModuleAttribute> Modules() {
 
 /// The scenes that the host can open: `Scenes::Register("Name", BuildName)`.
 void RegisterScenes() {
+  Scenes::Register("Register", BuildRegisterScene);
+  Scenes::Register("AfterRegister", BuildAfterRegisterScene);
   Scenes::Register("AvatarShotScene", BuildAvatarShotScene);
   Scenes::Register("AIOScene", BuildAIOScene);
   Scenes::Register("AiRobotScene", BuildAiRobotScene);
@@ -53,6 +59,7 @@ void RegisterResources() {
   RegisterSnapshotResources();
   RegisterRobotResources();
   RegisterProfileResources();
+  Resources::RegisterTemplate(NICKNAME_TEMPLATE, BuildNickname);
   ComponentTypes::Register<CommonResources>("CommonResources");
   ComponentTypes::Register<RoomResources>("RoomResources");
   Shader::Register(AvatarShaders());

@@ -35,6 +35,18 @@ std::vector<std::u32string_view> SplitGraphemes(std::u32string_view text) {
   return graphemes;
 }
 
+bool IsWhiteSpace(char32_t character) {
+  const utf8proc_category_t category = utf8proc_category(Code(character));
+  return (character >= U'\t' && character <= U'\r') || character == U'\x85' || category == UTF8PROC_CATEGORY_ZS ||
+         category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+}
+
+std::u32string_view Trimmed(std::u32string_view text) {
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 bool IsBreakingSpace(char32_t character) { return character == U' ' || character == U'\u3000'; }
 
 bool MayBreakBetween(char32_t before, char32_t after) {

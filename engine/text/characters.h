@@ -9,6 +9,12 @@ namespace Velmor {
 /// Splits text into what a reader sees as one character each: a letter with its accents, or a whole emoji.
 std::vector<std::u32string_view> SplitGraphemes(std::u32string_view text);
 
+/// A space of any width, a tab, or anything that ends a line.
+bool IsWhiteSpace(char32_t character);
+
+/// Without the white space at both ends.
+std::u32string_view Trimmed(std::u32string_view text);
+
 /// A space at which a line may end.
 bool IsBreakingSpace(char32_t character);
 

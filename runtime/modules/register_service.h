@@ -14,7 +14,7 @@ public:
   virtual ~IRegisterModule() = default;
 
   /// Saves the new user's profile and answers on the main thread. An empty nickname sends nothing and never answers.
-  virtual void SaveNickname(const std::string& nickname, std::function<void(bool success)> callback, int gender,
+  virtual void SaveNickname(const std::string& nickname, std::function<void(bool success)> callback, uint32_t gender,
                             int64_t birthday) = 0;
 };
 

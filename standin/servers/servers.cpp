@@ -2,6 +2,7 @@
 
 #include "standin/servers/avatar_server.h"
 #include "standin/servers/device_quality.h"
+#include "standin/servers/profile_server.h"
 
 namespace Standin {
 
@@ -9,7 +10,8 @@ Servers::Servers(Faults& faults)
     : cdn(KIVO_CDN_FOLDER, faults),
       catalogue(std::make_unique<Catalogue>(gateway, cdn)),
       outfits(std::make_unique<OutfitServer>(gateway, loggedInUser)),
-      avatars(std::make_unique<AvatarServer>(gateway, loggedInUser, *catalogue, *outfits)) {
+      avatars(std::make_unique<AvatarServer>(gateway, loggedInUser, *catalogue, *outfits)),
+      profiles(std::make_unique<ProfileServer>(gateway, loggedInUser)) {
   ServeDeviceQuality(gateway);
 }
 

@@ -14,6 +14,7 @@ namespace Standin {
 struct Catalogue;
 class OutfitServer;
 class AvatarServer;
+class ProfileServer;
 
 struct Servers {
   /// The CDN serves the sample content of the build.
@@ -29,6 +30,7 @@ struct Servers {
   const std::unique_ptr<Catalogue> catalogue;
   const std::unique_ptr<OutfitServer> outfits;
   const std::unique_ptr<AvatarServer> avatars;
+  const std::unique_ptr<ProfileServer> profiles;
 };
 
 }  // namespace Standin

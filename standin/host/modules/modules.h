@@ -9,11 +9,15 @@ namespace Standin {
 void DefineAppModules(Host& host);
 void DefineQrCodeModule(Host& host);
 void DefineChatModule(Host& host);
+void DefineLoginModule(Host& host);
+void DefineUploadService(Host& host);
 
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
   DefineQrCodeModule(host);
   DefineChatModule(host);
+  DefineLoginModule(host);
+  DefineUploadService(host);
 }
 
 }  // namespace Standin

@@ -1,0 +1,104 @@
+// The model of a block of the plaza's ground.
+#include "kit/look/solids.h"
+#include "scenes/plaza/look/state_plaza_map_block.h"
+
+namespace Kivo {
+namespace {
+
+constexpr float SIDE = 18;
+
+constexpr Color LAWN = Color::Hex(0xa9dc8f);
+constexpr Color PAVING = Color::Hex(0xfbf0e1);
+constexpr Color INLAY = Color::Hex(0xf3dcc6);
+constexpr Color ROSETTE = Color::Hex(0xd9d1ff);
+constexpr Color WOOD = Color::Hex(0xc99a72);
+constexpr Color IRON = Color::Hex(0x5f5a86);
+constexpr Color LAMPLIGHT = Color::Hex(0xfff1bd);
+constexpr Color LEAVES = Color::Hex(0x7ccb86);
+constexpr Color DARK_LEAVES = Color::Hex(0x5db987);
+constexpr Color BLOSSOM = Color::Hex(0xf2afc8);
+constexpr Color PETALS[] = {Color::White(), Color::Hex(0xffd966), Color::Hex(0xff9dbd)};
+
+/// On the ground, so many degrees round from the far side of the circle.
+Vec3 Around(float degrees, float distance) { return AngleAxis(degrees, AXIS_Y) * Vec3(0, 0, -distance); }
+
+/// Each layer lies a little above the one before, and the last at y = 0.
+Solids Ground() {
+  constexpr float LAYER = 0.004f;
+  constexpr std::pair<float, Color> RINGS[] = {{3.3f, INLAY}, {3.1f, PAVING},   {2.1f, INLAY},
+                                               {2, PAVING},   {1.05f, ROSETTE}, {0.9f, Color::White()}};
+  float top = -LAYER * (std::size(RINGS) + 1);
+  Solids ground;
+  ground.Box({0, top - 0.05f, 0}, {SIDE, 0.1f, SIDE}, LAWN);
+  top += LAYER;
+  for (const float turn : {0.0f, 90.0f})
+    ground.Box({0, top - 0.05f, 0}, {1.5f, 0.1f, SIDE}, PAVING, AngleAxis(turn, AXIS_Y));
+  for (const auto& [radius, color] : RINGS) {
+    top += LAYER;
+    ground.Cylinder({0, top - LAYER, 0}, radius, LAYER, color, 72);
+  }
+  return ground;
+}
+
+void AddTree(Solids& park, const Vec3& foot, float size, const Color& leaves) {
+  park.Lathe(foot, {{0.11f * size, -0.05f}, {0.07f * size, 0.2f * size}, {0.06f * size, size}}, WOOD, 10);
+  park.Ball(foot + Vec3(0, 1.45f, 0) * size, Vec3(0.62f, 0.6f, 0.62f) * size, leaves);
+  park.Ball(foot + Vec3(0.4f, 1.12f, 0.12f) * size, Vec3(0.42f, 0.38f, 0.42f) * size, leaves);
+  park.Ball(foot + Vec3(-0.38f, 1.16f, 0.08f) * size, Vec3(0.45f, 0.4f, 0.45f) * size, leaves);
+}
+
+void AddFloweringBush(Solids& park, const Vec3& foot, const Color& petals) {
+  const Vec3 radii(0.42f, 0.32f, 0.36f);
+  const Vec3 center = foot + Vec3(0, 0.1f, 0);
+  park.Ball(center, radii, DARK_LEAVES, 16);
+  for (float flower = 0; flower < 12; ++flower) {
+    park.Ball(center + FromEuler(-14 - 5.5f * flower, 137.5f * flower, 0) * AXIS_Z * radii, Vec3(0.04f), petals, 8);
+  }
+}
+
+void AddLamp(Solids& park, Solids& lights, const Vec3& foot) {
+  park.Lathe(foot, {{0.09f, -0.05f}, {0.08f, 0.14f}, {0.03f, 0.24f}, {0.025f, 1.72f}, {0.08f, 1.78f}}, IRON, 12);
+  lights.Ball(foot + Vec3(0, 1.9f, 0), Vec3(0.15f), LAMPLIGHT);
+}
+
+/// It faces the middle of the circle.
+void AddBench(Solids& park, float degrees) {
+  const auto addPiece = [&](const Vec3& center, const Vec3& size, const Color& color) {
+    const Quat turn = AngleAxis(degrees, AXIS_Y);
+    park.Box(Around(degrees, 2.8f) + turn * center, size, color, turn);
+  };
+  addPiece({0, 0.3f, 0}, {1, 0.05f, 0.34f}, WOOD);
+  for (const float height : {0.44f, 0.57f}) addPiece({0, height, -0.17f}, {1, 0.1f, 0.04f}, WOOD);
+  for (const float side : {-0.4f, 0.4f}) {
+    addPiece({side, 0.13f, 0.12f}, {0.05f, 0.3f, 0.05f}, IRON);
+    addPiece({side, 0.28f, -0.2f}, {0.05f, 0.6f, 0.04f}, IRON);
+  }
+}
+
+}  // namespace
+
+void BuildPlazaBlock(Node& root) {
+  const auto ground = Ground().AddTo(root, "Ground");
+  ground->castsShadows = false;
+  root.AddComponent<StatePlazaMapBlock>()->groundMeshRenderer = ground;
+
+  // The near side stays low, so that nothing stands between a camera and the circle.
+  Solids park;
+  Solids lights;
+  for (const float side : {-1.0f, 1.0f}) {
+    AddLamp(park, lights, Around(side * 19, 3.55f));
+    AddBench(park, side * 42);
+    for (int bush = 0; const float degrees : {29.0f, 43.0f, 57.0f, 123.0f, 140.0f}) {
+      AddFloweringBush(park, Around(side * degrees, 3.85f), PETALS[bush++ % std::size(PETALS)]);
+    }
+    AddTree(park, {side * 2.45f, 0, -5.4f}, 1.15f, side < 0 ? BLOSSOM : LEAVES);
+    AddTree(park, {side * 2.15f, 0, -8.1f}, 0.9f, side < 0 ? DARK_LEAVES : BLOSSOM);
+    AddTree(park, {side * 3.7f, 0, -7.7f}, 1.35f, side < 0 ? LEAVES : DARK_LEAVES);
+    AddTree(park, {side * 5.4f, 0, -4.6f}, 1.2f, LEAVES);
+    AddTree(park, {side * 6.8f, 0, -7.4f}, 1.1f, BLOSSOM);
+  }
+  park.AddTo(root, "Park");
+  lights.AddTo(root, "Lamps", UNLIT_SHADER);
+}
+
+}  // namespace Kivo

@@ -1,0 +1,26 @@
+// The profile service. An update changes the nickname, the gender and the birthday, each if its filter names it.
+#pragma once
+
+#include <map>
+
+#include "kivo/userprofile/userprofile.pb.h"
+#include "standin/servers/gateway.h"
+
+namespace Standin {
+
+class ProfileServer {
+public:
+  using Profile = naxel::kivo::userprofile::Profile;
+
+  /// Commands are taken to come from `user`.
+  ProfileServer(Gateway& gateway, const uint64_t& user);
+  ProfileServer(const ProfileServer&) = delete;
+
+  /// Empty until the user has signed up.
+  Profile& ProfileOf(uint64_t user) { return m_profiles[user]; }
+
+private:
+  std::map<uint64_t, Profile> m_profiles;
+};
+
+}  // namespace Standin
