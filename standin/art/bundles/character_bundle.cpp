@@ -7,6 +7,8 @@
 namespace Standin::Art {
 namespace {
 
+const std::map<std::string_view, Character (*)()> DESIGNS = {{"mascot", Mascot}, {"robot", Robot}};
+
 // They have the names of the avatar's meshes and blend shapes, so that expression tracks find them.
 void AddMeshes(BundleData& bundle, int root, const Character& character, const Rig& rig) {
   const std::vector<int> materials = {Append(bundle.materials, ToonMaterial("M_Character")),
@@ -41,7 +43,7 @@ ClipData Clip(const BundleData& bundle, const Character& character, const Charac
 }  // namespace
 
 BundleData CharacterBundle(const PartRow& row) {
-  const Character character = row.design == "mascot" ? Mascot() : Robot();
+  const Character character = DESIGNS.at(row.design)();
   BundleData bundle;
   const int root = AddTemplate(bundle, Resource::Part(row.id).name);
   bundle.nodes[root].scale = Vec3(character.scale);

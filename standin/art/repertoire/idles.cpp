@@ -39,7 +39,8 @@ Motion Stretch(Gender gender) {
 
 Motion Hum(Gender gender) {
   const Pose rest = Standing(gender).Arms(BEHIND_BACK).Feeling(BLISSFUL);
-  const Pose right = WeightOn(rest, 1).Chest({-2, 10, 9}).Head({-3, 4, 8}), dip = rest.Raised(-0.012f).Head({3, 0, 0});
+  const Pose right = WeightOn(rest, 1).Chest({-2, 10, 9}).Head({-3, 4, 8});
+  const Pose dip = rest.Raised(-0.012f).Head({3, 0, 0});
   return Loop(2.4f, {{0, right}, {0.6f, dip}, {1.2f, right.Mirrored()}, {1.8f, dip}});
 }
 
@@ -74,7 +75,10 @@ struct Gait {
   float seconds;
   // The share of a cycle that a foot is on the ground, and how far it travels there.
   float contact, stride;
-  float footLift, crouch, bounce, lean;
+  float footLift, crouch;
+  // How much higher the hips are over the standing foot: a walker vaults over it, and a runner sinks into it.
+  float bounce;
+  float lean;
   Arm forward, back;
 };
 
@@ -107,14 +111,29 @@ Motion Cycle(Gender gender, const Gait& gait) {
 
 Motion Walk(Gender gender) {
   const Arm arm = Standing(gender).arms[RIGHT];
-  return Cycle(gender, {0.9f, 0.58f, 0.38f, 0.028f, 0.008f, 0.008f, 2, arm.Moved({-0.01f, 0.035f, 0.11f}),
-                        arm.Moved({0.005f, 0.012f, -0.14f})});
+  return Cycle(gender, {.seconds = 0.9f,
+                        .contact = 0.58f,
+                        .stride = 0.38f,
+                        .footLift = 0.028f,
+                        .crouch = 0.008f,
+                        .bounce = 0.008f,
+                        .lean = 2,
+                        .forward = arm.Moved({-0.01f, 0.035f, 0.11f}),
+                        .back = arm.Moved({0.005f, 0.012f, -0.14f})});
 }
 
 Motion Run(Gender gender) {
   const Arm forward{{0.14f, 0.79f, 0.17f}, -AXIS_X, {0.5f, -1, -0.6f}, Vec3(0), FIST};
   const Arm back{{0.21f, 0.65f, -0.04f}, -AXIS_X, {0.4f, 0, -1}, Vec3(0), FIST};
-  return Cycle(gender, {0.6f, 0.34f, 0.36f, 0.15f, 0.02f, -0.02f, 11, forward, back});
+  return Cycle(gender, {.seconds = 0.6f,
+                        .contact = 0.34f,
+                        .stride = 0.36f,
+                        .footLift = 0.15f,
+                        .crouch = 0.02f,
+                        .bounce = -0.02f,
+                        .lean = 11,
+                        .forward = forward,
+                        .back = back});
 }
 
 }  // namespace

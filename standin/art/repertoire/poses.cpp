@@ -148,7 +148,7 @@ Motion Salute(Gender gender) {
 Motion Ponder(Gender gender) {
   const Arm chin{
       {0.06f, 0.87f, 0.17f}, {-0.8f, 0, -0.7f}, {0.2f, -1, 0.3f}, {-0.35f, 0.9f, 0.1f}, {-0.6f, 0.3f, 0.8f, 0.8f}};
-  const Pose pose = WeightOn(Standing(gender), 1).Head({-5, -10, 8}).LeftFoot({{-0.085f, 0, 0.1f}, {30, 4, 0}});
+  const Pose pose = WeightOn(Standing(gender), 1).Head({-5, -10, 8}).LeftFoot({{0.12f, 0, 0.06f}, {0, 30, 0}});
   return StrikeFromRest(gender, pose.RightArm(chin).LeftArm(ACROSS_WAIST).Feeling({.leftCorner = 1, .raisedBrows = 1}));
 }
 

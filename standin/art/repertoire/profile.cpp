@@ -7,16 +7,16 @@ namespace Standin::Art {
 namespace {
 
 constexpr float SILL_HEIGHT = 0.7f;
-const Arm ON_SILL{{0.058f, SILL_HEIGHT + 0.03f, 0.215f}, -AXIS_Y, {1, -0.35f, 0.3f}, {-0.85f, 0.1f, 0.45f}, FLAT};
+const Arm ON_SILL{{0.058f, SILL_HEIGHT + 0.035f, 0.235f}, -AXIS_Y, {1, -0.2f, 0.3f}, {-0.85f, 0.1f, 0.45f}, FLAT};
 
 Pose Upright(Gender gender) { return Standing(gender).Feeling(CONTENT); }
 
 Pose OnSill(Gender gender, float tilt = 0) {
-  const Pose pose = Upright(gender).Hips({-0.002f * tilt, -0.012f, -0.065f}, {20, 0, 0}).Chest({14, 0, tilt * 0.3f});
-  return pose.Head({-31, 0, tilt})
+  const Pose pose = Upright(gender).Hips({-0.002f * tilt, -0.014f, -0.1f}, {27, 0, 0}).Chest({17, 0, tilt * 0.3f});
+  return pose.Head({-42, 0, tilt})
       .LeftFoot({{0.07f, 0, -0.13f}, {28, 0, 0}})
       .Resting(LEFT, ON_SILL)
-      .Resting(RIGHT, ON_SILL.Moved({0.01f, 0.025f, -0.02f}));
+      .Resting(RIGHT, ON_SILL.Moved({0.01f, 0.012f, -0.04f}));
 }
 
 Pose Lying(Gender gender) { return OnSill(gender, gender == Gender::Female ? 8 : -5); }
@@ -31,9 +31,9 @@ Motion Lie(Gender gender) {
 // Notices something to either side, and then the visitor.
 Motion Greet(Gender gender) {
   const Pose rest = Lying(gender);
-  const Pose right = OnSill(gender, 3).Head({-33, 26, -8}).Feeling(CURIOUS);
-  const Pose left = OnSill(gender, -3).Head({-33, -26, 8}).Feeling(CURIOUS);
-  const Arm waving{{0.3f, SILL_HEIGHT + 0.17f, 0.22f}, AXIS_Z, ELBOW_DOWN, {0.2f, 0.9f, 0}, OPEN};
+  const Pose right = OnSill(gender, 3).Head({-40, 22, 6}).Feeling(CURIOUS);
+  const Pose left = OnSill(gender, -3).Head({-40, -22, -6}).Feeling(CURIOUS);
+  const Arm waving{{0.3f, SILL_HEIGHT + 0.155f, 0.22f}, AXIS_Z, ELBOW_DOWN, {0.2f, 0.9f, 0}, OPEN};
   const Pose hello = OnSill(gender, -10).Resting(RIGHT, waving).Feeling(JOYFUL);
   return Once({{0, rest},
                {0.5f, right},
@@ -51,7 +51,7 @@ Motion Greet(Gender gender) {
 // Half way: the hands are on the sill and the trunk is nearly upright.
 Pose PushingOff(Gender gender) {
   const Arm pushing{{0.15f, SILL_HEIGHT + 0.025f, 0.19f}, -AXIS_Y, ELBOW_OUT, {-0.2f, 0, 1}, FLAT};
-  const Pose pose = Upright(gender).Hips({0, -0.012f, -0.035f}, {9, 0, 0}).Chest({4, 0, 0}).Head({-7, 0, 0});
+  const Pose pose = Upright(gender).Hips({0, -0.012f, -0.045f}, {12, 0, 0}).Chest({6, 0, 0}).Head({-12, 0, 0});
   return pose.Resting(LEFT, pushing).Resting(RIGHT, pushing);
 }
 

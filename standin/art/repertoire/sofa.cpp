@@ -6,16 +6,16 @@
 namespace Standin::Art {
 namespace {
 
-// The thighs slope into the cushion, so that a skirt falls over the knees instead of opening towards the camera.
-constexpr Vec3 SEATED{0, SEAT_HEIGHT - 0.445f, 0};
-const Arm ON_CUSHION{{0.2f, SEAT_HEIGHT + 0.135f, 0.04f}, -AXIS_Y, {0.5f, 0, -1}, {0.45f, -0.6f, 0.5f}, FLAT};
+const Arm ON_CUSHION{{0.2f, SEAT_HEIGHT + 0.11f, 0.05f}, -AXIS_Y, {0.5f, 0, -1}, {0.45f, -0.6f, 0.5f}, FLAT};
 const Arm ON_LAP{{0.085f, SEAT_HEIGHT + 0.17f, 0.135f}, -AXIS_Y, ELBOW_OUT, {-0.3f, -0.45f, 0.85f}};
 
 Pose Sitting(Gender gender, Lean chest = Lean(0)) {
   const bool female = gender == Gender::Female;
-  const Foot dangling{{female ? 0.055f : 0.09f, female ? 0.005f : 0.04f, 0.255f}, {4, female ? -5 : 10, 0}};
+  // Her thighs slope into the cushion, so that a skirt falls over the knees instead of opening towards the camera.
+  const Vec3 seated = AXIS_Y * (SEAT_HEIGHT - (female ? 0.45f : 0.48f));
+  const Foot dangling = female ? Foot{{0.055f, 0.01f, 0.255f}, {4, -5, 0}} : Foot{{0.105f, 0.075f, 0.26f}, {0, 16, 0}};
   const Arm& arm = female ? ON_LAP : ON_CUSHION;
-  const Pose pose = Pose().At(SEAT).Hips(SEATED, {-3, 0, 0}).Chest(chest + Lean(6, 0, 0)).Feet(dangling);
+  const Pose pose = Pose().At(SEAT).Hips(seated, {-3, 0, 0}).Chest(chest + Lean(6, 0, 0)).Feet(dangling);
   return pose.Resting(LEFT, arm).Resting(RIGHT, arm).Head({-3, 0, 0}).Feeling(CONTENT);
 }
 
@@ -44,15 +44,14 @@ Motion Sit(Gender gender) {
 Motion Type(Gender gender) {
   const Arm onKeys{KEYBOARD + Vec3(0.075f, 0.06f, -0.07f), -AXIS_Y, ELBOW_OUT, {-0.2f, -0.1f, 1}, CUPPED};
   const Pose typing = Sitting(gender, {3, 0, 0})
-                          .Feet({{0.062f, 0.02f, 0.24f}, {4, 0, 0}})
+
                           .Resting(LEFT, onKeys)
                           .Resting(RIGHT, onKeys)
                           .Head({1, -5, 0})
                           .Feeling(ABSORBED);
   const Pose thinking = typing.Head({-12, 10, 8}).Feeling({.oh = 0.6f, .raisedBrows = 0.8f});
-  return Loop(
-             4.8f,
-             {{0, typing}, {2.5f, typing.Head({2, 6, 2})}, {3, thinking}, {3.6f, thinking}, {4, typing.Feeling(HAPPY)}})
+  const Pose lineEnd = typing.Head({2, 6, 2});
+  return Loop(4.8f, {{0, typing}, {2.5f, lineEnd}, {3, thinking}, {3.6f, thinking}, {4, typing.Feeling(HAPPY)}})
       .With([](Pose& pose, float time) {
         const float busy = 1 - During(2.8f, 3.8f, time);
         for (Side side : {LEFT, RIGHT}) {

@@ -53,19 +53,21 @@ Shape PuffyHeart() {
   return heart.Add(Ball({0.04f, 0.04f, 0.019f}, {0.014f, 0.01f, 0.003f}).Fill(Plain(0xffffff).Outlined(0)));
 }
 
-// Over a sleeper from the waist down, with its top turned back.
+// Over a sleeper from the chest down, with its top turned back.
 Shape Blanket() {
   const Paint white = Plain(0xfffaf2);
-  Shape blanket = Ball(Vec3(0), {0.29f, 0.33f, 0.25f}, 0.42f, 48).Keep(Above(-0.11f)).Fill(Plain(0xbfd9f7));
-  blanket.Fill(white, Beyond(AXIS_X * -0.2f, -AXIS_X));
+  Shape blanket = Ball(Vec3(0), {0.37f, 0.33f, 0.29f}, 0.55f, 56).Keep(Above(-0.13f)).Fill(Plain(0xbfd9f7));
+  blanket.Fill(white, Beyond(AXIS_X * -0.26f, -AXIS_X));
   for (const Vec2& at : {Vec2(-0.12f, 0.17f), Vec2(0.09f, 0.19f), Vec2(-0.02f, 0.05f), Vec2(0.19f, 0.05f),
                          Vec2(-0.13f, -0.04f), Vec2(0.09f, -0.05f)}) {
     blanket.Add(
         Applique(Cushion(Star(0.032f), 0.003f).Move(AXIS_Z * 0.001f), blanket, {at, 0}).Fill(white.Outlined(0)));
   }
   return blanket.Warp([](Vec3 p) {
-    const float hem = 0.014f * Sin(1500 * p.x) * Ramp(0.1f, -0.11f, p.y);
-    return Vec3(p.x, p.y * (1 - 0.3f * Ramp(-0.05f, 0.3f, p.x) - 0.15f * Ramp(-0.1f, -0.3f, p.x)) + hem, p.z + hem);
+    const float hem = 0.014f * Sin(1500 * p.x) * Ramp(0.1f, -0.13f, p.y);
+    // Highest over the knees, where it has to clear the widest skirt.
+    const float height = 0.9f + 0.1f * Bump((p.x - 0.08f) / 0.25f) - 0.2f * Ramp(0.15f, 0.37f, p.x);
+    return Vec3(p.x, (p.y > 0 ? p.y * height : p.y) + hem, p.z + hem);
   });
 }
 
@@ -76,7 +78,7 @@ std::vector<Actor> Actors() {
       {"Bubble", "type", Bubble, [=](float, float) { return Moment{BUBBLE}; }},
       {"Blanket", "sleep", Blanket,
        [](float time, float seconds) {
-         return Moment{SEAT + Vec3(0.2f, SEAT_HEIGHT + 0.02f + 0.004f * Swing(time, seconds), 0.03f)};
+         return Moment{SEAT + Vec3(0.15f, SEAT_HEIGHT + 0.02f + 0.004f * Swing(time, seconds), 0.03f)};
        },
        true},
       {"Heart", "poke", PuffyHeart,

@@ -51,7 +51,7 @@ Image PoseSheet(Studio& studio) {
     Perform(studio, mannequin, row.id, 0.99f);
     const Color backdrop = Color::Hex(BACKDROPS[pictures.size() % std::size(BACKDROPS)]);
     pictures.push_back(studio.Photograph(
-        {.width = 330, .height = 480, .target = {0, 0.74f, 0}, .span = 1.7f, .background = backdrop}));
+        {.width = 330, .height = 480, .target = {0, 0.77f, 0}, .span = 1.76f, .background = backdrop}));
     mannequin->DestroyNow();
   }
   return ContactSheet(pictures, 6);
@@ -61,16 +61,17 @@ Image RoomSheet(Studio& studio) {
   struct Still {
     int room, left, right;
     float share;
+    int outfit;
   };
-  constexpr Still STILLS[] = {{31001, 100168, 100171, 0.55f},
-                              {31002, 100176, 100167, 0.2f},
-                              {31002, 100164, 100163, 0.38f},
-                              {31001, 100174, 100173, 0.3f}};
+  constexpr Still STILLS[] = {{31001, 100168, 100171, 0.55f, 0},
+                              {31002, 100176, 100167, 0.2f, 1},
+                              {31002, 100164, 100163, 0.38f, 2},
+                              {31001, 100174, 100173, 0.3f, 5}};
   std::vector<Image> pictures;
-  for (int turn = 0; const Still& still : STILLS) {
+  for (const Still& still : STILLS) {
     const Ref<Node> room = studio.Instantiate(Resource::Room(still.room));
     for (int id : {still.left, still.right}) {
-      const Ref<Node> mannequin = Cast(studio, FindMotion(id).gender, turn);
+      const Ref<Node> mannequin = Cast(studio, FindMotion(id).gender, still.outfit);
       mannequin->SetParent(room);
       Perform(studio, mannequin, id, still.share);
       // A copy for each, since an animator that takes a new clip lets go of what the last one drove.
@@ -79,7 +80,6 @@ Image RoomSheet(Studio& studio) {
     }
     pictures.push_back(studio.Photograph({990, 660, {0, 0.66f, -0.3f}, 1.8f, 0, 10, Color::Hex(0xf3f4f8)}));
     room->DestroyNow();
-    ++turn;
   }
   return ContactSheet(pictures, 2);
 }

@@ -72,12 +72,13 @@ Shape Ball(Vec3 centre, Vec3 radii, float boxiness, int sides) {
 
 Shape Block(Vec3 centre, Vec3 halfSize, Vec3 rounding) {
   // A ball whose eighths are pulled apart. The first and the last row close the bottom and the top.
-  constexpr int STEPS = 6, COLUMNS = 4 * (STEPS + 1), ROWS = 2 * (STEPS + 1) + 1;
-  Shape block = Sheet(COLUMNS, ROWS, [&](float u, float v) {
-    const int column = Step(u, COLUMNS) % COLUMNS, row = Step(v, ROWS), quarter = column / (STEPS + 1);
-    const bool upper = row > STEPS + 1;
-    if (row == 0 || row == ROWS) return centre + AXIS_Y * (upper ? halfSize.y : -halfSize.y);
-    const float around = 90.0f * (column - quarter) / STEPS, up = 90.0f * (row - (upper ? 2 : 1)) / STEPS - 90;
+  const int steps = Clamp(2 + static_cast<int>(40 * std::max(rounding.x, rounding.z)), 2, 8);
+  const int columns = 4 * (steps + 1), rows = 2 * (steps + 1) + 1;
+  Shape block = Sheet(columns, rows, [&](float u, float v) {
+    const int column = Step(u, columns) % columns, row = Step(v, rows), quarter = column / (steps + 1);
+    const bool upper = row > steps + 1;
+    if (row == 0 || row == rows) return centre + AXIS_Y * (upper ? halfSize.y : -halfSize.y);
+    const float around = 90.0f * (column - quarter) / steps, up = 90.0f * (row - (upper ? 2 : 1)) / steps - 90;
     const Vec3 corner{quarter < 2 ? 1 : -1, upper ? 1 : -1, quarter % 3 == 0 ? 1 : -1};
     return centre + corner * (halfSize - rounding) +
            rounding * Vec3(Sin(around) * Cos(up), Sin(up), Cos(around) * Cos(up));
