@@ -42,9 +42,9 @@ Solids Ground() {
 
 void AddTree(Solids& park, const Vec3& foot, float size, const Color& leaves) {
   park.Lathe(foot, {{0.11f * size, -0.05f}, {0.07f * size, 0.2f * size}, {0.06f * size, size}}, WOOD, 10);
-  park.Ball(foot + Vec3(0, 1.45f, 0) * size, Vec3(0.62f, 0.6f, 0.62f) * size, leaves);
-  park.Ball(foot + Vec3(0.4f, 1.12f, 0.12f) * size, Vec3(0.42f, 0.38f, 0.42f) * size, leaves);
-  park.Ball(foot + Vec3(-0.38f, 1.16f, 0.08f) * size, Vec3(0.45f, 0.4f, 0.45f) * size, leaves);
+  park.Ball(foot + Vec3(0, 1.45f, 0) * size, Vec3(0.62f, 0.6f, 0.62f) * size, leaves, 32);
+  park.Ball(foot + Vec3(0.4f, 1.12f, 0.12f) * size, Vec3(0.42f, 0.38f, 0.42f) * size, leaves, 32);
+  park.Ball(foot + Vec3(-0.38f, 1.16f, 0.08f) * size, Vec3(0.45f, 0.4f, 0.45f) * size, leaves, 32);
 }
 
 void AddFloweringBush(Solids& park, const Vec3& foot, const Color& petals) {

@@ -22,7 +22,7 @@ std::shared_ptr<Texture> DrawTitle(std::string_view text, const Color& ink, cons
     sketch.Write(text, {.size = 84, .bold = true}, Rect::Between(offset, offset + TITLE_SIZE), color);
   };
   // The edge is the text itself, written all the way round, and heavier below.
-  constexpr float STAMPS = 20;
+  constexpr float STAMPS = 32;
   for (float stamp = 0; stamp < STAMPS; ++stamp) {
     const float angle = 2 * PI * stamp / STAMPS;
     write({7 * std::cos(angle), 9 * std::sin(angle) - 2}, edge);

@@ -100,7 +100,7 @@ Ref<MeshRenderer> AddSkyline(Node& parent) {
   Solids town;
   Solids windows;
   town.Box({0, -0.1f, -19}, {60, 0.1f, 22}, Color::Hex(0xa9dc8f));
-  for (float x = -9; x <= 9; x += 0.6f) town.Ball({x, 0.05f, -9}, {0.45f, 0.4f, 0.35f}, Color::Hex(0x74c58a), 12);
+  for (float x = -9; x <= 9; x += 0.6f) town.Ball({x, 0.05f, -9}, {0.45f, 0.4f, 0.35f}, Color::Hex(0x74c58a));
   for (const House& house : {House{0, -13, {1.35f, 2.05f}, 0xf0e2cb, 0xff9a8b},
                              {1.6f, -13.4f, {1.25f, 1.5f}, 0xeecbd6, 0x8f82f5},
                              {-1.65f, -13.4f, {1.3f, 1.5f}, 0xc8daef, 0x6fb0f0},
