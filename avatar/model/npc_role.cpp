@@ -1,15 +1,10 @@
 #include "avatar/model/npc_role.h"
 
 #include "avatar/assets/res_manager.h"
+#include "avatar/model/animation/completion_events.h"
 #include "runtime/log/log.h"
 
 namespace Kivo {
-namespace {
-
-/// The share of a clip's length at which it counts as complete.
-constexpr float COMPLETION_POINT = 0.95f;
-
-}  // namespace
 
 void NPCRole::InitInfo(int npcId, bool isUserCenter) {
   m_npcId = npcId;
@@ -40,10 +35,7 @@ void NPCRole::PrepareView() {
   m_viewGo->GetOrAddComponent<ExternalNpcAnimEvent>()->SetGRoleAnimator(*this);
   if (!m_animator->Controller()) return Log::i(TAG, "the animator has no controller,m_demoId:{0}", m_npcId);
 
-  m_animator->ClearEvents();
-  for (const auto& [slot, clip] : m_animator->Controller()->Slots()) {
-    if (clip) m_animator->AddEvent(slot, {COMPLETION_POINT * clip->Length(), ExternalNpcAnimEvent::COMPLETE_EVENT});
-  }
+  ResetCompletionEvents(*m_animator, AnimationWarpType::Loop);
   m_animator->Advance(0);
   m_animator->SetFloat("Speed", 1);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "avatar/assets/resource_request.h"
+#include "avatar/model/animation/animation_types.h"
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 
@@ -56,8 +57,6 @@ private:
 /// Sits on a character's model, and passes the events of its clips up to the character.
 class ExternalNpcAnimEvent : public Component, public AnimationEventReceiver {
 public:
-  static constexpr char COMPLETE_EVENT[] = "OnAnimationComplete";
-
   void SetGRoleAnimator(NPCRole& role) { _mNpcRole = role; }
 
   void OnAnimationEvent(const AnimationEvent& event) override {

@@ -1,4 +1,5 @@
-// The light of the companion views, which is the same in all so that an avatar looks alike on each of the host's pages.
+// The light of the views that are laid over the host's own pages: the same in all, so that an avatar looks alike on
+// each.
 #pragma once
 
 #include "engine/render/light.h"

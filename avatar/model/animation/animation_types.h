@@ -23,6 +23,9 @@ constexpr AnimationWarpType WarpTypeOf(int loopCount) {
   return loopCount == LOOP_FOREVER ? AnimationWarpType::Loop : AnimationWarpType::Once;
 }
 
+/// The event that a clip sends when it counts as complete.
+inline constexpr char COMPLETE_EVENT[] = "OnAnimationComplete";
+
 /// The share of a clip's length at which it counts as complete.
 constexpr float CompletionShare(AnimationWarpType mode) { return mode == AnimationWarpType::Fill ? 0.99f : 0.95f; }
 

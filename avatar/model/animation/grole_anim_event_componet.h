@@ -9,7 +9,6 @@ namespace Pellix {
 class GRoleAnimEventComponet : public Component, public AnimationEventReceiver {
 public:
   static constexpr char START_EVENT[] = "OnAnimationStart";
-  static constexpr char COMPLETE_EVENT[] = "OnAnimationComplete";
 
   void SetGRoleAnimator(GRoleAnimator& animator) { m_roleAnimator = animator; }
 

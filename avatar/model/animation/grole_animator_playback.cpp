@@ -98,7 +98,7 @@ void GRoleAnimator::SetCurrentAnimation(const Contents& contents) {
   const float completeTime = contents.body->Length() * CompletionShare(m_warpType);
   m_animator->SetClip(slot, contents.body);
   m_animator->AddEvent(slot, {.time = 0, .function = GRoleAnimEventComponet::START_EVENT});
-  m_animator->AddEvent(slot, {.time = completeTime, .function = GRoleAnimEventComponet::COMPLETE_EVENT});
+  m_animator->AddEvent(slot, {.time = completeTime, .function = COMPLETE_EVENT});
   AnimLog(Format("completeEvent time: {0}", completeTime));
 }
 

@@ -26,6 +26,20 @@ std::string MotionText(const StateInfo& state) {
 
 void Answer(const StateInfo& state, bool finished) { CallIfSet(state.ExtraActionInfo.BizCallback, finished); }
 
+/// Answers false when it is dropped unused. A motion's answer is passed from queue to routine to player, and each of
+/// those can be destroyed with the scene or the avatar.
+class OwedAnswer {
+public:
+  explicit OwedAnswer(VelmorCallback<bool> callback) : m_callback(std::move(callback)) {}
+  OwedAnswer(const OwedAnswer&) = delete;
+  ~OwedAnswer() { Give(false); }
+
+  void Give(bool finished) { CallIfSet(std::exchange(m_callback, nullptr), finished); }
+
+private:
+  VelmorCallback<bool> m_callback;
+};
+
 /// Null for an id without a bundle: the player refuses that at once, where a download would be retried for a minute.
 ResourceRequestPtr<AnimationClip> Preload(int animationId) {
   if (GConfigManager::Instance().GetAnimationUrl(std::to_string(animationId)).empty()) return nullptr;
@@ -113,7 +127,8 @@ void RoomSceneAnim::PlayAnimationByAction(const AIOAnimationModel& animationMode
   const auto role = FindState(std::to_string(animationModel.uid));
   const int id = role && role->Role ? animationModel.TargetGenderActionId(role->Role->GetGender()) : 0;
   if (id == 0) return CallIfSet(callback, false);
-  SetStateType(role->uin, Motion, {id, std::move(callback)});
+  const auto answer = std::make_shared<OwedAnswer>(std::move(callback));
+  SetStateType(role->uin, Motion, {id, [answer](bool finished) { answer->Give(finished); }});
 }
 
 void RoomSceneAnim::StopAnimationByAction(const AIOAnimationModel& animationModel, RoomAnimStateType animStateType) {
@@ -167,6 +182,8 @@ void RoomSceneAnim::CheckAndPlayNextStateAnimation(const std::shared_ptr<RoleSta
   if (verdict == ActionVerdict::SameAction) Note("CheckAndPlayNextStateAnimation, same ActionId, ignore");
   // A poke that is not played has nothing to load, and must not keep the other avatar waiting.
   if (target.Type == Poke) role->DoubleActionReady = verdict != ActionVerdict::Play;
+  // Nor must an avatar without a gender, which has no action for any state.
+  if (verdict == ActionVerdict::NoAction && target.Type != Motion) role->FirstActionReady = true;
   if (verdict != ActionVerdict::Play) return Answer(target, false);
 
   role->CurAction = next;

@@ -34,7 +34,8 @@ public:
   void SetStateType(const std::string& uin, RoomAnimStateType stateType, ExtraAnimationInfo extraInfo = {});
   /// Has both avatars play the poke, and calls back with `uin` at once.
   void PlayPoke(const std::string& uin, const std::function<void(const std::string&)>& callback);
-  /// Answers once: true when the motion has played to its end, false when it is refused, replaced or cannot be had.
+  /// Answers once: true when the motion has played to its end, false when it is refused, replaced or cannot be had,
+  /// or when the pair is destroyed under it.
   void PlayAnimationByAction(const AIOAnimationModel& animationModel, VelmorCallback<bool> callback);
   /// Only logged: a motion plays to its end.
   void StopAnimationByAction(const AIOAnimationModel& animationModel, RoomAnimStateType animStateType);

@@ -76,14 +76,15 @@ void GRoleMeshPhysics::TraceTargetMesh(GRole& role, const MeshData& mesh) {
     const std::optional<float> distance =
         DistanceToSurface(mesh, RayFrom(*rest, GetTraceDirection(entry.traceDirection)), entry.bone);
     Log::d(TAG, "{0} ({1}) hit:{2} best:{3}", entry.bone, bone->Name(), distance.has_value(), distance.value_or(REACH));
-    Slide(*bone, distance.value_or(0));
+    Slide(*bone, distance);
   }
 }
 
 /// In the parent's space, so that the bag lies alike on an avatar of any size.
-void GRoleMeshPhysics::Slide(Node& bone, float offset) {
+void GRoleMeshPhysics::Slide(Node& bone, std::optional<float> distance) {
+  const float offset = distance.value_or(0);
   const float last = std::exchange(m_lastOffsetDic[bone.Name()], offset);
-  Log::d(TAG, "{0} last:{1} new:{2} moves:{3}", bone.Name(), last, offset, offset - last);
+  Log::d(TAG, "hit:{0} {1} last:{2} new:{3} moves:{4}", distance.has_value(), bone.Name(), last, offset, offset - last);
   bone.SetLocalPosition(bone.LocalPosition() + bone.LocalRotation() * -AXIS_Z * (offset - last));
 }
 

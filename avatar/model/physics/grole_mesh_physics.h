@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -34,7 +35,7 @@ public:
 
 private:
   void TraceTargetMesh(GRole& role, const MeshData& mesh);
-  void Slide(Node& bone, float offset);
+  void Slide(Node& bone, std::optional<float> distance);
 
   /// How far each bone, by name, stands behind its place of rest.
   std::unordered_map<std::string, float> m_lastOffsetDic;

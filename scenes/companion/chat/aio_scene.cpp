@@ -60,7 +60,8 @@ Routine AIOScene::InitRoomScene(Ref<AIOScene> scene, int eHomeTheme, VelmorCallb
   const auto request = ResManager::Instance().LoadAioRoomAsync(RoomUtils::GetAioFrontRoomId(eHomeTheme), "");
   co_await request;
   Note("InitRoomScene, request.errCode: {0}", request->getErrCode());
-  if (!scene || request->getErrCode() != request->CODE_SUCCESS) co_return CallIfSet(callback, false);
+  const bool isWanted = scene && scene->m_roomSceneId == eHomeTheme;
+  if (!isWanted || request->getErrCode() != request->CODE_SUCCESS) co_return CallIfSet(callback, false);
 
   const std::shared_ptr<Template> room = GetTargetFrontSceneAsset(*request);
   Note("InitRoomScene, gameObj: {0}", room ? room->name : "");
@@ -129,11 +130,12 @@ void AIOScene::StartStateAnimation() {
   _animManager = GetNode().AddComponent<RoomSceneAnim>();
   for (const Ref<GRole>& role : {m_left, m_right}) {
     role->SetErrorCallback(nullptr);  // From here on a failed dressing leaves what is worn.
-    _animManager->CallAfter(PLACE_AT_THE_LATEST, [this, role] {
-      if (role && RoomSceneAnim::OnOutOfScreenPos(*role)) _animManager->RefreshRolePos(role->uin, true);
-    });
+    // Its position cannot tell whether it has been placed: a change of size moves that too.
+    const auto placeAnyway = [this, uin = role->uin] { _animManager->RefreshRolePos(uin, true); };
+    _animManager->CallAfter(PLACE_AT_THE_LATEST, placeAnyway, role->uin);
   }
   const auto place = [this](const std::string& uin, int /*actionId*/, bool isMotion) {
+    _animManager->CancelCalls(uin);
     _animManager->RefreshRolePos(uin, isMotion);
   };
   _animManager->Init(m_roomSceneId, *m_left, *m_right, m_foregroundAnimator, place);

@@ -34,7 +34,8 @@ public:
 
   // These two run on the loader, so that they answer even when the scene is closed meanwhile; hence the Ref.
 
-  /// Replaces the front room. Answers false, and keeps the old one, when the theme's cannot be had.
+  /// Replaces the front room. Answers false, and keeps the old one, when the theme's cannot be had or another theme
+  /// has been asked for meanwhile.
   static Routine InitRoomScene(Ref<AIOScene> scene, int eHomeTheme, VelmorCallback<bool> callback);
   /// Replaces the pair: the right avatar comes first. Answers true once both are ready and there is a room, however
   /// long that takes; false when there are not two, when one fails to load, or when they are replaced in their turn.
@@ -45,7 +46,7 @@ public:
   std::vector<int> GetAvatarGender(const std::vector<int64_t>& uids) const;
   void ChangeAvatars(const std::vector<AIOAvatarModel>& avatarModels);
 
-  /// Answers once for each animation, when it has ended or is refused.
+  /// Answers once for each animation, when it has ended, is refused, or loses its avatar.
   void PlayAnimation(const std::vector<AIOAnimationModel>& animations, const VelmorCallback<bool>& callback);
   /// Answers only when there is no state animation.
   void StopAnimation(const std::vector<AIOAnimationModel>& animations, const VelmorCallback<bool>& callback);

@@ -139,13 +139,14 @@ void UserCenterManager::SetPlayAnimationErrorCallback() {
 
 bool UserCenterManager::PlayAvatarAnimation(ProfileMotion motion, int loopCount, Answer begin, Answer complete) {
   if (!CheckIsCanPlayAnim()) return false;
-  _isPlayingCasualAction = false;
   SetPlayAnimationErrorCallback();
   if (const std::optional<int> id = AnimationIdFor(motion)) {
     Log::d(Tag, "_gRole.GetGender() is {0}, play animation id: {1}, loop count: {2}", _gRole->GetGender(), *id,
            loopCount);
     _gRole->animator->PlayAnimation(*id, loopCount, 0, std::move(begin), std::move(complete));
   }
+  // Only now: a scrub that this play ends may ask for an idle, which is refused and would stay marked as running.
+  _isPlayingCasualAction = false;
   return true;
 }
 
@@ -164,7 +165,8 @@ bool UserCenterManager::PlayAvatarManualAnimation(ProfileMotion motion, float ra
   _isPlayingCasualAction = false;
   SetPlayAnimationErrorCallback();
   if (const std::optional<int> id = AnimationIdFor(motion)) {
-    Log::d(Tag, "_gRole.GetGender() is {0}, play manual animation id: {1}  radio：{2}", _gRole->GetGender(), *id, radio);
+    Log::d(Tag, "_gRole.GetGender() is {0}, play manual animation id: {1}  radio：{2}", _gRole->GetGender(), *id,
+           radio);
     if (*id == _gRole->animator->CurrentAnimationId()) {
       _gRole->animator->ManualUpdateAnimation(*id, radio);
     } else {

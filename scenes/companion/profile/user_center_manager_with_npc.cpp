@@ -1,6 +1,7 @@
 #include "scenes/companion/profile/user_center_manager_with_npc.h"
 
 #include "avatar/assets/res_manager.h"
+#include "avatar/model/animation/completion_events.h"
 #include "runtime/log/log.h"
 #include "scenes/companion/profile/mascot_controller.h"
 #include "scenes/companion/profile/user_center_npc_anim_event.h"
@@ -132,7 +133,7 @@ void UserCenterManagerWithNpc::StopAvatarAnimation() {
 
 void UserCenterManagerWithNpc::PlayNpcAvatarAnim(int animId, AnimationWarpType warpType) {
   if (!_npcAnimator || animId == m_curPlayLoopAnimId) return;
-  ParseAnimClips(warpType);
+  ResetCompletionEvents(*_npcAnimator, warpType);
   _npcAnimator->Advance(0);
   _npcAnimator->Play(MascotController::StateOf(animId));
   _npcAnimator->speed = 1;
@@ -142,23 +143,13 @@ void UserCenterManagerWithNpc::PlayNpcAvatarAnim(int animId, AnimationWarpType w
 
 void UserCenterManagerWithNpc::PlayManualAnim(int animId, float radio) {
   if (!_npcAnimator) return;
-  ParseAnimClips(Manual);
+  ResetCompletionEvents(*_npcAnimator, Manual);
   _npcAnimator->Advance(0);
   if (animId == FemaleLyingToIdleActionID || animId == FemaleIdleToLyingActionID) {
     _npcAnimator->Play(MascotController::StateOf(animId), radio);
   }
   _npcAnimator->speed = 0;
   m_curPlayLoopAnimId = 0;
-}
-
-void UserCenterManagerWithNpc::ParseAnimClips(AnimationWarpType warpType) {
-  _npcAnimator->ClearEvents();
-  if (!_npcAnimator->Controller()) return;
-  for (const auto& [slot, ownClip] : _npcAnimator->Controller()->Slots()) {
-    if (const std::shared_ptr<AnimationClip> clip = _npcAnimator->Clip(slot)) {
-      _npcAnimator->AddEvent(slot, {clip->Length() * CompletionShare(warpType), UserCenterNpcAnimEvent::COMPLETE_EVENT});
-    }
-  }
 }
 
 void UserCenterManagerWithNpc::OnAnimationComplete(int /*seq*/) {
@@ -170,14 +161,9 @@ void UserCenterManagerWithNpc::OnAnimationComplete(int /*seq*/) {
       _isPlayingCasualAction = false;
       m_isCanPlayCasual = true;
       break;
-    case FemaleIdleToLyingActionID:
-      PlayNpcAvatarAnim(FemaleIdleActionID, Loop);
-      break;
-    case FemaleLyingToIdleActionID:
-      PlayNpcAvatarAnim(FemaleZoomInActionID, Loop);
-      break;
-    default:
-      break;
+    case FemaleIdleToLyingActionID: PlayNpcAvatarAnim(FemaleIdleActionID, Loop); break;
+    case FemaleLyingToIdleActionID: PlayNpcAvatarAnim(FemaleZoomInActionID, Loop); break;
+    default: break;
   }
 }
 

@@ -44,7 +44,6 @@ private:
   Routine LoadNpcAvatarCoroutine();
   void PlayNpcAvatarAnim(int animId, AnimationWarpType warpType);
   void PlayManualAnim(int animId, float radio);
-  void ParseAnimClips(AnimationWarpType warpType);
 
   /// Held for as long as the page lives.
   RetainedRequest<Template> m_npcRequest;

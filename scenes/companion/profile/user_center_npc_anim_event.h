@@ -8,12 +8,11 @@ namespace Kivo {
 
 class UserCenterNpcAnimEvent : public Component, public AnimationEventReceiver {
 public:
-  static constexpr char COMPLETE_EVENT[] = "OnAnimationComplete";
-
   void SetGRoleAnimator(UserCenterManager& manager) { m_userCenterManager = manager; }
 
   void OnAnimationEvent(const AnimationEvent& event) override {
-    if (m_userCenterManager && event.function == COMPLETE_EVENT) m_userCenterManager->OnAnimationComplete(event.argument);
+    if (m_userCenterManager && event.function == COMPLETE_EVENT)
+      m_userCenterManager->OnAnimationComplete(event.argument);
   }
 
 private:

@@ -13,10 +13,11 @@ constexpr int MALE_ENTRY = 100046;
 constexpr int FEMALE_ENTRY = 100031;
 constexpr int SAMPLES = 8;
 
+/// One that is not dressed would give a blank picture.
 Ref<GRole> FindStandingRole() {
   for (const Ref<Node>& root : Scenes::AllRoots()) {
     for (const Ref<GRole>& role : root->FindComponents<GRole>()) {
-      if (role->IsLive()) return role;
+      if (role->IsLive() && role->isReady()) return role;
     }
   }
   return nullptr;
@@ -32,8 +33,7 @@ void AvatarShotForAiRobot::Expose(HostMethods<AvatarShotForAiRobot>& methods) {
 
 void AvatarShotForAiRobot::StartEnter(int animId) {
   Log::d(Tag, "StartEnter,{0}", animId);
-  // A hidden page must not take the avatar of the scene in front, and one that is still coming would give a blank
-  // picture.
+  // A hidden page must not take the avatar of the scene in front, and an entry that is under way ends in a reveal.
   if (!IsLive() || m_entry.IsRunning()) return;
   if (FindStandingRole()) return Reveal();
   Log::d(Tag, "gRole is not ready");

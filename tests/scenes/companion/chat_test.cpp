@@ -116,6 +116,18 @@ TEST_F(Chat, ThePairWaitsForARoomAndAFailedRoomLeavesTheOldOne) {
   EXPECT_TRUE(scene->FrontScene->Child(0)->IsActive());
 }
 
+TEST_F(Chat, ARoomThatComesLateDoesNotReplaceANewerOne) {
+  faults.Hold("*/roomscene31001");
+  Open();
+  const int earlier = Ask("AIOLoader.InitRoomScene", {THEME});
+  EXPECT_EQ(InitRoom(THEME + 1), "True");
+  const Ref<Node> room = scene->FrontScene->Child(0);
+  faults.Restore();
+  EXPECT_EQ(Await(earlier).text, "False");
+  Step();
+  EXPECT_TRUE(room);
+}
+
 TEST_F(Chat, AnythingButAPairLeavesNoAvatar) {
   OpenWithPair();
   for (const char* list : {R"([{"uid":1}])", R"([{"uid":1},{"uid":2},{"uid":3}])", "[]"}) {
@@ -177,11 +189,53 @@ TEST_F(Chat, AvatarsWhoseActionsDoNotComeArePlacedAfterThreeSeconds) {
   Open();
   InitRoom();
   Await(AskAvatars());
-  Wait(2.8f);
+  Wait(2.5f);
   EXPECT_TRUE(RoomSceneAnim::OnOutOfScreenPos(*Left()));
+  Resize(2, 0);
   Wait(0.4f);
   EXPECT_FLOAT_EQ(Left()->GetNode().Position().x, 0.44f);
   EXPECT_FLOAT_EQ(Right()->GetNode().Position().x, -0.44f);
+}
+
+TEST_F(Chat, AvatarsThatHaveBeenPlacedStayWhereTheyAre) {
+  OpenWithPair();
+  Wait(4);
+  EXPECT_FLOAT_EQ(Left()->GetNode().Position().x, 0);
+}
+
+TEST_F(Chat, AMotionAnswersFalseOnceWhenItsPairIsReplacedOrClosed) {
+  OpenWithPair();
+  const auto askMotion = [this] { return Ask("AIOLoader.PlayAnimation", {USER_MOTION}); };
+  const auto replacePair = [this] { ASSERT_EQ(Await(AskAvatars()).text, "True"); };
+
+  const int queued = askMotion();
+  replacePair();
+
+  faults.Hold("*/animation100046");
+  const int loading = askMotion();
+  Wait(1);
+  replacePair();
+  faults.Restore();
+
+  const int playing = askMotion();
+  AwaitActions({OFFLINE_AND_ONLINE.first, 100046});
+  CloseScene("AIOScene");
+  for (const int motion : {queued, loading, playing}) EXPECT_THAT(AnswerTexts(motion), ElementsAre("False"));
+
+  OpenScene("AIOScene");
+  InitRoom();
+  replacePair();
+  askMotion();
+  Step(5);
+  EXPECT_NO_THROW(Stop());
+}
+
+TEST_F(Chat, AFriendWithoutAGenderDoesNotHoldUpTheUser) {
+  servers.avatars->AvatarOf(FRIEND).set_gender(static_cast<int>(Gender::NoGender));
+  Open();
+  InitRoom();
+  ASSERT_EQ(Await(AskAvatars()).text, "True");
+  EXPECT_EQ(Call("AIOLoader.PlayAnimation", {USER_MOTION}), "True");
 }
 
 TEST_F(Chat, RefusesEveryCallWhileAnotherSceneIsActive) {

@@ -96,6 +96,22 @@ TEST_F(Robot, NeverRevealsAnAvatarThatIsNotDressed) {
   EXPECT_FALSE(Silhouette(image->GetTexture()->ToImage()).IsEmpty());
 }
 
+TEST_F(Robot, AnEntryThatHidingThePageCutShortStartsOver) {
+  faults.Hold(GET_OWN_AVATAR);
+  Open();
+  StartEnter();
+  OpenScene("AvatarShotScene");
+  StartEnter();
+  EXPECT_THAT(Avatars(), SizeIs(1)) << "a hidden page makes none";
+  CloseScene("AvatarShotScene");
+
+  StartEnter();
+  EXPECT_EQ(Reveals(), 0);
+  faults.Restore();
+  AwaitReveal();
+  EXPECT_FALSE(Silhouette(image->GetTexture()->ToImage()).IsEmpty());
+}
+
 TEST_F(Robot, RevealsTheAvatarWithoutAMotionThatCannotBeHad) {
   faults.Fail("*/animation100046");
   Open();

@@ -38,7 +38,8 @@ void MotionCaptureBridge::OnStart() {
 }
 
 void MotionCaptureBridge::LoadTuvik() {
-  if (npcManager) npcManager->LoadTuvik();
+  // A hidden page would release its character, and could not create the mascot.
+  if (npcManager && IsLive()) npcManager->LoadTuvik();
 }
 
 void MotionCaptureBridge::OnAvatarLoaded(Node& mascot) {

@@ -1,6 +1,6 @@
 // Makes the mascot's face follow a face tracker. It sits above the mascot in the profile page's scene, and prepares
-// itself whenever a mascot has loaded. The tracker is the host's, as is the camera it needs: while the page is in
-// front, this is the host module "MotionCaptureBridge", which takes frames at whatever rate they come.
+// itself whenever a mascot has loaded. The tracker is the host's, as is the camera it needs: on the page that was
+// last in front, this is the host module "MotionCaptureBridge", which takes frames at whatever rate they come.
 #pragma once
 
 #include <map>
@@ -41,7 +41,7 @@ public:
 
   /// Poses the face. A frame that cannot be used is logged, and the face stays as it is.
   void UpdateAvatarInfo(const Face& face, const Body& body, int frameIndex);
-  /// Has the page show the mascot.
+  /// Has the page show the mascot, unless it is hidden.
   void LoadTuvik();
 
 protected:

@@ -60,6 +60,20 @@ TEST_F(ProfileLoading, RecreatesAnAvatarWhoseGenderHasChanged) {
   EXPECT_EQ(Avatar()->GetGender(), Gender::Female);
 }
 
+TEST_F(ProfileLoading, RecreatesAnAvatarThatAChangeOfOutfitLeftUnready) {
+  Show(HER);
+  const Ref<GRole> first = Avatar();
+  auto& dresses = *servers.avatars->AvatarOf(HER).mutable_dresses();
+  const auto worn = std::exchange(dresses, servers.avatars->AvatarOf(HER + 2).dresses());
+  faults.Hold("*/avatar9*");
+  Outcome(Request(HER));
+  ASSERT_FALSE(first->isReady());
+
+  dresses = worn;
+  EXPECT_EQ(Outcome(Request(HER)), YES);
+  EXPECT_FALSE(first);
+}
+
 TEST_F(ProfileLoading, AnswersFalseOnceWhenADescriptionCannotBeHad) {
   Show(HER);
   faults.Fail(DESCRIPTIONS);

@@ -52,6 +52,14 @@ TEST_F(ProfileMascot, AnswersFalseWhenItsLoadFailsOrIsStopped) {
   EXPECT_EQ(Outcome(Request(SELF, NPC)), YES);
 }
 
+TEST_F(ProfileMascot, DoesNotCostAHiddenPageItsAvatar) {
+  Show(HER);
+  Cover();
+  Invoke("MotionCaptureBridge.LoadTuvik");
+  CloseScene("Cover");
+  EXPECT_TRUE(Avatar());
+}
+
 TEST_F(ProfileMascot, PlaysItsStatesByTheHeight) {
   Show(SELF, NPC);
   EXPECT_EQ(Player()->Controller()->name, "TuvikAnimateController");

@@ -69,6 +69,15 @@ TEST_F(ProfileMotionsTest, ScrubsTheTransitionAsFarAsThePageIsPulled) {
   AwaitMotion(CASUAL);
 }
 
+TEST_F(ProfileMotionsTest, ComesToRestAfterAQuickPullBeyondTheBand) {
+  Show(HER);
+  for (const float pull : {0.08f, 0.2f, 0.0f}) {
+    Tell("SetUIHeight", {REST + pull});
+    Step();
+  }
+  EXPECT_EQ(Motion(), IDLE);
+}
+
 TEST_F(ProfileMotionsTest, PlaysTheWholeTransitionsForFlicks) {
   Show(HER);
   Wait(1);
