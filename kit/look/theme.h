@@ -10,7 +10,6 @@ namespace Kivo::Theme {
 
 /// What is to be tapped next, and what is selected.
 inline constexpr Color ACCENT = Color::Hex(0x6b5cf6);
-inline constexpr Color ACCENT_WASH = Color::Hex(0xece9ff);
 inline constexpr Color MALE = Color::Hex(0x3d9bff);
 inline constexpr Color FEMALE = Color::Hex(0xff6b9d);
 
@@ -20,6 +19,8 @@ inline constexpr Color QUIET_TEXT = Color::Hex(0x77738f);
 inline constexpr Color PAPER = Color::White();
 inline constexpr Color WELL = Color::Hex(0xf4f3f9);
 inline constexpr Color SHADOW = Color::Hex(0x3b2f80, 0.14f);
+/// Multiplies the colour of a control while a finger is on it.
+inline constexpr Color PRESSED_TINT{0.88f, 0.87f, 0.93f, 1};
 /// Behind an avatar.
 inline constexpr Color BACKDROP_TOP = Color::Hex(0xdcd9ff);
 inline constexpr Color BACKDROP_BOTTOM = Color::Hex(0xfff3ef);

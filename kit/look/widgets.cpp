@@ -13,7 +13,6 @@ namespace {
 
 constexpr float SHADOW_REACH = 28;
 constexpr float SHADOW_DROP = 8;
-constexpr Color PRESSED_TINT{0.88f, 0.87f, 0.93f, 1};
 
 class Spin : public Component {
 protected:

@@ -13,6 +13,11 @@ Node& Provide(Ref<Node>& node, const char* name) {
 
 }  // namespace
 
+RoutineHandle AliveFactory::StartLastingRoutine(Routine routine) {
+  struct LastingRoutines : Component {};
+  return KeepAlive<LastingRoutines>()->StartRoutine(std::move(routine));
+}
+
 Node& AliveFactory::AliveObject() {
   static Ref<Node> node;
   return Provide(node, "AliveObject");

@@ -16,6 +16,10 @@ public:
     return AliveObject().GetOrAddComponent<T>();
   }
 
+  /// For a routine that must go on while its scene is hidden behind another. It does not end with the component that
+  /// it belongs to: that stops it in OnDestroy.
+  static RoutineHandle StartLastingRoutine(Routine routine);
+
 private:
   static Node& AliveObject();
 };

@@ -3,9 +3,11 @@
 
 #include "avatar/model/grole_manager.h"
 #include "engine/core/device.h"
+#include "engine/core/time.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/bridge/native_ui.h"
 #include "runtime/log/log.h"
+#include "runtime/objects/alive_factory.h"
 #include "runtime/quality/global_quality_manager.h"
 #include "runtime/scenes/scene_loader.h"
 
@@ -33,21 +35,17 @@ void Register::OnStart() {
 
   m_male = CreateAvatar(Gender::Male, m_maleModel);
   m_female = CreateAvatar(Gender::Female, m_femaleModel);
-  StartRoutine(ShowAvatarOnceLoaded());
+  m_opening = AliveFactory::StartLastingRoutine(ShowAvatarOnceLoaded());
   Log::i(TAG, "Start, m_birthday:{0}, m_nickname:{1}", m_birthday, m_nickname);
-}
-
-// A scene that opens in front of this one ends its routines. The loading is taken up again afterwards, and a save
-// that had not yet got beyond its routine is given up.
-
-void Register::OnEnable() {
-  if (m_isLoading) StartRoutine(ShowAvatarOnceLoaded());
-  if (std::exchange(m_isWaitingForShotRole, false)) SetSaving(false);
 }
 
 void Register::OnPause(bool paused) { Log::d(TAG, "paused:{0}", paused); }
 
-void Register::OnDestroy() { Log::d(TAG, "quit"); }
+void Register::OnDestroy() {
+  Log::d(TAG, "quit");
+  m_opening.Stop();
+  m_save.Stop();
+}
 
 void Register::WireControls() {
   suitRegisterCommonButton->InitButtonView([this] { OpenQuickStep(); });
@@ -72,18 +70,13 @@ Ref<GRole> Register::CreateAvatar(Gender gender, const RegisterSelectedModel& pr
 }
 
 Routine Register::ShowAvatarOnceLoaded() {
-  m_isLoading = true;
-  const RoutineHandle indicator = StartRoutine(ShowLoadingLater());
-  co_await Until{[this] { return m_male->isReady() && m_female->isReady(); }};
-  m_isLoading = false;
-  indicator.Stop();
+  const double quietUntil = Time::Now() + QUIET_LOADING_SECONDS;
+  while (!m_male->isReady() || !m_female->isReady()) {
+    loadingUI->SetActive(Time::HasReached(quietUntil));
+    co_await NextFrame{};
+  }
   loadingUI->SetActive(false);
   ShowAvatar();
-}
-
-Routine Register::ShowLoadingLater() {
-  co_await Seconds{QUIET_LOADING_SECONDS};
-  loadingUI->SetActive(true);
 }
 
 void Register::ShowAvatar() {
@@ -115,6 +108,7 @@ void Register::OpenQuickStep() {
 }
 
 void Register::LeaveQuickStep() {
+  if (const auto picker = Picker()) picker->StopWaiting();
   ShowStep(false);
   m_male->changeAvatar(m_maleModel.dressIds, true);
   m_female->changeAvatar(m_femaleModel.dressIds, true);
@@ -132,7 +126,7 @@ void Register::ShowStep(bool fourth) {
 
 void Register::OnSelectSuitClicked() {
   Log::i(TAG, "OnSelectSuitClicked");
-  StartRoutine(SaveAvatarShotPic());
+  SaveAvatarShotPic();
   ReportClick("em_kivo_clothe_btn", OutfitParameter());
 }
 

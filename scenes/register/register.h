@@ -58,7 +58,6 @@ public:
 
 protected:
   void OnCreate() override;
-  void OnEnable() override;
   void OnStart() override;
   void OnPause(bool paused) override;
   void OnDestroy() override;
@@ -70,7 +69,6 @@ private:
   void WireControls();
   Ref<GRole> CreateAvatar(Gender gender, const RegisterSelectedModel& preset);
   Routine ShowAvatarOnceLoaded();
-  Routine ShowLoadingLater();
   void ShowAvatar();
   void OnGenderChosen(Gender gender);
   void OpenQuickStep();
@@ -92,7 +90,8 @@ private:
   std::string OutfitParameter() const;
 
   // register_save.cpp
-  Routine SaveAvatarShotPic();
+  void SaveAvatarShotPic();
+  Routine SaveOnceShotRoleIsLoaded();
   Routine LoadShotRole();
   void SaveAvatar(const Outcome& callback);
   void SaveAvatarPng(std::function<void(const std::string& path)> saveAvatarComplete);
@@ -108,7 +107,7 @@ private:
 
   Ref<GRole> m_male;
   Ref<GRole> m_female;
-  bool m_isLoading = false;
+  RoutineHandle m_opening;
   /// What each gender wears on the first step.
   RegisterSelectedModel m_maleModel;
   RegisterSelectedModel m_femaleModel;
@@ -117,10 +116,10 @@ private:
   int m_lastSelectedIndex = 0;
   std::optional<std::string> m_lastDresses;
 
-  /// A double of the avatar as it was when the last save began, which poses for the pictures out of sight.
+  /// A double of the avatar as it was chosen when the last save began, which poses for the pictures out of sight.
   Ref<GRole> m_shotRole;
   bool m_hasShotRoleFailed = false;
-  bool m_isWaitingForShotRole = false;
+  RoutineHandle m_save;
   bool m_isSaving = false;
 };
 

@@ -45,6 +45,7 @@ struct GenderSwitches {
 
   Ref<RegisterGenderTab> Add(const Parent& parent, Alignment where, Vec2 inset) const {
     const auto button = MakeControl<Button>(AddPicture(parent, "Gender", At(where, inset, SWITCH_SIZE), female));
+    button->pressedTint = PRESSED_TINT;
     const auto tab = Attach<RegisterGenderTab>(button);
     tab->button = button;
     tab->maleSprite = male;

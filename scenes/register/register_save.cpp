@@ -13,6 +13,7 @@
 #include "runtime/bridge/native_ui.h"
 #include "runtime/bridge/orbel.h"
 #include "runtime/log/log.h"
+#include "runtime/objects/alive_factory.h"
 #include "scenes/register/register.h"
 #include "scenes/register/register_network.h"
 
@@ -50,15 +51,17 @@ void OnProfileSaved(bool success) {
 
 }  // namespace
 
-Routine Register::SaveAvatarShotPic() {
+void Register::SaveAvatarShotPic() {
   Log::d(TAG, "SaveAvatarShotPic start");
-  if (m_isSaving) co_return Log::d(TAG, "SaveAvatar isSaving");
+  if (m_isSaving) return Log::d(TAG, "SaveAvatar isSaving");
   Log::d(TAG, "SaveAvataring");
   SetSaving(true);
+  m_save = AliveFactory::StartLastingRoutine(SaveOnceShotRoleIsLoaded());
+}
 
-  m_isWaitingForShotRole = true;
+Routine Register::SaveOnceShotRoleIsLoaded() {
   co_await LoadShotRole();
-  m_isWaitingForShotRole = false;
+  co_await Until{[this] { return IsLive(); }};  // Behind another scene there is nothing to photograph.
   Log::d(TAG, "SaveAvatarShotPic avatar create finished");
   SaveAvatar([this](bool success) { OnAvatarSaved(success); });
 }
@@ -68,11 +71,21 @@ Routine Register::LoadShotRole() {
   if (const Ref<GRole> earlier = std::exchange(m_shotRole, nullptr)) earlier->Destroy();
   if (ShownRole()->GetAvatarIdList().empty()) co_return;  // It has never been dressed.
 
+  // An outfit that is still on its way is the one that the user has confirmed, not the one that is worn meanwhile.
+  std::vector<int> awaitedOutfit;
+  if (const auto picker = Picker(); picker && !ShownRole()->isReady()) awaitedOutfit = picker->Selected().dressIds;
+
   m_shotRole = GRoleManager::Instance().CreateGRoleByModel(ShownRole()->GetAvatarModel());
   m_shotRole->GetNode().SetPosition(OUT_OF_SIGHT);
   m_hasShotRoleFailed = false;
   m_shotRole->SetErrorCallback(Guarded(this, [this] { m_hasShotRoleFailed = true; }));
-  co_await Until{[this] { return m_hasShotRoleFailed || (m_shotRole->isReady() && m_shotRole->isPhysicsReady()); }};
+  const Until settled{
+      [this] { return m_hasShotRoleFailed || (m_shotRole->isReady() && m_shotRole->isPhysicsReady()); }};
+  co_await settled;
+  if (!awaitedOutfit.empty() && !m_hasShotRoleFailed) {
+    m_shotRole->changeAvatar(awaitedOutfit, true);
+    co_await settled;
+  }
   co_await NextFrame{};
 }
 

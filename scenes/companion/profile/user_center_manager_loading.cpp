@@ -42,9 +42,7 @@ void UserCenterManager::FinishRequest(bool success) {
 }
 
 /// Not on this component, whose routines would end when the page is hidden.
-void UserCenterManager::StartLoad(Routine load) {
-  m_loadRoutine = AliveFactory::KeepAlive<MainHandler>()->StartRoutine(std::move(load));
-}
+void UserCenterManager::StartLoad(Routine load) { m_loadRoutine = AliveFactory::StartLastingRoutine(std::move(load)); }
 
 /// Binds a late callback to the present request.
 template <class Callback>

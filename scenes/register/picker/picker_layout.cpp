@@ -17,6 +17,7 @@ Ref<Element> AddCellTemplate(const Parent& parent) {
   const auto face = Hidden(AddPlate(parent, "Preset", At(Left, {0, 0}, CELL_SIZE), WELL, CELL_RADIUS));
   const auto cell = Attach<RegisterSelectedCell>(face);
   cell->button = MakeControl<Control>(face);
+  cell->button->pressedTint = PRESSED_TINT;
 
   const auto mark = AddPlate(face, "Selected", Fill(), ACCENT.WithAlpha(0.1f), CELL_RADIUS);
   AddPlate(mark, "Frame", Fill(), ACCENT, CELL_RADIUS)->SetOutline(4);
@@ -28,9 +29,9 @@ Ref<Element> AddCellTemplate(const Parent& parent) {
   cell->iconImage->takesHits = false;
   cell->iconImage->SetEnabled(false);
 
-  const auto veil = Hidden(AddPlate(face, "Loading", Fill(4), PAPER.WithAlpha(0.7f), CELL_RADIUS - 4));
-  AddSpinner(veil, "Spinner", Sized(56, 56));
-  cell->loading = veil->GetNode();
+  const auto disc = Hidden(AddCard(face, "Loading", Sized(88, 88), Plate::ROUND));
+  AddSpinner(disc, "Spinner", Sized(56, 56));
+  cell->loading = disc->GetNode();
   return ElementOf(face);
 }
 

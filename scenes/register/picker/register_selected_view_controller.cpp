@@ -2,6 +2,7 @@
 
 #include "avatar/assets/res_manager.h"
 #include "runtime/log/log.h"
+#include "runtime/objects/alive_factory.h"
 
 namespace Kivo {
 namespace {
@@ -16,9 +17,9 @@ void RegisterSelectedViewController::InitViewController(Ref<GRole> role, int sel
   m_selectedIndex = selectedIndex;
   m_changePartCallBack = std::move(changePartCallBack);
   m_atlas = ResManager::Instance().LoadMallIconAsync(OUTFIT_ICONS);
+  StopWaiting();
   RefreshBaseUI();
-  m_iconLoading.Stop();
-  m_iconLoading = StartRoutine(ShowOnceIconsAreLoaded());
+  m_iconLoading = AliveFactory::StartLastingRoutine(ShowOnceIconsAreLoaded());
 }
 
 void RegisterSelectedViewController::ChangeRole(Ref<GRole> role) {
@@ -26,6 +27,11 @@ void RegisterSelectedViewController::ChangeRole(Ref<GRole> role) {
   m_role = std::move(role);
   StartShowBaseUI();
   Pick(m_selectedIndex);
+}
+
+void RegisterSelectedViewController::StopWaiting() {
+  m_iconLoading.Stop();
+  m_dressing.Stop();
 }
 
 Routine RegisterSelectedViewController::ShowOnceIconsAreLoaded() {
@@ -47,9 +53,9 @@ void RegisterSelectedViewController::Pick(int index) {
 
 void RegisterSelectedViewController::ChangePart() {
   if (m_selectedIndex < 0 || m_selectedIndex >= std::ssize(Models())) return Log::d(TAG, "ChangePart index error");
-  m_role->changeAvatar(Models()[m_selectedIndex].dressIds, true);
+  m_role->changeAvatar(Selected().dressIds, true);
   m_dressing.Stop();
-  m_dressing = StartRoutine(ReportOnceWorn());
+  m_dressing = AliveFactory::StartLastingRoutine(ReportOnceWorn());
 }
 
 Routine RegisterSelectedViewController::ReportOnceWorn() {

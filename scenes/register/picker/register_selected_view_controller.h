@@ -21,6 +21,14 @@ public:
   void ChangeRole(Ref<GRole> role);
   /// While it is false, taps are ignored.
   void SetCanChangePart(bool canChangePart) { m_selectedView->SetCanChangePart(canChangePart); }
+  /// For when the user leaves it: a pick that is not worn by now is never reported.
+  void StopWaiting();
+
+  /// Worn or not. The picker must have been started.
+  const RegisterSelectedModel& Selected() const { return Models().at(m_selectedIndex); }
+
+protected:
+  void OnDestroy() override { StopWaiting(); }
 
 private:
   const RegisterSelectedModels& Models() const { return RegisterUtils::GetSelectedModels(m_role->GetGender()); }

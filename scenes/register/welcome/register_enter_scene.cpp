@@ -7,6 +7,7 @@
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/bridge/orbel.h"
 #include "runtime/log/log.h"
+#include "runtime/objects/alive_factory.h"
 
 namespace Kivo {
 namespace {
@@ -36,7 +37,7 @@ bool RegisterEnterScene::IsDaytime() {
 void RegisterEnterScene::OnStart() {
   ReportPage("pgin", PROFILE_PAGE);
   Quality::Current().Settings().shadowResolution = 4096;
-  StartRoutine(Open());
+  m_sequence = AliveFactory::StartLastingRoutine(Open());
   Log::i(TAG, "Start");
 }
 
@@ -47,7 +48,7 @@ void RegisterEnterScene::OnPause(bool paused) {
 
 void RegisterEnterScene::OnDestroy() {
   Log::d(TAG, "quit, m_isStartAnimation:{0}", m_isStartAnimation);
-  ReportAnimationEnd(false);
+  m_sequence.Stop();
 }
 
 Routine RegisterEnterScene::Open() {
@@ -55,7 +56,8 @@ Routine RegisterEnterScene::Open() {
   m_role->SetErrorCallback(Guarded(this, [this] { m_hasRoleFailed = true; }));
   m_role->GetNode().SetParent(registerRoot);
   m_role->SetVisible(true);
-  co_await Until{[this] { return m_role->isReady() || m_hasRoleFailed; }};
+  // It begins only in front, since the map is laid for the main camera.
+  co_await Until{[this] { return IsLive() && (m_role->isReady() || m_hasRoleFailed); }};
 
   // The host waits for the end of the sequence, so that plays even without an avatar.
   if (m_hasRoleFailed) std::exchange(m_role, nullptr)->Destroy();

@@ -51,6 +51,7 @@ public:
 protected:
   void OnStart() override;
   void OnPause(bool paused) override;
+  void OnDisable() override { ReportAnimationEnd(false); }
   void OnDestroy() override;
 
 private:
@@ -64,6 +65,8 @@ private:
   /// Three for a male avatar, and then three for any other.
   static constexpr int m_idleRangeAnim[] = {100001, 100005, 100006, 100002, 100007, 100008};
 
+  /// The host waits for its end, so it goes on behind a scene that opens in front of this one.
+  RoutineHandle m_sequence;
   Ref<GRole> m_role;
   bool m_hasRoleFailed = false;
   bool m_isStartAnimation = false;

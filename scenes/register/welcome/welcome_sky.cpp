@@ -23,7 +23,7 @@ public:
   Ref<MeshRenderer> windows;
 
 protected:
-  void OnEnable() override {
+  void OnCreate() override {
     const bool daytime = RegisterEnterScene::IsDaytime();
     day->SetActive(daytime);
     evening->SetActive(!daytime);

@@ -7,8 +7,8 @@
 
 namespace Kivo {
 
-/// Inactive. When it is activated it takes the look of the day or of the evening, and gives that to `sun` and to the
-/// scene's ambient light too.
+/// Inactive. When it is first activated it takes the look of the day or of the evening, and gives that to `sun` and to
+/// the scene's ambient light too.
 Ref<Node> AddWelcomeSky(Node& parent, const Ref<Camera>& camera, const Ref<Light>& sun);
 
 }  // namespace Kivo

@@ -57,6 +57,37 @@ TEST_F(Picker, OfQuickTapsTheLastWinsAndItsCellShowsLoadingUntilItIsWorn) {
   EXPECT_FALSE(IsShown("Preset2/Loading"));
 }
 
+TEST_F(Picker, WhatArrivesBehindAnotherSceneIsThereAfterwards) {
+  const auto arriveUnseen = [this] {
+    OpenScene("AvatarShotScene");
+    faults.Restore();
+    Wait(1);
+    CloseScene("AvatarShotScene");
+  };
+  faults.Hold("*/mallicon2");
+  OpenSignUp();
+  Tap("QuickPick");
+  arriveUnseen();
+  ASSERT_TRUE(IsShown("Preset2/Icon"));
+
+  faults.Hold("*/avatar9*");
+  Tap("Preset2");
+  arriveUnseen();
+  EXPECT_FALSE(IsShown("Preset2/Loading"));
+}
+
+TEST_F(Picker, APickThatIsLeftBehindIsNotReported) {
+  OpenQuickStep();
+  faults.Hold("*/avatar9*");
+  Tap("Preset2");
+  Tap("Back");
+  faults.Restore();
+  AwaitDressed();
+  Tap("QuickPick");
+  Tap("Confirm");
+  EXPECT_THAT(TakeReportLines().back(), testing::HasSubstr(R"("accessories_id":null)"));
+}
+
 TEST_F(Picker, TheRowRestsAtOneOfItsEnds) {
   OpenQuickStep();
   const auto row = Scenes::FindNode("Presets")->GetComponent<ScrollView>();

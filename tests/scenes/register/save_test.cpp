@@ -179,16 +179,38 @@ TEST_F(Save, ConfirmingBeforeThereIsAnAvatarFailsAndLocksNothing) {
   ExpectPickingAndConfirmingToWork();
 }
 
-TEST_F(Save, ASceneThatOpensInFrontOfItLocksNothing) {
+TEST_F(Save, AnOutfitThatIsStillOnItsWayIsTheOneThatIsStored) {
   OpenQuickStep();
-  ForgetParts();
   faults.Hold("*/avatar9*");
-  Tap("Confirm");
-  OpenScene("AvatarShotScene");
+  for (const char* button : {"Preset1", "Confirm", "Back"}) Tap(button);
+  Wait(1);
   faults.Restore();
-  CloseScene("AvatarShotScene");
-  EXPECT_FALSE(IsShown("Saving"));
+  EXPECT_EQ(AwaitOutcome(), SAVED);
+  EXPECT_TRUE(IsStored(Preset(Female, 1)));
+}
+
+TEST_F(Save, NoOtherOutfitIsStoredForOneThatCannotBeLoaded) {
+  OpenQuickStep();
+  faults.Fail("*/avatar9*");
+  Tap("Preset1");
+  ExpectFailure(AVATAR_FAILED);
+  EXPECT_THAT(Commands(SAVE_AVATAR), IsEmpty());
+  faults.Restore();
   ExpectPickingAndConfirmingToWork();
+}
+
+TEST_F(Save, ASceneThatOpensInFrontAtAnyMomentOnlyDelaysIt) {
+  OpenQuickStep();
+  for (int frames = 0; frames < 16; frames += 3) {
+    SCOPED_TRACE(frames);
+    Tap("Confirm");
+    Step(frames);
+    OpenScene("AvatarShotScene");
+    Wait(1);
+    CloseScene("AvatarShotScene");
+    ASSERT_EQ(AwaitOutcome(), SAVED);
+    EXPECT_NEAR(InkShare(Uploaded(AwaitCall("UploadService.upload"))), 0.25, 0.15);
+  }
 }
 
 TEST_F(Save, ClosingTheSceneAtAnyMomentOfItIsSafe) {
@@ -200,6 +222,22 @@ TEST_F(Save, ClosingTheSceneAtAnyMomentOfItIsSafe) {
   }
   Wait(5);
   EXPECT_FALSE(Scenes::FindComponent<GRole>());
+}
+
+TEST_F(Save, AnAnswerThatComesAfterTheSceneHasClosedGoesNoFurther) {
+  for (const char* held : {"UploadService.upload", SAVE_AVATAR}) {
+    faults.Hold(held);
+    OpenQuickStep();
+    Tap("Confirm");
+    Wait(5);
+    CloseScene("Register");
+    faults.Restore();
+    Wait(5);
+  }
+  EXPECT_EQ(Calls("UploadService.*").size(), 2u);
+  EXPECT_EQ(Commands(SAVE_AVATAR).size(), 1u);
+  EXPECT_THAT(Commands(UPDATE_PROFILE), IsEmpty());
+  EXPECT_THAT(Calls("CommonUI.showToast"), IsEmpty());
 }
 
 TEST_F(Save, WithoutANicknameOnlyTheAvatarIsStored) {

@@ -82,6 +82,34 @@ TEST_F(Welcome, APauseReportsTheGuideAsIncompleteOnceAndItGoesOn) {
   EXPECT_THAT(TakeReportLines(), ElementsAre("imp_end" + GUIDE + "0", LEFT_HOME, SIGNED_UP));
 }
 
+TEST_F(Welcome, ASceneInFrontPutsOffItsBeginningButNotItsEnd) {
+  faults.Hold("*/avatar9*");
+  OpenWelcome();
+  OpenScene("AvatarShotScene");
+  faults.Restore();
+  Wait(5);
+  EXPECT_THAT(TakeReportLines(), ElementsAre("pgin dt_pgid=pg_kivo_set_per_info"));
+  CloseScene("AvatarShotScene");
+  AwaitPlaza();
+  TakeReports();
+
+  OpenScene("AvatarShotScene");
+  AwaitCall("LoginModule.setProfileDone");
+  CloseScene("AvatarShotScene");
+  Wait(5);
+  EXPECT_THAT(TakeReportLines(), ElementsAre("imp_end" + GUIDE + "0", LEFT_HOME, SIGNED_UP));
+  EXPECT_EQ(Calls("LoginModule.setProfileDone").size(), 1u);
+}
+
+TEST_F(Welcome, ClosingItEndsTheSequence) {
+  OpenWelcome();
+  AwaitPlaza();
+  CloseScene("AfterRegister");
+  Wait(5);
+  EXPECT_EQ(TakeReportLines().back(), "imp_end" + GUIDE + "0");
+  EXPECT_THAT(Calls("LoginModule.setProfileDone"), IsEmpty());
+}
+
 TEST_F(Welcome, QuittingReportsTheGuideAsIncomplete) {
   OpenWelcome();
   AwaitPlaza();
