@@ -62,14 +62,14 @@ endfunction()
 # kivo_benchmark(dependency...)
 # One executable of the current folder's benchmarks. Their figures mean something in a release build only.
 function(kivo_benchmark)
-  find_package(benchmark REQUIRED)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/bench ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${folder}_bench)
   kivo_folder_sources(sources)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} bench_support benchmark::benchmark_main)
+  add_dependencies(benchmarks ${name})
 endfunction()
 
 # Adds the nearest folders below the current one that have a CMakeLists.txt.

@@ -243,4 +243,13 @@ void ResManager::Clean() {
   manager.CleanMallIconResource();
 }
 
+int ResManager::RetainTotal() const {
+  int total = 0;
+  for (const Cache* cache :
+       {&m_roomeReqDic, &m_aioRoomReqDic, &m_avatarReqDic, &m_faceReqDic, &m_animationReqDic, &m_mallIconReqDic}) {
+    for (const auto& [id, request] : *cache) total += request->retainCount();
+  }
+  return total;
+}
+
 }  // namespace Kivo

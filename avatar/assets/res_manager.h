@@ -82,6 +82,9 @@ public:
   /// Sweeps parts and animations, and destroys the icons.
   static void Clean();
 
+  /// The retains of all requests together. It goes back to what it was when their holders have gone.
+  int RetainTotal() const;
+
 protected:
   void OnStart() override;
 

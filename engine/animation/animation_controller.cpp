@@ -16,6 +16,17 @@ AnimationController::AnimationController(std::string controllerName, std::vector
       }
     }
   }
+  // So that a frame looks nothing up by name.
+  for (AnimationLayer& layer : m_layers) {
+    for (AnimationState& state : layer.states) {
+      for (BlendStop& stop : state.blend) stop.slotIndex = SlotIndex(stop.slot);
+    }
+  }
+}
+
+int AnimationController::SlotIndex(std::string_view slot) const {
+  const auto found = m_slots.find(slot);
+  return found == m_slots.end() ? -1 : static_cast<int>(std::distance(m_slots.begin(), found));
 }
 
 }  // namespace Velmor

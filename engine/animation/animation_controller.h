@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -23,6 +24,8 @@ public:
   const std::vector<AnimationLayer>& Layers() const { return m_layers; }
   /// Every slot that a state names, with the clip it starts with or null.
   const Clips& Slots() const { return m_slots; }
+  /// A slot's place among them; -1 when there is none of this name.
+  int SlotIndex(std::string_view slot) const;
 
 private:
   std::vector<AnimationLayer> m_layers;

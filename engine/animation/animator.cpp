@@ -51,7 +51,7 @@ void Animator::SetController(std::shared_ptr<AnimationController> controller) {
   m_controller = std::move(controller);
   m_slots.clear();
   if (m_controller) {
-    for (const auto& [slot, clip] : m_controller->Slots()) m_slots[slot].clip = clip;
+    for (const auto& [slot, clip] : m_controller->Slots()) m_slots.push_back({.clip = clip});
   }
   Restart();
 }
@@ -63,7 +63,7 @@ void Animator::Rebind() {
 
 void Animator::Restart() {
   m_pose.Reset();
-  for (auto& [name, slot] : m_slots) {
+  for (Slot& slot : m_slots) {
     if (slot.clip) slot.binding = m_pose.Bind(*slot.clip);
   }
   m_triggers.clear();
@@ -73,13 +73,13 @@ void Animator::Restart() {
 }
 
 Animator::Slot* Animator::FindSlot(std::string_view slot) {
-  const auto found = m_slots.find(slot);
-  return found == m_slots.end() ? nullptr : &found->second;
+  const int index = SlotIndex(slot);
+  return index < 0 ? nullptr : &m_slots[index];
 }
 
 std::shared_ptr<AnimationClip> Animator::Clip(std::string_view slot) const {
-  const auto found = m_slots.find(slot);
-  return found == m_slots.end() ? nullptr : found->second.clip;
+  const int index = SlotIndex(slot);
+  return index < 0 ? nullptr : m_slots[index].clip;
 }
 
 void Animator::SetClip(std::string_view slot, std::shared_ptr<AnimationClip> clip) {
@@ -102,7 +102,7 @@ void Animator::ClearEvents(std::string_view slot) {
 }
 
 void Animator::ClearEvents() {
-  for (auto& [name, slot] : m_slots) slot.events.clear();
+  for (Slot& slot : m_slots) slot.events.clear();
 }
 
 bool Animator::Play(std::string_view state, float normalizedTime, int layer) {
@@ -179,8 +179,7 @@ float Animator::Slot::Length() const { return clip ? std::max(clip->Length(), 1e
 Animator::Mix Animator::MixOf(const AnimationState& state) const {
   const auto slotOf = [this](const BlendStop& stop) {
     static const Slot EMPTY;
-    const auto found = m_slots.find(stop.slot);
-    return found == m_slots.end() ? &EMPTY : &found->second;
+    return stop.slotIndex < 0 ? &EMPTY : &m_slots[stop.slotIndex];
   };
   const float value = state.blend.size() > 1 ? GetFloat(state.blendParameter) : 0;
   const auto above = std::ranges::upper_bound(state.blend, value, {}, &BlendStop::threshold);

@@ -113,6 +113,7 @@ private:
     double time;
   };
 
+  int SlotIndex(std::string_view slot) const { return m_controller ? m_controller->SlotIndex(slot) : -1; }
   Slot* FindSlot(std::string_view slot);
   const LayerPlayer::Playback* Current(int layer) const;
   Mix MixOf(const AnimationState& state) const;
@@ -128,7 +129,8 @@ private:
   void CollectEvents(size_t layer, LayerPlayer::Playback& playback, std::vector<DueEvent>& due) const;
 
   std::shared_ptr<AnimationController> m_controller;
-  std::map<std::string, Slot, std::less<>> m_slots;
+  /// In the controller's order.
+  std::vector<Slot> m_slots;
   std::map<std::string, float, std::less<>> m_floats;
   LayerPlayer::Triggers m_triggers;
   std::vector<LayerPlayer> m_layers;

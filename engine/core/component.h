@@ -87,6 +87,11 @@ private:
 
   template <class T>
   static const Kind& KindOf();
+  template <class T>
+  static std::unique_ptr<Component> CopyAs(const Component& original);
+  /// Never called: it is there to be matched by the hooks of this class, and not by their overrides.
+  template <class... Params>
+  static void Inherited(void (Component::*hook)(Params...));
 
   /// Runs whichever of OnCreate, OnEnable and OnDisable the state of the component and its node calls for.
   void Reconcile();
@@ -105,24 +110,23 @@ private:
 
 template <class T>
 const Component::Kind& Component::KindOf() {
-  // A hook that T has not overridden is still a member of Component.
-  using Inherited = void (Component::*)();
-  static constexpr Kind KIND{.hooks = {!requires {requires std::same_as<decltype(&T::OnFixedStep), Inherited>;
+  // A hook that T has not overridden is still a member of Component. One that it has may be out of reach from here,
+  // which the requires-expressions turn into false.
+  constexpr bool inheritsFixedStep = requires { Inherited(&T::OnFixedStep); };
+  constexpr bool inheritsFrame = requires { Inherited(&T::OnFrame); };
+  constexpr bool inheritsLateFrame = requires { Inherited(&T::OnLateFrame); };
+  constexpr bool inheritsPause = requires { Inherited(&T::OnPause); };
+  static constexpr Kind KIND{{!inheritsFixedStep, !inheritsFrame, !inheritsLateFrame, !inheritsPause}, CopyAs<T>};
+  return KIND;
 }
-, !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; }, !requires {
-  requires std::same_as<decltype(&T::OnLateFrame), Inherited>;
-}, !requires { requires std::same_as<decltype(&T::OnPause), void (Component::*)(bool)>; }
-}  // namespace Velmor
-, .copy = []([[maybe_unused]] const Component& original) -> std::unique_ptr<Component> {
+
+template <class T>
+std::unique_ptr<Component> Component::CopyAs([[maybe_unused]] const Component& original) {
   if constexpr (std::is_copy_constructible_v<T>) {
     return std::make_unique<T>(static_cast<const T&>(original));
   } else {
     return nullptr;
   }
-}
-}
-;
-return KIND;
 }
 
 }  // namespace Velmor

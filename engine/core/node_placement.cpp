@@ -11,15 +11,15 @@ void Node::MarkMoved() {
 }
 
 void Node::UpdateWorldMatrix() const {
-  const Mat4 local = LocalMatrix();
   if (m_parent) {
-    const Mat4& parent = m_parent->WorldMatrix();
-    for (int column = 0; column < 4; ++column) {  // Both are affine, which spares a quarter of the product.
-      m_world[column] = parent[0] * local[column].x + parent[1] * local[column].y + parent[2] * local[column].z;
-    }
-    m_world[3] += parent[3];
+    // Both are affine, which spares a quarter of the product. A copy, or each store would have it read again.
+    const Mat4 parent = m_parent->WorldMatrix();
+    const auto turned = [&parent](const Vec3& v) { return parent[0] * v.x + parent[1] * v.y + parent[2] * v.z; };
+    const glm::mat3 axes = glm::mat3_cast(m_rotation);
+    m_world = {turned(axes[0]) * m_scale.x, turned(axes[1]) * m_scale.y, turned(axes[2]) * m_scale.z,
+               turned(m_position) + parent[3]};
   } else {
-    m_world = local;
+    m_world = LocalMatrix();
   }
   m_moved = false;
   ++m_worldVersion;

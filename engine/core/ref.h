@@ -161,8 +161,10 @@ auto Guarded(Ref<Object> owner, Callback callback) {
 
 /// Calls a stored callback, if there is one, through a copy: it may replace or clear itself.
 template <class... Params, class... Args>
-void CallIfSet(std::function<void(Params...)> callback, Args&&... args) {
-  if (callback) callback(std::forward<Args>(args)...);
+void CallIfSet(const std::function<void(Params...)>& callback, Args&&... args) {
+  if (!callback) return;
+  const std::function<void(Params...)> copy = callback;
+  copy(std::forward<Args>(args)...);
 }
 
 /// A component's field that its copies do not inherit, such as a cache or something held: they start with a new T.

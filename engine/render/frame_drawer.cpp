@@ -86,6 +86,26 @@ void FrameDrawer::DrawIntoTarget(const Camera& camera) {
   target->Framebuffer().Resolve();
 }
 
+Image FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec) {
+  const Gl::DeviceScope scope;
+  struct Loan {
+    Camera& camera;
+    std::shared_ptr<RenderTarget> ownTarget;
+    ~Loan() { camera.target = std::move(ownTarget); }
+  } loan{camera, std::exchange(camera.target, m_pipeline.temporaryTargets.Borrow(spec))};
+
+  ClearIfKept(camera, *camera.target);
+  DrawIntoTarget(camera);
+  return camera.target->ToImage();
+}
+
+/// A camera that draws over the picture before it must not find an old one there.
+void FrameDrawer::ClearIfKept(const Camera& first, RenderTarget& target) {
+  if (first.clear != Camera::Clear::Depth) return;
+  target.Framebuffer().Bind();
+  m_device.ClearColor(Color::Clear());
+}
+
 Image FrameDrawer::Screenshot() {
   const Gl::DeviceScope scope;
   Gl::Framebuffer shot({.width = Screen::Current().viewWidth, .height = Screen::Current().viewHeight, .depth = false});
@@ -104,10 +124,7 @@ void FrameDrawer::DrawScreenCameras() {
 
   const TargetSpec spec = PictureSpec();
   if (!m_picture || m_picture->Spec() != spec) m_picture = std::make_shared<RenderTarget>(spec);
-  if (m_cameras[0]->clear == Camera::Clear::Depth) {
-    m_picture->Framebuffer().Bind();
-    m_device.ClearColor(Color::Clear());
-  }
+  ClearIfKept(*m_cameras[0], *m_picture);
   const float pixelScale = static_cast<float>(spec.width) / static_cast<float>(Screen::Current().Width());
   for (const Ref<Camera>& camera : m_cameras) {
     if (camera) m_pipeline.Draw(*camera, m_picture, pixelScale);

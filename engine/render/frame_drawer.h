@@ -17,6 +17,7 @@ public:
   static void JoinFrames();
 
   void DrawIntoTarget(const Camera& camera);
+  Image Photograph(Camera& camera, const TargetSpec& spec);
   Image Screenshot();
 
   Pipeline& GetPipeline() { return m_pipeline; }
@@ -27,6 +28,7 @@ private:
   void DrawFrame();
   bool IsPictureDue();
   void CollectCameras(bool withTarget);
+  void ClearIfKept(const Camera& first, RenderTarget& target);
   void DrawScreenCameras();
   void ComposeScreen();
   void DrawOverlays();

@@ -15,6 +15,10 @@ Pipeline& ThePipeline() { return World::Service<FrameDrawer>().GetPipeline(); }
 
 Image Screenshot() { return World::Service<FrameDrawer>().Screenshot(); }
 
+Image Photograph(Camera& camera, const TargetSpec& spec) {
+  return World::Service<FrameDrawer>().Photograph(camera, spec);
+}
+
 void Identify() {
   try {
     const Gl::DeviceScope context;

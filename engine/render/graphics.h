@@ -11,10 +11,18 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_feature.h"
 
+namespace Velmor {
+class Camera;
+}
+
 namespace Velmor::Graphics {
 
 /// Draws the screen as it is now and reads it back. Throws GraphicsError when there is no graphics device.
 Image Screenshot();
+
+/// Has the camera draw one picture, whatever its own target, and reads it back. It goes through a temporary target, so
+/// a series of pictures pays only once for the device's memory. Throws GraphicsError as RenderTarget does.
+Image Photograph(Camera& camera, const TargetSpec& spec);
 
 /// Fills in the graphics facts of Device, which takes a context. They stay empty when there is no graphics device.
 void Identify();

@@ -7,16 +7,17 @@
 namespace Velmor {
 namespace {
 
-/// Long enough to bridge the frames that a low frame rate leaves out.
-constexpr int IDLE_FRAMES = 4;
+/// Long enough to bridge the dressing between two snapshots of a series.
+constexpr double IDLE_SECONDS = 2;
 
 }  // namespace
 
 const std::shared_ptr<RenderTarget>& TargetPool::Borrow(const TargetSpec& spec) {
-  auto entry = std::ranges::find_if(m_entries, [&](const Entry& each) { return !each.lent && each.target->Spec() == spec; });
+  auto entry =
+      std::ranges::find_if(m_entries, [&](const Entry& each) { return !each.lent && each.target->Spec() == spec; });
   if (entry == m_entries.end()) entry = m_entries.insert(entry, {std::make_shared<RenderTarget>(spec)});
   entry->lent = true;
-  entry->lastFrame = Time::FrameCount();
+  entry->lastLent = Time::UnscaledNow();
   return entry->target;
 }
 
@@ -25,7 +26,7 @@ void TargetPool::TakeAllBack() {
 }
 
 void TargetPool::FreeIdle() {
-  m_entries.remove_if([](const Entry& entry) { return Time::FrameCount() - entry.lastFrame > IDLE_FRAMES; });
+  m_entries.remove_if([](const Entry& entry) { return Time::UnscaledNow() - entry.lastLent > IDLE_SECONDS; });
 }
 
 }  // namespace Velmor

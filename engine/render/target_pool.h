@@ -1,8 +1,7 @@
-// Temporary render targets. They are lent for one camera's picture, and freed once a few frames have had no use for
-// them.
+// Temporary render targets. They are lent for one camera's picture, and freed once there has been no use for them
+// for a few seconds.
 #pragma once
 
-#include <cstdint>
 #include <list>
 #include <memory>
 
@@ -20,7 +19,8 @@ private:
   struct Entry {
     std::shared_ptr<RenderTarget> target;
     bool lent = false;
-    int64_t lastFrame = 0;
+    /// Unscaled time.
+    double lastLent = 0;
   };
 
   std::list<Entry> m_entries;

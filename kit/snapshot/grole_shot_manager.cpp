@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "runtime/log/log.h"
 
 namespace Kivo {
@@ -96,9 +97,7 @@ std::optional<Image> GRoleShotManager::TakePicture(const Order& order) {
 
   Image picture;
   try {
-    camera->target = std::make_shared<RenderTarget>(TargetSpec{order.size[0], order.size[1], SAMPLES});
-    camera->Render();
-    picture = std::exchange(camera->target, nullptr)->ToImage();
+    picture = Graphics::Photograph(*camera, {order.size[0], order.size[1], SAMPLES});
   } catch (const GraphicsError& error) {
     return order.Fail(Format("render exception: {0}", error.what()));
   }

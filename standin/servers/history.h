@@ -41,6 +41,12 @@ public:
     return fresh;
   }
 
+  /// For long runs that nobody follows along.
+  void Clear() {
+    const std::lock_guard lock(m_mutex);
+    m_entries.clear();
+  }
+
 private:
   mutable std::mutex m_mutex;
   std::vector<Entry> m_entries;

@@ -90,7 +90,7 @@ TEST_F(Outlines, GiveTheirBuffersBack) {
   Shoot();
   EXPECT_EQ(Graphics::GetStatistics().gpuObjects, withBuffers);
   Graphics::RemoveFeature(feature);
-  for (int frame = 0; frame < 10; ++frame) Step();
+  for (int frame = 0; frame < 200; ++frame) Step();
   EXPECT_LT(Graphics::GetStatistics().gpuObjects, withBuffers);
 }
 

@@ -2,7 +2,10 @@
 // worked out, as drawing would.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/measure.h"
+#include "bench/support/table.h"
 #include "engine/animation/animator.h"
+#include "engine/core/format.h"
 #include "engine/core/world.h"
 
 namespace Velmor {
@@ -32,9 +35,11 @@ std::shared_ptr<AnimationClip> MakeClip(float degrees) {
   return std::make_shared<AnimationClip>("sway", tracks);
 }
 
-void Crowd(benchmark::State& state, float blend) {
+/// Gives the nanoseconds that a joint takes.
+double MeasureJoints(benchmark::State& state, float blend) {
   World world;
-  const AnimationState move{.name = "Move", .loop = true, .blendParameter = "Speed", .blend = {{"walk", 0}, {"run", 1}}};
+  const AnimationState move{
+      .name = "Move", .loop = true, .blendParameter = "Speed", .blend = {{"walk", 0}, {"run", 1}}};
   const auto controller =
       std::make_shared<AnimationController>("Crowd", std::vector{AnimationLayer{.states = {move}}},
                                             AnimationController::Clips{{"walk", MakeClip(20)}, {"run", MakeClip(40)}});
@@ -52,16 +57,22 @@ void Crowd(benchmark::State& state, float blend) {
     animator->Play("Move", static_cast<float>(avatar) / AVATARS);
   }
 
-  for (auto _ : state) {
+  const double frame = Bench::MedianSeconds(state, [&] {
     world.Frame(1.0f / 60);
     for (const Ref<Node>& joint : joints) benchmark::DoNotOptimize(joint->WorldMatrix());
-  }
-  state.counters["per joint"] = {static_cast<double>(joints.size()),
-                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+  });
+  return state.counters["ns a joint"] = frame * 1e9 / static_cast<double>(joints.size());
 }
 
-BENCHMARK_CAPTURE(Crowd, OneClip, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Crowd, TwoClipsBlended, 0.3f)->Unit(benchmark::kMicrosecond);
+void OneClip(benchmark::State& state) {
+  const double nanoseconds = MeasureJoints(state, 0);
+  Bench::AddRow("sampling a clip and computing world matrices", "20 ns a joint", Format("{0:0.0} ns", nanoseconds),
+                nanoseconds <= 20);
+}
+BENCHMARK(OneClip)->Apply(Bench::Rounds<5000>);
+
+void TwoClipsBlended(benchmark::State& state) { MeasureJoints(state, 0.3f); }
+BENCHMARK(TwoClipsBlended)->Apply(Bench::Rounds<5000>);
 
 }  // namespace
 }  // namespace Velmor

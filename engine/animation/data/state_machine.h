@@ -28,6 +28,8 @@ struct Transition {
 struct BlendStop {
   std::string slot;
   float threshold = 0;
+  /// The slot's place among a controller's, which that controller fills in; -1 for none.
+  int slotIndex = -1;
 
   VELMOR_FIELDS(slot, threshold)
   bool operator==(const BlendStop&) const = default;

@@ -89,6 +89,18 @@ TEST_F(NodeTest, AHookMayThrowOrDestroyWhatIsRunning) {
   EXPECT_EQ(ObjectTable::LiveCount(), objectsBefore);
 }
 
+TEST(CallIfSet, ACallbackThatIsNotCopiedIsCalledAndMayClearItself) {
+  NotCopied<std::function<void(int)>> callback;
+  std::vector<int> calls;
+  callback = [&](int value) {
+    callback = nullptr;
+    calls.push_back(value);
+  };
+  CallIfSet(callback, 1);
+  CallIfSet(callback, 2);
+  EXPECT_THAT(calls, ElementsAre(1));
+}
+
 TEST_F(NodeTest, ARefDoesNotComeBackWhenItsSlotIsReused) {
   const auto first = Node::Create("first");
   first->DestroyNow();

@@ -54,6 +54,19 @@ TEST_F(Cameras, SmoothEdgesOnNothingKeepTheirColour) {
   EXPECT_GT(partlyCovered, 100);
 }
 
+TEST_F(Cameras, APhotographReusesItsTargetAndShowsNothingOfTheLast) {
+  const TargetSpec spec{.width = 100, .height = 100, .samples = 4};
+  const auto square = AddSquare(RED);
+  EXPECT_THAT(Picture{Graphics::Photograph(*camera, spec)}.At(0, 0), Shows(RED));
+  const size_t objects = Graphics::GetStatistics().gpuObjects;
+
+  square->SetEnabled(false);
+  camera->clear = Camera::Clear::Depth;
+  EXPECT_THAT(Picture{Graphics::Photograph(*camera, spec)}.At(0, 0), Shows(NOTHING));
+  EXPECT_EQ(Graphics::GetStatistics().gpuObjects, objects);
+  EXPECT_EQ(camera->target, nullptr);
+}
+
 TEST_F(Cameras, ATargetThatCannotBeMadeIsAnOrdinaryFailure) {
   for (const auto& [width, height] : {std::pair(0, 10), {10, -1}, {1 << 20, 10}, {16000, 16000}}) {
     EXPECT_THROW(RenderTarget({.width = width, .height = height}), GraphicsError);

@@ -1,0 +1,36 @@
+// The floor that drawing is held against: a plain OpenGL loop over the draw calls of one of the engine's pictures.
+//
+// It listens while the engine draws, and asks GL what each call was made with: program, vertex array, textures,
+// uniforms and fixed-function state. Its loop then sets only what differs from the call before. It does no culling,
+// sorting or skinning and uploads nothing: it uses the buffers and bone matrices that the engine has left behind.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/io/image.h"
+
+namespace Bench {
+
+class BareDrawing {
+public:
+  /// `drawPicture` has the engine draw one picture of this size, in one pass, on a transparent background.
+  BareDrawing(int width, int height, const std::function<void()>& drawPicture);
+
+  /// Into a framebuffer of its own, with as many samples as the engine's had. Does not wait for the device.
+  void Draw() const;
+  /// As GL gives it: upside down and premultiplied.
+  Velmor::Image Read() const;
+
+  /// Draws, and throws unless the opaque pixels are those of the engine's picture.
+  void CheckAgainst(const Velmor::Image& picture) const;
+
+private:
+  int m_width;
+  int m_height;
+  unsigned m_drawn = 0;
+  unsigned m_resolved = 0;
+  std::vector<std::function<void()>> m_calls;
+};
+
+}  // namespace Bench

@@ -1,0 +1,116 @@
+// What a plaza asks of the main thread: a frame of 120 avatars, and one more who joins them.
+#include <span>
+
+#include "app/engine.h"
+#include "avatar/model/grole_manager.h"
+#include "bench/app/heap.h"
+#include "bench/app/stage.h"
+#include "bench/support/measure.h"
+#include "bench/support/table.h"
+#include "engine/render/skinned_renderer.h"
+
+namespace Kivo {
+namespace {
+
+using namespace Bench;
+
+constexpr int MANY = 120;
+constexpr int FEW = 10;
+
+double TimeOfFrame() {
+  return SecondsOf([] { Engine::Frame(Stage::SHORT_FRAME); });
+}
+
+/// Every node of their skeletons. World matrices are worked out on demand, and here no drawing demands them.
+std::vector<Ref<Node>> BonesOf(std::span<const Ref<GRole>> roles) {
+  std::vector<Ref<Node>> bones;
+  for (const Ref<GRole>& role : roles) role->m_avatar->BoneRoot->Walk([&](Node& bone) { bones.emplace_back(bone); });
+  return bones;
+}
+
+void CrowdFrame(benchmark::State& state) {
+  constexpr float LONGEST_MOTION = 8;
+  constexpr int FRAMES = 600;  // Ten seconds, in which the sweep of unused bundles runs once, and allocates.
+  Stage stage;
+  const std::vector<Ref<GRole>> crowd = stage.AddCrowd(MANY, Stage::LOW_DETAIL);
+
+  int mostThatAllocate = 0;
+  const auto frameOf = [&](int count) {
+    for (int i = 0; i < MANY; ++i) crowd[i]->SetVisible(i < count);
+    stage.Wait(LONGEST_MOTION);  // Those who are shown again start their motions over.
+    const std::vector<Ref<Node>> bones = BonesOf(std::span(crowd).first(count));
+    const auto frameWithMatrices = [&] {
+      Engine::Frame(Stage::SHORT_FRAME);
+      for (const Ref<Node>& bone : bones) benchmark::DoNotOptimize(bone->WorldMatrix());
+    };
+    std::vector<double> frames(FRAMES);
+    int framesThatAllocate = 0;
+    for (double& seconds : frames) {
+      const size_t allocations = AllocationCount();
+      seconds = SecondsOf(frameWithMatrices);
+      if (AllocationCount() != allocations) ++framesThatAllocate;
+    }
+    mostThatAllocate = std::max(mostThatAllocate, framesThatAllocate);
+    return Median(frames);
+  };
+  const Comparison frame = Compare(state, [&] { return frameOf(MANY); }, [&] { return frameOf(FEW); });
+
+  const double growth = frame.ratio * FEW / MANY;
+  state.counters["bones"] = static_cast<double>(BonesOf(crowd).size());
+  AddRow("one frame of 120 dressed, animated avatars at low detail, drawing left out",
+         "2 ms, no heap allocation, and 1.2 times the cost for each avatar that 10 have",
+         Format("{0:0.00} ms, allocations in {1} of {2} frames (the bundle sweep has 1), {3:0.00} times",
+                frame.seconds * 1e3, mostThatAllocate, FRAMES, growth),
+         frame.seconds <= 2e-3 && mostThatAllocate <= 1 && growth <= 1.2);
+}
+BENCHMARK(CrowdFrame)->Apply(Rounds<5>);
+
+/// From the call until the avatar shows, less what those frames would have cost without it.
+double TimeToDress(const GRoleAvatarModel& model) {
+  const double usualFrame = Median({TimeOfFrame(), TimeOfFrame(), TimeOfFrame()});
+  bool shown = false;
+  Ref<GRole> role;
+  double seconds = SecondsOf([&] { role = GRoleManager::Instance().CreateGRoleByModel(model); });
+  role->SetSuccessCallback([&] { shown = true; });
+  role->SetErrorCallback([] { throw Error("an avatar could not be dressed"); });
+  while (!shown) seconds += TimeOfFrame() - usualFrame;
+  role->Destroy();
+  return seconds;
+}
+
+/// What each avatar of a second crowd like this one adds to the heap, once it has been animated and drawn.
+double OwnBytes(Stage& stage, const std::vector<Ref<GRole>>& crowd) {
+  constexpr int SETTLING_PICTURES = 4;  // The driver takes more than one to build up its working memory.
+  const Ref<Camera> camera = stage.AddCamera(MANY);
+  const auto heapWhenDrawn = [&] {
+    stage.Wait(1);
+    for (int picture = 0; picture < SETTLING_PICTURES; ++picture) {
+      camera->Render();
+      camera->target->ToImage();
+    }
+    stage.log.Clear();
+    return HeapBytes();
+  };
+  const double before = heapWhenDrawn();
+  // That memory grows with the triangles in a picture, so the pictures are kept alike.
+  for (const Ref<GRole>& role : crowd) role->SetVisible(false);
+  stage.AddCrowd(MANY, Stage::LOW_DETAIL);
+  return (heapWhenDrawn() - before) / MANY;
+}
+
+void Dress(benchmark::State& state) {
+  Stage stage;
+  const std::vector<Ref<GRole>> crowd = stage.AddCrowd(MANY, Stage::LOW_DETAIL);
+  size_t next = 0;
+  const double seconds = MedianOfRounds(state, [&] {
+    stage.Step();
+    return TimeToDress(crowd[next++ % MANY]->GetAvatarModel());
+  });
+  const double kilobytes = OwnBytes(stage, crowd) / 1000;
+  AddRow("dressing a further avatar from loaded bundles, among 120", "2 ms, and under 300 KB of its own",
+         Format("{0:0.00} ms, {1:0} KB", seconds * 1e3, kilobytes), seconds <= 2e-3 && kilobytes < 300);
+}
+BENCHMARK(Dress)->Apply(Rounds<MANY>);
+
+}  // namespace
+}  // namespace Kivo

@@ -1,0 +1,41 @@
+#include "bench/app/heap.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <new>
+
+namespace {
+
+thread_local size_t s_allocationCount = 0;
+
+}  // namespace
+
+void* operator new(size_t size) {
+  ++s_allocationCount;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t /*size*/) noexcept { std::free(memory); }
+
+namespace Bench {
+
+size_t AllocationCount() { return s_allocationCount; }
+
+double HeapBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+double ResidentBytes() {
+  double allPages = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace Bench

@@ -1,0 +1,16 @@
+// What the process holds, and how often it asks for more. This program has its own operator new, to count with.
+#pragma once
+
+#include <cstddef>
+
+namespace Bench {
+
+/// The calls of operator new that this thread has made.
+size_t AllocationCount();
+
+/// Allocated and not yet freed, by any thread. With a software driver, that includes what is on the graphics device.
+double HeapBytes();
+
+double ResidentBytes();
+
+}  // namespace Bench

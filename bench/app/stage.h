@@ -1,0 +1,29 @@
+// The whole module, started under the stand-in host, with a light and room for avatars.
+#pragma once
+
+#include <vector>
+
+#include "avatar/model/grole.h"
+#include "engine/render/camera.h"
+#include "standin/host/stepped_host.h"
+
+namespace Kivo {
+
+class Stage : public Standin::SteppedHost {
+public:
+  enum Detail { FULL_DETAIL, LOW_DETAIL };
+
+  /// As on a phone; the stand-in's own steps are twice as long.
+  static constexpr float SHORT_FRAME = 1.0f / 60;
+
+  Stage();
+
+  /// Strangers in outfits of their own, in rows of five. Each plays one of several motions with an expression, in a
+  /// loop, and no two are at the same point of it.
+  std::vector<Ref<GRole>> AddCrowd(int count, Detail detail);
+
+  /// A camera that has the first `count` of a crowd in a picture of a phone's size, and draws only when told to.
+  Ref<Camera> AddCamera(int count);
+};
+
+}  // namespace Kivo
