@@ -13,7 +13,7 @@ struct Budget {
 
 // With the face's, these add up to 20,000 and 4,000 triangles for an avatar who wears one of everything.
 const std::map<Slot, Budget> BUDGETS = {
-    {Slot::Hair, {4850, 960}}, {Slot::Top, {3850, 720}},    {Slot::Bottom, {1400, 420}}, {Slot::Shoes, {1400, 240}},
+    {Slot::Hair, {4820, 960}}, {Slot::Top, {3850, 720}},    {Slot::Bottom, {1400, 420}}, {Slot::Shoes, {1400, 240}},
     {Slot::Foot, {760, 220}},  {Slot::Sock, {760, 220}},    {Slot::Hand, {900, 160}},    {Slot::Glove, {900, 160}},
     {Slot::Cap, {1300, 220}},  {Slot::Glasses, {700, 150}}, {Slot::Bag, {900, 170}},     {Slot::RING, {140, 40}},
 };
@@ -41,8 +41,12 @@ Garment Model(const PartRow& row) {
 
 // Prepares a part for its low level of detail.
 Shape SeenFromAfar(Shape shape, Slot slot) {
-  // Coarse trousers cut corners, so the legs in them are thinner.
-  if (slot == Slot::Foot || slot == Slot::Sock) return shape.Inflate(-0.007f);
+  // Coarse trousers cut corners, so the legs in them are thinner, and most of all where every bottom covers them.
+  if (slot == Slot::Foot || slot == Slot::Sock) {
+    for (Vertex& vertex : shape.vertices) {
+      vertex.position -= vertex.normal * (0.007f + 0.025f * Ramp(0.4f, 0.47f, vertex.position.y));
+    }
+  }
   if (slot != Slot::Hair) return shape;
 
   // A lock of hair needs no underside.
@@ -65,6 +69,14 @@ std::vector<int> AddMaterials(BundleData& bundle, const PartRow& row) {
   if (row.slot == Slot::Hair) cloth.floats = {{"_Sheen", 1}};
   return {Append(bundle.materials, cloth), Append(bundle.materials, skin),
           Append(bundle.materials, {"M_Glass", "Kivo/Glass"})};
+}
+
+// Returns the part's `extendsAssets`: what a woman's legs wear in place of their skin, and what a man's do.
+Json::Array AddLeggings(BundleData& bundle, const PartRow& row, const Garment& garment) {
+  if (!garment.hasLeggings) return {};
+  constexpr char NAME[] = "M_Leggings_Skin";
+  bundle.materials.push_back(ToonMaterial(NAME, {Rgb(row.colors.at(1))}));
+  return {Json(NAME), Json(NAME)};
 }
 
 // Returns the part's `clothComponentList`.
@@ -110,6 +122,7 @@ BundleData PartBundle(const PartRow& row) {
   fields.insert(fields.begin(), {{"avatarid", row.id},
                                  {"shoesOffsetY", garment.soleHeight},
                                  {"footReduce", garment.footReduce},
+{"extendsAssets", AddLeggings(bundle, row, garment)},
                                  {"clothComponentList", AddCloth(bundle, root, garment, rig)}});
   AddComponent(bundle, root, "RoleAvatarPartComponet", fields);
   if (row.slot == Slot::Top || row.slot == Slot::Bag) AddTracing(bundle, root, row.slot);

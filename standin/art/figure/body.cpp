@@ -127,15 +127,17 @@ Weights LegWeights(Vec3 p) {
 }
 
 Weights SkirtWeights(Vec3 p) {
-  // The front lags behind the thighs by the angle that it stands off them, and so lies on the lap of someone sitting.
+  // Cloth lags behind the thighs by the angle that it stands off them. On someone sitting it then lies on the lap, and
+  // falls away on either side.
   const Vec2 fromHip{p.z, HIP.y - p.y};
-  const float touching = std::asin(std::min(0.088f / glm::length(fromHip), 1.0f));
+  const float lap = 0.09f - 0.14f * Ramp(0.085f, 0.22f, std::abs(p.x));
+  const float touching = std::asin(Clamp(lap / glm::length(fromHip), -1.0f, 1.0f));
   const float clearance = glm::degrees(std::atan2(fromHip.x, std::max(fromHip.y, 0.0f)) - touching);
-  const float following = Ramp(0.6f, 0.5f, p.y) * (1 - std::max(clearance, 0.0f) / 90);
+  const float following = Ramp(0.6f, 0.5f, p.y) * (1 - Clamp01(clearance / 90));
 
   const Weights thighs = Weights::Of("thigh_L").Towards("thigh_R", Ramp(-0.07f, 0.07f, p.x));
   const Weights calves = Weights::Of("calf_L").Towards("calf_R", Ramp(-0.09f, 0.09f, p.x));
-  return SpineWeights(p).Towards(thighs, following).Towards(calves, 0.9f * Ramp(KNEE.y + 0.04f, KNEE.y - 0.06f, p.y));
+  return SpineWeights(p).Towards(thighs, following).Towards(calves, 0.9f * Ramp(KNEE.y + 0.11f, KNEE.y - 0.06f, p.y));
 }
 
 }  // namespace Standin::Art

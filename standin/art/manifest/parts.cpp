@@ -64,11 +64,13 @@ std::vector<PartRow> Rows() {
       {9072, Bottom, Male, "灯芯绒裤", "jeans", {COCOA, OAT}},
       {9076, Bottom, Male, "雪地裤", "joggers", {MIST, HONEY}},
       {9010, Bottom, Female, "牛仔裙", "flared skirt", {DENIM, SNOW}},
+      {9020, Bottom, Female, "九分裤", "jeans", {SKY, SNOW}},
       {9045, Bottom, Female, "百褶裙", "pleated skirt", {NAVY, SNOW}},
       {9050, Bottom, Female, "格纹裙", "plaid skirt", {MOSS, CREAM}},
       {9055, Bottom, Female, "牛仔短裤", "shorts", {DENIM, MIST}},
       {9061, Bottom, Female, "呢子裙", "flared skirt", {INK, SNOW}},
       {9087, Bottom, Female, "运动短裤", "shorts", {SNOW, CORAL}},
+      {9090, Bottom, Female, "短裤配打底裤", "shorts over leggings", {OAT, NAVY}},
 
       {9004, Shoes, Male, "高帮帆布鞋", "high tops", {CHERRY, SNOW}},
       {9016, Shoes, Male, "小白鞋", "sneakers", {SNOW, TEAL}},

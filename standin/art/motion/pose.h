@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "standin/art/toolkit/maths.h"
 
@@ -35,7 +34,6 @@ struct Arm {
   Grip grip;
 
   Arm Moved(Vec3 offset) const { return {wrist + offset, palm, elbow, fingers, grip}; }
-  Arm Pointing(Vec3 direction) const { return {wrist, palm, elbow, direction, grip}; }
   Arm With(Grip other) const { return {wrist, palm, elbow, fingers, other}; }
 };
 

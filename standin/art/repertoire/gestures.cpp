@@ -46,7 +46,7 @@ Motion AdmireClothes(Gender gender) {
 }
 
 Motion AdmireHair(Gender gender) {
-  const Arm patting{{0.265f, 1.01f, 0.08f}, -AXIS_X, {1, -0.6f, 0.4f}, {-0.05f, 1, 0}, FLAT};
+  const Arm patting{{0.265f, 0.985f, 0.115f}, -AXIS_X, {1, -0.6f, 0.4f}, {-0.05f, 1, 0}, FLAT};
   const Pose rest = Standing(gender);
   const Pose touch = WeightOn(rest, -0.8f).Head({2, -16, 7}).RightArm(patting).Feeling(BLISSFUL);
   const Pose lifted = touch.RightArm(patting.Moved({0.035f, -0.02f, 0}));

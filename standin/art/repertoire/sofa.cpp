@@ -7,13 +7,13 @@ namespace Standin::Art {
 namespace {
 
 const Arm ON_CUSHION{{0.2f, SEAT_HEIGHT + 0.11f, 0.05f}, -AXIS_Y, {0.5f, 0, -1}, {0.45f, -0.6f, 0.5f}, FLAT};
-const Arm ON_LAP{{0.085f, SEAT_HEIGHT + 0.17f, 0.135f}, -AXIS_Y, ELBOW_OUT, {-0.3f, -0.45f, 0.85f}};
+const Arm ON_LAP{{0.085f, SEAT_HEIGHT + 0.18f, 0.135f}, -AXIS_Y, ELBOW_OUT, {-0.3f, -0.45f, 0.85f}};
 
 Pose Sitting(Gender gender, Lean chest = Lean(0)) {
   const bool female = gender == Gender::Female;
-  // Her thighs slope into the cushion, so that a skirt falls over the knees instead of opening towards the camera.
+  // Her thighs slope down, so that a skirt lies over them.
   const Vec3 seated = AXIS_Y * (SEAT_HEIGHT - (female ? 0.45f : 0.48f));
-  const Foot dangling = female ? Foot{{0.055f, 0.01f, 0.255f}, {4, -5, 0}} : Foot{{0.105f, 0.075f, 0.26f}, {0, 16, 0}};
+  const Foot dangling = female ? Foot{{0.055f, 0.02f, 0.255f}, {4, -5, 0}} : Foot{{0.105f, 0.075f, 0.26f}, {0, 16, 0}};
   const Arm& arm = female ? ON_LAP : ON_CUSHION;
   const Pose pose = Pose().At(SEAT).Hips(seated, {-3, 0, 0}).Chest(chest + Lean(6, 0, 0)).Feet(dangling);
   return pose.Resting(LEFT, arm).Resting(RIGHT, arm).Head({-3, 0, 0}).Feeling(CONTENT);
@@ -44,7 +44,6 @@ Motion Sit(Gender gender) {
 Motion Type(Gender gender) {
   const Arm onKeys{KEYBOARD + Vec3(0.075f, 0.06f, -0.07f), -AXIS_Y, ELBOW_OUT, {-0.2f, -0.1f, 1}, CUPPED};
   const Pose typing = Sitting(gender, {3, 0, 0})
-
                           .Resting(LEFT, onKeys)
                           .Resting(RIGHT, onKeys)
                           .Head({1, -5, 0})

@@ -21,8 +21,9 @@ inline constexpr Vec3 ELBOW_OUT{1, -0.2f, -0.3f};
 inline const Arm HANGING{{0.208f, 0.586f, 0.025f}};
 // Clear of a skirt, with the hand turned out.
 inline const Arm DAINTY{{0.24f, 0.602f, 0.02f}, {-0.5f, -1, 0}, {0, -0.3f, -1}, {0.5f, -0.1f, 0.05f}};
-inline const Arm ON_HIP{{0.168f, 0.655f, 0.005f}, {-1, -0.3f, 0}, ELBOW_OUT, {-0.35f, -0.65f, 0.7f}, CUPPED};
-inline const Arm BEHIND_BACK{{0.08f, 0.635f, -0.115f}, -AXIS_Z, {1, 0, -0.6f}};
+inline const Arm ON_HIP{{0.17f, 0.672f, 0.005f}, {-1, -0.3f, 0}, ELBOW_OUT, {-0.35f, -0.65f, 0.7f}, CUPPED};
+// Below a backpack, and on top of a full skirt.
+inline const Arm BEHIND_BACK{{0.112f, 0.62f, -0.14f}, -AXIS_Z, {1, 0, -0.3f}, {-0.7f, -0.55f, -0.3f}};
 inline const Arm SPREAD{{0.355f, 0.715f, 0.03f}, -AXIS_Y, {0, -0.5f, -1}, {0.7f, 0.2f, 0}, OPEN};
 inline const Arm SWUNG_BACK{{0.22f, 0.63f, -0.11f}, {-0.7f, -0.3f, 0.6f}};
 inline const Arm GATHERED{{0.11f, 0.77f, 0.16f}, {-0.7f, -0.7f, 0}, ELBOW_DOWN, Vec3(0), FIST};

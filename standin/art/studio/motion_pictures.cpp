@@ -6,22 +6,6 @@
 namespace Standin::Art {
 namespace {
 
-constexpr uint32_t BACKDROPS[] = {0xe3effa, 0xfaeedd, 0xfbe6ec, 0xe4f3ec, 0xfdf3d6, 0xece8f8, 0xfde9df};
-
-// Shows `share` of the way through those of the clips that the bundle has.
-void Freeze(Node& node, const Bundle& bundle, std::initializer_list<std::string> clipNames, float share) {
-  std::vector<AnimationLayer> layers;
-  AnimationController::Clips clips;
-  for (const std::string& name : clipNames) {
-    layers.push_back({name, {{.name = name, .slot = name}}});
-    clips[name] = bundle.Find<AnimationClip>(name);
-  }
-  const Ref<Animator> animator = node.GetOrAddComponent<Animator>();
-  animator->SetController(std::make_shared<AnimationController>("Still", layers, clips));
-  for (const std::string& name : clipNames) animator->Play(name, share);
-  animator->Advance(0);
-}
-
 // Takes the gender's outfits in turn.
 Ref<Node> Cast(Studio& studio, Gender gender, int turn) {
   std::vector<OutfitRow> outfits = Outfits();
@@ -49,7 +33,7 @@ Image PoseSheet(Studio& studio) {
     if (!Poses().contains(row.design) && row.design != "balloon") continue;
     const Ref<Node> mannequin = Cast(studio, row.gender, turns[row.gender]++);
     Perform(studio, mannequin, row.id, 0.99f);
-    const Color backdrop = Color::Hex(BACKDROPS[pictures.size() % std::size(BACKDROPS)]);
+    const Color backdrop = Backdrop(pictures.size());
     pictures.push_back(studio.Photograph(
         {.width = 330, .height = 480, .target = {0, 0.77f, 0}, .span = 1.76f, .background = backdrop}));
     mannequin->DestroyNow();
@@ -94,7 +78,7 @@ Image CharacterSheet(Studio& studio) {
       for (float share : {0.3f, 0.62f}) {
         animator.Play(state.name, share);
         animator.Advance(0);
-        pictures.push_back(studio.Photograph({330, 480, {0, 0.8f, 0}, 1.8f, 0, 4, Color::Hex(BACKDROPS[0])}));
+        pictures.push_back(studio.Photograph({330, 480, {0, 0.8f, 0}, 1.8f, 0, 4, Backdrop(0)}));
       }
     }
     character->DestroyNow();
@@ -110,7 +94,7 @@ Image FilmStrips(Studio& studio, const std::vector<int>& motionIds) {
     for (int moment = 0; moment < MOMENTS; ++moment) {
       Perform(studio, mannequin, id, static_cast<float>(moment) / MOMENTS);
       const Vec3 target = mannequin->Find("root")->Position() + AXIS_Y * 0.74f;
-      pictures.push_back(studio.Photograph({200, 290, target, 1.7f, 25, 4, Color::Hex(BACKDROPS[0])}));
+      pictures.push_back(studio.Photograph({200, 290, target, 1.7f, 25, 4, Backdrop(0)}));
     }
     mannequin->DestroyNow();
   }

@@ -23,7 +23,6 @@ BundleData OutfitIcons(Studio& studio) {
 }
 
 Image OutfitSheet(Studio& studio) {
-  constexpr uint32_t BACKDROPS[] = {0xe3effa, 0xfaeedd, 0xfbe6ec, 0xe4f3ec, 0xfdf3d6, 0xece8f8};
   constexpr uint32_t SKINS[] = {0xfddcc8, 0xf9ccbd, 0xfddcc8, 0xc68f7d, 0xf0c0a3, 0xfddcc8};
   const std::vector<std::string> moods[] = {
       {"face_smile"}, {}, {"eye_close_L", "face_i"}, {"face_o", "eyebrow_up"}, {"face_smile"},
@@ -35,7 +34,7 @@ Image OutfitSheet(Studio& studio) {
     Relax(*mannequin);
     SetSkinColor(*mannequin, Color::Hex(SKINS[i % std::size(SKINS)]));
     Shot shot{.width = 250, .height = 480, .span = 1.62f, .around = 70};
-    shot.background = Color::Hex(BACKDROPS[(i + i / 4) % std::size(BACKDROPS)]);
+    shot.background = Backdrop(i);
     const Image side = studio.Photograph(shot);
     for (const std::string& blendShape : moods[i % std::size(moods)]) SetExpression(*mannequin, blendShape);
     shot.around = 0;

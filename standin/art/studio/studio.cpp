@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatar/shaders/avatar_shaders.h"
+#include "engine/animation/animator.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -34,7 +35,7 @@ void Attach(Node& part, Node& mannequin) {
 std::vector<int> WithBareLimbs(Gender gender, std::vector<int> parts) {
   for (const PartRow& bare : Parts()) {
     if (bare.gender != gender || (bare.slot != Slot::Foot && bare.slot != Slot::Hand)) continue;
-    const auto replaces = [&](int id) { return std::ranges::count(FindPart(id).excludes, bare.slot) > 0; };
+    const auto replaces = [&](int id) { return id == bare.id || std::ranges::count(FindPart(id).excludes, bare.slot) > 0; };
     if (std::ranges::none_of(parts, replaces)) parts.push_back(bare.id);
   }
   return parts;
@@ -128,6 +129,19 @@ void Relax(Node& mannequin) {
   turn("head", About(AXIS_Z, 3));
 }
 
+void Freeze(Node& node, const Bundle& bundle, std::initializer_list<std::string> clipNames, float share) {
+  std::vector<AnimationLayer> layers;
+  AnimationController::Clips clips;
+  for (const std::string& name : clipNames) {
+    layers.push_back({name, {{.name = name, .slot = name}}});
+    clips[name] = bundle.Find<AnimationClip>(name);
+  }
+  const Ref<Animator> animator = node.GetOrAddComponent<Animator>();
+  animator->SetController(std::make_shared<AnimationController>("Still", layers, clips));
+  for (const std::string& name : clipNames) animator->Play(name, share);
+  animator->Advance(0);
+}
+
 void SetExpression(Node& mannequin, const std::string& blendShape, float weight) {
   for (const Ref<SkinnedRenderer>& renderer : mannequin.FindComponents<SkinnedRenderer>()) {
     renderer->SetBlendShapeWeight(renderer->GetMesh()->FindBlendShape(blendShape), weight);
@@ -139,6 +153,11 @@ void SetSkinColor(Node& mannequin, Color color) {
     if (!material.name.ends_with("_Skin")) return;
     material.SetColor(material.name == "M_Body_Skin" ? "_BaseColor" : "_Tint_Color_01", color);
   });
+}
+
+Color Backdrop(size_t number) {
+  constexpr uint32_t PASTELS[] = {0xe3effa, 0xfaeedd, 0xfbe6ec, 0xe4f3ec, 0xfdf3d6, 0xece8f8, 0xfde9df};
+  return Color::Hex(PASTELS[number % std::size(PASTELS)]);
 }
 
 Image ContactSheet(const std::vector<Image>& pictures, int columns) {

@@ -51,8 +51,13 @@ private:
 
 // Lets a mannequin's arms hang and tilts its head a little.
 void Relax(Node& mannequin);
+// Shows `share` of the way through those of the clips that the bundle has.
+void Freeze(Node& node, const Bundle& bundle, std::initializer_list<std::string> clipNames, float share);
 void SetExpression(Node& mannequin, const std::string& blendShape, float weight = 100);
 void SetSkinColor(Node& mannequin, Color color);
+
+// Soft colours, in turn.
+Color Backdrop(size_t number);
 
 // Pictures of one size, row by row from the top left.
 Image ContactSheet(const std::vector<Image>& pictures, int columns);

@@ -66,8 +66,6 @@ struct Shape {
   // Gives vertices that lie in one place the mean normal of the triangles around them.
   Shape& Smooth();
 
-  
-
   // These cut triangles along the region's border, so the edge is clean however coarse the mesh is.
   Shape& Keep(const Region& region);
   Shape& Remove(const Region& region) { return Keep(!region); }

@@ -14,7 +14,7 @@ namespace {
 // How much dearer it is to move an open edge or a border between paints than the surface itself.
 constexpr double BORDER_STIFFNESS = 3;
 // Where a bone's share changes by 1 over this many metres, sliding along the change is as dear as leaving the surface.
-constexpr float JOINT_LENGTH = 0.018f;
+constexpr float JOINT_LENGTH = 0.032f;
 // The same for paint that changes from black to white.
 constexpr float SHADE_LENGTH = 0.014f;
 

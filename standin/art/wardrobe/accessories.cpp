@@ -31,18 +31,18 @@ Garment StarEarrings(Gender) {
   return {star.Move({0.184f, 0.995f, 0.004f}).Mirror().Fill(MAIN.Glossy().Outlined(0.4f)).Bind("head")};
 }
 
-// Its back panel lies at its bone, which tracing then slides up against the top.
+// Its back panel lies at its bone, which tracing then slides up against the top. Long hair falls over it.
 Garment Backpack(Gender) {
   const float panel = WardrobeSkeleton()["Bag_SkinDriven"].position.z;
-  const Vec3 centre{0, 0.73f, panel - 0.044f};
-  Shape bag = Ball(centre, {0.098f, 0.112f, 0.052f}, 0.4f, 24).Fill(MAIN);
-  bag.Add(Ball(centre + Vec3(0, 0.062f, -0.004f), {0.102f, 0.056f, 0.056f}, 0.4f, 24).Fill(TRIM));
-  bag.Add(Ball(centre + Vec3(0, -0.05f, -0.048f), {0.066f, 0.04f, 0.02f}, 0.5f).Fill(MAIN.Shaded(0.92f)));
-  bag.Add(Ball(centre + Vec3(0, 0.018f, -0.058f), {0.013f, 0.016f, 0.007f}, 0.4f, 10).Fill(BRASS))
+  const Vec3 centre{0, 0.73f, panel - 0.033f};
+  Shape bag = Ball(centre, {0.098f, 0.112f, 0.041f}, 0.4f, 24).Fill(MAIN);
+  bag.Add(Ball(centre + Vec3(0, 0.062f, -0.002f), {0.102f, 0.056f, 0.045f}, 0.4f, 24).Fill(TRIM));
+  bag.Add(Ball(centre + Vec3(0, -0.056f, -0.038f), {0.066f, 0.036f, 0.02f}, 0.5f).Fill(MAIN.Shaded(0.92f)));
+  bag.Add(Ball(centre + Vec3(0, 0.014f, -0.044f), {0.013f, 0.016f, 0.007f}, 0.4f, 10).Fill(BRASS))
       .Bind("Bag_SkinDriven");
 
   const Path over = {{0.05f, 0.83f, panel - 0.01f}, {0.07f, 0.898f, -0.045f}, {0.078f, 0.898f, 0.035f},
-                     {0.08f, 0.82f, 0.085f},        {0.098f, 0.73f, 0.074f},  {0.128f, 0.68f, 0},
+                     {0.08f, 0.82f, 0.085f},        {0.098f, 0.73f, 0.074f},  {0.134f, 0.68f, 0}, {0.112f, 0.66f, -0.074f},
                      {0.08f, 0.65f, panel - 0.01f}};
   const TubeStyle flat{.sides = 6, .rows = 20, .flatness = 0.4f, .facing = [](Vec3 p) { return p - AXIS_Y * 0.76f; }};
   Shape straps = Tube(over, {0.014f, 0.014f, 0.009f}, flat).Mirror().Fill(MAIN.Outlined(0.6f));

@@ -68,6 +68,12 @@ Garment Shorts(Gender gender) {
   return PairOf(TrouserLeg(gender, hem, 0.064f, 0.064f).Add(TurnUp(hem - 0.004f, 0.067f, 0.022f, TRIM)), hem);
 }
 
+Garment ShortsOverLeggings(Gender gender) {
+  Garment shorts = Shorts(gender);
+  shorts.hasLeggings = true;
+  return shorts;
+}
+
 Garment CargoShorts(Gender gender) {
   constexpr float HEM = 0.335f;
   Shape leg = TrouserLeg(gender, HEM, 0.064f, 0.064f).Add(TurnUp(HEM - 0.004f, 0.066f, 0.016f, MAIN.Shaded(0.9f)));
@@ -78,17 +84,18 @@ Garment CargoShorts(Gender gender) {
 
 Shape SkirtCloth(Gender gender, const SkirtCut& cut) { return Skirt(TorsoRing(gender, SKIRT_WAIST, 0.005f), cut); }
 
-Garment Hang(Shape skirt) { return {skirt.Shade(UnderTheTop).Bind(SkirtWeights).Add(UnderShorts()), 2}; }
+Garment Hang(Shape skirt, const Path& hem) { return {Lined(skirt.Shade(UnderTheTop), hem), SectionsAbove(hem[0].y)}; }
 
 Garment FlaredSkirt(Gender gender) {
   const Shape cloth =
       SkirtCloth(gender, {.hem = 0.375f, .radius = 0.187f, .folds = 9, .foldDepth = 0.07f, .fullness = 0.45f});
-  return Hang(Piping(cloth.Borders()[0], 0.007f, 54).Fill(TRIM).Add(cloth));
+  const Path hem = cloth.Borders()[0];
+  return Hang(Piping(hem, 0.007f, 54).Fill(TRIM).Add(cloth), hem);
 }
 
 Garment PleatedSkirt(Gender gender) {
   const Shape cloth = SkirtCloth(gender, {.hem = 0.375f, .radius = 0.187f, .folds = 16, .pleated = true});
-  return Hang(Shape(cloth).Fill(TRIM, Below(0.408f) & Above(0.397f)));
+  return Hang(Shape(cloth).Fill(TRIM, Below(0.408f) & Above(0.397f)), cloth.Borders()[0]);
 }
 
 Garment PlaidSkirt(Gender gender) {
@@ -98,7 +105,8 @@ Garment PlaidSkirt(Gender gender) {
   const Region across = Stripes(0.39f, 0.036f, 0.08f);
   Shape skirt = Shape(cloth).Fill(MAIN.Shaded(0.86f), across);
   skirt = Shape(skirt).Keep(down).Shade([](Vec3) { return Vec3(0.86f); }).Add(Shape(skirt).Remove(down));
-  return Hang(skirt.Fill(TRIM, Below(0.342f)));
+  skirt.Fill(TRIM, Below(0.342f));
+  return Hang(skirt, skirt.Borders()[0]);
 }
 
 }  // namespace
@@ -107,7 +115,7 @@ const Designs& BottomDesigns() {
   static const Designs designs = {{"trousers", Trousers},        {"jeans", Jeans},
                                   {"joggers", Joggers},          {"shorts", Shorts},
                                   {"cargo shorts", CargoShorts}, {"flared skirt", FlaredSkirt},
-                                  {"plaid skirt", PlaidSkirt},   {"pleated skirt", PleatedSkirt}};
+                                  {"plaid skirt", PlaidSkirt},   {"pleated skirt", PleatedSkirt}, {"shorts over leggings", ShortsOverLeggings}};
   return designs;
 }
 

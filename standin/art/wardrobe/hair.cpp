@@ -154,7 +154,7 @@ Garment Bob(Gender) {
 }
 
 Garment Long(Gender) {
-  const Lock lock{.up = -128, .width = 0.052f, .volume = 0.018f, .tipLift = -0.02f, .hang = 1, .bluntness = 0.3f};
+  const Lock lock{.up = -128, .width = 0.052f, .volume = 0.02f, .tipLift = 0.012f, .hang = 1, .bluntness = 0.3f};
   Shape hair = CombRow({112, 248, 8, 4}, lock).Add(BluntFringe(6)).Add(Frame(-58));
   return Styled(hair.Add(Comb({86, -74, 0.056f, 0, 0.026f, 0.006f, 0.95f, 0.3f}).Mirror()));
 }

@@ -110,13 +110,13 @@ Garment CapeCoat(Gender gender) {
 
 constexpr float DRESS_WAIST = 0.68f;
 
-// The bodice ends at the waist, under a sash that is tied at the back.
-Garment Dress(Gender gender, Shape body, Shape sleeve, Shape skirt, const Paint& sash) {
+// The bodice ends at the waist, under a sash that is tied at the back. The skirt comes lined.
+Garment Dress(Gender gender, Shape body, Shape sleeve, const Shape& skirt, const Paint& sash) {
   const Ring waist = TorsoRing(gender, DRESS_WAIST - 0.018f, 0.016f);
   body.Add(Band(waist, 0.032f, 28).Fill(sash));
   body.Add(Bow(AXIS_Z * (waist.depth + 0.014f) + AXIS_Y * DRESS_WAIST, 0.06f, sash).Turn(About(AXIS_Y, 180)));
   Garment dress = Sew(body, sleeve);
-  dress.shape.Add(skirt.Bind(SkirtWeights)).Add(UnderShorts());
+  dress.shape.Add(skirt);
   return dress;
 }
 
@@ -133,7 +133,7 @@ Garment Sundress(Gender gender) {
     skirt.Add(Applique(Shape(daisy).Move(AXIS_Z * 0.002f), cloth, AXIS_Y * (i % 2 == 0 ? 0.41f : 0.5f), from));
   }
   Shape body = RoundCollar(bodice, TRIM).Add(bodice).Add(Buttons(bodice, {{0, 0.8f}, {0, 0.75f}}, ACCENT));
-  return Dress(gender, body, PuffSleeve(MAIN, TRIM), skirt, ACCENT);
+  return Dress(gender, body, PuffSleeve(MAIN, TRIM), Lined(skirt, cloth.Borders()[0]), ACCENT);
 }
 
 Garment Gown(Gender gender) {
@@ -157,7 +157,7 @@ Garment Gown(Gender gender) {
     const Shape star = Cushion(Star(0.017f), 0.003f).Move(AXIS_Z * 0.002f).Fill(ACCENT.Outlined(0));
     skirt.Add(Applique(star, over, AXIS_Y * (i % 2 == 0 ? 0.42f : 0.49f), {Sin(45.0f * i), 0, Cos(45.0f * i)}));
   }
-  return Dress(gender, body, PuffSleeve(TRIM, ACCENT), skirt, TRIM);
+  return Dress(gender, body, PuffSleeve(TRIM, ACCENT), Lined(skirt, under.Borders()[0]), TRIM);
 }
 
 }  // namespace

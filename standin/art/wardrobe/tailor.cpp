@@ -27,6 +27,34 @@ Shape Cuff(float reach, float radius, float height) {
 
 Shape ArmFrom(float reach) { return BareArm().Keep(Beyond(SHOULDER + ARM_DIRECTION * reach, ARM_DIRECTION)); }
 
+// How far above its hem a skirt is closed.
+constexpr float LINING_RISE = 0.012f;
+
+// Goes with the hem at its edge, and with the legs where they pass through it.
+Shape Underside(const Path& hem) {
+  constexpr int ROWS = 4;
+  const int columns = static_cast<int>(hem.size());
+  Shape underside = Sheet(columns, ROWS, [&](float u, float v) {
+    const Vec3 edge = hem[RoundToInt(u * columns) % columns];
+    const Vec3 middle{Clamp(edge.x, -HIP.x, HIP.x), edge.y, 0};
+    return glm::mix(edge, middle, v) + AXIS_Y * (LINING_RISE * Ramp(0, 0.5f, v));
+  });
+  underside.TurnInsideOut();
+  for (int i = 0; Vertex & vertex : underside.vertices) {
+    const float inwards = static_cast<float>(i++ / (columns + 1)) / ROWS;
+    vertex.weights = SkirtWeights(vertex.position).Towards(LegWeights(vertex.position), Ramp(0, 0.55f, inwards));
+    // Lit as one flat piece, however it creases.
+    vertex.normal = -AXIS_Y;
+  }
+  return underside;
+}
+
+// A leg that presses through a skirt shows these instead of skin.
+Shape UnderShorts(float from) {
+  Shape leg = BareLeg().Inflate(0.005f).Keep(Above(from));
+  return leg.Mirror().Bind(LegWeights);
+}
+
 }  // namespace
 
 Ring Fit::At(float y) const {
@@ -117,11 +145,10 @@ Shape Skirt(Ring waist, const SkirtCut& cut) {
   return skirt;
 }
 
-Shape UnderShorts() {
-  const auto ring = [](float y) { return Ring{y, LegRadius(y) + 0.005f}; };
-  Shape leg = Loft({ring(0.4f), ring(0.45f), ring(0.5f), ring(0.54f), {0.575f, 0.02f}}, {.sides = 12, .steps = 1});
-  const Shape seat = Ball(AXIS_Y * 0.53f, {0.07f, 0.062f, 0.058f}, 0, 10).Bind(TorsoWeights);
-  return OntoLeg(leg).Mirror().Bind(LegWeights).Add(seat).Fill(MAIN.Shaded(0.85f));
+Shape Lined(Shape skirt, const Path& hem) {
+  const float y = hem[0].y + LINING_RISE;
+  Shape inside = Underside(hem).Add(UnderShorts(y)).Fill(MAIN.Shaded(0.8f).Outlined(0));
+  return skirt.Bind(SkirtWeights).Add(inside);
 }
 
 Shape Panel(const Shape& ground, const Region& region, const Paint& paint, float lift) {

@@ -52,8 +52,8 @@ struct SkirtCut {
 // A skirt in the main colour that hangs from `waist`.
 Shape Skirt(Ring waist, const SkirtCut& cut);
 
-// What is worn under a skirt, bound.
-Shape UnderShorts();
+// Binds a skirt and closes it from below, so that nobody sees into it whatever the legs do. `hem` is its lower border.
+Shape Lined(Shape skirt, const Path& hem);
 
 // What of `ground` lies in `region`, as a second layer of cloth with a rolled edge: collars, lapels, bibs.
 Shape Panel(const Shape& ground, const Region& region, const Paint& paint, float lift = 0.005f);

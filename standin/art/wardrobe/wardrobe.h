@@ -17,6 +17,8 @@ struct Garment {
   float soleHeight = 0;
   // The first bones of chains that swing.
   std::vector<std::string_view> clothRoots;
+  // It tints the legs below it in its second colour.
+  bool hasLeggings = false;
 };
 
 using Designs = std::map<std::string_view, Garment (*)(Gender)>;

@@ -171,6 +171,14 @@ TEST_F(DressingTest, LegsAndShoesFollowTheirNeighbours) {
   EXPECT_TRUE(role->GetPart(Foot));
 }
 
+TEST_F(DressingTest, LeggingsComeWithTheirBundle) {
+  StartOnStage();
+  const auto role = Dressed(Model(Gender::Female, {9090}));
+  const auto legs = role->GetPart(Foot)->GetMainRenders().front()->SharedMaterial();
+  EXPECT_EQ(legs->name, "M_Leggings_Skin");
+  EXPECT_EQ(legs->GetColor("_Tint_Color_01"), Color::Hex(0x41507f));
+}
+
 TEST_F(DressingTest, ABottomLendsTheLegsItsSkinAndSocksTheirLook) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Female, {9015}));

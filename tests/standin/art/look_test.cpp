@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/animator.h"
-#include "standin/art/figure/avatar_skeleton.h"
 #include "standin/art/manifest/face_rig.h"
 #include "standin/art/studio/studio.h"
 
@@ -75,62 +73,6 @@ TEST(AvatarLook, EachOfThe24BlendShapesChangesTheFace) {
       SetExpression(*head, name);
       EXPECT_GT(ChangedPixels(rest, studio.Photograph(PORTRAIT)), 20) << name;
       SetExpression(*head, name, 0);
-    }
-  }
-}
-
-// A mannequin in short socks under `trousers`. Its legs, which should be out of sight, are bright green.
-Ref<Node> WithGreenLegs(Studio& studio, int trousers) {
-  constexpr int SOCKS = 9041;
-  const Ref<Node> mannequin = studio.Dress(Gender::Male, {9023, trousers, 9025, SOCKS});
-  SetSkinColor(*mannequin->Find(Resource::Part(SOCKS).name), Color::Hex(0x00ff00));
-  return mannequin;
-}
-
-int GreenPixels(Studio& studio, const Node& pelvis, int levelOfDetail = 0) {
-  int count = 0;
-  for (float around : {35, 215}) {
-    const Image picture = studio.Photograph({.width = 200,
-                                             .height = 200,
-                                             .target = pelvis.Position(),
-                                             .span = 1.2f,
-                                             .around = around,
-                                             .levelOfDetail = levelOfDetail});
-    for (size_t i = 0; i < picture.pixels.size(); i += 4) {
-      if (picture.pixels[i + 1] > picture.pixels[i] + 80 && picture.pixels[i + 1] > picture.pixels[i + 2] + 80) ++count;
-    }
-  }
-  return count;
-}
-
-TEST(AvatarLook, LegsStayInsideTrousersWhenTheyBend) {
-  Studio studio(CDN_DIR);
-  for (const auto& [trousers, covers] : {std::pair(9015, true), {9024, true}, {9035, true}, {9068, false}}) {
-    const Ref<Node> mannequin = WithGreenLegs(studio, trousers);
-    for (const auto& [bone, degrees] : {std::pair("thigh_L", -90), {"calf_L", 100}, {"thigh_R", 40}, {"calf_R", 60}}) {
-      mannequin->FindInSubtree(bone)->SetLocalRotation(AvatarSkeleton().LocalRotation(bone, About(AXIS_X, degrees)));
-    }
-    for (int level : {0, 1}) {
-      EXPECT_EQ(GreenPixels(studio, *mannequin->FindInSubtree("pelvis"), level) == 0, covers)
-          << trousers << " at " << level;
-    }
-    mannequin->DestroyNow();
-  }
-}
-
-TEST(AvatarLook, LegsStayInsideTrousersInEveryMotion) {
-  Studio studio(CDN_DIR);
-  const Ref<Node> mannequin = WithGreenLegs(studio, 9024);
-  Animator& animator = *mannequin->AddComponent<Animator>();
-  const std::vector<AnimationLayer> layers = {{.states = {{.name = "motion", .slot = "motion"}}}};
-  animator.SetController(std::make_shared<AnimationController>("Test", layers));
-  for (const MotionRow& motion : Motions()) {
-    if (motion.gender == Gender::Female) continue;
-    animator.SetClip("motion", studio.Open(Resource::Motion(motion.id))->Find<AnimationClip>("anim"));
-    for (float time : {0.4f, 0.9f}) {
-      animator.Play("motion", time);
-      animator.Advance(0);
-      EXPECT_EQ(GreenPixels(studio, *mannequin->FindInSubtree("pelvis")), 0) << motion.id << " at " << time;
     }
   }
 }

@@ -79,6 +79,16 @@ TEST(Motions, FeetStayAboveTheGroundAndHandsOutOfTheHead) {
   }
 }
 
+TEST(Motions, AStandingFootDoesNotSlideAtTheSpeedOfItsGait) {
+  for (const auto& [name, speed] : {std::pair("walk", 0.7f), {"run", 1.8f}}) {
+    const Motion gait = MakeMotion(name, Gender::Male);
+    const auto overGround = [&](float time) { return Solve(gait.at(time)).at("foot_R").position.z + speed * time; };
+    // From just after the heel has come down until the foot rolls onto its toes.
+    const float from = 0.06f * gait.seconds, to = 0.2f * gait.seconds;
+    EXPECT_NEAR(overGround(from), overGround(to), 0.015f) << name;
+  }
+}
+
 TEST(Motions, AllButPosesEndWhereTheNextBegins) {
   for (const auto& [name, motion] : Takes({&Idles(), &Gestures(), &SofaMotions()})) {
     EXPECT_LT(Difference(First(motion), Last(motion)).first, 1) << name;
