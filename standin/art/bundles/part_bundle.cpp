@@ -122,7 +122,7 @@ BundleData PartBundle(const PartRow& row) {
   fields.insert(fields.begin(), {{"avatarid", row.id},
                                  {"shoesOffsetY", garment.soleHeight},
                                  {"footReduce", garment.footReduce},
-{"extendsAssets", AddLeggings(bundle, row, garment)},
+                                 {"extendsAssets", AddLeggings(bundle, row, garment)},
                                  {"clothComponentList", AddCloth(bundle, root, garment, rig)}});
   AddComponent(bundle, root, "RoleAvatarPartComponet", fields);
   if (row.slot == Slot::Top || row.slot == Slot::Bag) AddTracing(bundle, root, row.slot);

@@ -43,11 +43,8 @@ Motion Sit(Gender gender) {
 
 Motion Type(Gender gender) {
   const Arm onKeys{KEYBOARD + Vec3(0.075f, 0.06f, -0.07f), -AXIS_Y, ELBOW_OUT, {-0.2f, -0.1f, 1}, CUPPED};
-  const Pose typing = Sitting(gender, {3, 0, 0})
-                          .Resting(LEFT, onKeys)
-                          .Resting(RIGHT, onKeys)
-                          .Head({1, -5, 0})
-                          .Feeling(ABSORBED);
+  const Pose typing =
+      Sitting(gender, {3, 0, 0}).Resting(LEFT, onKeys).Resting(RIGHT, onKeys).Head({1, -5, 0}).Feeling(ABSORBED);
   const Pose thinking = typing.Head({-12, 10, 8}).Feeling({.oh = 0.6f, .raisedBrows = 0.8f});
   const Pose lineEnd = typing.Head({2, 6, 2});
   return Loop(4.8f, {{0, typing}, {2.5f, lineEnd}, {3, thinking}, {3.6f, thinking}, {4, typing.Feeling(HAPPY)}})

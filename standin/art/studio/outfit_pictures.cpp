@@ -24,9 +24,13 @@ BundleData OutfitIcons(Studio& studio) {
 
 Image OutfitSheet(Studio& studio) {
   constexpr uint32_t SKINS[] = {0xfddcc8, 0xf9ccbd, 0xfddcc8, 0xc68f7d, 0xf0c0a3, 0xfddcc8};
-  const std::vector<std::string> moods[] = {
-      {"face_smile"}, {}, {"eye_close_L", "face_i"}, {"face_o", "eyebrow_up"}, {"face_smile"},
-      {"eye_smile", "eyebrow_smile"}, {"face_talk"}};
+  const std::vector<std::string> moods[] = {{"face_smile"},
+                                            {},
+                                            {"eye_close_L", "face_i"},
+                                            {"face_o", "eyebrow_up"},
+                                            {"face_smile"},
+                                            {"eye_smile", "eyebrow_smile"},
+                                            {"face_talk"}};
 
   std::vector<Image> pictures;
   for (size_t i = 0; i < Outfits().size(); ++i) {

@@ -35,7 +35,9 @@ void Attach(Node& part, Node& mannequin) {
 std::vector<int> WithBareLimbs(Gender gender, std::vector<int> parts) {
   for (const PartRow& bare : Parts()) {
     if (bare.gender != gender || (bare.slot != Slot::Foot && bare.slot != Slot::Hand)) continue;
-    const auto replaces = [&](int id) { return id == bare.id || std::ranges::count(FindPart(id).excludes, bare.slot) > 0; };
+    const auto replaces = [&](int id) {
+      return id == bare.id || std::ranges::count(FindPart(id).excludes, bare.slot) > 0;
+    };
     if (std::ranges::none_of(parts, replaces)) parts.push_back(bare.id);
   }
   return parts;

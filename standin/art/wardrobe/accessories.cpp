@@ -41,9 +41,9 @@ Garment Backpack(Gender) {
   bag.Add(Ball(centre + Vec3(0, 0.014f, -0.044f), {0.013f, 0.016f, 0.007f}, 0.4f, 10).Fill(BRASS))
       .Bind("Bag_SkinDriven");
 
-  const Path over = {{0.05f, 0.83f, panel - 0.01f}, {0.07f, 0.898f, -0.045f}, {0.078f, 0.898f, 0.035f},
-                     {0.08f, 0.82f, 0.085f},        {0.098f, 0.73f, 0.074f},  {0.134f, 0.68f, 0}, {0.112f, 0.66f, -0.074f},
-                     {0.08f, 0.65f, panel - 0.01f}};
+  const Path over = {{0.05f, 0.83f, panel - 0.01f}, {0.07f, 0.898f, -0.045f},     {0.078f, 0.898f, 0.035f},
+                     {0.08f, 0.82f, 0.085f},        {0.098f, 0.73f, 0.074f},      {0.134f, 0.68f, 0},
+                     {0.112f, 0.66f, -0.074f},      {0.08f, 0.65f, panel - 0.01f}};
   const TubeStyle flat{.sides = 6, .rows = 20, .flatness = 0.4f, .facing = [](Vec3 p) { return p - AXIS_Y * 0.76f; }};
   Shape straps = Tube(over, {0.014f, 0.014f, 0.009f}, flat).Mirror().Fill(MAIN.Outlined(0.6f));
   straps.Bind([&](Vec3 p) { return TorsoWeights(p).Towards("Bag_SkinDriven", Ramp(-0.05f, panel, p.z)); });

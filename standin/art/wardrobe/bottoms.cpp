@@ -112,10 +112,15 @@ Garment PlaidSkirt(Gender gender) {
 }  // namespace
 
 const Designs& BottomDesigns() {
-  static const Designs designs = {{"trousers", Trousers},        {"jeans", Jeans},
-                                  {"joggers", Joggers},          {"shorts", Shorts},
-                                  {"cargo shorts", CargoShorts}, {"flared skirt", FlaredSkirt},
-                                  {"plaid skirt", PlaidSkirt},   {"pleated skirt", PleatedSkirt}, {"shorts over leggings", ShortsOverLeggings}};
+  static const Designs designs = {{"trousers", Trousers},
+                                  {"jeans", Jeans},
+                                  {"joggers", Joggers},
+                                  {"shorts", Shorts},
+                                  {"cargo shorts", CargoShorts},
+                                  {"flared skirt", FlaredSkirt},
+                                  {"plaid skirt", PlaidSkirt},
+                                  {"pleated skirt", PleatedSkirt},
+                                  {"shorts over leggings", ShortsOverLeggings}};
   return designs;
 }
 

@@ -75,7 +75,8 @@ TEST(SampleContent, EveryIdInTheTablesHasItsBundle) {
   }
 
   // What the module asks for by number: defaults, fallbacks and a hair with its cap variant.
-  for (int id : {9013, 9014, 9015, 208, 9016, 209, 9008, 9009, 9010, 203, 9011, 204, 9018, 9019, 9020, 9021, 9001, 90041}) {
+  for (int id :
+       {9013, 9014, 9015, 208, 9016, 209, 9008, 9009, 9010, 203, 9011, 204, 9018, 9019, 9020, 9021, 9001, 90041}) {
     expectBundle("10", id);
   }
   for (int id : {408, 10001, 10002, 10003, 10004}) expectBundle("12", id);
