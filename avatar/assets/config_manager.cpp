@@ -2,7 +2,6 @@
 
 #include "avatar/assets/config_manager.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "avatar/assets/role_utils.h"
@@ -10,6 +9,7 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "get_resource_service/getresource.pb.h"
+#include "runtime/util/parse_integer.h"
 
 namespace Kivo {
 namespace {
@@ -20,17 +20,6 @@ constexpr char FACE_KEY[] = "12{0}";
 constexpr char ANIMATION_KEY[] = "20{0}";
 constexpr char MALL_ICON_KEY[] = "30{0}";
 constexpr char ROOM_KEY[] = "40{0}";
-
-/// Blanks around the number are allowed.
-template <class Integer>
-std::optional<Integer> ParseInteger(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  Integer number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
 
 /// Reads a list such as "{11,12,13}". `record` names the kind of record for the log.
 template <class PartType>

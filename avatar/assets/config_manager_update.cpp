@@ -134,8 +134,8 @@ void GConfigManager::ResolveResources(const ResourceRsp& table) {
   TryIsDone();
 }
 
-// The stored table claims only the configuration that is stored beside it, so the next start repeats a download that
-// failed.
+/// The stored table claims only the configuration that is stored beside it, so the next start repeats a download that
+/// failed.
 void GConfigManager::StoreResources() const {
   ResourceRsp table = *m_resRsp;
   table.set_avatar_conf_url_seq(m_storedConfigSeq);
@@ -188,7 +188,7 @@ void GConfigManager::UseDefaultRoleConfig() {
   ResolveRoleConfig(FromJson<GRoleConfig>(GConfigDefault::default_config()));
 }
 
-// Records are added and replaced, never removed: an avatar may still wear a part that an update has dropped.
+/// Records are added and replaced, never removed: an avatar may still wear a part that an update has dropped.
 void GConfigManager::ResolveRoleConfig(GRoleConfig config) {
   m_roleConfig = std::make_shared<GRoleConfig>(std::move(config));
   GRoleMallConfig& mall = m_roleConfig->mall;

@@ -12,10 +12,10 @@
 namespace Velmor {
 namespace {
 
-// Rotations nearer than this, about 16 degrees, mix along the chord with no error that shows.
+/// Rotations nearer than this, about 16 degrees, mix along the chord with no error that shows.
 constexpr float NEAR_ROTATION = 0.99f;
 
-// The last key at or before `seconds`, which lies within the keys.
+/// The last key at or before `seconds`, which lies within the keys.
 size_t FindKey(const std::vector<float>& times, float seconds) {
   // Most clips are baked at a steady rate, which makes the first guess right.
   const float share = (seconds - times.front()) / (times.back() - times.front());

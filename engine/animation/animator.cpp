@@ -12,7 +12,7 @@
 namespace Velmor {
 namespace {
 
-// After a very long frame, or with a very short clip, only the events of this many last loops are sent.
+/// After a very long frame, or with a very short clip, only the events of this many last loops are sent.
 constexpr int MAX_LOOPS_AT_ONCE = 8;
 
 float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
@@ -161,8 +161,8 @@ bool Animator::IsSeen() {
   });
 }
 
-// Transitions are taken before time moves, not after, so a state's last pose shows and its last
-// events are sent even when one frame carries it past its exit time.
+/// Transitions are taken before time moves, not after, so a state's last pose shows and its last
+/// events are sent even when one frame carries it past its exit time.
 void Animator::FollowTransitions() {
   // A trigger is spent only once every layer has seen it.
   std::vector<std::string_view> spent;
@@ -173,7 +173,7 @@ void Animator::FollowTransitions() {
   for (std::string_view trigger : spent) ResetTrigger(trigger);
 }
 
-// A state with nothing to play still has to reach its exit time.
+/// A state with nothing to play still has to reach its exit time.
 float Animator::Slot::Length() const { return clip ? std::max(clip->Length(), 1e-3f) : 1; }
 
 Animator::Mix Animator::MixOf(const AnimationState& state) const {

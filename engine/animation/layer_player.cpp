@@ -6,7 +6,7 @@
 namespace Velmor {
 namespace {
 
-// Fades that interrupt each other pile up; beyond this many, the oldest hardly shows.
+/// Fades that interrupt each other pile up; beyond this many, the oldest hardly shows.
 constexpr size_t MAX_PLAYBACKS = 4;
 
 }  // namespace

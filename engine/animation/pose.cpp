@@ -7,7 +7,7 @@
 namespace Velmor {
 namespace {
 
-// q and -q are one rotation; summing needs the one on the same side as the rest.
+/// q and -q are one rotation; summing needs the one on the same side as the rest.
 Vec4 Plus(const Vec4& sum, const Vec4& value, float weight, TrackProperty property) {
   const bool opposed = property == TrackProperty::Rotation && glm::dot(sum, value) < 0;
   return sum + value * (opposed ? -weight : weight);

@@ -29,7 +29,7 @@ const Shader* ShaderOf(const MaterialData& material) {
   return Shader::Find(LIT_SHADER);
 }
 
-// What a sub-mesh without a material is drawn with.
+/// What a sub-mesh without a material is drawn with.
 struct PlainMaterial {
   std::shared_ptr<Material> material = std::make_shared<Material>(LIT_SHADER);
 };

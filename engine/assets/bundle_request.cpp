@@ -12,7 +12,7 @@
 namespace Velmor {
 namespace {
 
-// The bundle is good whether or not it can be kept.
+/// The bundle is good whether or not it can be kept.
 void Store(const std::filesystem::path& cachePath, std::string_view file) try {
   WriteFile(cachePath, file);
 } catch (const std::system_error& error) {

@@ -5,7 +5,7 @@
 namespace Velmor {
 namespace {
 
-// The standard fixes this generator's output but not that of its distributions, so ranges are mapped by hand.
+/// The standard fixes this generator's output but not that of its distributions, so ranges are mapped by hand.
 std::mt19937& Generator() {
   static std::mt19937 generator{std::random_device()()};
   return generator;

@@ -28,8 +28,8 @@ void SkinnedRenderer::SetBlendShapeWeight(int index, float weight) {
   m_shapesChanged |= std::exchange(m_shapeWeights[index], weight) != weight;
 }
 
-// Most shapes are set once by a slider and touch few vertices. Applying them here when a weight changes costs less
-// than doing so for every vertex of every pass of every frame.
+/// Most shapes are set once by a slider and touch few vertices. Applying them here when a weight changes costs less
+/// than doing so for every vertex of every pass of every frame.
 Gl::ShapedCopy* SkinnedRenderer::Mould() {
   if (!m_shaped) {
     if (std::ranges::all_of(m_shapeWeights, [](float weight) { return weight == 0; })) return nullptr;
@@ -56,14 +56,15 @@ Gl::ShapedCopy* SkinnedRenderer::Mould() {
 
 Mat4 SkinnedRenderer::SkinMatrix(size_t bone) const {
   const std::vector<Mat4>& bindPoses = GetMesh()->Data().bindPoses;
-  if (const Node* node = bone < bones.size() ? bones[bone].Get() : nullptr) return node->WorldMatrix() * bindPoses[bone];
+  if (const Node* node = bone < bones.size() ? bones[bone].Get() : nullptr)
+    return node->WorldMatrix() * bindPoses[bone];
 
   const size_t root = std::ranges::find(bones, rootBone) - bones.begin();
   if (rootBone && root < std::min(bones.size(), bindPoses.size())) return rootBone->WorldMatrix() * bindPoses[root];
   return GetNode().WorldMatrix();
 }
 
-// Only the bones that move a vertex are visited, so a small part on a large skeleton costs little.
+/// Only the bones that move a vertex are visited, so a small part on a large skeleton costs little.
 template <class Visitor>
 Bounds SkinnedRenderer::VisitSkinMatrices(Visitor visit) const {
   Bounds bounds;

@@ -16,10 +16,10 @@
 namespace Velmor {
 namespace {
 
-// Ideographs and Latin capitals both have their middle about this many ems above the baseline. Centring on it, and
-// not on a font's ascent and descent, puts a caption in the middle of its button whichever font supplies it.
+/// Ideographs and Latin capitals both have their middle about this many ems above the baseline. Centring on it, and
+/// not on a font's ascent and descent, puts a caption in the middle of its button whichever font supplies it.
 constexpr float MIDDLE_ABOVE_BASELINE = 0.38f;
-// Lets a box that was sized from a preferred width hold its text in spite of rounding.
+/// Lets a box that was sized from a preferred width hold its text in spite of rounding.
 constexpr float TOLERANCE = 0.01f;
 
 /// Glyphs that stay together on a line. Their pens are relative to the cluster's.

@@ -7,12 +7,12 @@
 namespace Kivo {
 namespace {
 
-// The mesh begins with a grid, whose inner lines lie one radius from the edge:
-//
-//   0  4   8  12
-//   1  5   9  13
-//   2  6  10  14
-//   3  7  11  15
+/// The mesh begins with a grid, whose inner lines lie one radius from the edge:
+///
+///   0  4   8  12
+///   1  5   9  13
+///   2  6  10  14
+///   3  7  11  15
 using Triangle = std::array<uint32_t, 3>;
 
 constexpr std::array<Triangle, 6> CROSS{{{2, 5, 1}, {2, 5, 6}, {7, 8, 4}, {7, 8, 11}, {10, 13, 9}, {10, 13, 14}}};

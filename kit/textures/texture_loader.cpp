@@ -44,7 +44,7 @@ struct LoaderState {
   Operations downloadOperations;
   Operations loadOperations;
 
-  // For any thread. The lock is held across calls of Retain.
+  /// For any thread. The lock is held across calls of Retain.
   std::recursive_mutex mutex;
   std::unordered_map<std::string, TexturePtr> cache;
   std::unordered_map<TexturePtr, int> counter;

@@ -1,13 +1,13 @@
 #include "runtime/bridge/android_native_callback.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/java/java.h"
 #include "runtime/bridge/android_bridge.h"
+#include "runtime/util/parse_integer.h"
 #include "runtime/util/trim.h"
 
 namespace Kivo {
@@ -15,15 +15,6 @@ namespace {
 
 bool IsWord(std::string_view text, std::string_view lowerCase) {
   return std::ranges::equal(Trim(text), lowerCase, {}, [](char letter) { return letter | ('a' - 'A'); });
-}
-
-std::optional<double> ParseInteger(std::string_view text) {
-  text = Trim(text);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  int64_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return static_cast<double>(number);
 }
 
 /// Any primitive as a number. A byte counts as unsigned.
@@ -58,7 +49,8 @@ bool AndroidNativeCallback::ToBoolean(const Java::Value& result) {
 }
 
 int32_t AndroidNativeCallback::ToInt32(const Java::Value& result) {
-  const auto number = result.Is<std::string>() ? ParseInteger(result.As<std::string>()) : NumberOf(result);
+  std::optional<double> number = NumberOf(result);
+  if (result.Is<std::string>()) number = ParseInteger<int32_t>(result.As<std::string>());
   const double whole = number ? std::nearbyint(*number) : NAN;
   if (!(whole >= INT32_MIN && whole <= INT32_MAX)) Refuse(result, "a 32-bit integer");
   return static_cast<int32_t>(whole);

@@ -9,7 +9,7 @@
 namespace Kivo {
 namespace {
 
-// Outside the component, which other threads may not touch. They may still post while the process exits.
+/// Outside the component, which other threads may not touch. They may still post while the process exits.
 std::mutex s_mutex;
 [[clang::no_destroy]] std::deque<std::function<void()>> s_tasks;
 bool s_closed = false;

@@ -17,7 +17,7 @@ struct Job {
   std::function<BundleData()> make;
 };
 
-// Everything that is modelled rather than photographed.
+/// Everything that is modelled rather than photographed.
 std::vector<Job> ModellingJobs() {
   std::vector<Job> jobs = {{Resource::Shared(), SharedBundle}};
   for (const FaceRow& row : FaceParts()) jobs.push_back({Resource::Face(row.id), [&] { return FaceBundle(row); }});

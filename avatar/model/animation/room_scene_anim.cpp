@@ -212,7 +212,7 @@ void RoomSceneAnim::PlayAnimation(const std::shared_ptr<Action>& action) {
   if (IsLive()) action->routine = StartRoutine(LoadAndPlay(action));
 }
 
-// Hiding the scene has ended the routines of actions that were still loading.
+/// Hiding the scene has ended the routines of actions that were still loading.
 void RoomSceneAnim::OnEnable() {
   for (const auto& [uin, action] : std::map(m_reqDic)) {
     if (!action->routine.IsRunning()) action->routine = StartRoutine(LoadAndPlay(action));

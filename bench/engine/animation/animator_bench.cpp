@@ -18,7 +18,7 @@ constexpr int KEYS = 61;
 
 std::string JointName(int limb) { return "joint" + std::to_string(limb); }
 
-// Two seconds, baked at 30 keys a second.
+/// Two seconds, baked at 30 keys a second.
 std::shared_ptr<AnimationClip> MakeClip(float degrees) {
   std::vector<Track> tracks;
   for (int limb = 0; limb < LIMBS; ++limb) {

@@ -15,7 +15,7 @@
 namespace Velmor {
 namespace {
 
-// Whether a node gives this part of its placement.
+/// Whether a node gives this part of its placement.
 bool IsGiven(const std::vector<float>& numbers, size_t size) {
   Require(numbers.empty() || numbers.size() == size, "its placement has the wrong number of values");
   return !numbers.empty();
@@ -136,7 +136,7 @@ void ReadContents(GltfSource& source, Gltf::Document::Extras contents, BundleDat
   bundle.texts = std::move(contents.texts);
 }
 
-// The top nodes of the scene that a plain model shows, or of the whole file when it has no scene.
+/// The top nodes of the scene that a plain model shows, or of the whole file when it has no scene.
 std::vector<int> ShownNodes(const Gltf::Document& file, const std::vector<NodeData>& nodes) {
   if (file.scene || !file.scenes.empty()) return At(file.scenes, file.scene.value_or(0), "scene").nodes;
   const std::vector<int> parents = FindParents(nodes);
@@ -147,7 +147,7 @@ std::vector<int> ShownNodes(const Gltf::Document& file, const std::vector<NodeDa
   return roots;
 }
 
-// glTF does not care about names, but tracks find their nodes by them.
+/// glTF does not care about names, but tracks find their nodes by them.
 void MakePathsUnique(std::vector<NodeData>& nodes) {
   for (const NodeData& parent : nodes) {
     std::set<std::string_view> taken;

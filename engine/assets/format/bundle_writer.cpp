@@ -31,7 +31,7 @@ std::span<const float> Floats(const std::vector<T>& values) {
   return {reinterpret_cast<const float*>(values.data()), values.size() * (sizeof(T) / sizeof(float))};
 }
 
-// glTF allows neither nulls nor empty lists. Components stay as their author wrote them.
+/// glTF allows neither nulls nor empty lists. Components stay as their author wrote them.
 Json Pruned(const Json& json) {
   if (json.IsArray()) {
     Json::Array items;
@@ -90,7 +90,7 @@ private:
     return AddAccessor(AddView(values, target), Scalar::Float, values.size() / width, width);
   }
 
-  // glTF wants to be told the range of positions and of times.
+  /// glTF wants to be told the range of positions and of times.
   int WithRange(int accessor, std::span<const float> values, size_t width) {
     Gltf::Accessor& entry = m_file.accessors[accessor];
     entry.min.assign(values.begin(), values.begin() + width);
@@ -109,7 +109,7 @@ private:
     return AddAccessor(AddView(narrow, Target::Indices), Scalar::Uint16, indices.size(), 1);
   }
 
-  // A shape moves few of a mesh's vertices, so only those are stored.
+  /// A shape moves few of a mesh's vertices, so only those are stored.
   int AddOffsets(const std::vector<Vec3>& offsets) {
     std::vector<uint32_t> indices;
     std::vector<Vec3> values;
@@ -252,7 +252,7 @@ private:
     m_file.animations.push_back(std::move(animation));
   }
 
-  // glTF's channels point at nodes, not paths, so each clip gets a rig of bare nodes that spell its paths.
+  /// glTF's channels point at nodes, not paths, so each clip gets a rig of bare nodes that spell its paths.
   int RigNode(const std::string& path) {
     if (const auto known = m_rig.find(path); known != m_rig.end()) return known->second;
     return m_rig[path] = AddRigNode(path);
@@ -267,8 +267,8 @@ private:
     return node;
   }
 
-  // A channel weighs all the shapes of a node at once, so each shape track gets a node to itself,
-  // with a token mesh that has only that shape.
+  /// A channel weighs all the shapes of a node at once, so each shape track gets a node to itself,
+  /// with a token mesh that has only that shape.
   int AddShapeHolder(const Track& track) {
     const auto [mesh, isNew] = m_tokenMeshes.try_emplace(track.shape);
     if (isNew) {

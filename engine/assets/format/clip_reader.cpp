@@ -66,7 +66,7 @@ private:
     return path;
   }
 
-  // `weights` holds the values of all the shapes, interleaved.
+  /// `weights` holds the values of all the shapes, interleaved.
   void SplitByShape(const Track& weights, const std::vector<ShapeData>& shapes, ClipData& clip) {
     Require(weights.values.size() == weights.times.size() * weights.FloatsPerKey() * shapes.size(),
             "its weights do not fit the mesh's shapes");

@@ -13,10 +13,10 @@ namespace {
 using Gltf::Scalar;
 
 constexpr uint64_t MAX_UNPACKED_BYTES = 256 << 20;
-// A value of three characters can become a record of some hundred bytes.
+/// A value of three characters can become a record of some hundred bytes.
 constexpr size_t MAX_JSON_VALUES = 400'000;
 
-// Numbers lying in a buffer view, `width` to an element.
+/// Numbers lying in a buffer view, `width` to an element.
 struct Elements {
   std::string_view bytes;
   uint64_t offset = 0;

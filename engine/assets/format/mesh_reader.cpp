@@ -49,7 +49,7 @@ public:
   }
 
 private:
-  // The vertices that one set of accessors added to the mesh.
+  /// The vertices that one set of accessors added to the mesh.
   struct Range {
     size_t first = 0;
     size_t count = 0;
@@ -127,7 +127,7 @@ private:
     return &values[range.first];
   }
 
-  // Vertices whose primitive lacks an attribute get zeros, or white.
+  /// Vertices whose primitive lacks an attribute get zeros, or white.
   template <typename T>
   void Grow(std::vector<T>& values, size_t size) {
     m_source.Charge((size - values.size()) * sizeof(T));

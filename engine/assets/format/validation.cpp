@@ -18,16 +18,16 @@ constexpr size_t MAX_COMPONENTS = 4096;
 constexpr size_t MAX_CLIP_TRACKS = 8192;
 constexpr size_t MAX_MATERIAL_VALUES = 1024;
 constexpr uint64_t MAX_ANIMATOR_BYTES = 256 << 20;
-// Bones, sub-meshes and shapes over all renderers: each renderer keeps lists of its own, however
-// many share a mesh.
+/// Bones, sub-meshes and shapes over all renderers: each renderer keeps lists of its own, however
+/// many share a mesh.
 constexpr size_t MAX_RENDERER_ENTRIES = 1 << 20;
-// Vertices and triangles over all renderers: each draws its mesh anew, and one with shapes keeps a
-// copy of the vertices.
+/// Vertices and triangles over all renderers: each draws its mesh anew, and one with shapes keeps a
+/// copy of the vertices.
 constexpr size_t MAX_SHOWN_GEOMETRY = 1 << 23;
-// Far beyond any scene, and small enough that squares and products stay finite.
+/// Far beyond any scene, and small enough that squares and products stay finite.
 constexpr float MAX_MAGNITUDE = 1e12f;
 
-// T is a float, or made of nothing but floats.
+/// T is a float, or made of nothing but floats.
 template <typename T>
 void RequireFinite(const T& value) {
   float numbers[sizeof(T) / sizeof(float)];
@@ -44,7 +44,7 @@ void RequireIndexOrNone(int index, size_t count, const char* kind) {
   if (index != NO_INDEX) RequireIndex(index, count, kind);
 }
 
-// Roughly what one animator would keep if it played every clip and controller of the bundle.
+/// Roughly what one animator would keep if it played every clip and controller of the bundle.
 uint64_t AnimatorBytes(const BundleData& bundle) {
   constexpr uint64_t ENTRY = 256;
   uint64_t bytes = 0;
@@ -220,7 +220,7 @@ private:
 
   const BundleData& m_bundle;
   const std::vector<int> m_parents;
-  // For each mesh, how many bones a skin must have; 0 for a mesh without joints.
+  /// For each mesh, how many bones a skin must have; 0 for a mesh without joints.
   std::vector<size_t> m_bonesNeeded;
   size_t m_rendererEntries = 0;
   size_t m_shownGeometry = 0;

@@ -103,7 +103,7 @@ std::string FromJavaString(JNIEnv* env, jstring text) {
   return ToUtf8(units);
 }
 
-// ThrowNew would take the message as modified UTF-8. A step that fails leaves its own exception pending instead.
+/// ThrowNew would take the message as modified UTF-8. A step that fails leaves its own exception pending instead.
 void ThrowInJava(JNIEnv* env, const char* className, std::string_view message) {
   jclass type = env->FindClass(className);
   if (!type) return;

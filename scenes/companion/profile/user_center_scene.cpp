@@ -10,8 +10,9 @@
 namespace Kivo {
 namespace {
 
-/// From this far the picture is 2.6 m high, which puts the edge of the host's card 0.7 m above a character's feet: where
-/// the resting motions have their hands. It stands to one side, so the character leaves room for the owner's name.
+/// From this far the picture is 2.6 m high, which puts the edge of the host's card 0.7 m above a character's feet:
+/// where the resting motions have their hands. It stands to one side, so the character leaves room for the owner's
+/// name.
 void AddCamera() {
   const Ref<Node> node = Node::Create("Main Camera");
   node->SetLocalPosition({0.25f, 0.35f, 8.3f});
@@ -42,7 +43,7 @@ void AddFloor(Node& container) {
   node->SetLocalPosition({0, -0.025f, 0});  // Under the soles.
   node->SetLocalEuler({90, 0, 0});
   node->SetLocalScale(Vec3(4));
-  const auto material = std::make_shared<Material>("Velmor/Shadow Catcher");
+  const auto material = std::make_shared<Material>(SHADOW_CATCHER_SHADER);
   material->SetColor("_ShadowColor", Color::Hex(0x5b4f8f, 0.28f));
   const Ref<MeshRenderer> floor = node->AddComponent<MeshRenderer>();
   floor->SetMesh(Mesh::Quad());

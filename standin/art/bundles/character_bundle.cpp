@@ -9,7 +9,7 @@ namespace {
 
 const std::map<std::string_view, Character (*)()> DESIGNS = {{"mascot", Mascot}, {"robot", Robot}};
 
-// They have the names of the avatar's meshes and blend shapes, so that expression tracks find them.
+/// They have the names of the avatar's meshes and blend shapes, so that expression tracks find them.
 void AddMeshes(BundleData& bundle, int root, const Character& character, const Rig& rig) {
   const std::vector<int> materials = {Append(bundle.materials, ToonMaterial("M_Character")),
                                       Append(bundle.materials, {"M_Lines", "Kivo/Feature"})};

@@ -9,14 +9,14 @@
 namespace Standin::Art {
 namespace {
 
-// The meshes of a head, an eye shape or an eyebrow: skin that stays put, and a feature that has expressions.
+/// The meshes of a head, an eye shape or an eyebrow: skin that stays put, and a feature that has expressions.
 struct FaceModel {
   std::string meshName;
   Shape (*skin)(Detail);
   std::function<Shape(std::string_view expression, Detail)> feature;
-  // It gets the blend shapes whose names begin so.
+  /// It gets the blend shapes whose names begin so.
   std::string_view expressions;
-  // By FaceLayer.
+  /// By FaceLayer.
   std::vector<MaterialData> materials;
 };
 
@@ -50,7 +50,7 @@ FaceModel Model(BundleData& bundle, const FaceRow& row) {
   return {"Brows", Forehead, std::bind_front(Brows, row.design), "eyebrow_", {face, brow}};
 }
 
-// The editable ones, and the second shapes that some of them set.
+/// The editable ones, and the second shapes that some of them set.
 std::vector<std::string> BlendShapeNames(std::string_view prefix) {
   std::vector<std::string> names;
   for (const Kivo::BlendShape& shape : FaceRig().bs) {
@@ -61,7 +61,7 @@ std::vector<std::string> BlendShapeNames(std::string_view prefix) {
   return names;
 }
 
-// Returns the fields that list the part's bones.
+/// Returns the fields that list the part's bones.
 Json::Object AddMeshes(BundleData& bundle, int root, const FaceRow& row) {
   const FaceModel model = Model(bundle, row);
   MeshParts parts;
@@ -86,7 +86,7 @@ Json::Object AddMeshes(BundleData& bundle, int root, const FaceRow& row) {
   return BoneRecord(rig);
 }
 
-// Adds what the part is, and returns the fields of its RoleFacePart.
+/// Adds what the part is, and returns the fields of its RoleFacePart.
 Json::Object AddContent(BundleData& bundle, int root, const FaceRow& row) {
   switch (row.slot) {
     case FaceSlot::Pupil:

@@ -11,14 +11,14 @@ struct Budget {
   size_t low;
 };
 
-// With the face's, these add up to 20,000 and 4,000 triangles for an avatar who wears one of everything.
+/// With the face's, these add up to 20,000 and 4,000 triangles for an avatar who wears one of everything.
 const std::map<Slot, Budget> BUDGETS = {
     {Slot::Hair, {4820, 960}}, {Slot::Top, {3850, 720}},    {Slot::Bottom, {1400, 420}}, {Slot::Shoes, {1400, 240}},
     {Slot::Foot, {760, 220}},  {Slot::Sock, {760, 220}},    {Slot::Hand, {900, 160}},    {Slot::Glove, {900, 160}},
     {Slot::Cap, {1300, 220}},  {Slot::Glasses, {700, 150}}, {Slot::Bag, {900, 170}},     {Slot::RING, {140, 40}},
 };
 
-// A dress has the bottom's share as well.
+/// A dress has the bottom's share as well.
 Budget BudgetOf(const PartRow& row) {
   Budget budget = BUDGETS.at(row.slot);
   if (row.slot == Slot::Top && !row.excludes.empty()) {
@@ -39,7 +39,7 @@ Garment Model(const PartRow& row) {
   throw std::out_of_range("There is no design \"" + std::string(row.design) + "\"");
 }
 
-// Prepares a part for its low level of detail.
+/// Prepares a part for its low level of detail.
 Shape SeenFromAfar(Shape shape, Slot slot) {
   // Coarse trousers cut corners, so the legs in them are thinner, and most of all where every bottom covers them.
   if (slot == Slot::Foot || slot == Slot::Sock) {
@@ -71,7 +71,7 @@ std::vector<int> AddMaterials(BundleData& bundle, const PartRow& row) {
           Append(bundle.materials, {"M_Glass", "Kivo/Glass"})};
 }
 
-// Returns the part's `extendsAssets`: what a woman's legs wear in place of their skin, and what a man's do.
+/// Returns the part's `extendsAssets`: what a woman's legs wear in place of their skin, and what a man's do.
 Json::Array AddLeggings(BundleData& bundle, const PartRow& row, const Garment& garment) {
   if (!garment.hasLeggings) return {};
   constexpr char NAME[] = "M_Leggings_Skin";
@@ -79,7 +79,7 @@ Json::Array AddLeggings(BundleData& bundle, const PartRow& row, const Garment& g
   return {Json(NAME), Json(NAME)};
 }
 
-// Returns the part's `clothComponentList`.
+/// Returns the part's `clothComponentList`.
 Json::Array AddCloth(BundleData& bundle, int root, const Garment& garment, const Rig& rig) {
   Json::Array roots;
   for (std::string_view bone : garment.clothRoots) {
@@ -90,7 +90,7 @@ Json::Array AddCloth(BundleData& bundle, int root, const Garment& garment, const
   return {Json("Cloth")};
 }
 
-// A top offers its surface, and a bag asks to be slid up against it.
+/// A top offers its surface, and a bag asks to be slid up against it.
 void AddTracing(BundleData& bundle, int root, Slot slot) {
   Json::Object fields = {{"m_avatarPartType", static_cast<int>(slot)}};
   if (slot == Slot::Top) {

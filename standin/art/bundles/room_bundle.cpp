@@ -8,7 +8,7 @@ namespace {
 constexpr float HALF_WIDTH = 1.2f, WALL_HEIGHT = 1.32f;
 constexpr float WALL_Z = -0.86f, FRONT_Z = 0.36f;
 
-// Wall, panelling, floor, wood; sofa, cushion, accent, rug, curtain.
+/// Wall, panelling, floor, wood; sofa, cushion, accent, rug, curtain.
 const std::map<std::string_view, Decor> DECORS = {
     {"sunny",
      {Plain(0xfdeedb), Plain(0xf6d9bd), Plain(0xeac397), Plain(0xcf9a68), Plain(0x9fd6c6), Plain(0xfbd87f),
@@ -18,7 +18,7 @@ const std::map<std::string_view, Decor> DECORS = {
       Plain(0xf29bb2), Plain(0xb4a8e6), Plain(0xd9cdf7), true}},
 };
 
-// A floor of boards and one panelled wall, like a stage.
+/// A floor of boards and one panelled wall, like a stage.
 Shape Shell(const Decor& decor) {
   constexpr float MIDDLE_Z = (WALL_Z + FRONT_Z) / 2, HALF_DEPTH = (FRONT_Z - WALL_Z) / 2;
   Shape floor = Block({0, -0.025f, MIDDLE_Z - 0.2f}, {HALF_WIDTH, 0.025f, HALF_DEPTH + 0.2f}, {0.3f, 0.015f, 0.3f});
@@ -49,7 +49,7 @@ Shape Room(const Decor& decor) {
   return room.Add(Garland(decor, {0.44f, 1.26f, WALL_Z + 0.004f}, {1.1f, 1.22f, WALL_Z + 0.004f}).Mirror());
 }
 
-// Only the light of the snapshot room gets into pictures: warm, soft, and from beside the camera.
+/// Only the light of the snapshot room gets into pictures: warm, soft, and from beside the camera.
 void MakeScene(BundleData& bundle, int root) {
   const int light = bundle.AddNode({.name = "Light", .rotation = FromEuler(28, 205, 0)});
   AddComponent(bundle, light, "Light",

@@ -15,7 +15,7 @@ constexpr Vec2 EYE_RADII{0.03f, 0.037f};
 
 Vec3 OnFace(Vec2 spot) { return CENTRE + OnMascotHead(spot); }
 
-// `name` is without its side.
+/// `name` is without its side.
 std::string_view FaceBone(float x, const std::string& name) {
   return *std::ranges::find(MascotFaceBones(), (x < 0 ? "L_" : "R_") + name);
 }
@@ -109,7 +109,7 @@ Shape Scarf() {
   return scarf.Fill(SCARF).Add(end.Fill(SCARF).Fill(CREAM, Above(0.71f) & Below(0.735f))).Bind("chest");
 }
 
-// A layer of ink, whose vertices hang on the bones that `weights` gives for their u and v.
+/// A layer of ink, whose vertices hang on the bones that `weights` gives for their u and v.
 Shape Drawn(uint32_t color, const std::function<Vec2(float, float)>& spot,
             const std::function<Weights(float, float)>& weights) {
   constexpr int COLUMNS = 20, ROWS = 4;

@@ -5,13 +5,13 @@
 namespace Standin::Art {
 namespace {
 
-// How high the brow's inner end, its middle and its outer end are.
+/// How high the brow's inner end, its middle and its outer end are.
 using Heights = Vec3;
 
 struct BrowDesign {
   float halfLength;
   Heights heights;
-  // From the inner end outwards.
+  /// From the inner end outwards.
   std::vector<float> widths;
 };
 

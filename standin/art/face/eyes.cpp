@@ -15,9 +15,9 @@ constexpr float FOREHEAD_LINE = EYE_SPOT.y + LID_RADIUS;
 
 struct EyeDesign {
   float halfWidth;
-  // How far the lids reach above and below the corners.
+  /// How far the lids reach above and below the corners.
   float upper, lower;
-  // How much higher the outer corner is than the middle.
+  /// How much higher the outer corner is than the middle.
   float tilt;
   float boxiness;
   Vec2 iris;
@@ -32,12 +32,12 @@ const std::map<std::string_view, EyeDesign> DESIGNS = {
     {"gentle", {0.047f, 0.037f, 0.033f, -0.007f, 0.16f, {0.037f, 0.042f}, 0.01f, 1}},
 };
 
-// How far each lid has gone towards the line on which they meet.
+/// How far each lid has gone towards the line on which they meet.
 struct Lids {
   float upper = 0, lower = 0;
-  // How high that line arches: up in a smile, down in sleep.
+  /// How high that line arches: up in a smile, down in sleep.
   float arch = -0.014f;
-  // How much further the upper lid is closed at the nose than in the middle.
+  /// How much further the upper lid is closed at the nose than in the middle.
   float frown = 0;
 };
 
@@ -57,13 +57,13 @@ Lids LidsFor(std::string_view expression, char side) {
   return EXPRESSIONS.contains(expression) ? EXPRESSIONS.at(expression) : Lids();
 }
 
-// The avatar's right eye; the left one is its mirror image.
+/// The avatar's right eye; the left one is its mirror image.
 struct Eye {
   EyeDesign design;
   Lids lids;
   Detail detail;
 
-  // The opening's edge: the outer corner at 0 turns, the upper lid up to the inner corner at 0.5, then the lower lid.
+  /// The opening's edge: the outer corner at 0 turns, the upper lid up to the inner corner at 0.5, then the lower lid.
   Vec2 Edge(float turns) const {
     const Vec2 round = Round(turns, design.boxiness);
     const bool isUpper = round.y > 0;
@@ -82,7 +82,7 @@ struct Eye {
     return white;
   }
 
-  // The picture has the iris's round edge. Its highlights are on the same side in both eyes.
+  /// The picture has the iris's round edge. Its highlights are on the same side in both eyes.
   Shape Iris(char side) const {
     const Vec2 centre = EYE_SPOT + Vec2(-0.003f, 0.002f);
     const int cells = detail == Detail::Full ? 4 : 1;
@@ -112,7 +112,7 @@ struct Eye {
     return lashes.Fill(Ink(0x3b2429));
   }
 
-  // The lower lid's edge and the fold above the upper one.
+  /// The lower lid's edge and the fold above the upper one.
   Shape Creases() const {
     const auto lowerLid = [&](float t) { return Edge(glm::mix(0.66f, 0.93f, t)); };
     const auto fold = [&](float t) { return Edge(glm::mix(0.2f, 0.41f, t)) + Vec2(-0.002f, 0.0115f); };

@@ -13,13 +13,13 @@ float Ellipsoid(Vec3 p, Vec3 centre, Vec3 radii) {
   return scaled * (scaled - 1) / std::max(glm::length((p - centre) / (radii * radii)), 1e-6f);
 }
 
-// Joins two distances with a fillet.
+/// Joins two distances with a fillet.
 float Blend(float a, float b, float fillet) {
   const float overlap = std::max(fillet - std::abs(a - b), 0.0f) / fillet;
   return std::min(a, b) - overlap * overlap * fillet / 4;
 }
 
-// The distance from the skull's surface: a round cranium, full cheeks and a button of a nose.
+/// The distance from the skull's surface: a round cranium, full cheeks and a button of a nose.
 float Skull(Vec3 p) {
   const float cranium = Ellipsoid(p, {0, 1.125f, -0.005f}, {0.181f, 0.175f, 0.18f});
   const float cheeks = Ellipsoid(p, {0, 1.036f, 0.036f}, {0.152f, 0.098f, 0.131f});
@@ -37,7 +37,7 @@ Vec3 SurfaceFrom(Vec3 inside, Vec3 direction) {
   return inside + direction * near;
 }
 
-// Leans towards the front, so that light falls evenly on the face and shadow keeps to its rim.
+/// Leans towards the front, so that light falls evenly on the face and shadow keeps to its rim.
 Vec3 SoftNormal(Vec3 p) {
   const auto slope = [&](Vec3 axis) { return Skull(p + axis * 0.002f) - Skull(p - axis * 0.002f); };
   const Vec3 normal = Unit({slope(AXIS_X), slope(AXIS_Y), slope(AXIS_Z)});
@@ -105,7 +105,7 @@ Shape Ears() {
   return ear.Turn(About(AXIS_Z, -14) * About(AXIS_Y, 46)).Move(CENTRE).Mirror().Bind("head");
 }
 
-// A gleam on the bridge and a shadow under the tip are all that shows of the nose from the front.
+/// A gleam on the bridge and a shadow under the tip are all that shows of the nose from the front.
 Shape NoseMarks() {
   const auto down = [](float t) { return NOSE_SPOT + Vec2(0.002f, 0.022f - 0.015f * t); };
   const auto under = [](float t) { return NOSE_SPOT + Vec2(0.006f * (2 * t - 1), -0.004f - 0.008f * t * (1 - t)); };

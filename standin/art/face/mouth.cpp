@@ -9,16 +9,16 @@ constexpr float SIZE = 1.15f;
 
 struct Lips {
   float halfWidth = 0.021f;
-  // How much higher the corners are than the middle.
+  /// How much higher the corners are than the middle.
   float leftCorner = 0.007f, rightCorner = 0.007f;
-  // How far each lip is from where it lies when the mouth is shut.
+  /// How far each lip is from where it lies when the mouth is shut.
   float upper = 0, lower = 0;
-  // The share of the opening that is teeth.
+  /// The share of the opening that is teeth.
   float teeth = 0.2f;
   float wobble = 0;
 
-  // From the left corner at u = 0 to the right one, and from the upper lip at v = 0 to the lower one. `margin` widens
-  // the opening all round.
+  /// From the left corner at u = 0 to the right one, and from the upper lip at v = 0 to the lower one. `margin` widens
+  /// the opening all round.
   Vec2 At(float u, float v, float margin = 0) const {
     const float x = -Cos(180 * u), fullness = Sin(180 * u);
     const float line = (x < 0 ? leftCorner : rightCorner) * x * x + wobble * Cos(400 * x);

@@ -5,14 +5,14 @@ namespace {
 
 Quat Axes(Vec3 x, Vec3 y) { return glm::quat_cast(glm::mat3(x, y, glm::cross(x, y))); }
 
-// The sliders, the tap collider and the hair followers each expect axes of their own.
+/// The sliders, the tap collider and the hair followers each expect axes of their own.
 Quat FaceAxes() { return Axes(-AXIS_Y, AXIS_Z); }
 Quat EyeAxes() { return Axes(AXIS_Z, -AXIS_X); }
 Quat HairAxes() { return Axes(-AXIS_Y, -AXIS_Z); }
 
 Vec3 OnArm(float reach, float forward = 0) { return SHOULDER + ARM_DIRECTION * reach + AXIS_Z * forward; }
 
-// Adds a bone of the right side and its mirror image.
+/// Adds a bone of the right side and its mirror image.
 void AddPair(Skeleton& skeleton, std::string_view leftName, Bone right) {
   Bone left = right;
   left.name = leftName;

@@ -3,7 +3,7 @@
 namespace Standin::Art {
 namespace {
 
-// The value at height `y` of something that `keys` give at the ascending `heights`.
+/// The value at height `y` of something that `keys` give at the ascending `heights`.
 template <class T>
 T AtHeight(const std::vector<float>& heights, const std::vector<T>& keys, float y) {
   size_t i = 0;
@@ -19,7 +19,7 @@ Weights SpineWeights(Vec3 p) {
   return Weights::Of("pelvis").Towards("spine", Ramp(0.58f, 0.69f, p.y)).Towards("chest", Ramp(0.68f, 0.8f, p.y));
 }
 
-// Below the hips the thighs take over. They share what lies within `spread` of the middle.
+/// Below the hips the thighs take over. They share what lies within `spread` of the middle.
 Weights HipWeights(Vec3 p, float spread) {
   const Weights thighs = Weights::Of("thigh_L").Towards("thigh_R", Ramp(-spread, spread, p.x));
   return SpineWeights(p).Towards(thighs, Ramp(0.59f, 0.46f, p.y));

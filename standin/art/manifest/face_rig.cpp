@@ -7,7 +7,7 @@ namespace {
 
 using namespace Kivo;
 
-// A slider is a sum of drives: what it does to some bones at -100 and at +100.
+/// A slider is a sum of drives: what it does to some bones at -100 and at +100.
 using Drives = std::vector<BaseBoneConfig>;
 
 Drives operator+(Drives first, const Drives& second) {
@@ -33,7 +33,7 @@ BoneConfig Down(Drives drives) { return {.position_x = drives}; }
 BoneConfig Forward(Drives drives, float cameraAngle) { return {.position_y = drives, .cameraAngle = cameraAngle}; }
 BoneConfig Sideways(Drives drives) { return {.position_z = drives}; }
 
-// The three sliders that move a pair of bones about, by up to `reach`.
+/// The three sliders that move a pair of bones about, by up to `reach`.
 FaceBoneSubTabData Movable(const std::string& subTab, const std::string& pair, float reach, float cameraAngle) {
   return {"Shape",
           subTab,

@@ -37,7 +37,7 @@ constexpr std::string_view SHAPES[] = {
     "mouthShrugLower", "mouthShrugUpper", "mouthSmile_L", "mouthSmile_R", "mouthStretch_L", "mouthStretch_R",
     "mouthUpperUp_L", "mouthUpperUp_R", "noseSneer_L", "noseSneer_R"};
 
-// Millimetres, for the right side and the middle.
+/// Millimetres, for the right side and the middle.
 const std::map<std::string_view, Vec2> SPOTS = {
     {"parietal", {0, 190}}, {"ForeHead_Mid", {0, 130}}, {"ForeHead", {90, 125}}, {"Temple", {205, 60}},
     {"EarAll", {165, 140}}, {"Ear_UP", {150, 158}}, {"Ear_Middle", {180, 135}}, {"Ear_DOWN", {205, 110}},
@@ -58,7 +58,7 @@ const std::map<std::string_view, Vec2> SPOTS = {
     {"Jaw001", {70, -165}}, {"Jaw002", {130, -145}}, {"Jaw003", {180, -115}}};
 // clang-format on
 
-// Moves the bones whose names, without their side, begin so. Millimetres: away from the middle, up, and off the skin.
+/// Moves the bones whose names, without their side, begin so. Millimetres: away from the middle, up, and off the skin.
 struct Pull {
   std::string_view bones;
   Vec3 by;
@@ -68,7 +68,7 @@ std::vector<Pull> Jaw(Vec3 by) {
   return {{"Mouth_DOWN", by}, {"TeethDown", by}, {"Bn_shetou", by}, {"Chin", by * 0.3f}, {"Jaw", by * 0.2f}};
 }
 
-// A shape with a side moves that side, and the middle by half.
+/// A shape with a side moves that side, and the middle by half.
 const std::map<std::string_view, std::vector<Pull>> PULLS = {
     {"browDown", {{"EyesBrow0", {-6, -10, 0}}, {"EyesBrow01", {0, -10, 0}}, {"MeiGu", {0, -5, 0}}}},
     {"browInnerUp", {{"EyesBrow01", {0, 22, 0}}, {"EyesBrow02", {0, 12, 0}}, {"EyesBrowRoot", {0, 10, 0}}}},
@@ -103,7 +103,7 @@ const std::map<std::string_view, std::vector<Pull>> PULLS = {
     {"noseSneer", {{"Nose", {0, 10, 0}}, {"EyesBrow01", {0, -6, 0}}}},
 };
 
-// A name without its side, and the side: -1 for the left, 1 for the right, 0 for none.
+/// A name without its side, and the side: -1 for the left, 1 for the right, 0 for none.
 struct Sided {
   std::string name;
   float side = 0;
@@ -123,7 +123,7 @@ Sided SplitShape(std::string_view shape) {
   return {std::string(shape)};
 }
 
-// Metres, along x, y and z.
+/// Metres, along x, y and z.
 Vec3 Shift(const Sided& bone, const Sided& shape) {
   Vec3 sum(0);
   for (const Pull& pull : PULLS.at(shape.name)) {
@@ -134,7 +134,7 @@ Vec3 Shift(const Sided& bone, const Sided& shape) {
   return sum * Vec3(bone.side, 1, 1) * share;
 }
 
-// An empty `shape` is the neutral pose. Bones slide over the head, and none turns.
+/// An empty `shape` is the neutral pose. Bones slide over the head, and none turns.
 std::string Row(std::string_view shape) {
   std::vector<std::string> cells;
   for (std::string_view bone : BONES) {

@@ -5,7 +5,7 @@
 namespace Standin::Art {
 namespace {
 
-// Two motions of which each gender plays its own, whichever is asked for.
+/// Two motions of which each gender plays its own, whichever is asked for.
 struct Twins {
   int male;
   int female;
@@ -56,7 +56,7 @@ constexpr Twins TWINS[] = {
     {100186, 100187, "get up"},
 };
 
-// A motion that is twin to several takes the first as its own.
+/// A motion that is twin to several takes the first as its own.
 std::vector<MotionRow> MotionRows() {
   std::vector<MotionRow> rows;
   const auto add = [&](const MotionRow& row) {

@@ -8,7 +8,7 @@ namespace {
 using enum Slot;
 using enum Gender;
 
-// One palette for the whole wardrobe, so that any parts go together.
+/// One palette for the whole wardrobe, so that any parts go together.
 constexpr uint32_t SNOW = 0xfbf8f4, CREAM = 0xf8ebd2, OAT = 0xdcc5a2, MIST = 0xc9cfdc, INK = 0x3d3a4b;
 constexpr uint32_t NAVY = 0x41507f, DENIM = 0x648bbd, SKY = 0x9fd0ee, MINT = 0x9edbc3, TEAL = 0x45a5a2;
 constexpr uint32_t MOSS = 0x85986a, PINE = 0x41775f, BUTTER = 0xfbdf8a, HONEY = 0xf5b649, CORAL = 0xf58a70;
@@ -113,7 +113,7 @@ std::vector<PartRow> Rows() {
   };
 }
 
-// What a slot takes the place of, whatever its design.
+/// What a slot takes the place of, whatever its design.
 std::vector<Slot> ImpliedExclusions(Slot slot) {
   switch (slot) {
     case Sock: return {Foot};

@@ -38,7 +38,7 @@ std::vector<float> FrameTimes(float seconds) {
   return times;
 }
 
-// Leaves out the frames in the middle of a hold.
+/// Leaves out the frames in the middle of a hold.
 Track Sampled(Track track, float seconds, const std::function<Vec4(float)>& at) {
   const std::vector<float> times = FrameTimes(seconds);
   std::vector<Vec4> values;
@@ -53,7 +53,7 @@ Track Sampled(Track track, float seconds, const std::function<Vec4(float)>& at) 
   return track;
 }
 
-// Works `at` out once for each frame, however many tracks ask.
+/// Works `at` out once for each frame, however many tracks ask.
 template <class Function>
 auto EachFrame(float seconds, Function at) {
   std::map<float, decltype(at(0.0f))> frames;

@@ -9,10 +9,11 @@ constexpr float TRAIL_SECONDS = 0.06f;
 constexpr float BREATH_SECONDS = 3;
 constexpr float BLINK_EVERY = 2.6f;
 
-// The slope at a key between two stretches. It is level at a peak or a hold, so the curve never strays beyond its keys.
+/// The slope at a key between two stretches. It is level at a peak or a hold, so the curve never strays beyond its
+/// keys.
 float Slope(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
 
-// `keys` has one more before the first and after the last, to give those their slopes.
+/// `keys` has one more before the first and after the last, to give those their slopes.
 Pose Flow(const std::vector<Key>& keys, size_t from, float share) {
   std::array<PoseNumbers, 4> values;
   std::array<float, 3> spans;
@@ -50,7 +51,7 @@ Pose Between(const std::vector<Key>& keys, float time) {
   return pose;
 }
 
-// A whole number of each fits into the motion, and none is under way at either end.
+/// A whole number of each fits into the motion, and none is under way at either end.
 void BreatheAndBlink(Pose& pose, float time, float seconds) {
   const float breath = Swing(time, seconds / std::max(std::round(seconds / BREATH_SECONDS), 1.0f));
   pose.chest.x -= 1.2f * breath;

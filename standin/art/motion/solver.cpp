@@ -21,11 +21,11 @@ constexpr SideBones SIDES[] = {
 Vec3 Rest(std::string_view bone) { return AvatarSkeleton()[bone].position; }
 Vec3 Across(Vec3 vector, Vec3 axis) { return Unit(vector - axis * glm::dot(vector, axis)); }
 
-// Limbs are solved as right ones. These take what belongs to a side there and back.
+/// Limbs are solved as right ones. These take what belongs to a side there and back.
 Vec3 Sided(Side side, Vec3 v) { return side == RIGHT ? v : Vec3(-v.x, v.y, v.z); }
 Quat Sided(Side side, Quat q) { return side == RIGHT ? q : Quat(q.w, q.x, -q.y, -q.z); }
 
-// The directions of two bones in a row that reach for `target`, or as near as they can, bending towards `bend`.
+/// The directions of two bones in a row that reach for `target`, or as near as they can, bending towards `bend`.
 std::pair<Vec3, Vec3> Reach(Vec3 target, float first, float second, Vec3 bend) {
   const Vec3 direction = Unit(target);
   const float distance = Clamp(glm::length(target), 0.3f * first, (first + second) * 0.9995f);
@@ -34,13 +34,13 @@ std::pair<Vec3, Vec3> Reach(Vec3 target, float first, float second, Vec3 bend) {
   return {Unit(joint), Unit(direction * distance - joint)};
 }
 
-// The way out of an ellipsoid around the origin; zero for a point that is outside.
+/// The way out of an ellipsoid around the origin; zero for a point that is outside.
 Vec3 WayOut(Vec3 point, Vec3 radii) {
   const float depth = glm::length(point / (radii + HAND_THICKNESS));
   return depth < 1 ? point / depth - point : Vec3(0);
 }
 
-// A foot that rolls does so on its toes or on its heel.
+/// A foot that rolls does so on its toes or on its heel.
 Vec3 Ankle(const Foot& foot) {
   const Vec3 pivot = AXIS_Z * (foot.lean.x > 0 ? 0.085f : -0.035f);
   return foot.at + About(AXIS_Y, foot.lean.y) * (pivot + About(AXIS_X, foot.lean.x) * (AXIS_Y * ANKLE.y - pivot));
@@ -64,7 +64,7 @@ public:
   }
 
 private:
-  // Where a point that goes with `bone` has got to.
+  /// Where a point that goes with `bone` has got to.
   Vec3 Carried(std::string_view bone, Vec3 point) const {
     return m_bones.at(bone).position + m_bones.at(bone).turn * (point - Rest(bone));
   }
@@ -74,7 +74,7 @@ private:
   }
   void Bend(std::string_view bone, Quat turn) { Set(bone, m_bones.at(AvatarSkeleton()[bone].parent).turn * turn); }
 
-  // How far the hips must come down for the feet to be where they should.
+  /// How far the hips must come down for the feet to be where they should.
   float Sinking() const {
     constexpr float LEG = THIGH_LENGTH + CALF_LENGTH, MOST = 0.08f;
     float sinking = 0;
@@ -108,7 +108,7 @@ private:
     Set(names.foot, Sided(side, Rotation(foot.lean)));
   }
 
-  // Takes and gives a right arm's terms.
+  /// Takes and gives a right arm's terms.
   Vec3 WayOutOfBody(Side side, Vec3 point) const {
     const Quat chest = m_bones.at("chest").turn, head = m_bones.at("head").turn;
     const Vec3 fromHead = Carried("chest", Sided(side, point)) - Carried("head", HEAD_CENTRE);

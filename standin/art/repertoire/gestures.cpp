@@ -14,7 +14,7 @@ Motion Wave(Gender gender) {
       });
 }
 
-// Waits to be of use, and waves now and then.
+/// Waits to be of use, and waves now and then.
 Motion Attend(Gender gender) {
   const Motion waiting = MakeMotion("idle", gender), waving = Wave(gender);
   const float seconds = waiting.seconds + waving.seconds;

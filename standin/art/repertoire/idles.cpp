@@ -73,16 +73,16 @@ Motion HoldBalloon(Gender gender) {
 
 struct Gait {
   float seconds;
-  // The share of a cycle that a foot is on the ground, and how far it travels there.
+  /// The share of a cycle that a foot is on the ground, and how far it travels there.
   float contact, stride;
   float footLift, crouch;
-  // How much higher the hips are over the standing foot: a walker vaults over it, and a runner sinks into it.
+  /// How much higher the hips are over the standing foot: a walker vaults over it, and a runner sinks into it.
   float bounce;
   float lean;
   Arm forward, back;
 };
 
-// `phase` is 0 when the heel comes down. On the ground the foot moves evenly, so it does not slide.
+/// `phase` is 0 when the heel comes down. On the ground the foot moves evenly, so it does not slide.
 Foot Stride(const Gait& gait, const Foot& standing, float phase) {
   const float grounded = std::min(phase / gait.contact, 1.0f), swung = InverseLerp(gait.contact, 1, phase);
   const float forward = gait.stride * (0.47f - grounded + Ramp(0, 1, swung)) - 0.03f * Sin(360 * swung);

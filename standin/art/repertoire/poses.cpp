@@ -3,7 +3,7 @@
 namespace Standin::Art {
 namespace {
 
-// Dips, turned away from where the pose will go, with the hands a third of the way there.
+/// Dips, turned away from where the pose will go, with the hands a third of the way there.
 Motion StrikeFromRest(Gender gender, const Pose& pose) {
   const Pose rest = Standing(gender);
   Pose windUp = Crouching(rest, 0.03f).Chest(Lean(5, 0, 0) - pose.chest * 0.6f).Head(Lean(6, 0, 0) - pose.head * 0.3f);
@@ -55,7 +55,7 @@ Motion Twirl(Gender gender) {
                {1.95f, pose}});
 }
 
-// Palms together beside the cheek.
+/// Palms together beside the cheek.
 Motion Dream(Gender gender) {
   const Arm near{{0.125f, 0.855f, 0.16f}, {-0.75f, 0.65f, 0}, {0.2f, -1, 0}, {0.65f, 0.75f, 0.05f}, FLAT};
   const Arm far{{-0.09f, 0.875f, 0.155f}, {-0.75f, -0.65f, 0}, {0, -1, 0.5f}, {-0.65f, 0.75f, 0.05f}, FLAT};

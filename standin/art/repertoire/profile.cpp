@@ -28,7 +28,7 @@ Motion Lie(Gender gender) {
   });
 }
 
-// Notices something to either side, and then the visitor.
+/// Notices something to either side, and then the visitor.
 Motion Greet(Gender gender) {
   const Pose rest = Lying(gender);
   const Pose right = OnSill(gender, 3).Head({-40, 22, 6}).Feeling(CURIOUS);
@@ -48,7 +48,7 @@ Motion Greet(Gender gender) {
       });
 }
 
-// Half way: the hands are on the sill and the trunk is nearly upright.
+/// Half way: the hands are on the sill and the trunk is nearly upright.
 Pose PushingOff(Gender gender) {
   const Arm pushing{{0.15f, SILL_HEIGHT + 0.025f, 0.19f}, -AXIS_Y, ELBOW_OUT, {-0.2f, 0, 1}, FLAT};
   const Pose pose = Upright(gender).Hips({0, -0.012f, -0.045f}, {12, 0, 0}).Chest({6, 0, 0}).Head({-12, 0, 0});

@@ -7,10 +7,10 @@
 namespace Standin::Art {
 namespace {
 
-// Modelled around the middle of the grip.
+/// Modelled around the middle of the grip.
 struct Prop {
   Shape (*model)();
-  // How it is turned, given how the hand is.
+  /// How it is turned, given how the hand is.
   Quat (*turn)(Quat hand, float phase);
 };
 

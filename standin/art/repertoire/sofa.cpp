@@ -60,7 +60,7 @@ Motion Type(Gender gender) {
       });
 }
 
-// Curled up on its left side, with its head on the cushion at the sofa's end.
+/// Curled up on its left side, with its head on the cushion at the sofa's end.
 Motion Sleep(Gender) {
   const Expression asleep{.blink = 1, .oh = 0.25f};
   const Pose lying = Pose()
@@ -76,7 +76,7 @@ Motion Sleep(Gender) {
   return Loop(4, {{0, lying}, {1.8f, lying.Chest({4, 0, 17}).Head({-6, 0, 0}).Feeling({.blink = 1, .oh = 0.8f})}});
 }
 
-// Both lean in, and their fingers meet over the middle of the sofa.
+/// Both lean in, and their fingers meet over the middle of the sofa.
 Motion Poke(Gender gender) {
   const Pose rest = Sitting(gender);
   const Pose aim = Sitting(gender, {-3, 14, -7})

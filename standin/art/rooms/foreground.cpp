@@ -8,7 +8,7 @@
 namespace Standin::Art {
 namespace {
 
-// Not quite nothing, so that their matrices can still be inverted.
+/// Not quite nothing, so that their matrices can still be inverted.
 constexpr float HIDDEN = 1e-4f;
 
 struct Moment {
@@ -16,13 +16,13 @@ struct Moment {
   float size = 1;
 };
 
-// Described for the seat on the right of the picture.
+/// Described for the seat on the right of the picture.
 struct Actor {
   std::string name;
   std::string_view motion;
   Shape (*model)();
   std::function<Moment(float time, float seconds)> at;
-  // The other seat needs its mirror image.
+  /// The other seat needs its mirror image.
   bool handed = false;
 };
 
@@ -53,7 +53,7 @@ Shape PuffyHeart() {
   return heart.Add(Ball({0.04f, 0.04f, 0.019f}, {0.014f, 0.01f, 0.003f}).Fill(Plain(0xffffff).Outlined(0)));
 }
 
-// Over a sleeper from the chest down, with its top turned back.
+/// Over a sleeper from the chest down, with its top turned back.
 Shape Blanket() {
   const Paint white = Plain(0xfffaf2);
   Shape blanket = Ball(Vec3(0), {0.37f, 0.33f, 0.29f}, 0.55f, 56).Keep(Above(-0.13f)).Fill(Plain(0xbfd9f7));

@@ -7,12 +7,12 @@ namespace {
 
 constexpr Paint WHITE = Plain(0xfffaf2), INK = Plain(0x5a4a4a).Outlined(0), GOLD = Plain(0xffdf86).Outlined(0);
 
-// A flat figure that is laid on something.
+/// A flat figure that is laid on something.
 Shape Decal(const Figure& figure, Vec3 at, Paint paint) {
   return Cushion(figure, 0.001f).Move(at).Fill(paint.Outlined(0));
 }
 
-// Darker from `top` down to `bottom`, where less light gets.
+/// Darker from `top` down to `bottom`, where less light gets.
 Shape& Grounded(Shape& shape, float bottom, float top) {
   return shape.Shade([=](Vec3 p) { return Vec3(glm::mix(0.88f, 1.0f, Ramp(bottom, top, p.y))); });
 }

@@ -6,7 +6,7 @@
 namespace Standin::Art {
 namespace {
 
-// Takes the gender's outfits in turn.
+/// Takes the gender's outfits in turn.
 Ref<Node> Cast(Studio& studio, Gender gender, int turn) {
   std::vector<OutfitRow> outfits = Outfits();
   std::erase_if(outfits, [&](const OutfitRow& outfit) { return outfit.gender != gender; });

@@ -17,7 +17,7 @@ namespace {
 constexpr int HEAD = 408;
 constexpr float FIELD_OF_VIEW = 18;
 
-// Moves a part's meshes onto the mannequin's skeleton, which takes in the bones that it lacks.
+/// Moves a part's meshes onto the mannequin's skeleton, which takes in the bones that it lacks.
 void Attach(Node& part, Node& mannequin) {
   const Ref<Node> skeleton = mannequin.Find("root");
   for (const Ref<SkinnedRenderer>& renderer : part.FindComponents<SkinnedRenderer>()) {
@@ -50,7 +50,7 @@ void ForEachMaterial(Node& node, Visitor visit) {
   }
 }
 
-// The top of the foot, where shoes show it, wears the socks.
+/// The top of the foot, where shoes show it, wears the socks.
 void ShowSocksInShoes(Node& socks, Node& shoes) {
   ForEachMaterial(shoes, [&](Material& material) {
     if (!material.name.ends_with("_Skin")) return;

@@ -15,11 +15,11 @@ using namespace Kivo;
 
 constexpr int64_t RESOURCE_SEQUENCE = 3354;
 constexpr int64_t ROLE_CONFIG_SEQUENCE = 1698751903;
-// From 2020 to 2100.
+/// From 2020 to 2100.
 constexpr int64_t ON_SALE_FROM = 1577836800;
 constexpr int64_t ON_SALE_UNTIL = 4102444800;
 
-// Its id is also that of its icon.
+/// Its id is also that of its icon.
 struct Good {
   int id;
   int tab;
@@ -28,7 +28,7 @@ struct Good {
   std::vector<int> parts;
 };
 
-// The mall's tab for a slot; 0 where the mall has none.
+/// The mall's tab for a slot; 0 where the mall has none.
 int TabOf(Slot slot) {
   switch (slot) {
     case Slot::Hair: return 3;
@@ -58,7 +58,7 @@ std::vector<Good> Goods() {
   return goods;
 }
 
-// "{11,12}", or nothing.
+/// "{11,12}", or nothing.
 template <class AnySlot>
 std::string ExclusionText(const std::vector<AnySlot>& slots) {
   std::string text;

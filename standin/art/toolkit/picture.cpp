@@ -19,7 +19,7 @@ void Picture::Wash(Vec3 color, const std::function<float(Vec2)>& cover) {
 void Picture::Stamp(Vec3 color, const Figure& figure, Vec2 at, float opacity) {
   const float pixel = m_area.width / m_size;
   float reach = 0;
-  for (Vec2 corner : figure) reach = std::max(reach, glm::length(corner) + pixel);
+  for (const Vec2& corner : figure) reach = std::max(reach, glm::length(corner) + pixel);
   Wash(color, [&](Vec2 p) {
     return glm::distance(p, at) > reach ? 0 : opacity * Ramp(pixel, -pixel, DistanceFrom(figure, p - at));
   });
@@ -32,9 +32,9 @@ void Picture::Dab(Vec3 color, Vec2 at, Vec2 radii, float opacity) {
 std::string Picture::Png() const {
   // Clear pixels take the mean colour, so that filtering draws no dark fringe.
   Vec4 sum(0);
-  for (Vec4 pixel : m_pixels) sum += pixel;
+  for (const Vec4& pixel : m_pixels) sum += pixel;
   Image image{m_size, m_size};
-  for (Vec4 pixel : m_pixels) {
+  for (const Vec4& pixel : m_pixels) {
     const Vec4 source = pixel.a > 0 ? pixel : sum;
     const Vec4 straight(Vec3(source) / std::max(source.a, 1e-9f), pixel.a);
     for (int channel = 0; channel < 4; ++channel) image.pixels.push_back(RoundToInt(Clamp01(straight[channel]) * 255));

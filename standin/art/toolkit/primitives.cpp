@@ -7,7 +7,7 @@ namespace {
 
 int Step(float t, int steps) { return static_cast<int>(std::lround(t * steps)); }
 
-// A cross-section of a tube.
+/// A cross-section of a tube.
 struct Section {
   Vec3 centre;
   Vec3 forward;
@@ -29,7 +29,7 @@ Shape Skin(const std::vector<Section>& sections, int sides, float flatness) {
   });
 }
 
-// The point `share` of the way round a loop, by length.
+/// The point `share` of the way round a loop, by length.
 Vec3 Along(const Path& loop, float share) {
   const auto side = [&](size_t i) { return glm::distance(loop[i], loop[(i + 1) % loop.size()]); };
   float left = (Length(loop) + side(loop.size() - 1)) * share;

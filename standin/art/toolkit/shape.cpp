@@ -24,7 +24,7 @@ struct Halves {
   Shape outside;
 };
 
-// Adds vertices where `field` is 0, and returns the triangles on which it is negative and the others.
+/// Adds vertices where `field` is 0, and returns the triangles on which it is negative and the others.
 std::array<std::vector<Triangle>, 2> Cut(Shape& shape, const Field& field) {
   std::vector<Vertex>& vertices = shape.vertices;
   std::vector<float> distances;

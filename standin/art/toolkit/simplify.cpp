@@ -11,14 +11,14 @@
 namespace Standin::Art {
 namespace {
 
-// How much dearer it is to move an open edge or a border between paints than the surface itself.
+/// How much dearer it is to move an open edge or a border between paints than the surface itself.
 constexpr double BORDER_STIFFNESS = 3;
-// Where a bone's share changes by 1 over this many metres, sliding along the change is as dear as leaving the surface.
+/// Where a bone's share changes by 1 over this many metres, sliding along the change is as dear as leaving the surface.
 constexpr float JOINT_LENGTH = 0.032f;
-// The same for paint that changes from black to white.
+/// The same for paint that changes from black to white.
 constexpr float SHADE_LENGTH = 0.014f;
 
-// The sum of the squared distances from a set of weighted planes.
+/// The sum of the squared distances from a set of weighted planes.
 struct Quadric {
   glm::dmat4 matrix{0};
   double weight = 0;
@@ -31,11 +31,11 @@ struct Quadric {
   double ErrorAt(Vec3 point) const { return glm::dot(glm::dvec4(point, 1), matrix * glm::dvec4(point, 1)); }
 };
 
-// All the vertices that lie in one place. It has the index of the first of them.
+/// All the vertices that lie in one place. It has the index of the first of them.
 struct Point {
   Quadric quadric;
   std::vector<int> triangles;
-  // Collapses that were costed before the last change are stale.
+  /// Collapses that were costed before the last change are stale.
   int revision = 0;
 };
 
@@ -76,7 +76,7 @@ public:
 private:
   Vec3 At(int vertex) const { return m_shape.vertices[vertex].position; }
 
-  // The triangle's corner at a point, or -1.
+  /// The triangle's corner at a point, or -1.
   int CornerAt(int triangle, int point) const {
     for (int corner : m_shape.triangles[triangle]) {
       if (m_pointOf[corner] == point) return corner;
@@ -84,14 +84,14 @@ private:
     return -1;
   }
 
-  // As long as twice the triangle's area, with `from` moved to `to`.
+  /// As long as twice the triangle's area, with `from` moved to `to`.
   Vec3 Normal(int triangle, int from = -1, int to = -1) const {
     const auto at = [&](int corner) { return At(m_pointOf[corner] == from ? to : corner); };
     const auto [a, b, c] = m_shape.triangles[triangle];
     return glm::cross(at(b) - at(a), at(c) - at(a));
   }
 
-  // How fast, and which way, a value of the vertices grows across a triangle.
+  /// How fast, and which way, a value of the vertices grows across a triangle.
   template <class Value>
   Vec3 Slope(int triangle, Value value) const {
     const auto [a, b, c] = m_shape.triangles[triangle];
@@ -115,7 +115,7 @@ private:
     for (int corner : {a, b, c}) {
       Quadric& quadric = m_points[m_pointOf[corner]].quadric;
       quadric.AddPlane(At(a), Unit(normal), weight);
-      for (Vec3 slope : {joint, shade}) {
+      for (const Vec3& slope : {joint, shade}) {
         quadric.AddPlane(At(corner), Unit(slope), weight * std::min(glm::dot(slope, slope), 1.0f));
       }
       m_points[m_pointOf[corner]].triangles.push_back(triangle);
@@ -163,7 +163,7 @@ private:
     });
   }
 
-  // Queues the point's cheapest collapse. One that folds the surface is a last resort.
+  /// Queues the point's cheapest collapse. One that folds the surface is a last resort.
   void Offer(int point) {
     Collapse best{INFINITY, point, -1, ++m_points[point].revision};
     for (int neighbour : Neighbours(point)) {
@@ -203,7 +203,7 @@ private:
     for (int neighbour : neighbours) Offer(neighbour);
   }
 
-  // Adds a vertex to a point.
+  /// Adds a vertex to a point.
   int Repainted(int point, Paint paint) {
     m_shape.vertices.push_back(m_shape.vertices[point]);
     m_shape.vertices.back().paint = paint;

@@ -7,7 +7,7 @@ Garment Glasses(const Figure& lens, float wire) {
   const Vec3 centre{0.08f, 1.066f, 0.184f};
   const Quat wrap = About(AXIS_Y, 15);
   Path rim;
-  for (Vec2 p : lens) rim.push_back(centre + wrap * Vec3(p, 0));
+  for (const Vec2& p : lens) rim.push_back(centre + wrap * Vec3(p, 0));
   const Vec3 hinge = rim[1], inner = rim[rim.size() / 2 - 1];
 
   Shape frame = Piping(rim, wire, 24);
@@ -31,7 +31,7 @@ Garment StarEarrings(Gender) {
   return {star.Move({0.184f, 0.995f, 0.004f}).Mirror().Fill(MAIN.Glossy().Outlined(0.4f)).Bind("head")};
 }
 
-// Its back panel lies at its bone, which tracing then slides up against the top. Long hair falls over it.
+/// Its back panel lies at its bone, which tracing then slides up against the top. Long hair falls over it.
 Garment Backpack(Gender) {
   const float panel = WardrobeSkeleton()["Bag_SkinDriven"].position.z;
   const Vec3 centre{0, 0.73f, panel - 0.033f};

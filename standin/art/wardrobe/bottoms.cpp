@@ -6,7 +6,7 @@ namespace {
 constexpr float LONG_HEM = 0.105f;
 constexpr float SKIRT_WAIST = 0.63f;
 
-// The right leg, as wide as `radius` at the knee and `hemRadius` at the hem.
+/// The right leg, as wide as `radius` at the knee and `hemRadius` at the hem.
 Shape TrouserLeg(Gender gender, float hem, float radius, float hemRadius) {
   std::vector<Ring> rings = {{hem + 0.004f, 0.02f},
                              {hem, hemRadius - 0.005f},
@@ -28,7 +28,7 @@ Shape TurnUp(float y, float radius, float height, const Paint& paint) {
   return OntoLeg(band).Fill(paint);
 }
 
-// The soft shadow of a top's hem.
+/// The soft shadow of a top's hem.
 Vec3 UnderTheTop(Vec3 p) { return Vec3(1 - 0.12f * Ramp(0.5f, 0.6f, p.y)); }
 
 Garment PairOf(Shape leg, float hem) {

@@ -5,7 +5,7 @@
 namespace Standin::Art {
 namespace {
 
-// Wide enough for hair that has been pressed flat.
+/// Wide enough for hair that has been pressed flat.
 constexpr float RIM = 0.209f;
 
 Shape Crown(float height) {
@@ -19,7 +19,7 @@ Shape Crown(float height) {
       .Fill(MAIN);
 }
 
-// A turned-up brim with ribs.
+/// A turned-up brim with ribs.
 Shape Rib(float height) {
   return Loft({{0, RIM - 0.03f},
                {-0.008f, RIM},

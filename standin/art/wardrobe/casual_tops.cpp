@@ -63,8 +63,9 @@ Garment CampShirt(Gender gender) {
   const Shape flower =
       Cushion(Oval(Vec2(0.007f), 0, 8), 0.001f).Move(AXIS_Z * 0.002f).Fill(ACCENT.Outlined(0)).Add(blossom);
   for (int i = 0; i < 14; ++i) {
-    const float around = 24 + 52.0f * (i / 2) - 16 * (i % 2) * (i < 7 ? -1 : 1);
-    const float y = (i % 2 == 0 ? 0.745f : 0.61f) + (i / 2 % 2 == 0 ? 0.025f : -0.02f) + 0.03f * (i % 2);
+    const int column = i / 2;
+    const float around = 24 + 52.0f * column - 16 * (i % 2) * (i < 7 ? -1 : 1);
+    const float y = (i % 2 == 0 ? 0.745f : 0.61f) + (column % 2 == 0 ? 0.025f : -0.02f) + 0.03f * (i % 2);
     const Shape turned = Shape(flower).Turn(About(AXIS_Z, 40.0f * i)).Move(AXIS_Z * 0.0015f);
     body.Add(Applique(turned, bodice, AXIS_Y * y, {Sin(around), 0, Cos(around)}));
   }

@@ -3,7 +3,7 @@
 namespace Standin::Art {
 namespace {
 
-// Short rows read: around, up, width, sweep, volume, tip lift, hang, bluntness.
+/// Short rows read: around, up, width, sweep, volume, tip lift, hang, bluntness.
 Shape Locks(const std::vector<Lock>& locks) {
   Shape shape;
   for (const Lock& lock : locks) shape.Add(Comb(lock));
@@ -51,14 +51,14 @@ Shape PartedFringe() {
       .Mirror();
 }
 
-// The locks that frame the face, down to `up`.
+/// The locks that frame the face, down to `up`.
 Shape Frame(float up, float width = 0.03f) {
   const Lock lock{
       .around = 62, .up = up, .width = width, .sweep = -8, .volume = 0.024f, .tipLift = -0.007f, .hang = 0.85f};
   return Comb(lock).Mirror();
 }
 
-// Sideburns, and the back from ear to ear.
+/// Sideburns, and the back from ear to ear.
 Shape ShortBack(float nape, float tipLift) {
   const Lock sideburn{
       .around = 70, .up = -30, .width = 0.034f, .sweep = -4, .volume = 0.018f, .tipLift = 0.002f, .hang = 0.5f};
@@ -69,14 +69,14 @@ Shape ShortBack(float nape, float tipLift) {
   return Locks({sideburn, overEar}).Mirror().Add(CombRow({116, 244, 7}, under)).Add(CombRow({112, 248, 6, 6}, over));
 }
 
-// Hair that is combed flat, to be tied up.
+/// Hair that is combed flat, to be tied up.
 Shape SleekBack() {
   Shape back = Comb({86, -14, 0.056f, 0, 0.016f, 0.008f, 0, 0.7f}).Mirror();
   return back.Add(
       CombRow({114, 246, 7, 2}, {.up = -54, .width = 0.055f, .volume = 0.015f, .tipLift = 0.002f, .bluntness = 0.3f}));
 }
 
-// A tuft that stands up from the head and bends over towards `lean`.
+/// A tuft that stands up from the head and bends over towards `lean`.
 Shape Tuft(float around, float up, float length, float width, Vec3 lean) {
   const Vec3 root = OnScalp(around, up, -0.004f), out = Unit(root - SCALP_CENTRE);
   return Strand({root, root + (out * 0.62f + lean * 0.2f) * length, root + (out * 0.9f + lean) * length},
@@ -173,7 +173,7 @@ Garment Waves(Gender) {
 
 // Tied hair.
 
-// Locks that fan out from a tie and gather again along `path`.
+/// Locks that fan out from a tie and gather again along `path`.
 Shape Tail(const Path& path, float radius) {
   Shape tail = Strand(path, {radius * 0.35f, radius * 0.9f, radius * 0.9f, radius * 0.6f, 0});
   for (int i = 0; i < 4; ++i) {
@@ -190,11 +190,11 @@ Shape Tail(const Path& path, float radius) {
 
 Shape Scrunchie(Vec3 centre, Vec3 axis, float radius) {
   Path loop;
-  for (Vec2 p : Oval(Vec2(radius))) loop.push_back(centre + FacingRotation(axis) * Vec3(p, 0));
+  for (const Vec2& p : Oval(Vec2(radius))) loop.push_back(centre + FacingRotation(axis) * Vec3(p, 0));
   return Piping(loop, 0.012f, 14).Fill(TRIM);
 }
 
-// Hands what hangs along a chain of three bones over to them, from `anchor`.
+/// Hands what hangs along a chain of three bones over to them, from `anchor`.
 Weights ChainWeights(Vec3 p, std::string_view anchor, std::array<std::string_view, 3> chain) {
   Weights weights = Weights::Of(anchor);
   for (std::string_view bone : chain) {

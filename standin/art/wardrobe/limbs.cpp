@@ -7,7 +7,7 @@
 namespace Standin::Art {
 namespace {
 
-// The height at which each section of the bare leg begins.
+/// The height at which each section of the bare leg begins.
 constexpr float SECTION_FLOORS[LEG_SECTIONS] = {-1, 0.08f, 0.13f, 0.18f, 0.26f, 0.33f, 0.4f, 0.46f, 0.53f};
 
 Garment Legs(Gender) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Paint HAIR = MAIN.Glossy().Outlined(0.8f);
 
-// Away from the head, or below it from the curtain that long hair makes.
+/// Away from the head, or below it from the curtain that long hair makes.
 Vec3 Outwards(Vec3 p) {
   const Vec3 offset = p - SCALP_CENTRE;
   return Unit({offset.x, offset.y > 0 ? offset.y : 0.15f * offset.y, offset.z});

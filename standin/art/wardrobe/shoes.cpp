@@ -8,7 +8,7 @@ namespace {
 constexpr Paint RUBBER = Plain(0xfbf8f4);
 constexpr Paint DARK_SOLE = Plain(0x54403c);
 
-// The upper of a low shoe, or of one whose shaft reaches up to `top`.
+/// The upper of a low shoe, or of one whose shaft reaches up to `top`.
 Shape Upper(float top, float shaft = 0.039f) {
   std::vector<Ring> rings = {{0.008f, 0.045f, 0.078f, 0.028f},
                              {0.03f, 0.047f, 0.079f, 0.028f},
@@ -30,7 +30,7 @@ Shape Sole(float height, float top = 0.016f) {
               {.sides = 24, .steps = 1, .boxiness = 0.12f});
 }
 
-// Crosses the instep at `count` places from the toes up.
+/// Crosses the instep at `count` places from the toes up.
 Shape Laces(const Shape& upper, int count, const Paint& paint) {
   Shape laces;
   for (int i = 0; i < count; ++i) {
@@ -61,7 +61,7 @@ Garment HighTops(Gender) {
   return PairOf(shoe.Add(Sole(0.01f).Fill(TRIM).Fill(MAIN, Above(0.004f) & Below(0.008f))), 0.01f);
 }
 
-// A low shoe that shows the top of the foot, which wears whatever socks the avatar has on.
+/// A low shoe that shows the top of the foot, which wears whatever socks the avatar has on.
 Shape OpenUpper(float reach) {
   const Region instep = Inside({0, 0.095f, 0.005f}, {0.047f, 0.046f, reach});
   Shape shoe = Upper(0.082f, 0.032f).Fill(MAIN.Glossy());

@@ -5,7 +5,7 @@
 namespace Standin::Art {
 namespace {
 
-// The V of an open neck, from its point up to the shoulders.
+/// The V of an open neck, from its point up to the shoulders.
 Region Opening(float point, float halfWidth) {
   return Within({{0, point}, {halfWidth, 0.92f}, {-halfWidth, 0.92f}}) & InFront();
 }
@@ -85,7 +85,7 @@ Garment Cardigan(Gender gender) {
   return Sew(body, LongSleeve(0.048f, MAIN, rib));
 }
 
-// A ring of fur along a border.
+/// A ring of fur along a border.
 Shape Fur(const Path& border, float radius, int tufts) { return Piping(border, radius, tufts * 3, 0.25f); }
 
 Garment CapeCoat(Gender gender) {
@@ -110,7 +110,7 @@ Garment CapeCoat(Gender gender) {
 
 constexpr float DRESS_WAIST = 0.68f;
 
-// The bodice ends at the waist, under a sash that is tied at the back. The skirt comes lined.
+/// The bodice ends at the waist, under a sash that is tied at the back. The skirt comes lined.
 Garment Dress(Gender gender, Shape body, Shape sleeve, const Shape& skirt, const Paint& sash) {
   const Ring waist = TorsoRing(gender, DRESS_WAIST - 0.018f, 0.016f);
   body.Add(Band(waist, 0.032f, 28).Fill(sash));

@@ -9,7 +9,7 @@ Ring Grown(Ring ring, float wider, float higher = 0) {
   return {ring.y + higher, ring.width + wider, ring.depth + wider, ring.z};
 }
 
-// A sleeve's rings go on over the shoulder, which is a ball around the joint so that it turns without a gap.
+/// A sleeve's rings go on over the shoulder, which is a ball around the joint so that it turns without a gap.
 Shape Sleeve(std::vector<Ring> rings, float shoulder) {
   rings.insert(rings.end(), {{0, shoulder}, {0.7f * shoulder, 0.72f * shoulder}, {1.05f * shoulder, 0}});
   Shape sleeve = Loft(rings, {.sides = 18, .steps = 3});
@@ -27,10 +27,10 @@ Shape Cuff(float reach, float radius, float height) {
 
 Shape ArmFrom(float reach) { return BareArm().Keep(Beyond(SHOULDER + ARM_DIRECTION * reach, ARM_DIRECTION)); }
 
-// How far above its hem a skirt is closed.
+/// How far above its hem a skirt is closed.
 constexpr float LINING_RISE = 0.012f;
 
-// Goes with the hem at its edge, and with the legs where they pass through it.
+/// Goes with the hem at its edge, and with the legs where they pass through it.
 Shape Underside(const Path& hem) {
   constexpr int ROWS = 4;
   const int columns = static_cast<int>(hem.size());
@@ -49,7 +49,7 @@ Shape Underside(const Path& hem) {
   return underside;
 }
 
-// A leg that presses through a skirt shows these instead of skin.
+/// A leg that presses through a skirt shows these instead of skin.
 Shape UnderShorts(float from) {
   Shape leg = BareLeg().Inflate(0.005f).Keep(Above(from));
   return leg.Mirror().Bind(LegWeights);
@@ -84,7 +84,7 @@ Shape Waistband(const Fit& fit, float height) {
 
 Shape Neckband(float thickness) {
   Path loop;
-  for (Vec2 p : Oval({0.041f + thickness / 2, 0.04f + thickness / 2}))
+  for (const Vec2& p : Oval({0.041f + thickness / 2, 0.04f + thickness / 2}))
     loop.emplace_back(p.x, 0.899f - 0.16f * p.y, p.y);
   return Piping(loop, thickness, 20);
 }
@@ -173,7 +173,7 @@ Shape Print(const Shape& ground, const Figure& figure, Vec2 at, const Paint& pai
 
 Shape Buttons(const Shape& ground, const std::vector<Vec2>& places, const Paint& paint, float radius) {
   Shape buttons;
-  for (Vec2 at : places) buttons.Add(Ball(PointOn(ground, at, 0.001f), {radius, radius, radius * 0.6f}, 0, 10));
+  for (const Vec2& at : places) buttons.Add(Ball(PointOn(ground, at, 0.001f), {radius, radius, radius * 0.6f}, 0, 10));
   return buttons.Fill(paint.Outlined(0.4f));
 }
 

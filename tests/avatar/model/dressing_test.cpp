@@ -23,7 +23,7 @@ constexpr Color RED = Color::Hex(0xff0000);
 constexpr uint64_t FRIEND = 20002;
 constexpr int MOP = 9001, MOP_UNDER_CAP = 90041, CAP = 9038, HOODIE = 9002, SUNDRESS = 9019, TWIN_TAILS = 9043;
 
-class DressingTest : public AvatarTest {
+class Dressing : public AvatarTest {
 protected:
   static GRoleManager& Manager() { return GRoleManager::Instance(); }
   static int Holders(int partId) { return ResManager::Instance().LoadAvatarAsync(partId)->retainCount(); }
@@ -51,7 +51,7 @@ protected:
   }
 };
 
-TEST_F(DressingTest, AFriendIsReadyAndColouredAFrameBeforeBeingShown) {
+TEST_F(Dressing, AFriendIsReadyAndColouredAFrameBeforeBeingShown) {
   StartOnStage();
   auto& described = servers.avatars->AvatarOf(FRIEND);
   auto& area = *described.mutable_dresses(0)->mutable_customized()->add_color_areas();
@@ -75,7 +75,7 @@ TEST_F(DressingTest, AFriendIsReadyAndColouredAFrameBeforeBeingShown) {
   Screenshot();
 }
 
-TEST_F(DressingTest, TheOwnAvatarIsKeptUntilTheAccountChanges) {
+TEST_F(Dressing, TheOwnAvatarIsKeptUntilTheAccountChanges) {
   StartOnStage();
   AwaitDressed(Manager().CreateGRoleSelf(false, GRole::RoleType::Source));
   const size_t requests = Commands("*_GetAvatar").size();
@@ -91,7 +91,7 @@ TEST_F(DressingTest, TheOwnAvatarIsKeptUntilTheAccountChanges) {
   EXPECT_EQ(newcomer->GetGender(), Gender::Female);
 }
 
-TEST_F(DressingTest, ARefreshOfTheOwnAvatarIsAnnouncedOnlyWhenAskedFor) {
+TEST_F(Dressing, ARefreshOfTheOwnAvatarIsAnnouncedOnlyWhenAskedFor) {
   StartOnStage();
   std::vector<int64_t> announced;
   Manager().GetEventCaller().AddEvent(GRoleEvent::AVATAR_SELF_CHANGE, [&](const std::any&) {
@@ -104,7 +104,7 @@ TEST_F(DressingTest, ARefreshOfTheOwnAvatarIsAnnouncedOnlyWhenAskedFor) {
   EXPECT_THAT(announced, ElementsAre(77));
 }
 
-TEST_F(DressingTest, ALateReplyDoesNotUndoALaterFetch) {
+TEST_F(Dressing, ALateReplyDoesNotUndoALaterFetch) {
   StartOnStage();
   faults.Hold("*_GetOtherAvatar");
   const auto role = Watched(Manager().CreateGRoleByUin(FRIEND));
@@ -116,7 +116,7 @@ TEST_F(DressingTest, ALateReplyDoesNotUndoALaterFetch) {
   EXPECT_EQ(successes, 1);
 }
 
-TEST_F(DressingTest, AnUnknownPartGivesTheFallbackOutfitAndOffersAnUpdateOnce) {
+TEST_F(Dressing, AnUnknownPartGivesTheFallbackOutfitAndOffersAnUpdateOnce) {
   StartOnStage();
   auto& own = servers.avatars->AvatarOf(servers.loggedInUser);
   own.set_version(5);
@@ -133,7 +133,7 @@ TEST_F(DressingTest, AnUnknownPartGivesTheFallbackOutfitAndOffersAnUpdateOnce) {
   EXPECT_EQ(role->GetPart(Hand)->GetSkinMatList().at(0)->GetColor("_BaseColor"), RED);
 }
 
-TEST_F(DressingTest, HairFollowsTheCapAndKeepsItsColour) {
+TEST_F(Dressing, HairFollowsTheCapAndKeepsItsColour) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Male));
   EXPECT_THAT(role->GetAvatarIdList(), ElementsAre(9013, 9014, 9015, 208, 9016, 209));
@@ -151,7 +151,7 @@ TEST_F(DressingTest, HairFollowsTheCapAndKeepsItsColour) {
   EXPECT_EQ(Holders(CAP) + Holders(MOP_UNDER_CAP), 0);
 }
 
-TEST_F(DressingTest, LegsAndShoesFollowTheirNeighbours) {
+TEST_F(Dressing, LegsAndShoesFollowTheirNeighbours) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Female, {9015}));
   const auto legSections = [&] { return role->GetPart(Foot)->GetMainRenders().front()->SharedMaterials().size(); };
@@ -171,7 +171,7 @@ TEST_F(DressingTest, LegsAndShoesFollowTheirNeighbours) {
   EXPECT_TRUE(role->GetPart(Foot));
 }
 
-TEST_F(DressingTest, LeggingsComeWithTheirBundle) {
+TEST_F(Dressing, LeggingsComeWithTheirBundle) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Female, {9090}));
   const auto legs = role->GetPart(Foot)->GetMainRenders().front()->SharedMaterial();
@@ -179,7 +179,7 @@ TEST_F(DressingTest, LeggingsComeWithTheirBundle) {
   EXPECT_EQ(legs->GetColor("_Tint_Color_01"), Color::Hex(0x41507f));
 }
 
-TEST_F(DressingTest, ABottomLendsTheLegsItsSkinAndSocksTheirLook) {
+TEST_F(Dressing, ABottomLendsTheLegsItsSkinAndSocksTheirLook) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Female, {9015}));
   const auto foot = role->GetPart(Foot);
@@ -206,7 +206,7 @@ TEST_F(DressingTest, ABottomLendsTheLegsItsSkinAndSocksTheirLook) {
   EXPECT_EQ(sections().back()->GetColor("_BaseColor"), RED);
 }
 
-TEST_F(DressingTest, TheOutlineAndTheLevelOfDetailReachPartsThatComeLater) {
+TEST_F(Dressing, TheOutlineAndTheLevelOfDetailReachPartsThatComeLater) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Male));
   const auto group = role->m_avatar->ViewRoot->GetComponent<LodGroup>();
@@ -227,7 +227,7 @@ TEST_F(DressingTest, TheOutlineAndTheLevelOfDetailReachPartsThatComeLater) {
   }
 }
 
-TEST_F(DressingTest, ABoneIsNotGraftedOntoASceneNodeThatIsCalledLikeABone) {
+TEST_F(Dressing, ABoneIsNotGraftedOntoASceneNodeThatIsCalledLikeABone) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Male));
   role->GetNode().SetParent(Node::Create("root"));
@@ -244,7 +244,7 @@ TEST_F(DressingTest, ABoneIsNotGraftedOntoASceneNodeThatIsCalledLikeABone) {
   EXPECT_THAT(role->GetAvatarIdList(), Contains(CAP));
 }
 
-TEST_F(DressingTest, PonyTailsAreGraftedSwingAndLeaveWithTheirHair) {
+TEST_F(Dressing, PonyTailsAreGraftedSwingAndLeaveWithTheirHair) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Female));
   const size_t plainBones = role->m_avatar->GetRootNameDic().size();
@@ -263,7 +263,7 @@ TEST_F(DressingTest, PonyTailsAreGraftedSwingAndLeaveWithTheirHair) {
   EXPECT_EQ(role->m_avatar->GetRootNameDic().size(), plainBones);
 }
 
-TEST_F(DressingTest, TheNewestRequestWinsAndTheOlderLetsGo) {
+TEST_F(Dressing, TheNewestRequestWinsAndTheOlderLetsGo) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Male));
   faults.Hold(PartUrl(HOODIE));
@@ -279,7 +279,7 @@ TEST_F(DressingTest, TheNewestRequestWinsAndTheOlderLetsGo) {
   EXPECT_EQ(successes, 2);
 }
 
-TEST_F(DressingTest, DeselectingACapThatIsStillLoadingLeavesTheAvatarReady) {
+TEST_F(Dressing, DeselectingACapThatIsStillLoadingLeavesTheAvatarReady) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Male));
   role->changeAvatar({CAP}, false);
@@ -291,7 +291,7 @@ TEST_F(DressingTest, DeselectingACapThatIsStillLoadingLeavesTheAvatarReady) {
   EXPECT_FALSE(role->GetPart(Cap) || role->GetFacePart(FacePartType::FaceStickers));
 }
 
-TEST_F(DressingTest, TakingSocksOffTwiceStillBringsTheLegsBack) {
+TEST_F(Dressing, TakingSocksOffTwiceStillBringsTheLegsBack) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Female, {9047}));
   role->DelAvatarPartByType(Sock);
@@ -299,7 +299,7 @@ TEST_F(DressingTest, TakingSocksOffTwiceStillBringsTheLegsBack) {
   EXPECT_TRUE(role->GetPart(Foot));
 }
 
-TEST_F(DressingTest, AChangeBeforeTheFirstShowingLeavesNothingHidden) {
+TEST_F(Dressing, AChangeBeforeTheFirstShowingLeavesNothingHidden) {
   StartOnStage();
   const auto role = Manager().CreateGRoleByModel(Model(Gender::Male));
   StepUntil([&] { return role->isReady(); });
@@ -308,7 +308,7 @@ TEST_F(DressingTest, AChangeBeforeTheFirstShowingLeavesNothingHidden) {
   EXPECT_EQ(CountRenderers(role, false), 0u);
 }
 
-TEST_F(DressingTest, AFailedPartChangesNothing) {
+TEST_F(Dressing, AFailedPartChangesNothing) {
   StartOnStage();
   Tolerate();
   const auto role = Dressed(Model(Gender::Male));
@@ -321,7 +321,7 @@ TEST_F(DressingTest, AFailedPartChangesNothing) {
   EXPECT_THAT(Logged("load failed errorCode:"), SizeIs(1));
 }
 
-TEST_F(DressingTest, AFailureThatIsKnownAtOnceReachesACallbackThatIsSetAfterwardsAndTriesAgain) {
+TEST_F(Dressing, AFailureThatIsKnownAtOnceReachesACallbackThatIsSetAfterwardsAndTriesAgain) {
   StartOnStage();
   Tolerate();
   const auto first = Dressed(Model(Gender::Male));
@@ -344,9 +344,9 @@ TEST_F(DressingTest, AFailureThatIsKnownAtOnceReachesACallbackThatIsSetAfterward
   EXPECT_EQ(Holders(CAP), 0);
 }
 
-class FirstDressingFailureTest : public DressingTest, public testing::WithParamInterface<std::string> {};
+class FirstDressingFailure : public Dressing, public testing::WithParamInterface<std::string> {};
 
-TEST_P(FirstDressingFailureTest, CallsTheErrorCallbackOnce) {
+TEST_P(FirstDressingFailure, CallsTheErrorCallbackOnce) {
   StartOnStage();
   Tolerate();
   faults.Fail(GetParam());
@@ -357,10 +357,10 @@ TEST_P(FirstDressingFailureTest, CallsTheErrorCallbackOnce) {
   EXPECT_EQ(successes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstDressingFailureTest,
+INSTANTIATE_TEST_SUITE_P(, FirstDressingFailure,
                          testing::Values("*_GetOtherAvatar", "*/face12408", "*/face121000?", "*/avatarcommon"));
 
-TEST_F(DressingTest, AReplyWithoutAnAvatarIsAFailure) {
+TEST_F(Dressing, AReplyWithoutAnAvatarIsAFailure) {
   StartOnStage();
   servers.gateway.On<useravatar::GetOtherAvatarReq>("Gateway.AvatarSvc_GetOtherAvatar",
                                                     [](const auto&) { return useravatar::GetOtherAvatarRsp(); });
@@ -369,7 +369,7 @@ TEST_F(DressingTest, AReplyWithoutAnAvatarIsAFailure) {
   EXPECT_EQ(failures, 1);
 }
 
-TEST_F(DressingTest, PartsThatThePendingUpdateBringsAreNotMistakenForUnknown) {
+TEST_F(Dressing, PartsThatThePendingUpdateBringsAreNotMistakenForUnknown) {
   StartOnStage();
   GRoleConfig older{servers.catalogue->mall};
   std::erase_if(older.mall.parts, [](const auto& part) { return part.part_id == HOODIE; });
@@ -382,7 +382,7 @@ TEST_F(DressingTest, PartsThatThePendingUpdateBringsAreNotMistakenForUnknown) {
   EXPECT_THAT(Dressed(Model(Gender::Male, {HOODIE}))->GetAvatarIdList(), Contains(HOODIE));
 }
 
-TEST_F(DressingTest, AModelOfALiveAvatarDressesASecondAlike) {
+TEST_F(Dressing, AModelOfALiveAvatarDressesASecondAlike) {
   StartOnStage();
   const auto first = Dressed(Model(Gender::Female, {TWIN_TAILS, 9044, 9045, 9047, 9058}));
   first->face->ChangeFace({10005, 10011, 10031, 10051}, false);
@@ -403,7 +403,7 @@ TEST_F(DressingTest, AModelOfALiveAvatarDressesASecondAlike) {
   EXPECT_EQ(second->face->GetColor(FacePartType::EyeShape, 1), Color::Hex(0x40c080));
 }
 
-TEST_F(DressingTest, ADescriptionOfRubbishStillDresses) {
+TEST_F(Dressing, ADescriptionOfRubbishStillDresses) {
   StartOnStage();
   auto& described = servers.avatars->AvatarOf(FRIEND);
   *described.add_dresses() = described.dresses(0);
@@ -423,7 +423,7 @@ TEST_F(DressingTest, ADescriptionOfRubbishStillDresses) {
   EXPECT_THAT(role->GetAvatarIdList(), Contains(SUNDRESS));
 }
 
-TEST_F(DressingTest, ADescriptionInJsonColoursWhatIsWorn) {
+TEST_F(Dressing, ADescriptionInJsonColoursWhatIsWorn) {
   StartOnStage();
   const auto role = Dressed(Model(Gender::Male));
   role->UpdateWithRoleInfo(GRoleInfo(Json::Parse(R"({"skin_color":{"argb":"#ff0000"},"dresses":[7,{"part_id":9038},
@@ -435,7 +435,7 @@ TEST_F(DressingTest, ADescriptionInJsonColoursWhatIsWorn) {
   EXPECT_ANY_THROW(GRoleInfo(Json::Parse(R"({"dresses":[{"part_id":777777}]})")));
 }
 
-TEST_F(DressingTest, TapsReachEveryListenerOnceThereIsABody) {
+TEST_F(Dressing, TapsReachEveryListenerOnceThereIsABody) {
   StartOnStage();
   const auto role = Manager().CreateGRoleByModel(Model(Gender::Male));
   int taps = 0;

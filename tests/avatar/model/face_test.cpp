@@ -8,7 +8,7 @@ using testing::SizeIs;
 
 constexpr char FACE_WIDTH[] = "Shape_脸型_脸宽";
 
-class FaceTest : public AvatarTest {
+class Faces : public AvatarTest {
 protected:
   void SetUp() override {
     StartOnStage();
@@ -37,7 +37,7 @@ protected:
   Ref<GRole> role;
 };
 
-TEST_F(FaceTest, SlidersAddUpDragTheHairAlongAndRevert) {
+TEST_F(Faces, SlidersAddUpDragTheHairAlongAndRevert) {
   EXPECT_THAT(Sliders().GetScrollBoneDatas(), SizeIs(33));
   EXPECT_THAT(Sliders().GetBoneNames(), SizeIs(23));
   const Vec3 chin = Bone("BN_facAdJ_chin_M").LocalPosition();
@@ -61,7 +61,7 @@ TEST_F(FaceTest, SlidersAddUpDragTheHairAlongAndRevert) {
   EXPECT_TRUE(NearlyEqual(Bone("Hair_Side_L_01").LocalPosition(), hair));
 }
 
-TEST_F(FaceTest, ADescriptionWithSomeSlidersLeavesARecordForEach) {
+TEST_F(Faces, ADescriptionWithSomeSlidersLeavesARecordForEach) {
   Slide("Shape_脸型_脸长", 40);
   GRoleAvatarModel model = Model(Gender::Female);
   model.faceList.front().faceParams = R"({"bone":{"Shape_脸型_脸宽":{"data":35.0}}})";
@@ -74,7 +74,7 @@ TEST_F(FaceTest, ADescriptionWithSomeSlidersLeavesARecordForEach) {
   EXPECT_EQ(sliders.at("Shape_脸型_脸长").data, 0);
 }
 
-TEST_F(FaceTest, NewEyesKeepThePupilTheColourAndTheMakeUp) {
+TEST_F(Faces, NewEyesKeepThePupilTheColourAndTheMakeUp) {
   const auto plainIris = MaterialNamed("_Eye_")->GetTexture("_BaseMap");
   Change({10012, 10021, 10041, 10071});
   role->face->SetColor(Pupil, 1, Color::Hex(0xff9ec0));
@@ -94,7 +94,7 @@ TEST_F(FaceTest, NewEyesKeepThePupilTheColourAndTheMakeUp) {
   EXPECT_NE(MaterialNamed("_Face_")->GetTexture("_MakeupMap"), MaterialNamed("_Face_")->GetTexture("_StickerMap"));
 }
 
-TEST_F(FaceTest, AnOutfitLeavesThePlainFace) {
+TEST_F(Faces, AnOutfitLeavesThePlainFace) {
   Change({10031, 10051, 424242});
   EXPECT_THAT(Logged("faceId:424242"), SizeIs(1));
   const auto isMoved = [](const auto& slider) { return slider.second.data != 0; };
@@ -106,7 +106,7 @@ TEST_F(FaceTest, AnOutfitLeavesThePlainFace) {
   EXPECT_TRUE(std::ranges::none_of(Sliders().GetScrollBoneDatas(), isMoved));
 }
 
-TEST_F(FaceTest, ABlendShapeTakesItsTwinAlong) {
+TEST_F(Faces, ABlendShapeTakesItsTwinAlong) {
   const std::vector<FaceBsData> shapes = role->face->GetScrollBsDatas();
   ASSERT_EQ(shapes.at(1).name, "eye_serious_L");
   role->face->UpdateBsData({"eye_serious_L", 80}, 1);

@@ -23,7 +23,7 @@ struct Wardrobe : PartRules<Slot> {
   }
 };
 
-TEST(PartListTest, Body) {
+TEST(PartList, Body) {
   using enum AvatarPartType;
   constexpr int DRESS = 301, SOCKS = 601, CAP = 701;
   const std::vector<int> plain{100, 300, 400, 1100, 500, 1200};
@@ -53,7 +53,7 @@ TEST(PartListTest, Body) {
   }
 }
 
-TEST(PartListTest, AStickerDisplacesTheMakeUpThatExcludesIt) {
+TEST(PartList, AStickerDisplacesTheMakeUpThatExcludesIt) {
   using enum FacePartType;
   const Wardrobe<FacePartType> rules({1000, 200, 100}, {{501, {FaceStickers}}});
   const auto change = GetFinalFacePartList(rules, rules.InSlots({1000, 200, 501}), {601, 200}, false);

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 constexpr float CLOSE = 1e-3f;
 
-// Moves a node along x.
+/// Moves a node along x.
 std::shared_ptr<AnimationClip> Slide(std::string path, float from, float to, float seconds = 1) {
   const Track track{.path = std::move(path), .times = {0, seconds}, .values = {from, 0, 0, to, 0, 0}};
   return std::make_shared<AnimationClip>("slide", std::vector{track});
@@ -47,9 +47,9 @@ struct Listener : Component, AnimationEventReceiver {
   std::function<void(const AnimationEvent&)> react;
 };
 
-class AnimatorTest : public testing::Test {
+class Animators : public testing::Test {
 protected:
-  AnimatorTest() { animator->SetController(MakeController()); }
+  Animators() { animator->SetController(MakeController()); }
 
   void Run(float seconds) {
     for (long frame = 0; frame < std::lround(seconds * 10); ++frame) world.Frame(0.1f);
@@ -73,7 +73,7 @@ protected:
   Ref<Listener> listener = root->AddComponent<Listener>();
 };
 
-TEST_F(AnimatorTest, PlaysFromANormalizedTimeAtItsSpeed) {
+TEST_F(Animators, PlaysFromANormalizedTimeAtItsSpeed) {
   EXPECT_FALSE(animator->Play("Missing"));
   ASSERT_TRUE(animator->Play("Hold", 0.25f));
   animator->Advance(0);
@@ -89,7 +89,7 @@ TEST_F(AnimatorTest, PlaysFromANormalizedTimeAtItsSpeed) {
   EXPECT_NEAR(HipX(), 15, CLOSE);
 }
 
-TEST_F(AnimatorTest, AStateHoldsLoopsOrLeavesAtItsEnd) {
+TEST_F(Animators, AStateHoldsLoopsOrLeavesAtItsEnd) {
   for (const auto& [state, x, current] : {std::tuple{"Hold", 20, "Hold"}, {"Loop", 5, "Loop"}, {"Once", -1, "Idle"}}) {
     animator->Play(state);
     Run(2.5f);
@@ -98,7 +98,7 @@ TEST_F(AnimatorTest, AStateHoldsLoopsOrLeavesAtItsEnd) {
   }
 }
 
-TEST_F(AnimatorTest, OneTriggerCrossFadesEveryLayerAndIsSpent) {
+TEST_F(Animators, OneTriggerCrossFadesEveryLayerAndIsSpent) {
   knee->SetLocalPosition({2, 0, 0});
   animator->SetClip("emote", Slide("hip/knee", 10, 10));
   animator->Play("Hold", 1);
@@ -118,7 +118,7 @@ TEST_F(AnimatorTest, OneTriggerCrossFadesEveryLayerAndIsSpent) {
   EXPECT_EQ(animator->CurrentState(), "Hold");
 }
 
-TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionUnlessReset) {
+TEST_F(Animators, ATriggerWaitsForItsTransitionUnlessReset) {
   const AnimationLayer layer{.states = {{.name = "A"}, {.name = "B", .transitions = {{.to = "A", .trigger = "Back"}}}}};
   animator->SetController(std::make_shared<AnimationController>("latch", std::vector{layer}));
   for (const bool reset : {false, true}) {
@@ -131,7 +131,7 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionUnlessReset) {
   }
 }
 
-TEST_F(AnimatorTest, FloatsBlendSlotsInStepAndPaceStates) {
+TEST_F(Animators, FloatsBlendSlotsInStepAndPaceStates) {
   // Half way between the clips, a cycle takes two seconds.
   for (const auto& [speed, x] : {std::pair{0.0f, 10 * 0.6f / 3}, {1.5f, 20 * 0.3f}, {5.0f, 30 * 0.6f}}) {
     animator->SetFloat("Speed", speed);
@@ -146,7 +146,7 @@ TEST_F(AnimatorTest, FloatsBlendSlotsInStepAndPaceStates) {
   EXPECT_NEAR(HipX(), 5, CLOSE);
 }
 
-TEST_F(AnimatorTest, TheLaterLayerWinsAndUndrivenValuesStay) {
+TEST_F(Animators, TheLaterLayerWinsAndUndrivenValuesStay) {
   animator->SetClip("emote", Slide("hip", 7, 7));
   animator->Play("Emote");
   Run(0.1f);
@@ -164,7 +164,7 @@ TEST_F(AnimatorTest, TheLaterLayerWinsAndUndrivenValuesStay) {
   EXPECT_EQ(hip->LocalScale().x, 2);
 }
 
-TEST_F(AnimatorTest, KeepsPoseAndStateWhileDisabled) {
+TEST_F(Animators, KeepsPoseAndStateWhileDisabled) {
   PlayWithEvents("Hold");
   root->SetActive(false);
   animator->Advance(0.5f);
@@ -178,7 +178,7 @@ TEST_F(AnimatorTest, KeepsPoseAndStateWhileDisabled) {
   EXPECT_THAT(Heard(), ElementsAre("start"));
 }
 
-TEST_F(AnimatorTest, FindsShapesByNameOnMeshesThatComeAndGo) {
+TEST_F(Animators, FindsShapesByNameOnMeshesThatComeAndGo) {
   const Track smile{"Face", TrackProperty::Shape, "smile", Interpolation::Linear, {0}, {80}};
   animator->SetClip("emote", std::make_shared<AnimationClip>("smile", std::vector{smile}));
   animator->Play("Emote");
@@ -197,7 +197,7 @@ TEST_F(AnimatorTest, FindsShapesByNameOnMeshesThatComeAndGo) {
   }
 }
 
-TEST_F(AnimatorTest, EventsComeOnceALoopInOrderAndNeverFromBeforeTheStart) {
+TEST_F(Animators, EventsComeOnceALoopInOrderAndNeverFromBeforeTheStart) {
   PlayWithEvents("Loop");
   Run(1.8f);
   EXPECT_THAT(Heard(), ElementsAre("start"));
@@ -215,7 +215,7 @@ TEST_F(AnimatorTest, EventsComeOnceALoopInOrderAndNeverFromBeforeTheStart) {
   EXPECT_THAT(Heard(), ElementsAre("start", "end"));
 }
 
-TEST_F(AnimatorTest, AReceiverSeesThePoseAndMayFreezeReplayOrDestroy) {
+TEST_F(Animators, AReceiverSeesThePoseAndMayFreezeReplayOrDestroy) {
   float seen = 0;
   listener->react = [&](const AnimationEvent& event) {
     seen = HipX();
@@ -247,7 +247,7 @@ TEST_F(AnimatorTest, AReceiverSeesThePoseAndMayFreezeReplayOrDestroy) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(AnimatorTest, ACopySharesClipsButNotBonesEventsOrLooping) {
+TEST_F(Animators, ACopySharesClipsButNotBonesEventsOrLooping) {
   PlayWithEvents("Hold");
   animator->Advance(0);
   const Ref<Node> twin = root->Instantiate();
@@ -261,7 +261,7 @@ TEST_F(AnimatorTest, ACopySharesClipsButNotBonesEventsOrLooping) {
   EXPECT_THAT(twin->GetComponent<Listener>()->heard, ElementsAre("start"));
 }
 
-TEST_F(AnimatorTest, AnUnloadedClipLetsGoButStillEnds) {
+TEST_F(Animators, AnUnloadedClipLetsGoButStillEnds) {
   PlayWithEvents("Hold");
   Run(1);
   animator->Clip("action")->Unload();

@@ -15,13 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-class BundleRequestTest : public testing::Test {
+class BundleRequests : public testing::Test {
 protected:
-  BundleRequestTest() {
+  BundleRequests() {
     Device::Current().dataPath = folder / "data";
     WriteFile(served, file);
   }
-  ~BundleRequestTest() override { fs::remove_all(folder); }
+  ~BundleRequests() override { fs::remove_all(folder); }
 
   void Settle(int frames = 5) {
     while (frames-- > 0) {
@@ -46,7 +46,7 @@ protected:
   World world;
 };
 
-TEST_F(BundleRequestTest, DownloadsOnceAndThenReadsTheCache) {
+TEST_F(BundleRequests, DownloadsOnceAndThenReadsTheCache) {
   const auto first = Fetch();
   ASSERT_TRUE(first->Succeeded()) << first->Error();
   EXPECT_EQ(first->DownloadedBytes(), file.size());
@@ -61,7 +61,7 @@ TEST_F(BundleRequestTest, DownloadsOnceAndThenReadsTheCache) {
   EXPECT_NE(Fetch()->Error(), "");
 }
 
-TEST_F(BundleRequestTest, ADamagedBundleFailsAndIsNotKept) {
+TEST_F(BundleRequests, ADamagedBundleFailsAndIsNotKept) {
   BundleData misfit = ArmBundle();
   misfit.nodes[0].components = {{"Light", R"({"intensity":"bright"})"}};
   for (const fs::path& where : {served, BundleRequest::CachePath(url)}) {
@@ -75,12 +75,12 @@ TEST_F(BundleRequestTest, ADamagedBundleFailsAndIsNotKept) {
   EXPECT_TRUE(Fetch()->Succeeded());
 }
 
-TEST_F(BundleRequestTest, SucceedsWhereNothingCanBeCached) {
+TEST_F(BundleRequests, SucceedsWhereNothingCanBeCached) {
   WriteFile(folder / "data", "not a folder");
   EXPECT_TRUE(Fetch()->Succeeded());
 }
 
-TEST_F(BundleRequestTest, MayBeAbortedOrDroppedAtEveryStage) {
+TEST_F(BundleRequests, MayBeAbortedOrDroppedAtEveryStage) {
   for (int frames = 0; frames < 3; ++frames) {
     fs::remove(BundleRequest::CachePath(url));
     const auto aborted = BundleRequest::Create(url);

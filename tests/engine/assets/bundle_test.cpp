@@ -29,9 +29,9 @@ struct Part : Component {
   size_t bonesAtCreation = 0;
 };
 
-class BundleTest : public Studio {
+class OpenBundles : public Studio {
 protected:
-  BundleTest() { ComponentTypes::Register<Part>("Part"); }
+  OpenBundles() { ComponentTypes::Register<Part>("Part"); }
 
   static std::shared_ptr<Bundle> Open(BundleData data) { return Bundle::Open(WriteBundle(std::move(data))); }
   static Ref<Node> Instantiate(const Bundle& bundle) { return bundle.Find<Template>("Arm")->Instantiate(); }
@@ -44,7 +44,7 @@ protected:
   }
 };
 
-TEST_F(BundleTest, OffersItsAssetsInOrder) {
+TEST_F(OpenBundles, OffersItsAssetsInOrder) {
   const auto bundle = Open(ArmBundle());
   std::vector<std::string> names;
   for (const auto& asset : bundle->Assets()) names.push_back(asset->name);
@@ -56,7 +56,7 @@ TEST_F(BundleTest, OffersItsAssetsInOrder) {
   EXPECT_EQ(sprite->texture->GetPixel(sprite->rect.x, sprite->rect.y).ToColor(), GREEN);
 }
 
-TEST_F(BundleTest, EachInstancePointsIntoItselfBeforeItsHooksRun) {
+TEST_F(OpenBundles, EachInstancePointsIntoItselfBeforeItsHooksRun) {
   const auto bundle = Open(WithPart(R"({"time":9007199254740993,"bones":["elbow",1,null,"Lamp"],"renderer":"Skin",
                                         "preset":"Preset","extras":["Sleeve","Nowhere"],"unknown":1})"));
   for (const Ref<Node>& arm : {Instantiate(*bundle), Instantiate(*bundle)}) {
@@ -77,7 +77,7 @@ TEST_F(BundleTest, EachInstancePointsIntoItselfBeforeItsHooksRun) {
   }
 }
 
-TEST_F(BundleTest, DamageIsFoundOnOpeningNotOnInstantiating) {
+TEST_F(OpenBundles, DamageIsFoundOnOpeningNotOnInstantiating) {
   for (const auto& [fields, complaint] : {std::pair{R"({"bones":[999]})", "node 999 does not exist"},
                                           {R"({"renderer":"Nobody"})", "renderer: there is no node \"Nobody\""},
                                           {R"({"lift":1e99})", "lift: a number is not finite"},
@@ -89,7 +89,7 @@ TEST_F(BundleTest, DamageIsFoundOnOpeningNotOnInstantiating) {
   EXPECT_THAT([&] { Open(cutImage); }, ThrowsMessage<BundleError>(HasSubstr("texture 0: ")));
 }
 
-TEST_F(BundleTest, BorrowsFromASharedBundleAndLeavesItWhole) {
+TEST_F(OpenBundles, BorrowsFromASharedBundleAndLeavesItWhole) {
   BundleData data = WithPart(R"({"preset":"Preset"})");
   data.materials[0] = {.name = "Sleeve", .shared = true};
   data.textures[0] = {.name = "Bands", .shared = true};
@@ -112,7 +112,7 @@ TEST_F(BundleTest, BorrowsFromASharedBundleAndLeavesItWhole) {
   EXPECT_TRUE(common->Find<Texture>("Bands")->IsLoaded());
 }
 
-TEST_F(BundleTest, LoadsItsScenesUntilItIsUnloaded) {
+TEST_F(OpenBundles, LoadsItsScenesUntilItIsUnloaded) {
   const auto bundle = Open(ArmBundle());
   ASSERT_THAT(bundle->SceneNames(), ElementsAre("Room"));
   const auto load = bundle->LoadScene("Room");
@@ -127,7 +127,7 @@ TEST_F(BundleTest, LoadsItsScenesUntilItIsUnloaded) {
   EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("unloaded")));
 }
 
-TEST_F(BundleTest, AnInstanceIsDrawnBendsAndVanishesWhenUnloaded) {
+TEST_F(OpenBundles, AnInstanceIsDrawnBendsAndVanishesWhenUnloaded) {
   Lighting::Active().ambientColor = WHITE;
   const auto bundle = Open(ArmBundle(16, 8));
   const auto recipe = bundle->Find<Template>("Arm");
@@ -150,7 +150,7 @@ TEST_F(BundleTest, AnInstanceIsDrawnBendsAndVanishesWhenUnloaded) {
   EXPECT_FALSE(recipe->Instantiate());
 }
 
-TEST_F(BundleTest, TheShadowFollowsThePose) {
+TEST_F(OpenBundles, TheShadowFollowsThePose) {
   Instantiate(*Open(ArmBundle(48, 32)));
   Add(Mesh::Quad(), {Paint(WHITE, LIT_SHADER)}, {0, 0, 1}, Vec3(10));
   // Shadows fall on the wall behind, 2 to the left and 1 below.
@@ -162,7 +162,7 @@ TEST_F(BundleTest, TheShadowFollowsThePose) {
   EXPECT_LT(brightness("arm_bent"), lit - 0.1f);
 }
 
-TEST_F(BundleTest, AnAnimatorThatCullsPosesOnlyWhatIsSeen) {
+TEST_F(OpenBundles, AnAnimatorThatCullsPosesOnlyWhatIsSeen) {
   const Ref<Node> arm = Instantiate(*Open(ArmBundle()));
   const Ref<Node> elbow = arm->Find("shoulder/elbow");
   arm->GetComponent<Animator>()->culling = AnimatorCulling::WhenUnseen;

@@ -23,7 +23,7 @@ protected:
     return std::make_shared<Bundle>(std::make_shared<BundleContent>(ReadBundle(ReadFile(path).value(), sideFiles)));
   }
 
-  // An instance that plays the model's first clip, if it has one.
+  /// An instance that plays the model's first clip, if it has one.
   static Ref<Node> Show(const Bundle& bundle) {
     const Ref<Node> instance = dynamic_cast<Template&>(*bundle.MainAsset()).Instantiate();
     if (bundle.Assets().size() == 1) return instance;
@@ -63,7 +63,8 @@ TEST_F(ForeignModels, EachLoadsOrIsRefusedForItsFault) {
       EXPECT_FALSE(refused.contains(model)) << model;
       ++loaded;
     } catch (const BundleError& error) {
-      EXPECT_THAT(error.what(), testing::HasSubstr(refused.contains(model) ? refused.at(model) : "no complaint")) << model;
+      EXPECT_THAT(error.what(), testing::HasSubstr(refused.contains(model) ? refused.at(model) : "no complaint"))
+          << model;
     }
   }
   EXPECT_GT(loaded, 25);
@@ -73,7 +74,8 @@ TEST_F(ForeignModels, StripsAndFansMakeTheSameSquareAsTriangles) {
   camera->GetNode().SetPosition({0, 0, 10});
   camera->GetNode().SetEuler({0, 180, 0});
   for (const std::string number : {"04", "05", "06", "11", "12", "13", "14", "15"}) {
-    const Ref<Node> square = Show(*Open("glTF-Asset-Generator/Mesh_PrimitiveMode/Mesh_PrimitiveMode_" + number + ".gltf"));
+    const Ref<Node> square =
+        Show(*Open("glTF-Asset-Generator/Mesh_PrimitiveMode/Mesh_PrimitiveMode_" + number + ".gltf"));
     const Picture picture = Shoot();
     for (const Vec2& point : {Vec2(0.3f, 0), Vec2(-0.3f, 0), Vec2(0, 0.3f), Vec2(0, -0.3f)}) {
       EXPECT_EQ(picture.At(point.x, point.y).a, 1) << number;

@@ -12,7 +12,7 @@ using testing::ThrowsMessage;
 
 auto IsRefused(const std::string& complaint) { return ThrowsMessage<BundleError>(HasSubstr(complaint)); }
 
-// A triangle that moves, as another exporter would write it, with one piece of its text replaced.
+/// A triangle that moves, as another exporter would write it, with one piece of its text replaced.
 std::string Triangle(std::string_view piece = "", std::string_view replacement = "") {
   std::string json = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],
     "nodes":[{"name":"top","children":[1]},{"name":"leaf","mesh":0,"translation":[1,2,3]}],

@@ -42,14 +42,14 @@ struct Uncopyable : Component {
   std::unique_ptr<int> held;
 };
 
-class NodeTest : public WorldFixture {
+class Nodes : public WorldFixture {
 protected:
   Ref<Recorder> Recorded(const std::string& name, const Ref<Node>& parent = nullptr) {
     return Node::Create(name, parent)->AddComponent<Recorder>(journal);
   }
 };
 
-TEST_F(NodeTest, HooksRunInTheirOrder) {
+TEST_F(Nodes, HooksRunInTheirOrder) {
   const auto parent = Node::Assemble("a", nullptr, [this](Node& root) {
     Recorded("b", root);
     root.AddComponent<Recorder>(journal);
@@ -66,7 +66,7 @@ TEST_F(NodeTest, HooksRunInTheirOrder) {
   EXPECT_THROW(parent->Name(), NullReference);
 }
 
-TEST_F(NodeTest, AHookMayThrowOrDestroyWhatIsRunning) {
+TEST_F(Nodes, AHookMayThrowOrDestroyWhatIsRunning) {
   const size_t objectsBefore = ObjectTable::LiveCount();
   const auto root = Node::Create("root");
   const auto thrower = Recorded("thrower", root);
@@ -101,7 +101,7 @@ TEST(CallIfSet, ACallbackThatIsNotCopiedIsCalledAndMayClearItself) {
   EXPECT_THAT(calls, ElementsAre(1));
 }
 
-TEST_F(NodeTest, ARefDoesNotComeBackWhenItsSlotIsReused) {
+TEST_F(Nodes, ARefDoesNotComeBackWhenItsSlotIsReused) {
   const auto first = Node::Create("first");
   first->DestroyNow();
   const auto second = Node::Create("second");
@@ -115,7 +115,7 @@ TEST_F(NodeTest, ARefDoesNotComeBackWhenItsSlotIsReused) {
   EXPECT_THAT(Noted(), ElementsAre("second"));
 }
 
-TEST_F(NodeTest, ACopyPointsAtItsOwnPartsAndAtTheSameStrangers) {
+TEST_F(Nodes, ACopyPointsAtItsOwnPartsAndAtTheSameStrangers) {
   const auto stranger = Node::Create("stranger");
   const auto original = Node::Create("original");
   const auto limb = original->AddChild("limb");
@@ -133,7 +133,7 @@ TEST_F(NodeTest, ACopyPointsAtItsOwnPartsAndAtTheSameStrangers) {
   EXPECT_EQ(pointing->nodes[0], limb);
 }
 
-TEST_F(NodeTest, AFailedCopyLeavesNothingBehind) {
+TEST_F(Nodes, AFailedCopyLeavesNothingBehind) {
   const auto original = Node::Create("original");
   original->AddComponent<Uncopyable>();
   original->AddComponent<Pointing>();
@@ -142,7 +142,7 @@ TEST_F(NodeTest, AFailedCopyLeavesNothingBehind) {
   EXPECT_EQ(ObjectTable::LiveCount(), objectsBefore);
 }
 
-TEST_F(NodeTest, PlacementFollowsTheParentAndSurvivesReparenting) {
+TEST_F(Nodes, PlacementFollowsTheParentAndSurvivesReparenting) {
   const auto parent = Node::Create("parent");
   const auto child = parent->AddChild("between")->AddChild("child");
   child->SetLocalPosition({0, 0, 1});
@@ -162,7 +162,7 @@ TEST_F(NodeTest, PlacementFollowsTheParentAndSurvivesReparenting) {
   EXPECT_THROW(other->SetParent(child), Error);
 }
 
-TEST_F(NodeTest, SearchesArePreOrderAndCanSkipWhatIsOff) {
+TEST_F(Nodes, SearchesArePreOrderAndCanSkipWhatIsOff) {
   const auto root = Node::Create("root");
   const auto deep = root->AddChild("a")->AddChild("x")->AddComponent<Pointing>();
   const auto shallow = root->AddChild("x")->AddComponent<Pointing>();
@@ -173,7 +173,7 @@ TEST_F(NodeTest, SearchesArePreOrderAndCanSkipWhatIsOff) {
   EXPECT_FALSE(Scenes::FindNode("a/x"));
 }
 
-TEST_F(NodeTest, ASceneStartsAfterItsLoadersRoutineHasResumed) {
+TEST_F(Nodes, ASceneStartsAfterItsLoadersRoutineHasResumed) {
   Scenes::Register("Room", [this](Scene&) { Recorded("lamp"); });
   const auto load = [](Journal* journal) -> Routine {
     const auto request = Scenes::Load("Room");
@@ -186,7 +186,7 @@ TEST_F(NodeTest, ASceneStartsAfterItsLoadersRoutineHasResumed) {
               ElementsAre("lamp create", "lamp enable", "loaded lamp", "lamp start", "lamp frame", "lamp late"));
 }
 
-TEST_F(NodeTest, UnloadingSparesTwinsAndWhatIsKeptAlive) {
+TEST_F(Nodes, UnloadingSparesTwinsAndWhatIsKeptAlive) {
   Resources::RegisterTemplate("Props/Lamp", [](Node& root) { root.AddChild("bulb"); });
   Scenes::Register("Room", [](Scene&) { Resources::Instantiate("Props/Lamp"); });
   const auto first = Scenes::Load("Room");

@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 struct Runner : Component {};
 
-class RoutineTest : public WorldFixture {
+class Routines : public WorldFixture {
 protected:
   template <class Wait>
   Routine NoteAfter(Wait wait, std::string what) {
@@ -42,7 +42,7 @@ protected:
   Ref<Runner> runner = Node::Create("runner")->AddComponent<Runner>();
 };
 
-TEST_F(RoutineTest, EachWaitEndsInItsFrameInTheOrderOfSuspension) {
+TEST_F(Routines, EachWaitEndsInItsFrameInTheOrderOfSuspension) {
   runner->StartRoutine(NoteAfter(EndOfFrame{}, "end"));
   runner->StartRoutine(NoteAfter(Seconds{0.3f}, "seconds"));
   runner->StartRoutine(NoteAfter(Until{[] { return Time::FrameCount() == 3; }}, "until"));
@@ -53,7 +53,7 @@ TEST_F(RoutineTest, EachWaitEndsInItsFrameInTheOrderOfSuspension) {
   EXPECT_THAT(Noted(), ElementsAre("at once in 0", "zero in 1", "next in 1", "end in 1", "seconds in 3", "until in 3"));
 }
 
-TEST_F(RoutineTest, ResultsAndExceptionsPassUpAndEndOnlyTheirOwnRoutine) {
+TEST_F(Routines, ResultsAndExceptionsPassUpAndEndOnlyTheirOwnRoutine) {
   runner->StartRoutine(Ask(true));
   runner->StartRoutine(Ask(false));
   Step();
@@ -61,7 +61,7 @@ TEST_F(RoutineTest, ResultsAndExceptionsPassUpAndEndOnlyTheirOwnRoutine) {
   EXPECT_THAT(logged, ElementsAre("ErrorException: no answer"));
 }
 
-TEST_F(RoutineTest, DeactivatingEndsWhatIsAwaitedButDisablingDoesNot) {
+TEST_F(Routines, DeactivatingEndsWhatIsAwaitedButDisablingDoesNot) {
   const RoutineHandle handle = runner->StartRoutine(NoteAfter(Holding(), "outer"));
   runner->SetEnabled(false);
   Step();
@@ -74,13 +74,13 @@ TEST_F(RoutineTest, DeactivatingEndsWhatIsAwaitedButDisablingDoesNot) {
   EXPECT_THAT(Noted(), ElementsAre("released"));
 }
 
-TEST_F(RoutineTest, OneThatDestroysItsOwnerRunsToItsNextWait) {
+TEST_F(Routines, OneThatDestroysItsOwnerRunsToItsNextWait) {
   runner->StartRoutine(StopSelf());
   Step(3);
   EXPECT_THAT(Noted(), ElementsAre("ran on"));
 }
 
-TEST_F(RoutineTest, TimedCallsRepeatCancelAndDieWithTheirOwner) {
+TEST_F(Routines, TimedCallsRepeatCancelAndDieWithTheirOwner) {
   runner->CallAfter(0, [this] { runner->CallAfter(0, Note("soon")); });
   runner->CallRepeating(0.3f, 0.2f, Note("tick"), "clock");
   runner->CallAfter(1, Note("late"));
@@ -96,7 +96,7 @@ TEST_F(RoutineTest, TimedCallsRepeatCancelAndDieWithTheirOwner) {
   EXPECT_THAT(Noted(), IsEmpty());
 }
 
-TEST_F(RoutineTest, AnEventMayBeChangedWhileItIsRaised) {
+TEST_F(Routines, AnEventMayBeChangedWhileItIsRaised) {
   Event<> event;
   ListenerToken first{};
   ListenerToken second{};

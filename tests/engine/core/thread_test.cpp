@@ -10,9 +10,9 @@
 namespace Velmor {
 namespace {
 
-using ThreadTest = WorldFixture;
+using Threads = WorldFixture;
 
-TEST_F(ThreadTest, WaitingForIdleCoversWorkThatWorkHandsOn) {
+TEST_F(Threads, WaitingForIdleCoversWorkThatWorkHandsOn) {
   WorkQueue worker("worker");
   int answers = 0;
   for (int i = 0; i < 200; ++i) {
@@ -29,7 +29,7 @@ TEST_F(ThreadTest, WaitingForIdleCoversWorkThatWorkHandsOn) {
   EXPECT_EQ(answers, 200);
 }
 
-TEST_F(ThreadTest, AQueueKeepsItsOrderThroughAnExceptionAndAStop) {
+TEST_F(Threads, AQueueKeepsItsOrderThroughAnExceptionAndAStop) {
   WorkQueue worker("worker");
   worker.Post(Note("first"));
   worker.Post([] { throw Error("lost"); });
@@ -40,7 +40,7 @@ TEST_F(ThreadTest, AQueueKeepsItsOrderThroughAnExceptionAndAStop) {
   EXPECT_THAT(logged, testing::ElementsAre("ErrorException: lost"));
 }
 
-TEST_F(ThreadTest, AProcessThatExitsAmidATaskDoesNotWaitForIt) {
+TEST_F(Threads, AProcessThatExitsAmidATaskDoesNotWaitForIt) {
   const auto exitAmidATask = [] {
     alarm(60);  // Only a failing run gets that far.
     static std::latch begun(1);

@@ -9,7 +9,7 @@
 namespace Velmor {
 namespace {
 
-TEST(MathTest, EulerAnglesTurnLeftHandedAboutZThenXThenY) {
+TEST(Math, EulerAnglesTurnLeftHandedAboutZThenXThenY) {
   EXPECT_TRUE(NearlyEqual(FromEuler(0, 90, 0) * AXIS_Z, AXIS_X));
   EXPECT_TRUE(NearlyEqual(FromEuler(90, 0, 0) * AXIS_Z, -AXIS_Y));
   EXPECT_TRUE(NearlyEqual(FromEuler(90, 90, 90) * AXIS_X, AXIS_X));
@@ -19,7 +19,7 @@ TEST(MathTest, EulerAnglesTurnLeftHandedAboutZThenXThenY) {
   for (const auto& [given, read] : cases) EXPECT_LT(glm::distance(ToEuler(FromEuler(given)), read), 1e-2f) << given.x;
 }
 
-TEST(MathTest, FacingWorksAlongTheUpAxisToo) {
+TEST(Math, FacingWorksAlongTheUpAxisToo) {
   for (const Vec3& direction : {Vec3(1, 2, -3), AXIS_Y, -AXIS_Y, -AXIS_Z}) {
     EXPECT_TRUE(NearlyEqual(FacingRotation(direction) * AXIS_Z, Normalized(direction)));
     EXPECT_TRUE(NearlyEqual(RotationBetween(AXIS_Z, direction) * AXIS_Z, Normalized(direction)));
@@ -28,7 +28,7 @@ TEST(MathTest, FacingWorksAlongTheUpAxisToo) {
   EXPECT_EQ(RoundToInt(3.5), 4);
 }
 
-TEST(ColorTest, ParsesOnlyWholeHexadecimalTexts) {
+TEST(Color, ParsesOnlyWholeHexadecimalTexts) {
   EXPECT_EQ(Color::Parse("#ff8000"), Color::Hex(0xff8000));
   EXPECT_EQ(Color::Parse("#F000"), Color::Hex(0xff0000, 0));
   for (const char* text : {"", "#", "ff8000", "#ff800", "#ff80zz", "#-f8000"}) EXPECT_FALSE(Color::Parse(text)) << text;
@@ -36,7 +36,7 @@ TEST(ColorTest, ParsesOnlyWholeHexadecimalTexts) {
 
 enum class Fruit { Apple, Pear = 20 };
 
-TEST(FormatTest, FillsPlaces) {
+TEST(Format, FillsPlaces) {
   const std::pair<std::string, std::string> cases[] = {
       {Format("{1} {0} {{0}}", "a", true), "True a {0}"},
       {Format("{{0}}"), "{{0}}"},
@@ -49,7 +49,7 @@ TEST(FormatTest, FillsPlaces) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
-TEST(OrderedMapTest, KeepsInsertionOrderAcrossErasing) {
+TEST(OrderedMap, KeepsInsertionOrderAcrossErasing) {
   using testing::Pair;
   OrderedMap<int, char> map{{3, 'a'}, {1, 'b'}, {2, 'c'}};
   map.erase(3);

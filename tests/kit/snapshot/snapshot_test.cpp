@@ -43,7 +43,7 @@ struct Coverage {
   int Margin() const { return std::min({left, right, top, bottom}); }
 };
 
-class SnapshotTest : public MotionTest {
+class Snapshots : public MotionTest {
 protected:
   void StartDressed(uint64_t user = FRIEND) {
     StartOnStage();
@@ -64,7 +64,7 @@ protected:
   std::string file;
 };
 
-TEST_F(SnapshotTest, ShowsTheAvatarAloneWithSoftEdgesOnNothing) {
+TEST_F(Snapshots, ShowsTheAvatarAloneWithSoftEdgesOnNothing) {
   StartDressed();
   const Ref<GRole> bystander = Dressed(Model(Gender::Male));
   role->GetNode().SetPosition({3, 1, 2});
@@ -85,7 +85,7 @@ TEST_F(SnapshotTest, ShowsTheAvatarAloneWithSoftEdgesOnNothing) {
   EXPECT_EQ(ObjectTable::LiveCount(), objects);
 }
 
-TEST_F(SnapshotTest, EveryCameraLeavesAMarginRoundEveryPose) {
+TEST_F(Snapshots, EveryCameraLeavesAMarginRoundEveryPose) {
   StartOnStage();
   // The narrowest picture that each camera takes, at a quarter of its size.
   const std::pair<const char*, std::vector<int>> cameras[] = {
@@ -106,7 +106,7 @@ TEST_F(SnapshotTest, EveryCameraLeavesAMarginRoundEveryPose) {
   }
 }
 
-TEST_F(SnapshotTest, TheCameraCanBeRaisedOrPlacedForOneShot) {
+TEST_F(Snapshots, TheCameraCanBeRaisedOrPlacedForOneShot) {
   StartDressed();
   const Image plain = Picture({100, 160});
   EXPECT_GT(Coverage(Picture({100, 160}, ShotCameras::DEFAULT, ROLE_LAYER, 0.1f)).top, Coverage(plain).top + 5);
@@ -116,7 +116,7 @@ TEST_F(SnapshotTest, TheCameraCanBeRaisedOrPlacedForOneShot) {
   EXPECT_EQ(Picture({100, 160}).pixels, plain.pixels);
 }
 
-TEST_F(SnapshotTest, AFailedShotSaysWhyAndLeavesTheOlderFile) {
+TEST_F(Snapshots, AFailedShotSaysWhyAndLeavesTheOlderFile) {
   StartDressed();
   Resources::RegisterTemplate("NoCamera", [](Node&) {});
   const std::string folder = Device::Current().dataPath;
@@ -152,7 +152,7 @@ TEST_F(SnapshotTest, AFailedShotSaysWhyAndLeavesTheOlderFile) {
   EXPECT_EQ(ObjectTable::LiveCount(), objects);
 }
 
-TEST_F(SnapshotTest, ABlankPictureIsRefusedOnlyOnRequest) {
+TEST_F(Snapshots, ABlankPictureIsRefusedOnlyOnRequest) {
   StartDressed();
   WriteFile(file, "older");
   const auto shootTheSky = [&](bool needCheckValid) {
@@ -165,7 +165,7 @@ TEST_F(SnapshotTest, ABlankPictureIsRefusedOnlyOnRequest) {
   EXPECT_TRUE(GRoleShotManager::CheckIsValidlImage({1, 1, {0, 0, 0, 1}}));
 }
 
-TEST_F(SnapshotTest, TheOutlineLayerGetsAnOutlineOfTheWidthAskedFor) {
+TEST_F(Snapshots, TheOutlineLayerGetsAnOutlineOfTheWidthAskedFor) {
   StartDressed();
   const auto outline = std::make_shared<OutlineFeature>();
   outline->OutlineSettings = std::make_shared<OutlineStyle>(Color::White(), 8, Layers::Mask(ROLE_OUTLINE_LAYER));
@@ -176,7 +176,7 @@ TEST_F(SnapshotTest, TheOutlineLayerGetsAnOutlineOfTheWidthAskedFor) {
   EXPECT_NEAR(plain.bottom - outlined.bottom, 8, 1);
 }
 
-TEST_F(SnapshotTest, TheSharePictureIsTakenInItsPoseAndAFailureGivesNoPath) {
+TEST_F(Snapshots, TheSharePictureIsTakenInItsPoseAndAFailureGivesNoPath) {
   Publish(RoleUtils::GetAvatarShareAnimationId(Gender::Female), {});
   StartDressed();
   const std::string path = Device::Current().dataPath + "/roleShareShot.png";

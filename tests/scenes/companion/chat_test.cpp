@@ -335,8 +335,8 @@ TEST_F(Chat, TheTapMarkerFollowsItsSwitch) {
   Invoke("AIOLoader.EnableDebugProxyClick", {true});
   ProxyClick({200, 300});
   const Silhouette marker(Screenshot("on"));
-  EXPECT_NEAR((marker.left + marker.right) / 2, 200, 2);
-  EXPECT_NEAR((marker.top + marker.bottom) / 2, 300, 2);
+  EXPECT_NEAR((marker.left + marker.right) / 2.0, 200, 2);
+  EXPECT_NEAR((marker.top + marker.bottom) / 2.0, 300, 2);
 
   Invoke("AIOLoader.EnableDebugProxyClick", {false});
   ProxyClick({200, 300});

@@ -48,7 +48,7 @@ TEST_F(Robot, FreezesTheEntryPoseIntoAPictureThatIsRevealedFromTheFeetUp) {
   EXPECT_TRUE(avatar.IsWhollyIn(picture));
 
   Wait(1.1f);
-  EXPECT_NEAR(Silhouette(Screenshot("half")).top, (avatar.top + avatar.bottom) / 2, avatar.Height() / 4);
+  EXPECT_NEAR(Silhouette(Screenshot("half")).top, (avatar.top + avatar.bottom) / 2.0, avatar.Height() / 4.0);
   Wait(REVEAL_SECONDS);
   EXPECT_NEAR(Silhouette(Screenshot("whole")).top, avatar.top, 1);
 }

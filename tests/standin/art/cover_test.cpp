@@ -11,10 +11,10 @@
 namespace Standin::Art {
 namespace {
 
-// Cloth rides up a little on what it covers.
+/// Cloth rides up a little on what it covers.
 constexpr float HEM_ALLOWANCE = 0.03f;
 constexpr uint8_t HALF_BRIGHT = 128;
-// At a triangle's edge, multisampling can take its colour from beyond its corners.
+/// At a triangle's edge, multisampling can take its colour from beyond its corners.
 constexpr int STRAY_PIXELS = 2;
 
 void PaintGreen(Node& part, Node& cover) {
@@ -31,7 +31,7 @@ void PaintGreen(Node& part, Node& cover) {
 
 class Cover : public testing::Test {
 protected:
-  // Shows nothing but `parts`, of which the second covers the first. Bare legs keep all their sections, as socks do.
+  /// Shows nothing but `parts`, of which the second covers the first. Bare legs keep all their sections, as socks do.
   void Wear(const std::vector<int>& parts) {
     if (m_mannequin) m_mannequin->DestroyNow();
     m_gender = FindPart(parts[0]).gender;
@@ -53,7 +53,7 @@ protected:
     return count;
   }
 
-  // From one picture to the next the camera goes on round, and up or down.
+  /// From one picture to the next the camera goes on round, and up or down.
   void ExpectCoveredThroughout(const Resource& resource, const std::string& clip) {
     for (const auto& [share, level] : {std::pair(0.2f, 1), {0.4f, 0}, {0.7f, 1}, {0.95f, 0}}) {
       Freeze(*m_mannequin, *m_studio.Open(resource), {clip}, share);

@@ -21,7 +21,7 @@ int ChangedPixels(const Image& before, const Image& after) {
   return changed;
 }
 
-// From one end of a slider to the other: `end` is the member that it takes its offsets from.
+/// From one end of a slider to the other: `end` is the member that it takes its offsets from.
 void Push(Node& head, const Kivo::BoneConfig& slider, float Kivo::BaseBoneConfig::* end) {
   const auto drive = [&](const std::vector<Kivo::BaseBoneConfig>& bones, Vec3 position, Vec3 scale, Vec3 rotation) {
     for (const Kivo::BaseBoneConfig& config : bones) {

@@ -28,7 +28,7 @@ std::vector<Take> Takes(std::initializer_list<const MotionDesigns*> groups) {
 
 std::vector<Take> AllTakes() { return Takes({&Idles(), &Poses(), &Gestures(), &SofaMotions(), &ProfileMotions()}); }
 
-// How far the bone that turns most has turned, in degrees, and its name.
+/// How far the bone that turns most has turned, in degrees, and its name.
 std::pair<float, std::string_view> Difference(const Placements& a, const Placements& b) {
   std::pair<float, std::string_view> most;
   for (const auto& [name, bone] : a) {

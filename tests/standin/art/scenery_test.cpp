@@ -28,7 +28,7 @@ TEST(FrontRooms, HaveEveryPropThatAMotionMovesOnItsOwnSide) {
   }
 }
 
-// Reads a row as face retargeting does, and returns how far the bone that moves most has moved.
+/// Reads a row as face retargeting does, and returns how far the bone that moves most has moved.
 float ApplyRow(std::istream& table, Node& face) {
   float furthest = 0;
   for (std::string_view name : MascotFaceBones()) {

@@ -7,7 +7,7 @@
 namespace Standin::Art {
 namespace {
 
-// Of the triangles that are painted in one colour area.
+/// Of the triangles that are painted in one colour area.
 float PaintedArea(const Shape& shape, int area) {
   float sum = 0;
   for (const auto& [a, b, c] : shape.triangles) {
@@ -18,7 +18,7 @@ float PaintedArea(const Shape& shape, int area) {
   return sum;
 }
 
-// Negative for a shape that is inside out.
+/// Negative for a shape that is inside out.
 float Volume(const Shape& shape) {
   float sum = 0;
   for (const auto& [a, b, c] : shape.triangles) {

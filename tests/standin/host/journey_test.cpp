@@ -85,7 +85,7 @@ TEST_F(Journeys, ATourGoesOnAfterAFailureAndShowsEveryPicture) {
   EXPECT_TRUE(Tour({good}, Folder()));
   const int onePicture = sheetWidth();
   EXPECT_FALSE(Tour({bad, good}, Folder()));
-  EXPECT_NEAR(sheetWidth(), onePicture * 2, onePicture / 4);
+  EXPECT_NEAR(sheetWidth(), onePicture * 2, onePicture / 4.0);
   EXPECT_THAT(ReadFile(Folder() / "good/transcript.jsonl").value(), HasSubstr("Account.currentUin"));
 }
 

@@ -21,9 +21,9 @@ using testing::SizeIs;
 
 constexpr char QUALITY_QUERY[] = "Gateway.UserSetting_QueryDeviceImageQuality";
 
-using SteppedHostTest = HostTest;
+using SteppedHosts = HostTest;
 
-TEST_F(SteppedHostTest, ADownloadTakesOneFrameUnlessItIsHeld) {
+TEST_F(SteppedHosts, ADownloadTakesOneFrameUnlessItIsHeld) {
   Start();
   faults.Hold("/slow*");
   const auto abandoned = WebRequest::Get(servers.cdn.Publish("/slow1", "never"));
@@ -43,7 +43,7 @@ TEST_F(SteppedHostTest, ADownloadTakesOneFrameUnlessItIsHeld) {
   EXPECT_EQ(slow->Body(), "late");
 }
 
-TEST_F(SteppedHostTest, AHeldCommandIsNotedAtOnceAndAnsweredWhenRestored) {
+TEST_F(SteppedHosts, AHeldCommandIsNotedAtOnceAndAnsweredWhenRestored) {
   faults.Hold(QUALITY_QUERY);
   Start();
   Wait(1);
@@ -55,7 +55,7 @@ TEST_F(SteppedHostTest, AHeldCommandIsNotedAtOnceAndAnsweredWhenRestored) {
   EXPECT_THAT(Logged("qualityLevel=High"), SizeIs(1));
 }
 
-TEST_F(SteppedHostTest, HostMethodsAreAnsweredHeldAndFailed) {
+TEST_F(SteppedHosts, HostMethodsAreAnsweredHeldAndFailed) {
   Start();
   std::vector<std::string> links;
   const auto request = [&] { QRCode::RequestLongLink("YT0x", [&](std::string link) { links.push_back(link); }); };
@@ -76,7 +76,7 @@ TEST_F(SteppedHostTest, HostMethodsAreAnsweredHeldAndFailed) {
   EXPECT_THAT(ArgumentsOf("CommonUI.*"), ElementsAre(R"(["hello"])"));
 }
 
-TEST_F(SteppedHostTest, TheHostMakesQrCodesAndDescribesPublishedConfiguration) {
+TEST_F(SteppedHosts, TheHostMakesQrCodesAndDescribesPublishedConfiguration) {
   Start();
   const auto code = QRCode::Generate("kivo", QRCode::ErrorLevel::M).value();
   EXPECT_EQ(code.width, 21);
@@ -89,14 +89,14 @@ TEST_F(SteppedHostTest, TheHostMakesQrCodesAndDescribesPublishedConfiguration) {
   EXPECT_THAT(sizes, ElementsAre(3, 4));
 }
 
-TEST_F(SteppedHostTest, ThePerformanceSdkHearsJavaAndNativeCalls) {
+TEST_F(SteppedHosts, ThePerformanceSdkHearsJavaAndNativeCalls) {
   Start();
   Step();
   EXPECT_EQ(performanceSdk.Calls().Matching("setUserId").at(0).ArgumentText(), R"(["10001"])");
   EXPECT_EQ(performanceSdk.Calls().Matching("zantrelNativePostFrame").at(0).ArgumentText(), "[3]");
 }
 
-TEST_F(SteppedHostTest, ReportedErrorsCountUnlessTolerated) {
+TEST_F(SteppedHosts, ReportedErrorsCountUnlessTolerated) {
   Start();
   PostToMain([] { throw Error("a loose wire"); });
   Step();
@@ -106,7 +106,7 @@ TEST_F(SteppedHostTest, ReportedErrorsCountUnlessTolerated) {
   EXPECT_THAT(UntoleratedErrors(), IsEmpty());
 }
 
-TEST_F(SteppedHostTest, AnEarlierRunLeavesItsFilesAndNothingElse) {
+TEST_F(SteppedHosts, AnEarlierRunLeavesItsFilesAndNothingElse) {
   EarlierRun([&] {
     Start();
     EXPECT_THAT(Commands(QUALITY_QUERY), SizeIs(1));

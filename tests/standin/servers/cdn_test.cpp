@@ -11,9 +11,9 @@
 namespace Standin {
 namespace {
 
-class CdnTest : public testing::Test {
+class CdnServer : public testing::Test {
 protected:
-  CdnTest() {
+  CdnServer() {
     std::filesystem::create_directories(folder.Path() / "cdn/parts");
     std::ofstream(folder.Path() / "cdn/parts/hair.glb") << "12345678";
     std::ofstream(folder.Path() / "secret") << "secret";
@@ -36,7 +36,7 @@ protected:
   Cdn cdn{folder.Path() / "cdn", faults};
 };
 
-TEST_F(CdnTest, ServesItsFolderAndNothingOutside) {
+TEST_F(CdnServer, ServesItsFolderAndNothingOutside) {
   EXPECT_EQ(Get("/parts/hair.glb?v=2"), "12345678");
   for (const char* path : {"/parts", "/missing", "/../secret", "/parts/%2e%2e/%2e%2e/secret"}) {
     EXPECT_EQ(Get(path), "404") << path;
@@ -46,7 +46,7 @@ TEST_F(CdnTest, ServesItsFolderAndNothingOutside) {
   EXPECT_EQ(cdn.Downloads().Matching("/parts/hair.glb").size(), 2u);
 }
 
-TEST_F(CdnTest, FailsAndCorrupts) {
+TEST_F(CdnServer, FailsAndCorrupts) {
   faults.Corrupt("/parts/*", 1);
   faults.Fail("/*", 1);
   EXPECT_EQ(Get("/parts/hair.glb"), "503");
@@ -54,7 +54,7 @@ TEST_F(CdnTest, FailsAndCorrupts) {
   EXPECT_EQ(Get("/parts/hair.glb"), "12345678");
 }
 
-TEST_F(CdnTest, HoldsAnyNumberOfTransfersUntilRestored) {
+TEST_F(CdnServer, HoldsAnyNumberOfTransfersUntilRestored) {
   faults.Hold("/parts/*");
   std::vector<std::future<std::string>> transfers(40);
   for (auto& transfer : transfers) transfer = std::async(std::launch::async, [&] { return Get("/parts/hair.glb"); });
@@ -65,7 +65,7 @@ TEST_F(CdnTest, HoldsAnyNumberOfTransfersUntilRestored) {
   for (auto& transfer : transfers) EXPECT_EQ(transfer.get(), "12345678");
 }
 
-TEST_F(CdnTest, AHeldTransferNoLongerCountsOnceItsClientHasLeft) {
+TEST_F(CdnServer, AHeldTransferNoLongerCountsOnceItsClientHasLeft) {
   faults.Hold("/*");
   const auto leave = [&](const httplib::Response&) {
     AwaitHeld(1);

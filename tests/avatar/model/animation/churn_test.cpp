@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::array MOTIONS{700001, 700002, 700003, 700004};
 
-class ChurnTest : public MotionTest, public testing::WithParamInterface<uint32_t> {
+class Churn : public MotionTest, public testing::WithParamInterface<uint32_t> {
 protected:
   struct Play {
     int begins = 0;
@@ -104,7 +104,7 @@ protected:
   bool meddles = true;
 };
 
-TEST_P(ChurnTest, NothingIsAnsweredTwiceOrLeftBehind) {
+TEST_P(Churn, NothingIsAnsweredTwiceOrLeftBehind) {
   Publish(MOTIONS[0], {});
   Publish(MOTIONS[1], {.expression = true, .prop = true});
   Publish(MOTIONS[2], {.body = false, .prop = true});
@@ -134,7 +134,7 @@ TEST_P(ChurnTest, NothingIsAnsweredTwiceOrLeftBehind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChurnTest, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, Churn, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace Kivo

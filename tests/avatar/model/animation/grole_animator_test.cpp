@@ -16,7 +16,7 @@ constexpr int UNKNOWN = 799999;
 /// The share of a clip that one frame plays.
 constexpr float FRAME = 1.0f / 60;
 
-class AnimatorTest : public MotionTest {
+class Playing : public MotionTest {
 protected:
   void SetUp() override {
     Publish(PLAIN, {});
@@ -47,7 +47,7 @@ protected:
   Ref<GRoleAnimator> player;
 };
 
-TEST_F(AnimatorTest, APlayCompletesAt95PercentAndReturnsToIdle) {
+TEST_F(Playing, APlayCompletesAt95PercentAndReturnsToIdle) {
   StartDressed();
   Play(SMILING);
   AwaitAnswers(1);
@@ -64,7 +64,7 @@ TEST_F(AnimatorTest, APlayCompletesAt95PercentAndReturnsToIdle) {
   EXPECT_EQ(Skeleton().CurrentState(1), "Idle");
 }
 
-TEST_F(AnimatorTest, AFillHoldsItsPoseAndPropUntilItIsStopped) {
+TEST_F(Playing, AFillHoldsItsPoseAndPropUntilItIsStopped) {
   StartDressed();
   player->PlayFillAnimation(WITH_PROP, 0.9f, nullptr, Noting("complete"));
   StepUntil([&] { return !answers.empty(); }, "the last tenth", 0.5f);
@@ -80,7 +80,7 @@ TEST_F(AnimatorTest, AFillHoldsItsPoseAndPropUntilItIsStopped) {
   EXPECT_GT(Skeleton().NormalizedTime(), 0) << "idling, not frozen";
 }
 
-TEST_F(AnimatorTest, ALoopBeginsOnceAndEndsOnlyByBeingStopped) {
+TEST_F(Playing, ALoopBeginsOnceAndEndsOnlyByBeingStopped) {
   StartDressed();
   Play(SMILING, LOOP_FOREVER);
   AwaitAnswers(1);
@@ -100,7 +100,7 @@ TEST_F(AnimatorTest, ALoopBeginsOnceAndEndsOnlyByBeingStopped) {
   EXPECT_EQ(Skeleton().CurrentState(1), "Idle") << "an animation without a face does not keep the last one's";
 }
 
-TEST_F(AnimatorTest, TheOldClipDoesNotAnswerForAPlayThatIsStillLoading) {
+TEST_F(Playing, TheOldClipDoesNotAnswerForAPlayThatIsStillLoading) {
   StartDressed();
   Play(SMILING, 1, "never ");
   Play(PLAIN, LOOP_FOREVER, "old ");
@@ -117,7 +117,7 @@ TEST_F(AnimatorTest, TheOldClipDoesNotAnswerForAPlayThatIsStillLoading) {
   EXPECT_THAT(answers, ElementsAre("begin True", "complete True"));
 }
 
-TEST_F(AnimatorTest, WhatCannotBePlayedIsRefusedOnce) {
+TEST_F(Playing, WhatCannotBePlayedIsRefusedOnce) {
   faults.Fail(MotionUrl(OTHER));
   Tolerate();
   StartDressed();
@@ -138,7 +138,7 @@ TEST_F(AnimatorTest, WhatCannotBePlayedIsRefusedOnce) {
   EXPECT_THAT(Logged("fail to play animation :799999"), testing::SizeIs(1));
 }
 
-TEST_F(AnimatorTest, NothingPlaysBeforeTheFirstDressingOrFromAnotherThread) {
+TEST_F(Playing, NothingPlaysBeforeTheFirstDressingOrFromAnotherThread) {
   StartOnStage();
   role = GRoleManager::Instance().CreateGRoleByModel(Model(Gender::Male));
   player = role->animator;
@@ -153,7 +153,7 @@ TEST_F(AnimatorTest, NothingPlaysBeforeTheFirstDressingOrFromAnotherThread) {
   EXPECT_EQ(Skeleton().GetFloat("Speed"), WALK_SPEED);
 }
 
-TEST_F(AnimatorTest, AnAnimationForTheOtherGenderGivesWayToItsTwin) {
+TEST_F(Playing, AnAnimationForTheOtherGenderGivesWayToItsTwin) {
   auto& table = servers.catalogue->resources;
   GRoleConfig config{servers.catalogue->mall};
   config.mall.anim = {{PLAIN, Gender::Male, OTHER}, {OTHER, Gender::Female, PLAIN}, {SMILING, Gender::NoGender, PLAIN}};
@@ -166,7 +166,7 @@ TEST_F(AnimatorTest, AnAnimationForTheOtherGenderGivesWayToItsTwin) {
   }
 }
 
-TEST_F(AnimatorTest, AnIdleAvatarStandsWalksOrRunsByItsSpeed) {
+TEST_F(Playing, AnIdleAvatarStandsWalksOrRunsByItsSpeed) {
   StartDressed();
   const Ref<Node> thigh = role->GetNode().FindInSubtree("thigh_L");
   const auto strideAt = [&](float speed) {
@@ -185,7 +185,7 @@ TEST_F(AnimatorTest, AnIdleAvatarStandsWalksOrRunsByItsSpeed) {
   EXPECT_EQ(Skeleton().Clip("GAnimIdleRsc")->name, "femaleIdle");
 }
 
-TEST_F(AnimatorTest, AManualPlayStaysWhereItIsPut) {
+TEST_F(Playing, AManualPlayStaysWhereItIsPut) {
   StartDressed();
   player->ManualPlayAnimation(PLAIN, 0.25f);
   Wait(1);
@@ -196,7 +196,7 @@ TEST_F(AnimatorTest, AManualPlayStaysWhereItIsPut) {
   EXPECT_FLOAT_EQ(Progress(role), 0.6f);
 }
 
-TEST_F(AnimatorTest, APropIsHeldMovedAndPausedWithItsAnimation) {
+TEST_F(Playing, APropIsHeldMovedAndPausedWithItsAnimation) {
   StartDressed();
   std::vector<int> reported;
   player->PlayAnimation(WITH_PROP, 1, 0.25f, nullptr, Noting("complete"), [&](Ref<Node> prop, int id) {
@@ -221,7 +221,7 @@ TEST_F(AnimatorTest, APropIsHeldMovedAndPausedWithItsAnimation) {
   EXPECT_FALSE(prop);
 }
 
-TEST_F(AnimatorTest, AnAvatarThatIsShownAgainStartsOver) {
+TEST_F(Playing, AnAvatarThatIsShownAgainStartsOver) {
   StartDressed();
   Play(WITH_PROP);
   Wait(1);
@@ -236,7 +236,7 @@ TEST_F(AnimatorTest, AnAvatarThatIsShownAgainStartsOver) {
   EXPECT_THAT(answers, ElementsAre("begin True", "complete True"));
 }
 
-TEST_F(AnimatorTest, ACompletionMayStartTheNextPlay) {
+TEST_F(Playing, ACompletionMayStartTheNextPlay) {
   StartDressed();
   // The second time round, the bundle is at hand and plays from inside the callback.
   player->PlayFillAnimation(PLAIN, 0.9f, nullptr, [&](bool) { Play(PLAIN); });
@@ -246,7 +246,7 @@ TEST_F(AnimatorTest, ACompletionMayStartTheNextPlay) {
   EXPECT_THAT(answers, ElementsAre("begin True", "complete True"));
 }
 
-TEST_F(AnimatorTest, ACallbackThatAlwaysPlaysAgainNeitherRecursesNorOutranksTheCaller) {
+TEST_F(Playing, ACallbackThatAlwaysPlaysAgainNeitherRecursesNorOutranksTheCaller) {
   StartDressed();
   int attempts = 0;
   std::function<void(bool)> again = [&](bool) {
@@ -262,7 +262,7 @@ TEST_F(AnimatorTest, ACallbackThatAlwaysPlaysAgainNeitherRecursesNorOutranksTheC
   EXPECT_THAT(answers, ElementsAre("begin True", "complete True"));
 }
 
-TEST_F(AnimatorTest, AnyCallbackMayDestroyTheAvatar) {
+TEST_F(Playing, AnyCallbackMayDestroyTheAvatar) {
   StartDressed();
   role->Destroy();
   Step();

@@ -16,7 +16,7 @@ constexpr int LEFT_OFFLINE = 100176, LEFT_TYPING = 100172, LEFT_POKE = 100164;
 constexpr int RIGHT_ONLINE = 100167, RIGHT_POKE = 100163;
 constexpr int WAVE = 700001, BOW = 700002, UNKNOWN = 799999;
 
-class PairTest : public MotionTest {
+class Pairs : public MotionTest {
 protected:
   void SetUp() override {
     for (const int id : {LEFT_TYPING, LEFT_POKE, RIGHT_ONLINE, WAVE, BOW}) Publish(id, {});
@@ -61,7 +61,7 @@ protected:
   std::vector<int> begun;
 };
 
-TEST_F(PairTest, BothStartTheirFirstActionsAndEveryPokeTogether) {
+TEST_F(Pairs, BothStartTheirFirstActionsAndEveryPokeTogether) {
   faults.Hold(MotionUrl(LEFT_OFFLINE));
   faults.Hold(MotionUrl(RIGHT_POKE));
   StartPair();
@@ -78,7 +78,7 @@ TEST_F(PairTest, BothStartTheirFirstActionsAndEveryPokeTogether) {
   EXPECT_THAT(BegunIn(5), testing::UnorderedElementsAre(LEFT_OFFLINE, RIGHT_ONLINE));
 }
 
-TEST_F(PairTest, AMotionIsPlayedAsideAndHandsBackToWhatCameMeanwhile) {
+TEST_F(Pairs, AMotionIsPlayedAsideAndHandsBackToWhatCameMeanwhile) {
   StartPair();
   Send(WAVE, "wave");
   EXPECT_THAT(BegunIn(0.5f), ElementsAre(WAVE));
@@ -93,7 +93,7 @@ TEST_F(PairTest, AMotionIsPlayedAsideAndHandsBackToWhatCameMeanwhile) {
   EXPECT_EQ(left->GetNode().Position().x, 0);
 }
 
-TEST_F(PairTest, AMotionThatIsRefusedOrReplacedIsAnsweredFalseOnce) {
+TEST_F(Pairs, AMotionThatIsRefusedOrReplacedIsAnsweredFalseOnce) {
   StartPair();
   pair->PlayAnimationByAction({LEFT, WAVE, WAVE, 2}, Noting("type"));
   pair->PlayAnimationByAction({5, WAVE, WAVE, 1}, Noting("stranger"));
@@ -114,7 +114,7 @@ TEST_F(PairTest, AMotionThatIsRefusedOrReplacedIsAnsweredFalseOnce) {
   EXPECT_EQ(left->animator->CurrentAnimationId(), LEFT_OFFLINE);
 }
 
-TEST_F(PairTest, AFailedMotionHandsBackButAFailedLoopWaitsForTheNextRequest) {
+TEST_F(Pairs, AFailedMotionHandsBackButAFailedLoopWaitsForTheNextRequest) {
   faults.Fail(MotionUrl(LEFT_TYPING));
   Tolerate();
   StartPair();
@@ -130,7 +130,7 @@ TEST_F(PairTest, AFailedMotionHandsBackButAFailedLoopWaitsForTheNextRequest) {
   EXPECT_TRUE(left->animator->IsPlaying());
 }
 
-TEST_F(PairTest, TypingThatEndsBeforeItHasLoadedRestartsTheLoopOnce) {
+TEST_F(Pairs, TypingThatEndsBeforeItHasLoadedRestartsTheLoopOnce) {
   StartPair();
   faults.Hold(MotionUrl(LEFT_TYPING));
   SetLeft(Typing);
@@ -144,7 +144,7 @@ TEST_F(PairTest, TypingThatEndsBeforeItHasLoadedRestartsTheLoopOnce) {
   EXPECT_THAT(Logged("SetStateType: stateInfo is null"), SizeIs(1));
 }
 
-TEST_F(PairTest, AMotionOutlastsTheHidingOfItsScene) {
+TEST_F(Pairs, AMotionOutlastsTheHidingOfItsScene) {
   StartPair();
   faults.Hold(MotionUrl(WAVE));
   Send(WAVE, "wave");
@@ -158,7 +158,7 @@ TEST_F(PairTest, AMotionOutlastsTheHidingOfItsScene) {
   EXPECT_THAT(answers, ElementsAre("wave True"));
 }
 
-TEST_F(PairTest, TheSceneryFollowsEachSidesAction) {
+TEST_F(Pairs, TheSceneryFollowsEachSidesAction) {
   StartPair();
   Wait(2);
   EXPECT_GT(Progress(left), 0);
@@ -169,7 +169,7 @@ TEST_F(PairTest, TheSceneryFollowsEachSidesAction) {
   EXPECT_FLOAT_EQ(vase->LocalPosition().x, Progress(right));
 }
 
-TEST_F(PairTest, TheForegroundsChannelsAreIndependentAndStartOverWhenShown) {
+TEST_F(Pairs, TheForegroundsChannelsAreIndependentAndStartOverWhenShown) {
   StartPair();
   const Track slide{.path = "Vase", .times = {0, 1}, .values = {0, 0, 0, 1, 0, 0}};
   foreground->PlayAnimation(1, std::make_shared<AnimationClip>("prop", std::vector{slide}), false, 1, 0.5f);

@@ -122,7 +122,7 @@ TEST_F(Bridge, RefusesSkeletonsThatCannotBeHandedOver) {
 }
 
 /// The bridge of an avatar in a tee and a bag.
-class AvatarBridgeTest : public AvatarTest {
+class BridgedAvatar : public AvatarTest {
 protected:
   void SetUp() override {
     StartOnStage();
@@ -160,7 +160,7 @@ protected:
   Ref<KawaiiSystemCpp> bridge;
 };
 
-TEST_F(AvatarBridgeTest, StaysOffAndADressingSwitchesItOffAgain) {
+TEST_F(BridgedAvatar, StaysOffAndADressingSwitchesItOffAgain) {
   Equip(AvatarPartType::Bag, Text("Bag", "settle 30"));
   role->SetClothEnabled(true);
   role->changeAvatar({9002}, false);
@@ -178,7 +178,7 @@ TEST_F(AvatarBridgeTest, StaysOffAndADressingSwitchesItOffAgain) {
   EXPECT_THAT(GetJournal().calls, ElementsAre("Boot", "CreatePhysics 0 BodyLimit Bag", "DisposePhysics 0"));
 }
 
-TEST_F(AvatarBridgeTest, HandsOverScalesWithoutTheHeightScale) {
+TEST_F(BridgedAvatar, HandsOverScalesWithoutTheHeightScale) {
   Equip(AvatarPartType::Hair, Text("Hair", "settle 0"));
   Simulate();
   EXPECT_THAT(GetJournal().bones, Contains("pelvis 0 1"));
@@ -193,7 +193,7 @@ TEST_F(AvatarBridgeTest, HandsOverScalesWithoutTheHeightScale) {
   EXPECT_THAT(GetJournal().bones, Contains("pelvis 0 0.5"));
 }
 
-TEST_F(AvatarBridgeTest, PinsABoneToTheTopOnlyWhenThatOffersASurface) {
+TEST_F(BridgedAvatar, PinsABoneToTheTopOnlyWhenThatOffersASurface) {
   Equip(AvatarPartType::Bag, Text("Bag", std::string(PIN_BAG) + "\nskinDrivenBone head 4 0 0 -1 0.05 0.2"));
   Simulate();
   EXPECT_THAT(GetJournal().calls, ElementsAre("Boot"));
@@ -213,7 +213,7 @@ TEST_F(AvatarBridgeTest, PinsABoneToTheTopOnlyWhenThatOffersASurface) {
   EXPECT_THAT(moved.z, testing::AllOf(testing::Gt(0.003f), testing::Lt(0.04f)));
 }
 
-TEST_F(AvatarBridgeTest, AnswersTracesOnlyForItsLiveSystemAndItsOwnBones) {
+TEST_F(BridgedAvatar, AnswersTracesOnlyForItsLiveSystemAndItsOwnBones) {
   using Standin::BonePhysics::TracesTop;
   constexpr int PELVIS = 1;
   Equip(AvatarPartType::Bag, Text("Bag", "settle 0"));
@@ -233,7 +233,7 @@ TEST_F(AvatarBridgeTest, AnswersTracesOnlyForItsLiveSystemAndItsOwnBones) {
   EXPECT_FALSE(TracesTop(1, PELVIS));
 }
 
-TEST_F(AvatarBridgeTest, LearnsTheRestPoseFromPartsPutOnOrFromFreshCopies) {
+TEST_F(BridgedAvatar, LearnsTheRestPoseFromPartsPutOnOrFromFreshCopies) {
   const auto restAfter = [&](const std::function<void()>& learn) {
     Bone("Bag_SkinDriven")->SetLocalPosition({5, 5, 5});
     bridge->SetBoneMatrix(*Bone("Bag_SkinDriven"));
@@ -250,7 +250,7 @@ TEST_F(AvatarBridgeTest, LearnsTheRestPoseFromPartsPutOnOrFromFreshCopies) {
   EXPECT_EQ(restAfter([&] { role->m_avatar->refreshPhysicsBone(TEE); }), rest);
 }
 
-TEST_F(AvatarBridgeTest, CollectsAndDrawsDebugShapesOnRequest) {
+TEST_F(BridgedAvatar, CollectsAndDrawsDebugShapesOnRequest) {
   const auto gizmos = role->GetNode().AddComponent<KawaiiGizmosHelper>();
   OfferSurface();
   Equip(AvatarPartType::Bag, Text("Bag", PIN_BAG));

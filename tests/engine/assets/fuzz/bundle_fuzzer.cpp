@@ -56,12 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
-// Blind changes rarely get past the container and the JSON syntax, so most changes are made to one
-// chunk, and many of those swap one number for an awkward one. What is no file becomes a sound one.
+/// Blind changes rarely get past the container and the JSON syntax, so most changes are made to one
+/// chunk, and many of those swap one number for an awkward one. What is no file becomes a sound one.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
   static const std::string SOUND = WriteBundle(ArmBundle());
-  static constexpr const char* NUMBERS[] = {"0", "1", "2", "3", "4", "7", "-1", "255", "65536", "2147483647",
-                                             "4294967295", "1e-40", "1e12", "1e39", "null", "5121", "5123"};
+  static constexpr const char* NUMBERS[] = {"0",    "1",    "2",     "3",          "4",          "7",
+                                            "-1",   "255",  "65536", "2147483647", "4294967295", "1e-40",
+                                            "1e12", "1e39", "null",  "5121",       "5123"};
   const unsigned strategy = seed % 8;
   if (strategy == 0) return LLVMFuzzerMutate(data, size, maxSize);
 
@@ -75,7 +76,8 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
   std::string binary(chunks.binary);
   const size_t number = json.find_first_of("0123456789", seed / 256 % (json.size() + 1));
   if (strategy > 3 && number != json.npos) {
-    json.replace(number, json.find_first_not_of("0123456789.e-", number) - number, NUMBERS[seed / 8 % std::size(NUMBERS)]);
+    json.replace(number, json.find_first_not_of("0123456789.e-", number) - number,
+                 NUMBERS[seed / 8 % std::size(NUMBERS)]);
   } else {
     std::string& chunk = strategy == 1 ? binary : json;
     const size_t length = chunk.size();

@@ -4,7 +4,7 @@
 
 #include "tests/engine/java/jni/test_jvm.h"
 
-// The JVM uses segmentation faults for its own ends, and never frees its memory.
+/// The JVM uses segmentation faults for its own ends, and never frees its memory.
 extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
   return "detect_leaks=0:handle_segv=0";
 }

@@ -15,7 +15,7 @@ constexpr int IDLE_TO_LYING = 100185;
 constexpr int LYING_TO_IDLE = 100187;
 constexpr char FILL_LOG[] = "_gRole.GetGender() is Female, play fill animation id: ";
 
-class ProfileMotionsTest : public ProfileTest {
+class ProfileMoves : public ProfileTest {
 protected:
   static int Motion() { return Avatar()->animator->CurrentAnimationId(); }
   static float Progress() { return Avatar()->GetNode().FindComponent<Animator>()->NormalizedTime(); }
@@ -36,14 +36,14 @@ protected:
   }
 };
 
-TEST_F(ProfileMotionsTest, FollowsThreeIdlesWithACasualMotion) {
+TEST_F(ProfileMoves, FollowsThreeIdlesWithACasualMotion) {
   Show(HER);
   Wait(0.5f);
   Tell("SetUIHeight", {REST});  // Restarts nothing.
   EXPECT_THAT(Fills(8), ElementsAre(IDLE, IDLE, IDLE, CASUAL, IDLE, IDLE, IDLE, CASUAL));
 }
 
-TEST_F(ProfileMotionsTest, ScrubsTheTransitionAsFarAsThePageIsPulled) {
+TEST_F(ProfileMoves, ScrubsTheTransitionAsFarAsThePageIsPulled) {
   Show(HER);
   for (const float pull : {0.25f, 0.75f}) {
     Tell("SetUIHeight", {REST + pull * 0.1f});
@@ -69,7 +69,7 @@ TEST_F(ProfileMotionsTest, ScrubsTheTransitionAsFarAsThePageIsPulled) {
   AwaitMotion(CASUAL);
 }
 
-TEST_F(ProfileMotionsTest, ComesToRestAfterAQuickPullBeyondTheBand) {
+TEST_F(ProfileMoves, ComesToRestAfterAQuickPullBeyondTheBand) {
   Show(HER);
   for (const float pull : {0.08f, 0.2f, 0.0f}) {
     Tell("SetUIHeight", {REST + pull});
@@ -78,7 +78,7 @@ TEST_F(ProfileMotionsTest, ComesToRestAfterAQuickPullBeyondTheBand) {
   EXPECT_EQ(Motion(), IDLE);
 }
 
-TEST_F(ProfileMotionsTest, PlaysTheWholeTransitionsForFlicks) {
+TEST_F(ProfileMoves, PlaysTheWholeTransitionsForFlicks) {
   Show(HER);
   Wait(1);
   Tell("ZoomAvatar", {true});
@@ -99,7 +99,7 @@ TEST_F(ProfileMotionsTest, PlaysTheWholeTransitionsForFlicks) {
   EXPECT_EQ(Motion(), ZOOM_IN) << "after a step it does";
 }
 
-TEST_F(ProfileMotionsTest, TellsTheHostOfTapsAndTurnsTheAvatarByDrags) {
+TEST_F(ProfileMoves, TellsTheHostOfTapsAndTurnsTheAvatarByDrags) {
   Show(HER);
   Wait(10);  // A reset reaches further the longer the app has run.
   Tap(Point{500, 300});

@@ -1,0 +1,58 @@
+#include "engine/motion/tween.h"
+
+#include "tests/engine/core/world_fixture.h"
+
+namespace Velmor {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
+
+class Tweens : public WorldFixture {
+protected:
+  /// The node's x after each frame.
+  std::vector<float> Track(int frames) {
+    std::vector<float> track;
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      track.push_back(node->Position().x);
+    }
+    return track;
+  }
+
+  Tween Slide(float x, float seconds) { return Tween::Move(node, {x, 0, 0}, seconds).Eased(Ease::Linear); }
+
+  Ref<Node> node = Node::Create("node");
+};
+
+TEST_F(Tweens, WaitsLoopsAndCompletesOnce) {
+  Slide(2, 0.2f).Delayed(0.2f).Looped(2, Tween::Loop::Reverse).OnComplete(Note("done"));
+  EXPECT_THAT(Track(7), Pointwise(FloatNear(1e-4f), {0, 0, 1, 2, 1, 0, 0}));
+  EXPECT_THAT(Noted(), ElementsAre("done"));
+}
+
+TEST_F(Tweens, ASequencePlaysItsStepsFromWhereTheLastEnded) {
+  const Tween sequence = Tween::Sequence(node).Then(Slide(2, 0.2f)).With(Tween::Scale(node, Vec3(3), 0.1f));
+  sequence.Call(Note("there")).Wait(0.1f).Then(Slide(0, 0.2f)).Looped(2);
+  EXPECT_THAT(Track(10), Pointwise(FloatNear(1e-4f), {1, 2, 2, 1, 0, 1, 2, 2, 1, 0}));
+  EXPECT_EQ(node->LocalScale(), Vec3(3));
+  EXPECT_THAT(Noted(), ElementsAre("there", "there"));
+  EXPECT_FALSE(sequence.IsPlaying());
+}
+
+TEST_F(Tweens, OneThatIsKilledOrLosesItsTargetDoesNotComplete) {
+  const Tween killed = Slide(4, 0.4f).OnComplete(Note("killed"));
+  Step();
+  killed.Kill();
+  Slide(9, 0.2f).OnComplete(Note("killed by target"));
+  Tween::KillAll(node);
+  EXPECT_THAT(Track(5), testing::Each(FloatNear(1, 1e-4f)));
+
+  Slide(9, 0.1f).OnUpdate([this] { node->DestroyNow(); }).OnComplete(Note("orphaned"));
+  Step(2);
+  EXPECT_TRUE(journal.empty() && logged.empty());
+}
+
+}  // namespace
+}  // namespace Velmor
