@@ -41,7 +41,8 @@ Shape Underside(const Path& hem) {
   });
   underside.TurnInsideOut();
   for (int i = 0; Vertex & vertex : underside.vertices) {
-    const float inwards = static_cast<float>(i++ / (columns + 1)) / ROWS;
+    const int row = i++ / (columns + 1);
+    const float inwards = static_cast<float>(row) / ROWS;
     vertex.weights = SkirtWeights(vertex.position).Towards(LegWeights(vertex.position), Ramp(0, 0.55f, inwards));
     // Lit as one flat piece, however it creases.
     vertex.normal = -AXIS_Y;
