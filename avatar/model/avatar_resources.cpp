@@ -4,14 +4,14 @@
 #include "avatar/model/animation/prop_components.h"
 #include "avatar/model/animation/role_controller.h"
 #include "avatar/model/animation/room_scene_config.h"
-#include "avatar/model/faxim_config.h"
-#include "avatar/model/grole.h"
-#include "avatar/model/grole_card_shot_util.h"
-#include "avatar/model/npc_role_manager.h"
 #include "avatar/model/drivers/avatar_body_style.h"
 #include "avatar/model/drivers/avatar_height_scale.h"
 #include "avatar/model/drivers/avatar_pose_driver.h"
 #include "avatar/model/drivers/avatar_skeleton_retarget.h"
+#include "avatar/model/faxim_config.h"
+#include "avatar/model/grole.h"
+#include "avatar/model/grole_card_shot_util.h"
+#include "avatar/model/npc_role_manager.h"
 #include "avatar/model/physics/grole_mesh_physics.h"
 #include "avatar/model/physics/kawaii_asset.h"
 #include "avatar/model/physics/kawaii_system_cpp.h"
@@ -51,7 +51,8 @@ std::shared_ptr<TextAsset> MakeBodyLimit() {
   const auto limit = std::make_shared<TextAsset>();
   limit->name = BODY_LIMIT;
   for (const AvatarColliderData& capsule : colliders->ColliderList) {
-    limit->text += Format("capsule {0} {1} {2} {3}\n", capsule.BoneName, capsule.Center.y, capsule.Size.x, capsule.Size.z);
+    limit->text +=
+        Format("capsule {0} {1} {2} {3}\n", capsule.BoneName, capsule.Center.y, capsule.Size.x, capsule.Size.z);
   }
   return limit;
 }

@@ -20,7 +20,8 @@ MeshData ImportMesh(const BundleMesh& mesh, const SkinData* skin) {
   for (const Color& color : mesh.colors) data.colors.push_back(Color32::From(color));
   for (const ShapeData& shape : mesh.shapes) data.blendShapes.push_back(ImportShape(shape));
   for (const SubMeshData& subMesh : mesh.subMeshes) {
-    data.subMeshes.push_back({static_cast<uint32_t>(data.indices.size()), static_cast<uint32_t>(subMesh.indices.size())});
+    data.subMeshes.push_back(
+        {static_cast<uint32_t>(data.indices.size()), static_cast<uint32_t>(subMesh.indices.size())});
     data.indices.insert(data.indices.end(), subMesh.indices.begin(), subMesh.indices.end());
   }
   if (!skin) return data;

@@ -38,8 +38,9 @@ void FlatPainter::Paint(Gl::Device& device, const Gl::ViewBlock& view, const Fla
                               : std::nullopt);
     for (const ShaderPass& pass : material.GetShader()->passes) {
       if (!material.IsPassEnabled(pass.name)) continue;
-      device.Draw({.vertexArray = vertexArray, .firstIndex = batch.firstIndex, .indexCount = batch.indexCount, .model = model},
-                  {.material = material, .pass = pass, .values = &m_values, .ignoresDepth = overlay});
+      device.Draw(
+          {.vertexArray = vertexArray, .firstIndex = batch.firstIndex, .indexCount = batch.indexCount, .model = model},
+          {.material = material, .pass = pass, .values = &m_values, .ignoresDepth = overlay});
     }
   }
   device.SetClip(std::nullopt);

@@ -19,7 +19,9 @@ constexpr size_t GRADE_PASS = 1;
 
 const Light* LightFor(const Camera& camera) {
   const Ref<Scene> activeScene = Scenes::Active();
-  const auto rank = [&](const Light& light) { return std::pair(light.GetNode().GetScene() == activeScene, light.intensity); };
+  const auto rank = [&](const Light& light) {
+    return std::pair(light.GetNode().GetScene() == activeScene, light.intensity);
+  };
   const Light* best = nullptr;
   Live<Light>().ForEach([&](const Light& light) {
     if ((light.layerMask & camera.layerMask) != 0 && (!best || rank(light) > rank(*best))) best = &light;

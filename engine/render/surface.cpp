@@ -16,7 +16,8 @@ void FlatGeometry::Clear() {
   m_batches.clear();
 }
 
-void FlatGeometry::Add(const FlatStyle& style, std::span<const FlatVertex> vertices, std::span<const uint32_t> indices) {
+void FlatGeometry::Add(const FlatStyle& style, std::span<const FlatVertex> vertices,
+                       std::span<const uint32_t> indices) {
   if (indices.empty()) return;
   if (m_batches.empty() || m_batches.back().style != style) {
     m_batches.push_back({style, static_cast<uint32_t>(m_indices.size()), 0});

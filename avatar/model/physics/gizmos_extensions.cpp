@@ -65,7 +65,8 @@ void DrawMesh(Strokes& strokes, const Mesh& mesh, const Mat4& placement, const C
   const MeshData& data = mesh.Data();
   const auto corner = [&](size_t index) { return MultiplyPoint(placement, data.positions[data.indices[index]]); };
   for (size_t first = 0; first < data.indices.size(); first += 3) {
-    for (size_t edge = 0; edge < 3; ++edge) DrawLine(strokes, corner(first + edge), corner(first + (edge + 1) % 3), color);
+    for (size_t edge = 0; edge < 3; ++edge)
+      DrawLine(strokes, corner(first + edge), corner(first + (edge + 1) % 3), color);
   }
 }
 

@@ -16,12 +16,9 @@ void KawaiiGizmosHelper::DrawDebug(DebugShape type, const float* values) {
   const auto rotation = [values](int at) { return Quat(values[at + 3], values[at], values[at + 1], values[at + 2]); };
   const auto color = [values](int at) { return Color{values[at], values[at + 1], values[at + 2], values[at + 3]}; };
   switch (type) {
-    case DebugShape::Sphere:
-      return DrawSphere({vector(0), values[3], color(4)});
-    case DebugShape::Capsule:
-      return capsules.push_back({vector(0), rotation(5), values[3], values[4], color(9)});
-    case DebugShape::Line:
-      return DrawLine({vector(0), vector(3), color(6)});
+    case DebugShape::Sphere: return DrawSphere({vector(0), values[3], color(4)});
+    case DebugShape::Capsule: return capsules.push_back({vector(0), rotation(5), values[3], values[4], color(9)});
+    case DebugShape::Line: return DrawLine({vector(0), vector(3), color(6)});
   }
 }
 

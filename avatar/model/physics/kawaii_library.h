@@ -22,8 +22,8 @@ struct KawaiiLibrary {
   /// Once in a process, before the others.
   void (*Boot)(LogCallback, ReadTextCallback, DebugDrawCallback, TraceCallback);
   /// The id of a system that goes on using `frame`; negative on failure. A null pointer ends `settingsNames`.
-  int32_t (*CreatePhysics)(int32_t boneCount, const KawaiiBone* bones, VelmorFrameData* frame, const char* bodyLimitName,
-                           const char* const* settingsNames, int32_t settingsCount);
+  int32_t (*CreatePhysics)(int32_t boneCount, const KawaiiBone* bones, VelmorFrameData* frame,
+                           const char* bodyLimitName, const char* const* settingsNames, int32_t settingsCount);
   /// Not zero when the frame holds a result.
   int32_t (*UpdatePhysics)(int32_t id, float seconds);
   void (*DisposePhysics)(int32_t id);

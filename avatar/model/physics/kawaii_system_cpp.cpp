@@ -77,9 +77,9 @@ bool KawaiiSystemCpp::CreatePhysics() {
 
   frameData = std::make_unique<VelmorFrameData>();
   FetchTransforms(true);
-  const int32_t id = KawaiiLibrary::Get()->CreatePhysics(static_cast<int32_t>(bones->size()), bones->data(),
-                                                         frameData.get(), bodyLimitName, names.data(),
-                                                         static_cast<int32_t>(settingsPaths.size()));
+  const int32_t id =
+      KawaiiLibrary::Get()->CreatePhysics(static_cast<int32_t>(bones->size()), bones->data(), frameData.get(),
+                                          bodyLimitName, names.data(), static_cast<int32_t>(settingsPaths.size()));
   if (id < 0) {
     frameData.reset();
     return false;

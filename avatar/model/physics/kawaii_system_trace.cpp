@@ -18,7 +18,8 @@ int32_t KawaiiSystemCpp::TraceTriangle(const SkinDrivenTraceParam* trace, SkinDr
   // No exception may pass through the library.
   Contain([&] {
     const Ref<KawaiiSystemCpp> bridge = BridgeOf(trace->systemId);
-    const std::optional<KawailSkinData> skin = bridge ? bridge->GetSkinnedMeshBySlot(trace->traceMeshSlot) : std::nullopt;
+    const std::optional<KawailSkinData> skin =
+        bridge ? bridge->GetSkinnedMeshBySlot(trace->traceMeshSlot) : std::nullopt;
     if (skin) found = bridge->TraceTargetSkeletalMesh(*skin, *trace);
   });
   if (!found) return 0;
@@ -72,9 +73,11 @@ void KawaiiSystemCpp::BindCorners(const KawailSkinData& skin, size_t firstIndex,
     const float weight = skin.mesh.boneWeights[vertex].weights[entry % 4];
     if (!(weight > 0)) continue;
 
-    const auto found = bone < skinBones.size() ? std::ranges::find(PreorderArray, skinBones[bone]) : PreorderArray.end();
+    const auto found =
+        bone < skinBones.size() ? std::ranges::find(PreorderArray, skinBones[bone]) : PreorderArray.end();
     if (found != PreorderArray.end()) triangle.bindBoneId[entry] = static_cast<int32_t>(found - PreorderArray.begin());
-    triangle.bindPosAndWeight[entry] = {MultiplyPoint(skin.mesh.bindPoses.at(bone), skin.mesh.positions[vertex]), weight};
+    triangle.bindPosAndWeight[entry] = {MultiplyPoint(skin.mesh.bindPoses.at(bone), skin.mesh.positions[vertex]),
+                                        weight};
   }
 }
 

@@ -1,5 +1,5 @@
-// Where a bone meets the body. All of it happens in the space of the top's mesh, with every bone at rest, so the answers
-// hold in any pose. The mesh is read where it lies: nothing is copied or kept.
+// Where a bone meets the body. All of it happens in the space of the top's mesh, with every bone at rest, so the
+// answers hold in any pose. The mesh is read where it lies: nothing is copied or kept.
 #pragma once
 
 #include <optional>

@@ -57,8 +57,8 @@ Program::Program(const Shader& shader, const ShaderPass& pass, const std::string
   }
   char linkComplaints[2048] = "";
   glGetProgramInfoLog(program, sizeof linkComplaints, nullptr, linkComplaints);
-  EngineLog::Error(Format("Pass \"{0}\" of shader \"{1}\" does not compile:\n{2}{3}", pass.name, shader.name, complaints,
-                          std::string(linkComplaints)));
+  EngineLog::Error(Format("Pass \"{0}\" of shader \"{1}\" does not compile:\n{2}{3}", pass.name, shader.name,
+                          complaints, std::string(linkComplaints)));
 }
 
 void Program::FindUniforms(const Shader& shader) {

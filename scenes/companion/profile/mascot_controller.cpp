@@ -15,10 +15,8 @@ struct State {
 };
 
 constexpr State STATES[] = {
-    {FemaleIdleActionID, "IdleActionAnim", true},
-    {FemaleZoomInActionID, "ZoomInAnim", true},
-    {FemaleCasualActionID, "CasualAnim", false},
-    {FemaleIdleToLyingActionID, "IdleToLyingAnim", false},
+    {FemaleIdleActionID, "IdleActionAnim", true},          {FemaleZoomInActionID, "ZoomInAnim", true},
+    {FemaleCasualActionID, "CasualAnim", false},           {FemaleIdleToLyingActionID, "IdleToLyingAnim", false},
     {FemaleLyingToIdleActionID, "LyingToIdleAnim", false},
 };
 

@@ -1,7 +1,8 @@
 // Shows one character on the host's profile page: loads it, keeps it at the edge of the host's card, and moves it as
 // the page is pulled and zoomed. The page's scene owns it, in the form of UserCenterManagerWithNpc.
 //
-// The host describes its page by a height ratio, the share of the screen above the card. Counted from the ratio at rest:
+// The host describes its page by a height ratio, the share of the screen above the card. Counted from the ratio at
+// rest:
 //
 //   up to 0.001   the avatar leans on the card: three idles, then a casual motion
 //   up to 0.1     the pull band: it stands up, or leans down again, as far as the page is pulled

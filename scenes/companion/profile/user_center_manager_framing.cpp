@@ -54,16 +54,14 @@ void UserCenterManager::SetAvatarHeight(float heightRatio) {
   _heightRatio = heightRatio;
   if (!_mainCamera) return;
   switch (m_identityType) {
-    case IdentityType::NONE:
-      return Log::i(Tag, "SetAvatarHeight m_identityType == IdentityType.NONE");
+    case IdentityType::NONE: return Log::i(Tag, "SetAvatarHeight m_identityType == IdentityType.NONE");
     case IdentityType::GRole:
       if (!_gRole || !_gRole->animator) return;
       [[fallthrough]];
     case IdentityType::NPC:
       PlayAvatarAnimByHeight([this](bool begun) { m_needRefreshHeight |= begun; });
       [[fallthrough]];
-    case IdentityType::ExternalNpc:
-      SetGRoleHeight(heightRatio);
+    case IdentityType::ExternalNpc: SetGRoleHeight(heightRatio);
   }
 }
 

@@ -53,9 +53,7 @@ Phone::Phone(int width, int height) : m_screen(width, height) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_screen.Name(), 0);
 }
 
-Phone::~Phone() {
-  glDeleteFramebuffers(1, &m_framebuffer);
-}
+Phone::~Phone() { glDeleteFramebuffers(1, &m_framebuffer); }
 
 void Phone::RunFrame(float seconds) const {
   glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);

@@ -14,9 +14,7 @@ protected:
   /// A component whose fields are set before it is created, as those of a template are.
   template <class T>
   Ref<T> Add(Ref<Node> parent, const std::function<void(T&)>& fill) {
-    const auto build = [&](Node& node) {
-      fill(*node.AddComponent<T>());
-    };
+    const auto build = [&](Node& node) { fill(*node.AddComponent<T>()); };
     return Node::Assemble("Driver", std::move(parent), build)->template GetComponent<T>();
   }
 };

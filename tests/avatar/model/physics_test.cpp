@@ -33,11 +33,8 @@ MeshData Walls(const std::vector<Wall>& walls) {
 
 TEST(MeshTrace, FindsTheFirstSurfaceThatFacesTheRay) {
   const std::pair<std::vector<Wall>, float> cases[] = {
-      {{{0.3f}, {0.1f}}, 0.1f},
-      {{{.z = 0.1f, .facesAway = true}, {0.3f}}, 0.3f},
-      {{{0.1f}, {-0.02f}}, -0.02f},
-      {{{-0.06f}, {0.2f}}, 0.2f},
-      {{{.z = 0.01f, .x = 0.1f}, {0.3f}}, 0.3f},
+      {{{0.3f}, {0.1f}}, 0.1f},   {{{.z = 0.1f, .facesAway = true}, {0.3f}}, 0.3f}, {{{0.1f}, {-0.02f}}, -0.02f},
+      {{{-0.06f}, {0.2f}}, 0.2f}, {{{.z = 0.01f, .x = 0.1f}, {0.3f}}, 0.3f},
   };
   for (const auto& [walls, z] : cases) {
     const std::optional<SurfacePoint> found = FindSurface(Walls(walls), {}, 0.05f, 0.4f);

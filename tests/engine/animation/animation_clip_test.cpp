@@ -23,9 +23,9 @@ TEST(AnimationClip, InterpolatesAsItsTracksSay) {
   const struct {
     const Track& track;
     float seconds, expected;
-  } cases[] = {{linear, 0, 10}, {linear, 1.25f, 15}, {linear, 1.5f, 20}, {linear, 2.5f, 40}, {linear, 9, 100},
-               {step, 1.49f, 10}, {step, 1.5f, 20}, {step, 5.4f, 20}, {step, 5.5f, 100},
-               {cubic, 0, 1}, {cubic, 2, 8}, {cubic, 4, 64}, {cubic, 6, 166.375f}};
+  } cases[] = {{linear, 0, 10},   {linear, 1.25f, 15}, {linear, 1.5f, 20},  {linear, 2.5f, 40}, {linear, 9, 100},
+               {step, 1.49f, 10}, {step, 1.5f, 20},    {step, 5.4f, 20},    {step, 5.5f, 100},  {cubic, 0, 1},
+               {cubic, 2, 8},     {cubic, 4, 64},      {cubic, 6, 166.375f}};
   for (const auto& [track, seconds, expected] : cases) {
     EXPECT_NEAR(SampleOne(track, seconds).x, expected, 1e-3f) << "at " << seconds;
   }
@@ -33,7 +33,8 @@ TEST(AnimationClip, InterpolatesAsItsTracksSay) {
 
 TEST(AnimationClip, TurnsAtASteadyRateTheShortWayRound) {
   const Quat end = -FromEuler(0, 160, 0);
-  const Track track{.property = TrackProperty::Rotation, .times = {0, 1}, .values = {0, 0, 0, 1, end.x, end.y, end.z, end.w}};
+  const Track track{
+      .property = TrackProperty::Rotation, .times = {0, 1}, .values = {0, 0, 0, 1, end.x, end.y, end.z, end.w}};
   const Vec4 value = SampleOne(track, 0.25f);
   EXPECT_NEAR(ToEuler(Quat(value.w, value.x, value.y, value.z)).y, 40, 0.01f);
 }

@@ -41,7 +41,9 @@ inline BundleData ArmBundle(uint32_t rings = 4, uint32_t columns = 4) {
   const int shoulder = bundle.AddNode({.name = "shoulder"}, arm);
   const int elbow = bundle.AddNode({.name = "elbow", .position = {0, 2, 0}}, shoulder);
   bundle.AddNode({.name = "Skin", .mesh = 0, .skin = 0}, arm);
-  bundle.AddNode({.name = "Watch", .position = {0.5f, 1, 2}, .rotation = FromEuler(10, 20, 30), .active = false, .layer = "UI"}, elbow);
+  bundle.AddNode(
+      {.name = "Watch", .position = {0.5f, 1, 2}, .rotation = FromEuler(10, 20, 30), .active = false, .layer = "UI"},
+      elbow);
   const int lamp = bundle.AddNode({.name = "Lamp", .components = {{"Light", R"({"intensity":0.5})"}}});
 
   bundle.meshes = {ArmMesh(rings, columns)};
@@ -49,11 +51,15 @@ inline BundleData ArmBundle(uint32_t rings = 4, uint32_t columns = 4) {
   /// From the top: green, then blue for three rows.
   const Image bands{1, 4, {0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
   bundle.textures = {{.name = "Bands", .image = EncodePng(bands), .repeat = false}};
-  bundle.materials = {{.name = "Sleeve", .colors = {{"_BaseColor", {1, 0, 0, 1}}}},
-                      {.name = "Glove", .shader = "Velmor/Lit", .floats = {{"_Gloss", 0.25f}}, .textures = {{"_BaseMap", 0}}}};
+  bundle.materials = {
+      {.name = "Sleeve", .colors = {{"_BaseColor", {1, 0, 0, 1}}}},
+      {.name = "Glove", .shader = "Velmor/Lit", .floats = {{"_Gloss", 0.25f}}, .textures = {{"_BaseMap", 0}}}};
 
   const Quat bent = FromEuler(0, 0, -90);
-  const Track turn{.path = "shoulder/elbow", .property = TrackProperty::Rotation, .times = {0, 1}, .values = {0, 0, 0, 1, bent.x, bent.y, bent.z, bent.w}};
+  const Track turn{.path = "shoulder/elbow",
+                   .property = TrackProperty::Rotation,
+                   .times = {0, 1},
+                   .values = {0, 0, 0, 1, bent.x, bent.y, bent.z, bent.w}};
   const Track flex{"Skin", TrackProperty::Shape, "flex", Interpolation::Cubic, {0, 1}, {0, 0, 0, 0, 100, 0}};
   const Track tick{"shoulder/elbow/Watch", TrackProperty::Position, "", Interpolation::Step, {0.5f}, {1, 2, 3}};
   bundle.clips = {{"bend", {turn, flex, tick}}};
@@ -63,8 +69,8 @@ inline BundleData ArmBundle(uint32_t rings = 4, uint32_t columns = 4) {
   bundle.atlases = {{"Icons", 0, {{"top", 0, 3, 1, 1}}}};
   bundle.texts = {{"Preset", R"({"名字":1})"}};
   bundle.scenes = {{"Room", {lamp}, Color{0.1f, 0.2f, 0.3f, 1}}};
-  bundle.assets = {{AssetKind::Template, arm}, {AssetKind::Text, 0},     {AssetKind::Clip, 0},
-                   {AssetKind::Atlas, 0},      {AssetKind::Material, 1}, {AssetKind::Texture, 0},
+  bundle.assets = {{AssetKind::Template, arm}, {AssetKind::Text, 0},      {AssetKind::Clip, 0},
+                   {AssetKind::Atlas, 0},      {AssetKind::Material, 1},  {AssetKind::Texture, 0},
                    {AssetKind::Mesh, 0},       {AssetKind::Controller, 0}};
   return bundle;
 }

@@ -136,7 +136,8 @@ TEST_F(Materials, AssetsMadeOnAnotherThreadAreDrawnAndLeaveNothingOnTheDevice) {
   std::thread([&] {
     mesh = std::make_shared<Mesh>(Mesh::Quad()->Data());
     material = Paint(WHITE);
-    material->SetTexture("_BaseMap", std::make_shared<Texture>(Image{1, 1, {0, 255, 0, 255}}, Sampling{.mipmaps = true}));
+    material->SetTexture("_BaseMap",
+                         std::make_shared<Texture>(Image{1, 1, {0, 255, 0, 255}}, Sampling{.mipmaps = true}));
   }).join();
   const auto renderer = Add(mesh, {material});
   EXPECT_THAT(Shoot().At(0, 0), Shows(GREEN));

@@ -143,9 +143,12 @@ TEST_F(Meshes, ALodGroupShowsOneLevelByHeightOrByForce) {
   group->levels = {{0.15f, {AddSquare(RED), shared, gone}}, {0.05f, {AddSquare(GREEN, {0, 0, 1}), shared}}};
   gone->GetNode().DestroyNow();
 
-  const std::tuple<float, int, Color> cases[] = {
-      {5, LodGroup::AUTOMATIC, RED}, {10, LodGroup::AUTOMATIC, GREEN}, {25, LodGroup::AUTOMATIC, NOTHING},
-      {25, 0, RED},                  {5, 1, GREEN},                    {5, 7, GREEN}};
+  const std::tuple<float, int, Color> cases[] = {{5, LodGroup::AUTOMATIC, RED},
+                                                 {10, LodGroup::AUTOMATIC, GREEN},
+                                                 {25, LodGroup::AUTOMATIC, NOTHING},
+                                                 {25, 0, RED},
+                                                 {5, 1, GREEN},
+                                                 {5, 7, GREEN}};
   for (const auto& [size, forced, expected] : cases) {
     camera->orthographicSize = size;
     group->forcedLevel = forced;

@@ -29,9 +29,7 @@ inline void PrintTo(const Color& color, std::ostream* out) {
   *out << '(' << color.r << ", " << color.g << ", " << color.b << ", " << color.a << ')';
 }
 
-MATCHER_P(Shows, expected, "") {
-  return glm::all(glm::lessThan(glm::abs((arg - expected).ToVec4()), Vec4(0.02f)));
-}
+MATCHER_P(Shows, expected, "") { return glm::all(glm::lessThan(glm::abs((arg - expected).ToVec4()), Vec4(0.02f))); }
 
 struct Picture : Image {
   /// From the bottom left.
@@ -75,7 +73,8 @@ inline MeshData BallData() {
       data.positions.push_back(data.normals.back() * 0.5f);
       const uint32_t here = ring * COLUMNS + column;
       if (ring == 0 || column == 0) continue;
-      data.indices.insert(data.indices.end(), {here - COLUMNS - 1, here - 1, here, here - COLUMNS - 1, here, here - COLUMNS});
+      data.indices.insert(data.indices.end(),
+                          {here - COLUMNS - 1, here - 1, here, here - COLUMNS - 1, here, here - COLUMNS});
     }
   }
   return data;
@@ -94,7 +93,8 @@ protected:
   }
 
   template <class T = MeshRenderer>
-  static Ref<T> Add(std::shared_ptr<Mesh> mesh, MaterialList materials, const Vec3& position = {}, const Vec3& scale = Vec3(1)) {
+  static Ref<T> Add(std::shared_ptr<Mesh> mesh, MaterialList materials, const Vec3& position = {},
+                    const Vec3& scale = Vec3(1)) {
     const Ref<Node> node = Node::Create("Thing");
     node->SetPosition(position);
     node->SetLocalScale(scale);

@@ -104,9 +104,10 @@ TEST_F(HostServices, ScansAndLinks) {
   QRCode::RequestLongLink("YWJj", keep);
   QRCode::Generate("hello", QRCode::ErrorLevel::H);
 
-  EXPECT_THAT(Transcript("QRCode.*"), ElementsAre(R"(QRCode.scan["^kivo"])", R"(QRCode.bizScan["[1]"])",
-                                                  R"(QRCode.requestShortLink["{\"z\":\"1\",\"a\":\"2\"}"])",
-                                                  R"(QRCode.requestLongLink["YWJj"])", R"(QRCode.generate["hello",3])"));
+  EXPECT_THAT(Transcript("QRCode.*"),
+              ElementsAre(R"(QRCode.scan["^kivo"])", R"(QRCode.bizScan["[1]"])",
+                          R"(QRCode.requestShortLink["{\"z\":\"1\",\"a\":\"2\"}"])",
+                          R"(QRCode.requestLongLink["YWJj"])", R"(QRCode.generate["hello",3])"));
   AwaitCall("QRCode.bizScan").answer("scanned");
   AwaitCall("QRCode.scan").answer(nullptr);
   Step();
@@ -128,9 +129,8 @@ TEST_F(HostServices, AMatrixMayHoldItsBytesAsNumbersOrBase64) {
 
 TEST_F(HostServices, AnalyticsEventsLeaveInOrderOnTheWorker) {
   Start();
-  modules.Define("Report.reportEvent", [](std::string, std::string) {
-    EXPECT_EQ(ThisThreadId(), NativeHandler::ThreadId());
-  });
+  modules.Define("Report.reportEvent",
+                 [](std::string, std::string) { EXPECT_EQ(ThisThreadId(), NativeHandler::ThreadId()); });
   Orbel::ReportEvent("pgin", {{"page_id", "mall"}, {"element_id", "1"}});
   RunInBackground([] { Orbel::ReportEvent("pgout", {}); });
 

@@ -148,7 +148,9 @@ TEST_F(Requests, AFailingHostIsDeliveredAsOneFailure) {
 }
 
 TEST_F(Requests, TheSimpleFormRunsOneOfItsCallbacksOnTheMainThread) {
-  const auto note = [this](const std::string& text) { m_deliveries.push_back(Format("{0} {1}", text, IsMainThread())); };
+  const auto note = [this](const std::string& text) {
+    m_deliveries.push_back(Format("{0} {1}", text, IsMainThread()));
+  };
   const auto send = [note] {
     BaseNetwork::SendRequest<Message>(
         COMMAND, WithUid(1), [note](const Message& reply) { note(Format("uid {0}", reply.uid())); },

@@ -115,8 +115,12 @@ TEST_F(ProfileFace, RefusesFramesWithoutEnoughWeightsOrAUsableTable) {
   EXPECT_THAT(Bone("Chin"), IsAt(-5, 2, 3));
 
   const std::string rows = good.substr(good.find('\n'));
-  const Texts refused = {"53 594" + rows + rows.substr(1), "1 600\n" + Join(std::vector(600, 0), " "), "-1 594" + rows,
-                         good.substr(0, good.size() / 2), "1 6\n1 2 nan 0 0 0", ""};
+  const Texts refused = {"53 594" + rows + rows.substr(1),
+                         "1 600\n" + Join(std::vector(600, 0), " "),
+                         "-1 594" + rows,
+                         good.substr(0, good.size() / 2),
+                         "1 6\n1 2 nan 0 0 0",
+                         ""};
   for (const std::string& table : refused) {
     LoadWith(table);
     Send({});
