@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
   using namespace Standin;
 
   CLI::App app("Runs the Kivo module on a desktop, in place of the host app, its servers and its CDN.", "kivo-host");
-  app.require_subcommand(1);
   std::string scene;
   std::string file;
   std::string folder;
@@ -25,6 +24,10 @@ int main(int argc, char** argv) {
   CLI::App* tour = app.add_subcommand("tour", "Play every journey of standin/journeys/ and make a contact sheet");
   for (CLI::App* command : {play, tour}) command->add_option("--out", folder, "Where the pictures go")->required();
   CLI11_PARSE(app, argc, argv);
+  if (app.get_subcommands().empty()) {
+    std::cerr << app.help();
+    return EXIT_FAILURE;
+  }
 
   try {
     if (*open) RunWindow(scene);
