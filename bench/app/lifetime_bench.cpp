@@ -8,6 +8,7 @@
 #include "bench/app/heap.h"
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
+#include "runtime/net/sso_network.h"
 #include "tests/app/scene_rounds.h"
 
 namespace Kivo {
@@ -110,6 +111,7 @@ double TimeToStop() {
     host.Wait(0.5f);
   }
   if (host.servers.cdn.HeldTransfers() == 0) throw Error("nothing is being downloaded");
+  if (SSONetwork::UnansweredCount() == 0) throw Error("no server request is waiting");
 
   const double seconds = SecondsOf([&] { host.Stop(); });
   const size_t lines = host.Logged().size();
