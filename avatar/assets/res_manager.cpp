@@ -243,10 +243,19 @@ void ResManager::Clean() {
   manager.CleanMallIconResource();
 }
 
+std::array<const ResManager::Cache*, 6> ResManager::Caches() const {
+  return {&m_roomeReqDic, &m_aioRoomReqDic, &m_avatarReqDic, &m_faceReqDic, &m_animationReqDic, &m_mallIconReqDic};
+}
+
+size_t ResManager::RequestCount() const {
+  size_t count = m_commomReq ? 1 : 0;
+  for (const Cache* cache : Caches()) count += cache->size();
+  return count;
+}
+
 int ResManager::RetainTotal() const {
   int total = 0;
-  for (const Cache* cache :
-       {&m_roomeReqDic, &m_aioRoomReqDic, &m_avatarReqDic, &m_faceReqDic, &m_animationReqDic, &m_mallIconReqDic}) {
+  for (const Cache* cache : Caches()) {
     for (const auto& [id, request] : *cache) total += request->retainCount();
   }
   return total;

@@ -5,6 +5,7 @@
 // clean. A kept-alive singleton, for the main thread. Source tags only label log lines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +83,8 @@ public:
   /// Sweeps parts and animations, and destroys the icons.
   static void Clean();
 
+  /// The requests filed in all caches, whatever their state, and the shared bundle's.
+  size_t RequestCount() const;
   /// The retains of all requests together. It goes back to what it was when their holders have gone.
   int RetainTotal() const;
 
@@ -119,6 +122,7 @@ private:
   Routine SweepForever();
   static void Sweep(Cache& cache, const char* kind);
   static void DestroyAll(Cache& cache, const char* logText);
+  std::array<const Cache*, 6> Caches() const;
 
   Cache m_roomeReqDic;
   Cache m_aioRoomReqDic;

@@ -31,6 +31,8 @@ double HeapBytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
+double HeapFreeBytes() { return static_cast<double>(mallinfo2().fordblks); }
+
 double ResidentBytes() {
   double allPages = 0;
   double residentPages = 0;

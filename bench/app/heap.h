@@ -10,6 +10,8 @@ size_t AllocationCount();
 
 /// Allocated and not yet freed, by any thread. With a software driver, that includes what is on the graphics device.
 double HeapBytes();
+/// Freed, and kept by the C library for its next allocations. Much of it is resident.
+double HeapFreeBytes();
 
 double ResidentBytes();
 

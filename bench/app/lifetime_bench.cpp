@@ -1,4 +1,5 @@
 // The module's life from end to end: its start, a long day of opening and closing scenes, and its stop.
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include "bench/app/heap.h"
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
+#include "runtime/net/sso_network.h"
 #include "tests/app/scene_rounds.h"
 
 namespace Kivo {
@@ -51,12 +53,19 @@ struct Holdings {
   Census census;
   double residentMb;
   double heapMb;
+  double heapFreeMb;
 };
 
-Holdings HoldingsOf(SteppedHost& host) { return {TakeCensus(host), ResidentBytes() / 1e6, HeapBytes() / 1e6}; }
+Holdings HoldingsOf(SteppedHost& host) {
+  return {TakeCensus(host), ResidentBytes() / 1e6, HeapBytes() / 1e6, HeapFreeBytes() / 1e6};
+}
 
 void SceneRounds(benchmark::State& state) {
   constexpr int SETTLED_ROUND = 20;
+  // By default the C library raises its threshold for giving a block a mapping of its own up to the largest block freed
+  // so far. Once the first bundles' textures have gone, large blocks come from the heaps that small ones share, and
+  // freed pages stay resident between those. A phone's allocator keeps large blocks apart and returns their pages.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   SteppedHost host;
   host.options.performanceSdk = false;  // The stand-in's keeps a record of every frame.
   host.Start();
@@ -64,18 +73,25 @@ void SceneRounds(benchmark::State& state) {
   Holdings settled{};
   MedianSeconds(state, [&] {
     PlaySceneRound(host, round);
-    host.log.Clear();  // The host's own record is no memory of the module's.
+    // The host's own records are no memory of the module's.
+    host.log.Clear();
+    host.answers.Clear();
     if (++round == SETTLED_ROUND) settled = HoldingsOf(host);
   });
 
   const Holdings last = HoldingsOf(host);
   const double growth = last.residentMb / settled.residentMb - 1;
-  const std::string counts =
-      Format("nodes and components {0} → {1}, retained requests {2} → {3}, GPU objects {4} → {5}",
-             settled.census.sceneObjects, last.census.sceneObjects, settled.census.retains, last.census.retains,
-             settled.census.gpuObjects, last.census.gpuObjects);
-  const std::string memory = Format("resident {0:0} → {1:0} MB ({2:0.0}%), heap in use {3:0.0} → {4:0.0} MB",
-                                    settled.residentMb, last.residentMb, growth * 100, settled.heapMb, last.heapMb);
+  const Census& a = settled.census;
+  const Census& b = last.census;
+  const std::string counts = Format(
+      "nodes and components {0} → {1}, bundle requests {2} → {3} with {4} → {5} retains, transfers under way "
+      "{6} → {7}, GPU objects {8} → {9}",
+      a.sceneObjects, b.sceneObjects, a.resourceRequests, b.resourceRequests, a.retains, b.retains, a.transfers,
+      b.transfers, a.gpuObjects, b.gpuObjects);
+  const std::string memory = Format(
+      "resident {0:0} → {1:0} MB ({2:0.0}%), heap in use {3:0.0} → {4:0.0} MB, free in the heap {5:0} → {6:0} MB",
+      settled.residentMb, last.residentMb, growth * 100, settled.heapMb, last.heapMb, settled.heapFreeMb,
+      last.heapFreeMb);
   AddRow("200 rounds of opening a scene, showing avatars and closing it",
          "live nodes, requests and GPU objects back where they were; resident memory within 5% of round 20",
          counts + "; " + memory, last.census == settled.census && growth <= 0.05);
@@ -95,6 +111,7 @@ double TimeToStop() {
     host.Wait(0.5f);
   }
   if (host.servers.cdn.HeldTransfers() == 0) throw Error("nothing is being downloaded");
+  if (SSONetwork::UnansweredCount() == 0) throw Error("no server request is waiting");
 
   const double seconds = SecondsOf([&] { host.Stop(); });
   const size_t lines = host.Logged().size();

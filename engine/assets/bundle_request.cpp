@@ -1,5 +1,8 @@
 #include "engine/assets/bundle_request.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/bundle_content.h"
 #include "engine/assets/format/bundle_reader.h"
 #include "engine/core/device.h"
@@ -13,15 +16,52 @@ namespace Velmor {
 namespace {
 
 /// The bundle is good whether or not it can be kept.
-void Store(const std::filesystem::path& cachePath, std::string_view file) try {
+bool Store(const std::filesystem::path& cachePath, std::string_view file) try {
   WriteFile(cachePath, file);
+  return true;
 } catch (const std::system_error& error) {
   EngineLog::Warning(std::string("A bundle could not be cached: ") + error.what());
+  return false;
 }
 
 void Evict(const std::filesystem::path& cachePath) {
   std::error_code ignored;
   std::filesystem::remove(cachePath, ignored);
+}
+
+/// Marks a cached bundle as used, so that it is among the last to make room.
+void Touch(const std::filesystem::path& cachePath) {
+  std::error_code ignored;
+  std::filesystem::last_write_time(cachePath, std::filesystem::file_time_type::clock::now(), ignored);
+}
+
+/// Removes the bundles that were used longest ago, all but `kept`, until the cache takes at most `budget` bytes. Files
+/// that other threads write, read or remove meanwhile are no harm: a bundle that has gone is downloaded again.
+void MakeRoom(const std::filesystem::path& kept, int64_t budget) try {
+  struct Entry {
+    std::filesystem::file_time_type used;
+    uintmax_t size;
+    std::filesystem::path path;
+  };
+  std::vector<Entry> entries;
+  uintmax_t total = 0;
+  for (const auto& file : std::filesystem::directory_iterator(kept.parent_path())) {
+    std::error_code sizeError;
+    std::error_code timeError;
+    const uintmax_t size = file.file_size(sizeError);
+    const auto used = file.last_write_time(timeError);
+    if (sizeError || timeError || file.path().extension() != ".glb") continue;
+    total += size;
+    if (file.path() != kept) entries.push_back({used, size, file.path()});
+  }
+  std::ranges::sort(entries, {}, &Entry::used);
+  for (const Entry& entry : entries) {
+    if (total <= static_cast<uintmax_t>(std::max<int64_t>(budget, 0))) break;
+    Evict(entry.path);
+    total -= entry.size;
+  }
+} catch (const std::filesystem::filesystem_error& error) {
+  EngineLog::Warning(std::string("The bundle cache could not be trimmed: ") + error.what());
 }
 
 std::string Damaged(const std::exception& error) { return std::string("Damaged bundle: ") + error.what(); }
@@ -58,19 +98,21 @@ float BundleRequest::Progress() const {
 uint64_t BundleRequest::DownloadedBytes() const { return m_download ? m_download->DownloadedBytes() : 0; }
 
 void BundleRequest::Unpack(std::optional<std::string> downloaded) {
-  RunInBackground([weak = weak_from_this(), cachePath = m_cachePath, downloaded = std::move(downloaded)] {
-    PostToMain([weak, outcome = UnpackNow(cachePath, downloaded)] {
+  const int64_t budget = Device::Current().bundleCacheBytes;
+  RunInBackground([weak = weak_from_this(), cachePath = m_cachePath, downloaded = std::move(downloaded), budget] {
+    PostToMain([weak, outcome = UnpackNow(cachePath, downloaded, budget)] {
       if (const auto request = weak.lock(); request && !request->m_done) request->OnUnpacked(outcome);
     });
   });
 }
 
 BundleRequest::Outcome BundleRequest::UnpackNow(const std::filesystem::path& cachePath,
-                                                const std::optional<std::string>& downloaded) try {
+                                                const std::optional<std::string>& downloaded, int64_t budget) try {
   const std::optional<std::string> cached = downloaded ? std::nullopt : ReadFile(cachePath);
   if (!downloaded && !cached) return {};
   auto content = std::make_shared<BundleContent>(ReadBundle(downloaded ? *downloaded : *cached));
-  if (downloaded) Store(cachePath, *downloaded);
+  if (downloaded && Store(cachePath, *downloaded)) MakeRoom(cachePath, budget);
+  if (cached) Touch(cachePath);
   return {.content = std::move(content)};
 } catch (const std::exception& error) {
   Evict(cachePath);

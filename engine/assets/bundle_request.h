@@ -1,5 +1,6 @@
 // Fetches a bundle through a disk cache keyed by a hash of its URL, and opens it. Files are read,
-// written and parsed off the main thread; the request is made, asked and completed on it.
+// written and parsed off the main thread; the request is made, asked and completed on it. The cache keeps within the
+// device's bundleCacheBytes: a bundle that is stored removes those that were used longest ago.
 //
 //   auto request = BundleRequest::Create(url);
 //   request->Send();
@@ -57,7 +58,8 @@ private:
   explicit BundleRequest(std::string url);
 
   void Unpack(std::optional<std::string> downloaded);
-  static Outcome UnpackNow(const std::filesystem::path& cachePath, const std::optional<std::string>& downloaded);
+  static Outcome UnpackNow(const std::filesystem::path& cachePath, const std::optional<std::string>& downloaded,
+                           int64_t budget);
   void OnUnpacked(Outcome outcome);
   void Download();
   void Fail(std::string error);

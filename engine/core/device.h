@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace Velmor {
@@ -18,7 +19,8 @@ struct Device {
   std::string model;
   int memoryMb = 0;
   int processorMhz = 0;
-  std::string dataPath;  // The folder for files that outlive the process.
+  std::string dataPath;                           // The folder for files that outlive the process.
+  int64_t bundleCacheBytes = int64_t{256} << 20;  // What downloaded bundles may take there.
 
   // Set by the renderer.
   std::string graphicsName;

@@ -43,6 +43,8 @@ public:
     for (const auto& [transfer, request] : std::exchange(m_open, {})) request->Abort();
   }
 
+  size_t OpenCount() const { return m_open.size(); }
+
   void Abort(WebTransfer& transfer) {
     m_thread.Abort(transfer);
     m_open.erase(&transfer);
@@ -90,6 +92,11 @@ std::shared_ptr<WebRequest> WebRequest::GetImage(std::string url, Completion onD
 
 std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, Completion onDone) {
   return World::Service<WebClient>().Send(std::move(url), std::move(body), nullptr, std::move(onDone));
+}
+
+size_t WebRequest::OpenCount() {
+  const auto* client = World::FindService<WebClient>();
+  return client ? client->OpenCount() : 0;
 }
 
 void WebRequest::Abort() {

@@ -37,6 +37,9 @@ public:
   /// Only to http and https.
   static std::shared_ptr<WebRequest> Put(std::string url, std::string body, Completion onDone = {});
 
+  /// Those sent and not yet done.
+  static size_t OpenCount();
+
   /// Makes the request done at once, with the error "Request aborted". Its completion is not called.
   void Abort();
 

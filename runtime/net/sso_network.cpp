@@ -14,6 +14,9 @@
 namespace Kivo {
 namespace {
 
+/// Exchanges that have not been answered, on any thread.
+constinit std::atomic<size_t> s_unanswered = 0;
+
 const ISSONetwork& Impl() {
   static const ISSONetwork* const impl = new AndroidSSONetwork;
   return *impl;
@@ -24,7 +27,10 @@ const ISSONetwork& Impl() {
 /// One request on its way, owned by whichever step has it at the moment.
 class SSONetwork::Exchange : public std::enable_shared_from_this<Exchange> {
 public:
-  explicit Exchange(Request request) : m_request(std::move(request)) {}
+  explicit Exchange(Request request) : m_request(std::move(request)) { ++s_unanswered; }
+  ~Exchange() {
+    if (!m_answered) --s_unanswered;
+  }
 
   void Serialize() {
     std::string data = m_request.body ? m_request.body->SerializePartialAsString() : "";
@@ -47,6 +53,7 @@ private:
   void Answer(bool success, int32_t code, const std::string& message, const std::string& data) {
     // A host may answer and then throw, or the other way round.
     if (m_answered.exchange(true)) return;
+    --s_unanswered;
     // Java may hold the proxy, and with it this object, for long after.
     const Reply reply = std::move(m_request.reply);
     const Callback<Reply> callback = std::exchange(m_request.callback, nullptr);
@@ -62,6 +69,8 @@ private:
   Request m_request;
   std::atomic<bool> m_answered = false;
 };
+
+size_t SSONetwork::UnansweredCount() { return s_unanswered; }
 
 void SSONetwork::Send(Request request) {
   request.callback = CallerThread::Bind(std::move(request.callback));

@@ -41,6 +41,9 @@ public:
     Send(std::move(request));
   }
 
+  /// Requests on their way, to the host or back.
+  static size_t UnansweredCount();
+
 private:
   class Exchange;
   using Reply = std::shared_ptr<ServerMessage>;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "avatar/assets/res_manager.h"
+#include "engine/io/web_request.h"
 #include "engine/render/graphics.h"
+#include "runtime/net/sso_network.h"
 #include "standin/host/stepped_host.h"
 
 namespace Kivo {
@@ -31,9 +33,14 @@ inline void PlaySceneRound(Standin::SteppedHost& host, int round) {
 }
 
 struct Census {
-  /// Scenes, nodes and components.
+  /// Scenes, nodes and components, in scenes or kept alive, and every other object that hands out Refs.
   size_t sceneObjects = 0;
+  /// Filed for bundles, whatever their state, and the retains on them.
+  size_t resourceRequests = 0;
   int retains = 0;
+  /// Downloads, and server requests that the host has not answered.
+  size_t transfers = 0;
+  /// Buffers, vertex arrays, textures, render and frame buffers, programs.
   size_t gpuObjects = 0;
 
   bool operator==(const Census&) const = default;
@@ -42,7 +49,12 @@ struct Census {
 /// Taken once the bundles that nobody retains have had time to be swept.
 inline Census TakeCensus(Standin::SteppedHost& host) {
   host.Wait(25);
-  return {ObjectTable::LiveCount(), ResManager::Instance().RetainTotal(), Graphics::GetStatistics().gpuObjects};
+  const ResManager& resources = ResManager::Instance();
+  return {.sceneObjects = ObjectTable::LiveCount(),
+          .resourceRequests = resources.RequestCount(),
+          .retains = resources.RetainTotal(),
+          .transfers = WebRequest::OpenCount() + SSONetwork::UnansweredCount(),
+          .gpuObjects = Graphics::GetStatistics().gpuObjects};
 }
 
 }  // namespace Kivo

@@ -80,6 +80,32 @@ TEST_F(BundleRequests, SucceedsWhereNothingCanBeCached) {
   EXPECT_TRUE(Fetch()->Succeeded());
 }
 
+TEST_F(BundleRequests, TheCacheMakesRoomByWhatWasUsedLongestAgo) {
+  // Each name is a bundle of its own on the server; gives where it is cached.
+  const auto fetch = [&](const std::string& name) {
+    WriteFile(folder / name, file);
+    const std::string address = "file://" + (folder / name).string();
+    const auto request = BundleRequest::Create(address);
+    request->Send();
+    Settle();
+    EXPECT_TRUE(request->Succeeded()) << request->Error();
+    return BundleRequest::CachePath(address);
+  };
+  Device::Current().bundleCacheBytes = static_cast<int64_t>(2 * file.size());
+  const fs::path a = fetch("a");
+  const fs::path b = fetch("b");
+  fetch("a");
+  const fs::path c = fetch("c");
+  EXPECT_TRUE(fs::exists(a));
+  EXPECT_FALSE(fs::exists(b));
+  EXPECT_TRUE(fs::exists(c));
+
+  Device::Current().bundleCacheBytes = 0;
+  const fs::path d = fetch("d");
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.parent_path()), {}), 1);
+  EXPECT_TRUE(fs::exists(d));
+}
+
 TEST_F(BundleRequests, MayBeAbortedOrDroppedAtEveryStage) {
   for (int frames = 0; frames < 3; ++frames) {
     fs::remove(BundleRequest::CachePath(url));
