@@ -1,6 +1,6 @@
 // A thing in a scene: a name, a layer, a place, ordered children, and the components that give it behaviour. Its
-// parent owns it or, for a root, its scene. World matrices are cached, and recomputed when asked for, only below what
-// has moved. Moving a node touches no other: a world matrix is checked against its parent's when it is asked for.
+// parent owns it or, for a root, its scene. World matrices are worked out when asked for, and only below what has
+// moved: moving a node touches no other node, and a matrix is checked against its parent's when it is asked for.
 #pragma once
 
 #include <cstdint>
@@ -241,7 +241,7 @@ private:
   Vec3 m_position;
   Quat m_rotation;
   Vec3 m_scale{1};
-  mutable bool m_moved = true;  // Its own placement or parent, since m_world was worked out.
+  mutable bool m_moved = true;  // Its own placement or its parent has changed since m_world was worked out.
   mutable uint32_t m_worldVersion = 0;
   mutable uint32_t m_parentWorldVersion = 0;  // That m_world was worked out from.
   mutable uint64_t m_checkedAt = 0;           // The s_placementCount at which m_world was last known to be good.
