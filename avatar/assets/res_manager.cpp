@@ -1,5 +1,6 @@
 #include "avatar/assets/res_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ranges>
 
@@ -208,13 +209,19 @@ Routine ResManager::SweepForever() {
 }
 
 void ResManager::Sweep(Cache& cache, const char* kind) {
+  const auto isNeeded = [](const Cache::value_type& entry) {
+    const Request& request = entry.second;
+    return request->keepWaiting() || (request->getErrCode() == CODE_SUCCESS && request->retainCount() > 0);
+  };
+  // A sweep that finds nothing to take says nothing, so that a steady frame allocates nothing.
+  if (std::ranges::all_of(cache, isNeeded)) return;
+
   Note(Format("gc {0} size:{1}", kind, cache.size()));
   const Cache before = cache;
-  for (const auto& [id, request] : before | std::views::reverse) {
-    const bool needed = request->keepWaiting() || (request->getErrCode() == CODE_SUCCESS && request->retainCount() > 0);
-    if (needed) continue;
-    request->Destroy();
-    cache.erase(id);
+  for (const auto& entry : before | std::views::reverse) {
+    if (isNeeded(entry)) continue;
+    entry.second->Destroy();
+    cache.erase(entry.first);
   }
   Note(Format("gc {0} after size:{1}", kind, cache.size()));
 }

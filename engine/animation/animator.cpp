@@ -245,21 +245,27 @@ void Animator::CollectEvents(size_t layer, LayerPlayer::Playback& playback, std:
 
 void Animator::SendEvents() {
   if (!IsLive()) return;
-  // Collected before any is sent: a receiver may change everything here, or advance this animator again.
-  std::vector<DueEvent> due;
+  // Collected before any is sent: a receiver may change everything here, or advance this animator again, in which
+  // case that inner call finds the lists taken and starts new ones.
+  Lists lists = std::move(static_cast<Lists&>(m_lists));
+  lists.due.clear();
   for (size_t layer = 0; layer < m_layers.size(); ++layer) {
-    for (LayerPlayer::Playback& playback : m_layers[layer].Playbacks()) CollectEvents(layer, playback, due);
+    for (LayerPlayer::Playback& playback : m_layers[layer].Playbacks()) CollectEvents(layer, playback, lists.due);
   }
 
   const uint32_t restartCount = m_restartCount;
-  for (const DueEvent& entry : due) {
-    if (!IsLive() || m_restartCount != restartCount) return;
+  for (const DueEvent& entry : lists.due) {
+    if (!IsLive() || m_restartCount != restartCount) break;
     const auto event = entry.event.lock();
     if (!event || m_layers[entry.layer].PlayCount() != entry.playCount) continue;
-    for (const auto& receiver : GetNode().GetComponents<AnimationEventReceiver>()) {
+    lists.receivers.clear();
+    GetNode().AppendComponents(lists.receivers);
+    for (const auto& receiver : lists.receivers) {
       if (receiver) Contain([&] { receiver->OnAnimationEvent(*event); });
     }
   }
+  // The memory of a destroyed animator lasts until the frame ends.
+  static_cast<Lists&>(m_lists) = std::move(lists);
 }
 
 }  // namespace Velmor

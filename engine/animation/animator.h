@@ -128,6 +128,12 @@ private:
   void SendEvents();
   void CollectEvents(size_t layer, LayerPlayer::Playback& playback, std::vector<DueEvent>& due) const;
 
+  /// Kept from one sending to the next, so that it allocates nothing once they have grown.
+  struct Lists {
+    std::vector<DueEvent> due;
+    std::vector<Ref<AnimationEventReceiver>> receivers;
+  };
+
   std::shared_ptr<AnimationController> m_controller;
   /// In the controller's order.
   std::vector<Slot> m_slots;
@@ -140,6 +146,7 @@ private:
 
   std::vector<Ref<Renderer>> m_renderers;
   uint64_t m_renderersVersion = 0;
+  NotCopied<Lists> m_lists;
 };
 
 }  // namespace Velmor

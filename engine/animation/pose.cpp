@@ -88,9 +88,7 @@ void Pose::EndLayer() {
 }
 
 void Pose::Write() {
-  // Clips list parents before children. Going backwards, a bone finds those below it marked as moved already, and
-  // does not have to chase through them one cache miss after another.
-  for (size_t i = m_channels.size(); i-- > 0;) {
+  for (size_t i = 0; i < m_channels.size(); ++i) {
     Channel& channel = m_channels[i];
     if (channel.driven != channel.wasDriven) [[unlikely]] {
       if (channel.driven) {

@@ -1,5 +1,6 @@
 // A thing in a scene: a name, a layer, a place, ordered children, and the components that give it behaviour. Its
-// parent owns it or, for a root, its scene. World matrices are cached, and recomputed only below what has moved.
+// parent owns it or, for a root, its scene. World matrices are worked out when asked for, and only below what has
+// moved: moving a node touches no other node, and a matrix is checked against its parent's when it is asked for.
 #pragma once
 
 #include <cstdint>
@@ -123,6 +124,14 @@ public:
     return found;
   }
 
+  /// The same, added to a list of the caller's, which may be reused so that a frame allocates nothing.
+  template <class T>
+  void AppendComponents(std::vector<Ref<T>>& found) const {
+    for (const auto& component : m_components) {
+      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+    }
+  }
+
   /// The first in the subtree, pre-order, starting with this node.
   template <class T>
   Ref<T> FindComponent(Inactive inactive = Inactive::Skip) {
@@ -163,7 +172,7 @@ public:
   // Placement in the world
 
   const Mat4& WorldMatrix() const {
-    if (m_moved) UpdateWorldMatrix();
+    if (m_checkedAt != s_placementCount) Recheck();
     return m_world;
   }
 
@@ -205,20 +214,16 @@ private:
   }
 
   template <class T>
-  void AppendComponents(std::vector<Ref<T>>& found) const {
-    for (const auto& component : m_components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
-    }
-  }
-
-  template <class T>
   void Place(T& part, const T& value) {
     part = value;
-    if (!m_moved) MarkMoved();
+    MarkMoved();
   }
 
-  void MarkMoved();
-  void UpdateWorldMatrix() const;
+  void MarkMoved() {
+    m_moved = true;
+    ++s_placementCount;
+  }
+  void Recheck() const;
 
   List& Siblings() const;
   Scene& Home() const;
@@ -236,8 +241,10 @@ private:
   Vec3 m_position;
   Quat m_rotation;
   Vec3 m_scale{1};
-  mutable bool m_moved = true;  // If set, it is set on every descendant too.
+  mutable bool m_moved = true;  // Its own placement or its parent has changed since m_world was worked out.
   mutable uint32_t m_worldVersion = 0;
+  mutable uint32_t m_parentWorldVersion = 0;  // That m_world was worked out from.
+  mutable uint64_t m_checkedAt = 0;           // The s_placementCount at which m_world was last known to be good.
   mutable Mat4 m_world;
 
   Node* m_parent = nullptr;
@@ -252,6 +259,9 @@ private:
   bool m_dying = false;
 
   static inline uint64_t s_structureVersion = 0;
+  /// Counts the changes, anywhere, to local placements and parents. While it stands still, a world matrix that has
+  /// been checked stays good.
+  static inline uint64_t s_placementCount = 1;
 };
 
 }  // namespace Velmor

@@ -3,26 +3,28 @@
 
 namespace Velmor {
 
-void Node::MarkMoved() {
-  m_moved = true;
-  for (const auto& child : m_children) {
-    if (!child->m_moved) child->MarkMoved();
-  }
-}
-
-void Node::UpdateWorldMatrix() const {
+/// Ancestors are checked first, each once for every change of placement anywhere. A node works its matrix out anew only
+/// when it has moved itself, or its parent's matrix is not the one that it was worked out from.
+void Node::Recheck() const {
   if (m_parent) {
-    // Both are affine, which spares a quarter of the product. A copy, or each store would have it read again.
-    const Mat4 parent = m_parent->WorldMatrix();
-    const auto turned = [&parent](const Vec3& v) { return parent[0] * v.x + parent[1] * v.y + parent[2] * v.z; };
-    const glm::mat3 axes = glm::mat3_cast(m_rotation);
-    m_world = {turned(axes[0]) * m_scale.x, turned(axes[1]) * m_scale.y, turned(axes[2]) * m_scale.z,
-               turned(m_position) + parent[3]};
-  } else {
+    const uint32_t parentVersion = m_parent->WorldVersion();
+    if (m_moved || parentVersion != m_parentWorldVersion) {
+      // Both are affine, which spares a quarter of the product. A copy, or each store would have it read again.
+      const Mat4 parent = m_parent->m_world;
+      const auto turned = [&parent](const Vec3& v) { return parent[0] * v.x + parent[1] * v.y + parent[2] * v.z; };
+      const glm::mat3 axes = glm::mat3_cast(m_rotation);
+      m_world = {turned(axes[0]) * m_scale.x, turned(axes[1]) * m_scale.y, turned(axes[2]) * m_scale.z,
+                 turned(m_position) + parent[3]};
+      m_parentWorldVersion = parentVersion;
+      m_moved = false;
+      ++m_worldVersion;
+    }
+  } else if (m_moved) {
     m_world = LocalMatrix();
+    m_moved = false;
+    ++m_worldVersion;
   }
-  m_moved = false;
-  ++m_worldVersion;
+  m_checkedAt = s_placementCount;
 }
 
 Quat Node::Rotation() const { return m_parent ? m_parent->Rotation() * m_rotation : m_rotation; }

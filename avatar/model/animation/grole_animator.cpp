@@ -122,8 +122,6 @@ void GRoleAnimator::OnAnimationStart() {
 }
 
 void GRoleAnimator::OnAnimationComplete() {
-  // A loop has nothing more to answer once it has been round, and a crowd of them should cost no more than its poses.
-  if (m_loopCount == LOOP_FOREVER) m_animator->ClearEvents();
   if (++m_completeCount != m_loopCount) return;
   AnimLog(Format("OnAnimationComplete {0}", m_currentAnimationId));
   if (m_warpType == Fill) {

@@ -219,6 +219,12 @@ TEST_F(Bundles, TheSweepTakesPartsAndAnimationsThatNobodyRetains) {
   Wait(10);
   EXPECT_EQ(held->getErrCode(), DESTROYED);
   EXPECT_TRUE(Manager().CommonBundle()->IsLoaded());
+
+  const size_t sweepLines = Logged("gc avatar").size();
+  EXPECT_GT(sweepLines, 0);
+  Wait(10);
+  EXPECT_EQ(pending->getErrCode(), PENDING);
+  EXPECT_THAT(Logged("gc avatar"), SizeIs(sweepLines)) << "a sweep that finds nothing to take says nothing";
 }
 
 TEST_F(Bundles, ACleanEndsRequestsUnderWayAndSparesTheSharedBundle) {

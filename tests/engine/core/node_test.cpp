@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/core/error.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
@@ -160,6 +162,51 @@ TEST_F(Nodes, PlacementFollowsTheParentAndSurvivesReparenting) {
   EXPECT_TRUE(NearlyEqual(child->Forward(), AXIS_X));
   EXPECT_TRUE(NearlyEqual(child->LocalScale(), Vec3(0.5f)));
   EXPECT_THROW(other->SetParent(child), Error);
+}
+
+/// Moves, re-parenting and questions in any order, against the product of the local matrices up the chain.
+TEST_F(Nodes, AWorldMatrixIsAlwaysThatOfItsChain) {
+  constexpr int NODES = 12;
+  std::vector<Ref<Node>> nodes{Node::Create("0")};
+  for (int i = 1; i < NODES; ++i) nodes.push_back(nodes[(i - 1) / 2]->AddChild(std::to_string(i)));
+  const auto chainMatrix = [](const Node& node) {
+    Mat4 matrix = node.LocalMatrix();
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) matrix = above->LocalMatrix() * matrix;
+    return matrix;
+  };
+  struct Seen {
+    Mat4 matrix;
+    uint32_t version;
+  };
+  std::vector<Seen> seen(NODES);
+  for (int i = 0; i < NODES; ++i) seen[i] = {chainMatrix(*nodes[i]), nodes[i]->WorldVersion()};
+
+  std::minstd_rand chance(7);
+  const auto pick = [&](int count) { return static_cast<int>(chance() % count); };
+  for (int step = 0; step < 3000; ++step) {
+    Node& node = *nodes[pick(NODES)];
+    const float amount = static_cast<float>(pick(100)) / 50 - 1;
+    switch (pick(6)) {
+      case 0: node.SetLocalPosition({amount, 1, -amount}); break;
+      case 1: node.SetLocalEuler({amount * 90, 30, amount * 45}); break;
+      case 2: node.SetLocalScale({1, 1 + amount / 2, 1.5f}); break;
+      case 3: {
+        const Ref<Node> parent = nodes[pick(NODES)];
+        if (!parent->IsInside(node)) node.SetParent(pick(4) == 0 ? nullptr : parent);
+        break;
+      }
+      default: {
+        const int index = pick(NODES);
+        const Mat4 expected = chainMatrix(*nodes[index]);
+        const Vec3 point = MultiplyPoint(expected, Vec3(1, 2, 3));
+        ASSERT_LT(glm::distance(nodes[index]->ToWorld(Vec3(1, 2, 3)), point), 1e-4f * (1 + glm::length(point)))
+            << "node " << index << " at step " << step;
+        const uint32_t version = nodes[index]->WorldVersion();
+        if (expected != seen[index].matrix) ASSERT_NE(version, seen[index].version) << "at step " << step;
+        seen[index] = {expected, version};
+      }
+    }
+  }
 }
 
 TEST_F(Nodes, SearchesArePreOrderAndCanSkipWhatIsOff) {

@@ -87,6 +87,8 @@ TEST_F(Playing, ALoopBeginsOnceAndEndsOnlyByBeingStopped) {
   Wait(5);
   EXPECT_NEAR(Progress(role), 0.5f, 2 * FRAME);
   EXPECT_THAT(answers, ElementsAre("begin True"));
+  Wait(20);
+  EXPECT_THAT(answers, ElementsAre("begin True")) << "the rounds after the first answer nothing";
 
   player->StopFillAnimation();
   Wait(0.5f);
