@@ -138,8 +138,6 @@ public:
 
   /// Empty once the avatar is destroyed.
   Ref<GRoleFriendGo> GetFriendGo() const { return m_friendGo; }
-  /// What tells this avatar's log lines from those of others.
-  const std::string& LogIdentity() const { return m_groleUin; }
 
 protected:
   void OnCreate() override;

@@ -79,8 +79,6 @@ void Component::CallRepeating(float delay, float interval, std::function<void()>
   World::Service<Scheduler>().AddCall({this, std::move(name), std::move(action), Time::Now() + delay, interval});
 }
 
-bool Component::HasPendingCall(std::string_view name) { return World::Service<Scheduler>().HasCall(*this, name); }
-
 void Component::CancelCalls(std::string_view name) { World::Service<Scheduler>().CancelCalls(*this, name); }
 
 }  // namespace Velmor

@@ -46,7 +46,6 @@ public:
   /// inactive and end with the component, so they may capture it.
   void CallAfter(float delay, std::function<void()> action, std::string name = "");
   void CallRepeating(float delay, float interval, std::function<void()> action, std::string name = "");
-  bool HasPendingCall(std::string_view name);
 
   /// Those of that name or, without one, all.
   void CancelCalls(std::string_view name = "");

@@ -166,10 +166,6 @@ std::vector<Ref<Node>> Node::Children() const {
   return children;
 }
 
-int Node::SiblingIndex() const {
-  return IsAlive() ? static_cast<int>(PositionIn(Siblings(), this) - Siblings().begin()) : 0;
-}
-
 void Node::SetSiblingIndex(int index) {
   if (!IsAlive()) return;
   List& siblings = Siblings();

@@ -74,7 +74,6 @@ public:
   Ref<Node> Child(int index) const;
   /// A snapshot, so the hierarchy may change while it is walked.
   std::vector<Ref<Node>> Children() const;
-  int SiblingIndex() const;
   /// Clamped; a negative index means last.
   void SetSiblingIndex(int index);
 

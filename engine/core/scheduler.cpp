@@ -107,10 +107,6 @@ void Scheduler::CancelCalls(Component& owner, std::string_view name) {
   }
 }
 
-bool Scheduler::HasCall(Component& owner, std::string_view name) const {
-  return std::ranges::any_of(m_calls, [&](const auto& call) { return call->owner == owner && call->name == name; });
-}
-
 void Scheduler::RunTimedCalls() {
   for (size_t i = 0, count = m_calls.size(); i < count; ++i) {
     TimedCall& call = *m_calls[i];

@@ -44,7 +44,6 @@ public:
 
   void AddCall(TimedCall call);
   void CancelCalls(Component& owner, std::string_view name);
-  bool HasCall(Component& owner, std::string_view name) const;
   void RunTimedCalls();
 
 private:

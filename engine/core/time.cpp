@@ -54,6 +54,4 @@ void WallClock::Set(int64_t unixMs, int utcOffsetMinutes) {
   s_clockIsSet = true;
 }
 
-void WallClock::FollowDevice() { s_clockIsSet = false; }
-
 }  // namespace Velmor

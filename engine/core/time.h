@@ -55,7 +55,6 @@ public:
 
   /// From here on the clock moves with frame time, in the given time zone.
   static void Set(int64_t unixMs, int utcOffsetMinutes = 0);
-  static void FollowDevice();
 };
 
 }  // namespace Velmor

@@ -125,16 +125,8 @@ Tween Tween::Move(Ref<Node> node, const Vec3& position, float seconds) {
   return OfNode(std::move(node), &Node::Position, &Node::SetPosition, position, seconds);
 }
 
-Tween Tween::MoveLocal(Ref<Node> node, const Vec3& position, float seconds) {
-  return OfNode(std::move(node), &Node::LocalPosition, &Node::SetLocalPosition, position, seconds);
-}
-
 Tween Tween::Rotate(Ref<Node> node, const Quat& rotation, float seconds) {
   return OfNode(std::move(node), &Node::Rotation, &Node::SetRotation, rotation, seconds);
-}
-
-Tween Tween::RotateLocal(Ref<Node> node, const Quat& rotation, float seconds) {
-  return OfNode(std::move(node), &Node::LocalRotation, &Node::SetLocalRotation, rotation, seconds);
 }
 
 Tween Tween::Scale(Ref<Node> node, const Vec3& scale, float seconds) {

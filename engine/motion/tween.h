@@ -32,9 +32,7 @@ public:
 
   /// These set out from wherever the node is when their delay has passed.
   static Tween Move(Ref<Node> node, const Vec3& position, float seconds);
-  static Tween MoveLocal(Ref<Node> node, const Vec3& position, float seconds);
   static Tween Rotate(Ref<Node> node, const Quat& rotation, float seconds);
-  static Tween RotateLocal(Ref<Node> node, const Quat& rotation, float seconds);
   static Tween Scale(Ref<Node> node, const Vec3& scale, float seconds);
 
   /// An empty sequence, to be filled at once by the four calls below. Its steps play once in each of its loops.

@@ -38,8 +38,6 @@ Mat4 Camera::ViewMatrix() const {
   return Compose(back * -GetNode().Position(), back, Vec3(1));
 }
 
-Mat4 Camera::ProjectionMatrix() const { return ProjectionOf(*this, Aspect()); }
-
 Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
   const View view(*this, Aspect());
   const Vec3 offset = point - view.position;

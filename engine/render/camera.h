@@ -35,7 +35,6 @@ public:
 
   /// From the world into the camera's space, where z is the distance ahead. The node's scale plays no part.
   Mat4 ViewMatrix() const;
-  Mat4 ProjectionMatrix() const;
 
   /// Viewport points run from 0 to 1 and screen points are pixels, both from the bottom left. Their z is the distance
   /// ahead of the camera in metres.

@@ -60,7 +60,6 @@ public:
 
   /// What has been set, in the order in which it first was.
   std::span<const Entry> Entries() const { return m_entries; }
-  std::span<const PropertyId> Keywords() const { return m_keywords; }
   /// Null unless the value was set here.
   const Value* FindOwn(PropertyId id) const;
 

@@ -20,7 +20,6 @@ public:
 
   const TextStyle& Style() const { return m_style; }
   void SetStyle(TextStyle style) { Change(m_style, std::move(style)); }
-  void SetBold(bool bold) { Change(m_style.bold, bold); }
 
   /// The width that its own text, or another, takes when it is neither wrapped nor cut.
   float PreferredWidth() const { return PreferredWidth(m_text); }

@@ -31,8 +31,6 @@ public:
   void SetHorizontalPosition(float normalized) { SetNormalizedPosition(0, normalized); }
   void SetVerticalPosition(float normalized) { SetNormalizedPosition(1, normalized); }
 
-  /// In units a second.
-  Vec2 Velocity() const { return m_velocity; }
   void StopMovement() { m_velocity = Vec2(0); }
 
   /// Raised with the normalised position, late in each frame in which the content has moved or a size has changed.

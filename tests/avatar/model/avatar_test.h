@@ -12,7 +12,6 @@ class AvatarTest : public Standin::HostTest {
 protected:
   /// The pattern of a body part's or a face part's download.
   static std::string PartUrl(int id) { return Format("*/avatar{0}", id); }
-  static std::string FaceUrl(int id) { return Format("*/face12{0}", id); }
 
   static GRoleAvatarModel Model(Gender gender, const std::vector<int>& partIds = {}) {
     GRoleAvatarModel model{
