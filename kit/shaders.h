@@ -1,3 +1,5 @@
+// The kit's shaders, built into the library from kit/shaders/. app/ registers them with Shader::Register at start-up;
+// the span lasts as long as the process.
 #pragma once
 
 #include "engine/core/embedded_file.h"

@@ -1,3 +1,5 @@
+// A component that part bundles carry for the tool that made them. Nothing reads it; it is registered only so that
+// such bundles load without an unknown component.
 #pragma once
 
 #include "engine/core/component.h"

@@ -1,3 +1,5 @@
+// The search by name that avatar parts use to find bones and sockets below a node that they do not own. Its result is
+// a handle, empty when nothing matches.
 #pragma once
 
 #include "engine/core/node.h"

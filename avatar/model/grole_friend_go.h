@@ -1,3 +1,5 @@
+// Runs an avatar's routines. GRole makes it on a kept-alive node of its own, so that they go on while the avatar is
+// hidden, and destroys that node with the avatar, which ends them all.
 #pragma once
 
 #include "engine/core/component.h"
@@ -5,8 +7,6 @@
 
 namespace Kivo {
 
-/// Runs an avatar's routines. It has a kept-alive node of its own, so they go on while the avatar is hidden, and all
-/// end when the avatar destroys it.
 class GRoleFriendGo : public Component {};
 
 }  // namespace Kivo

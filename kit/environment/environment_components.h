@@ -1,3 +1,5 @@
+// The environment's part of the start-up lists: the components of kit/environment/ that scene bundles carry, under
+// their class names. app/ calls it once, before any bundle loads.
 #pragma once
 
 namespace Kivo {
