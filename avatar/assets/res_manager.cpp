@@ -213,15 +213,15 @@ void ResManager::Sweep(Cache& cache, const char* kind) {
     const Request& request = entry.second;
     return request->keepWaiting() || (request->getErrCode() == CODE_SUCCESS && request->retainCount() > 0);
   };
-  // A sweep that finds nothing to take says nothing, so that a steady frame allocates nothing.
-  if (std::ranges::all_of(cache, isNeeded)) return;
-
   Note(Format("gc {0} size:{1}", kind, cache.size()));
-  const Cache before = cache;
-  for (const auto& entry : before | std::views::reverse) {
-    if (isNeeded(entry)) continue;
-    entry.second->Destroy();
-    cache.erase(entry.first);
+  // The copy that lets a request go while the cache is walked is made only when one is to go.
+  if (!std::ranges::all_of(cache, isNeeded)) {
+    const Cache before = cache;
+    for (const auto& entry : before | std::views::reverse) {
+      if (isNeeded(entry)) continue;
+      entry.second->Destroy();
+      cache.erase(entry.first);
+    }
   }
   Note(Format("gc {0} after size:{1}", kind, cache.size()));
 }

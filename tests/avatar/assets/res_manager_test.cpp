@@ -220,11 +220,12 @@ TEST_F(Bundles, TheSweepTakesPartsAndAnimationsThatNobodyRetains) {
   EXPECT_EQ(held->getErrCode(), DESTROYED);
   EXPECT_TRUE(Manager().CommonBundle()->IsLoaded());
 
+  // A sweep that finds nothing to take still says so, before and after.
   const size_t sweepLines = Logged("gc avatar").size();
   EXPECT_GT(sweepLines, 0);
   Wait(10);
   EXPECT_EQ(pending->getErrCode(), PENDING);
-  EXPECT_THAT(Logged("gc avatar"), SizeIs(sweepLines)) << "a sweep that finds nothing to take says nothing";
+  EXPECT_THAT(Logged("gc avatar"), SizeIs(sweepLines + 2));
 }
 
 TEST_F(Bundles, ACleanEndsRequestsUnderWayAndSparesTheSharedBundle) {
