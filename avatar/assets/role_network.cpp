@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatar/assets/role_utils.h"
+#include "avatar/assets/save_avatar_request.h"
 #include "engine/core/format.h"
 #include "engine/core/ref.h"
 #include "get_resource_service/getresource.pb.h"

@@ -1,3 +1,5 @@
+// Turns what a camera drew into a texture that outlives the target, for snapshots and cards. The caller owns the
+// texture; the target may be pooled or destroyed afterwards. Main thread only, since it reads from the graphics device.
 #pragma once
 
 #include <memory>

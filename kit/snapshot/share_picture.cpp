@@ -1,6 +1,6 @@
 #include "kit/snapshot/share_picture.h"
 
-#include "avatar/assets/role_utils.h"
+#include "avatar/assets/display_poses.h"
 #include "engine/core/device.h"
 #include "kit/snapshot/grole_shot_manager.h"
 #include "runtime/log/log.h"

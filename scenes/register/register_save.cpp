@@ -1,7 +1,7 @@
 // Confirming an outfit: a picture of the avatar is uploaded, the avatar is stored with that picture's URL, and then
 // the profile is sent. A failure at any point leaves the scene as it was, ready for another try.
+#include "avatar/assets/display_poses.h"
 #include "avatar/assets/role_network.h"
-#include "avatar/assets/role_utils.h"
 #include "avatar/model/grole_manager.h"
 #include "engine/core/device.h"
 #include "engine/io/encoding.h"

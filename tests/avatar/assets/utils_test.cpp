@@ -1,5 +1,7 @@
 #include <set>
 
+#include "avatar/assets/display_poses.h"
+#include "avatar/assets/role_texts.h"
 #include "avatar/assets/role_utils.h"
 #include "avatar/assets/room_utils.h"
 #include "engine/core/random.h"

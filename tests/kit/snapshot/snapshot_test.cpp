@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "avatar/assets/role_utils.h"
+#include "avatar/assets/display_poses.h"
 #include "engine/core/device.h"
 #include "engine/io/files.h"
 #include "engine/render/graphics.h"
