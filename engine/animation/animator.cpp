@@ -153,7 +153,7 @@ void Animator::AdvanceFrame(float seconds) {
 }
 
 bool Animator::IsSeen() {
-  if (std::exchange(m_renderersVersion, Node::StructureVersion()) != Node::StructureVersion()) {
+  if (const uint64_t version = GetNode().StructureVersion(); std::exchange(m_renderersVersion, version) != version) {
     m_renderers = GetNode().FindComponents<Renderer>();
   }
   return std::ranges::any_of(m_renderers, [](const Ref<Renderer>& renderer) {

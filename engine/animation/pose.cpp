@@ -33,7 +33,7 @@ Pose::Binding Pose::Bind(const AnimationClip& clip) {
 
 void Pose::Begin(Node& root) {
   // Meshes come and go while an avatar is dressed: a target that is missing is taken up when it appears.
-  if (std::exchange(m_searchedVersion, Node::StructureVersion()) == Node::StructureVersion()) return;
+  if (std::exchange(m_searchedVersion, root.StructureVersion()) == root.StructureVersion()) return;
   for (size_t i = 0; i < m_channels.size(); ++i) {
     if (!m_channels[i].target) FindTarget(root, m_channels[i], m_details[i].address);
   }

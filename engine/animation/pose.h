@@ -59,7 +59,7 @@ private:
   std::vector<Details> m_details;
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t> m_channelByAddress;
   std::vector<Vec4> m_samples;
-  /// The Node::StructureVersion at which missing targets were last looked for.
+  /// The root's StructureVersion at which missing targets were last looked for.
   uint64_t m_searchedVersion = 0;
   bool m_layerIsMixed = false;
 };

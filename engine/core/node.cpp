@@ -85,7 +85,9 @@ void Node::SetActive(bool on) {
 
 void Node::RefreshActive() {
   std::vector<Ref<Component>> affected;
+  const uint64_t before = s_structureVersion;
   SpreadActive(affected);
+  if (s_structureVersion != before && m_parent) m_parent->MarkReshaped();
   for (const auto& component : affected) {
     if (component) component->Reconcile();
   }
@@ -97,7 +99,7 @@ void Node::SpreadActive(std::vector<Ref<Component>>& affected) {
   const bool active = allowed && m_switchedOn && !m_assembling && !m_dying;
   if (active == m_active) return;
   m_active = active;
-  ++s_structureVersion;
+  m_structureVersion = ++s_structureVersion;  // The caller stamps the ancestors, once.
   AppendComponents(affected);
   for (const auto& child : m_children) child->SpreadActive(affected);
 }
@@ -136,10 +138,11 @@ void Node::MoveTo(Node* parent, Scene& scene, Keep keep) {
 Node::List& Node::Siblings() const { return m_parent ? m_parent->m_children : m_scene->m_roots; }
 
 std::unique_ptr<Node> Node::Unlink() {
+  if (m_parent) m_parent->MarkReshaped();
   std::unique_ptr<Node> self = TakeFrom(Siblings(), this);
   m_parent = nullptr;
   m_scene = nullptr;
-  ++s_structureVersion;
+  MarkReshaped();
   return self;
 }
 
@@ -147,8 +150,14 @@ void Node::Link(std::unique_ptr<Node> node, Node* parent, Scene& scene) {
   node->m_parent = parent;
   node->m_scene = parent ? nullptr : &scene;
   node->MarkMoved();
+  Node& linked = *node;
   node->Siblings().push_back(std::move(node));
-  ++s_structureVersion;
+  linked.MarkReshaped();
+}
+
+void Node::MarkReshaped() {
+  const uint64_t stamp = ++s_structureVersion;
+  for (Node* node = this; node; node = node->m_parent) node->m_structureVersion = stamp;
 }
 
 bool Node::IsInside(const Node& ancestor) const {
@@ -172,7 +181,7 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = TakeFrom(siblings, this);
   const bool last = index < 0 || index > std::ssize(siblings);
   siblings.insert(last ? siblings.end() : siblings.begin() + index, std::move(self));
-  ++s_structureVersion;
+  if (m_parent) m_parent->MarkReshaped();
 }
 
 Ref<Node> Node::Find(std::string_view path) {
@@ -201,7 +210,7 @@ Component& Node::Attach(std::unique_ptr<Component> component, const Component::K
   if (!IsAlive()) ThrowNullReference(typeid(Node));
   component->m_node = this;
   component->m_kind = &kind;
-  ++s_structureVersion;
+  MarkReshaped();
   Component& attached = *m_components.emplace_back(std::move(component));
   attached.OnAttach(false);
   return attached;
@@ -209,7 +218,7 @@ Component& Node::Attach(std::unique_ptr<Component> component, const Component::K
 
 void Node::Discard(Component& component) {
   World::Service<Graveyard>().Bury(TakeFrom(m_components, &component));
-  ++s_structureVersion;
+  MarkReshaped();
 }
 
 }  // namespace Velmor

@@ -88,9 +88,9 @@ public:
     Search([&visit](Node& node) { return visit(node), false; }, inactive);
   }
 
-  /// Counts the changes, anywhere, to parents, sibling order, active flags and component lists: a cache of what a
-  /// subtree holds is good while this stands still.
-  static uint64_t StructureVersion() { return s_structureVersion; }
+  /// Changes whenever the subtree's shape does: a parent, the order of siblings, an active flag or a list of components
+  /// in it. A cache of what a subtree holds is good while this stands still, whatever changes elsewhere.
+  uint64_t StructureVersion() const { return m_structureVersion; }
 
   // Components. T may be a base class, or an interface that components implement.
 
@@ -257,7 +257,11 @@ private:
   bool m_assembling = false;
   bool m_dying = false;
 
-  static inline uint64_t s_structureVersion = 0;
+  /// Stamps this node and its ancestors, whose subtrees have changed shape.
+  void MarkReshaped();
+
+  uint64_t m_structureVersion = 0;
+  static inline uint64_t s_structureVersion = 0;  // The last stamp given.
   /// Counts the changes, anywhere, to local placements and parents. While it stands still, a world matrix that has
   /// been checked stays good.
   static inline uint64_t s_placementCount = 1;

@@ -9,12 +9,12 @@
 namespace Velmor {
 
 void CanvasContents::Arrange(Canvas& canvas) {
-  if (m_structureVersion != Node::StructureVersion()) {
+  if (m_structureVersion != canvas.GetNode().StructureVersion()) {
     m_entries.clear();
     m_clips.clear();
     m_layouts.clear();
     Collect(canvas.GetNode(), NO_CLIP);
-    m_structureVersion = Node::StructureVersion();
+    m_structureVersion = canvas.GetNode().StructureVersion();
   }
   for (const Ref<Layout>& layout : std::views::reverse(m_layouts)) {
     if (layout->IsLive()) layout->Arrange();

@@ -220,6 +220,40 @@ TEST_F(Nodes, SearchesArePreOrderAndCanSkipWhatIsOff) {
   EXPECT_FALSE(Scenes::FindNode("a/x"));
 }
 
+TEST_F(Nodes, AStructureVersionChangesWithItsSubtreeAlone) {
+  const auto root = Node::Create("root");
+  const auto limb = root->AddChild("limb");
+  const auto hand = limb->AddChild("hand");
+  const auto finger = hand->AddChild("finger");
+  const auto other = root->AddChild("other");
+  const auto stranger = Node::Create("stranger");
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a child is added", [&] { hand->AddChild("thumb"); }},
+      {"a component is added", [&] { finger->AddComponent<Pointing>(); }},
+      {"a component is removed", [&] { finger->GetComponent<Pointing>()->DestroyNow(); }},
+      {"a node is switched off", [&] { finger->SetActive(false); }},
+      {"a node is switched on", [&] { finger->SetActive(true); }},
+      {"children are reordered", [&] { hand->Find("thumb")->SetSiblingIndex(0); }},
+      {"a child leaves", [&] { hand->Find("thumb")->SetParent(other); }},
+      {"a child is destroyed", [&] { finger->AddChild("nail")->DestroyNow(); }},
+      {"a stranger moves in", [&] { stranger->SetParent(hand); }},
+  };
+  for (const auto& [change, make] : changes) {
+    const std::array before{root->StructureVersion(), limb->StructureVersion(), hand->StructureVersion()};
+    const uint64_t elsewhere = other->StructureVersion();
+    make();
+    EXPECT_NE(root->StructureVersion(), before[0]) << change;
+    EXPECT_NE(limb->StructureVersion(), before[1]) << change;
+    EXPECT_NE(hand->StructureVersion(), before[2]) << change;
+    if (change != "a child leaves") EXPECT_EQ(other->StructureVersion(), elsewhere) << change;
+  }
+  const uint64_t handVersion = hand->StructureVersion();
+  other->AddChild("far away");
+  EXPECT_EQ(hand->StructureVersion(), handVersion);
+  limb->SetActive(false);  // Switching off an ancestor changes what is active below it.
+  EXPECT_NE(hand->StructureVersion(), handVersion);
+}
+
 TEST_F(Nodes, ASceneStartsAfterItsLoadersRoutineHasResumed) {
   Scenes::Register("Room", [this](Scene&) { Recorded("lamp"); });
   const auto load = [](Journal* journal) -> Routine {
