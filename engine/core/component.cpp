@@ -34,6 +34,10 @@ void Component::Reconcile() {
   }
 }
 
+void Component::MarkNodeReshaped() {
+  if (m_node) m_node->MarkReshaped();
+}
+
 void Component::Destroy() { World::Service<Graveyard>().Condemn(this); }
 
 void Component::DestroyNow() {

@@ -72,6 +72,10 @@ protected:
   /// Only if OnCreate ran. Refs to the component and to its node are still good.
   virtual void OnDestroy() {}
 
+  /// For a change that searches of the subtree must see again, such as a renderer's new mesh: stamps the node's
+  /// StructureVersion and its ancestors'.
+  void MarkNodeReshaped();
+
 private:
   friend class Node;
   friend class Scheduler;

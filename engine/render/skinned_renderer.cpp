@@ -17,6 +17,7 @@ void SkinnedRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
   m_shapeWeights.assign(mesh ? mesh->Data().blendShapes.size() : 0, 0);
   m_shaped.reset();
   Renderer::SetMesh(std::move(mesh));
+  MarkNodeReshaped();  // A pose looks for its blend shapes again.
 }
 
 float SkinnedRenderer::GetBlendShapeWeight(int index) const {

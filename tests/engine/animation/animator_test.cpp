@@ -197,6 +197,18 @@ TEST_F(Animators, FindsShapesByNameOnMeshesThatComeAndGo) {
   }
 }
 
+// A renderer may come first and its mesh frames later, as when a download brings it: nothing else changes shape then.
+TEST_F(Animators, FindsAShapeOnAMeshThatArrivesAfterItsRenderer) {
+  const Track smile{"Face", TrackProperty::Shape, "smile", Interpolation::Linear, {0}, {80}};
+  animator->SetClip("emote", std::make_shared<AnimationClip>("smile", std::vector{smile}));
+  animator->Play("Emote");
+  const Ref<SkinnedRenderer> face = root->AddChild("Face")->AddComponent<SkinnedRenderer>();
+  Run(0.1f);
+  face->SetMesh(std::make_shared<Mesh>(MeshData{.blendShapes = {{"smile"}}}));
+  Run(0.1f);
+  EXPECT_EQ(face->GetBlendShapeWeight(0), 80);
+}
+
 TEST_F(Animators, EventsComeOnceALoopInOrderAndNeverFromBeforeTheStart) {
   PlayWithEvents("Loop");
   Run(1.8f);
