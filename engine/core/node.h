@@ -45,7 +45,11 @@ public:
   void DestroyNow();
 
   const std::string& Name() const { return m_name; }
-  void SetName(std::string name) { m_name = std::move(name); }
+  /// Searches by path see the new name: it changes the StructureVersion.
+  void SetName(std::string name) {
+    m_name = std::move(name);
+    MarkReshaped();
+  }
   int Layer() const { return m_layer; }
   /// A layer that does not exist is refused with a log line.
   void SetLayer(int layer);
@@ -88,8 +92,8 @@ public:
     Search([&visit](Node& node) { return visit(node), false; }, inactive);
   }
 
-  /// Changes whenever the subtree's shape does: a parent, the order of siblings, an active flag or a list of components
-  /// in it. A cache of what a subtree holds is good while this stands still, whatever changes elsewhere.
+  /// Changes whenever the subtree's shape does: a parent, the order of siblings, a name, an active flag or a list of
+  /// components in it. A cache of what a subtree holds is good while this stands still, whatever changes elsewhere.
   uint64_t StructureVersion() const { return m_structureVersion; }
 
   // Components. T may be a base class, or an interface that components implement.

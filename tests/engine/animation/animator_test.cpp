@@ -209,6 +209,17 @@ TEST_F(Animators, FindsAShapeOnAMeshThatArrivesAfterItsRenderer) {
   EXPECT_EQ(face->GetBlendShapeWeight(0), 80);
 }
 
+// Tracks are bound by path, so a node that takes a track's name is driven from then on.
+TEST_F(Animators, DrivesANodeThatIsRenamedToItsTrack) {
+  animator->SetClip("action", Slide("arm", 0, 20, 2));
+  animator->Play("Hold");
+  const Ref<Node> limb = root->AddChild("limb");
+  Run(0.1f);
+  limb->SetName("arm");
+  Run(0.1f);
+  EXPECT_GT(limb->LocalPosition().x, 0);
+}
+
 TEST_F(Animators, EventsComeOnceALoopInOrderAndNeverFromBeforeTheStart) {
   PlayWithEvents("Loop");
   Run(1.8f);

@@ -234,6 +234,7 @@ TEST_F(Nodes, AStructureVersionChangesWithItsSubtreeAlone) {
       {"a node is switched off", [&] { finger->SetActive(false); }},
       {"a node is switched on", [&] { finger->SetActive(true); }},
       {"children are reordered", [&] { hand->Find("thumb")->SetSiblingIndex(0); }},
+      {"a node is renamed", [&] { finger->SetName("digit"); }},
       {"a child leaves", [&] { hand->Find("thumb")->SetParent(other); }},
       {"a child is destroyed", [&] { finger->AddChild("nail")->DestroyNow(); }},
       {"a stranger moves in", [&] { stranger->SetParent(hand); }},
