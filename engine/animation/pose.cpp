@@ -35,7 +35,18 @@ void Pose::Begin(Node& root) {
   // Meshes come and go while an avatar is dressed: a target that is missing is taken up when it appears.
   if (std::exchange(m_searchedVersion, root.StructureVersion()) == root.StructureVersion()) return;
   for (size_t i = 0; i < m_channels.size(); ++i) {
-    if (!m_channels[i].target) FindTarget(root, m_channels[i], m_details[i].address);
+    Channel& channel = m_channels[i];
+    if (!channel.target) {
+      FindTarget(root, channel, m_details[i].address);
+    } else if (channel.property == TrackProperty::Shape) {
+      // The renderer may have another mesh now, whose shapes lie elsewhere.
+      const auto& renderer = static_cast<const SkinnedRenderer&>(*channel.target);
+      const int shape = renderer.GetMesh() ? renderer.GetMesh()->FindBlendShape(m_details[i].address.shape) : -1;
+      if (shape != channel.shape) {
+        channel.shape = shape;
+        channel.wasDriven = false;
+      }
+    }
   }
 }
 

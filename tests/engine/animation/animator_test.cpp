@@ -220,6 +220,20 @@ TEST_F(Animators, DrivesANodeThatIsRenamedToItsTrack) {
   EXPECT_GT(limb->LocalPosition().x, 0);
 }
 
+// A mesh may be swapped on its renderer; the shape is found by its name again.
+TEST_F(Animators, FindsAShapeAgainOnAMeshSwappedUnderIt) {
+  const Track smile{"Face", TrackProperty::Shape, "smile", Interpolation::Linear, {0}, {80}};
+  animator->SetClip("emote", std::make_shared<AnimationClip>("smile", std::vector{smile}));
+  animator->Play("Emote");
+  const Ref<SkinnedRenderer> face = root->AddChild("Face")->AddComponent<SkinnedRenderer>();
+  face->SetMesh(std::make_shared<Mesh>(MeshData{.blendShapes = {{"smile"}, {"frown"}}}));
+  Run(0.1f);
+  face->SetMesh(std::make_shared<Mesh>(MeshData{.blendShapes = {{"frown"}, {"smile"}}}));
+  Run(0.1f);
+  EXPECT_EQ(face->GetBlendShapeWeight(1), 80);
+  EXPECT_EQ(face->GetBlendShapeWeight(0), 0);
+}
+
 TEST_F(Animators, EventsComeOnceALoopInOrderAndNeverFromBeforeTheStart) {
   PlayWithEvents("Loop");
   Run(1.8f);
