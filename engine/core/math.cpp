@@ -18,11 +18,6 @@ float Wrap(float value, float length) {
   return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float AngleBetween(float from, float to) {
-  const float turn = Wrap(to - from, 360);
-  return turn > 180 ? turn - 360 : turn;
-}
-
 int RoundToInt(double value) {
   return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(std::nearbyint(value), INT_MIN, INT_MAX));
 }

@@ -51,9 +51,6 @@ constexpr float InverseLerp(float from, float to, float value) {
 /// `value` wrapped into [0, length).
 float Wrap(float value, float length);
 
-/// The shortest turn between two angles, in (-180, 180].
-float AngleBetween(float from, float to);
-
 /// Rounds half to even. Saturates at the ends of int; what is not a number gives 0.
 int RoundToInt(double value);
 

@@ -21,7 +21,6 @@ public:
 
   std::deque<std::variant<Touch, std::string>> reports;
   std::vector<Touch> touches;
-  Vec2 pointerPosition{0};
   Event<const std::string&> typed;
 
 private:
@@ -31,7 +30,6 @@ private:
       if (!Apply(std::get<Touch>(reports.front()))) break;
       reports.pop_front();
     }
-    if (!touches.empty()) pointerPosition = touches.front().position;
     for (const Touch& touch : touches) m_router.Route(touch);
 
     // After the touches, which may have given a field the focus.
@@ -90,7 +88,6 @@ void ReportText(std::string typed) { System().reports.emplace_back(std::move(typ
 
 std::span<const Touch> Touches() { return System().touches; }
 
-Vec2 PointerPosition() { return System().pointerPosition; }
 
 Event<const std::string&>& Typed() { return System().typed; }
 

@@ -35,8 +35,6 @@ void ReportText(std::string typed);
 
 /// This frame's touches, the oldest finger first. One that ended in this frame is still among them.
 std::span<const Touch> Touches();
-/// Where the oldest finger is, or where the last one was.
-Vec2 PointerPosition();
 
 /// Raised for each reported text when its turn comes.
 Event<const std::string&>& Typed();

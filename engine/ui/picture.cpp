@@ -9,11 +9,6 @@ namespace {
 Vec2 LeftBottom(const Vec4& margins) { return {margins.x, margins.y}; }
 Vec2 RightTop(const Vec4& margins) { return {margins.z, margins.w}; }
 
-Rect FitInside(const Rect& rect, Vec2 shape) {
-  const Vec2 half = shape * std::min(rect.width / shape.x, rect.height / shape.y) / 2.0f;
-  return Rect::Between(rect.Center() - half, rect.Center() + half);
-}
-
 /// The four cuts along each axis that divide a rectangle into nine.
 std::array<Vec2, 4> Cuts(const Rect& rect, const Vec4& border, Vec2 scale) {
   return {rect.Min(), rect.Min() + LeftBottom(border) * scale, rect.Max() - RightTop(border) * scale, rect.Max()};
@@ -45,7 +40,7 @@ Rect SpriteView::WithoutPadding(const Rect& rect) const {
 void SpriteView::BuildMesh(GraphicMesh& mesh, const Rect& rect, float /*pixelsPerUnit*/) {
   mesh.UseTexture(m_sprite ? m_sprite->texture : nullptr);
   if (!m_sprite) return mesh.AddQuad(rect, {0, 0, 1, 1});
-  const Rect area = WithoutPadding(m_keepsAspect ? FitInside(rect, m_sprite->Size()) : rect);
+  const Rect area = WithoutPadding(rect);
   if (m_sprite->border == Vec4(0)) return mesh.AddQuad(area, m_sprite->UvRect());
   AddSliced(mesh, area, *m_sprite);
 }

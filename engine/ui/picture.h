@@ -15,9 +15,6 @@ public:
   const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { Change(m_sprite, std::move(sprite)); }
 
-  /// Whether the sprite keeps its shape, in the middle of the rectangle, rather than filling that.
-  void SetKeepsAspect(bool keeps) { Change(m_keepsAspect, keeps); }
-
 protected:
   void BuildMesh(GraphicMesh& mesh, const Rect& rect, float pixelsPerUnit) override;
 
@@ -26,7 +23,6 @@ protected:
 
 private:
   std::shared_ptr<Sprite> m_sprite;
-  bool m_keepsAspect = false;
 };
 
 class TextureView : public Graphic {

@@ -35,7 +35,6 @@ TEST_F(Touches, AGestureWithinOneFrameIsSeenPhaseByPhase) {
   EXPECT_EQ(Next(), "[0 Moved 18,24 by 8,4]");
   EXPECT_EQ(Next(), "[0 Ended 18,24 by 0,0]");
   EXPECT_EQ(Next(), "");
-  EXPECT_EQ(Input::PointerPosition(), Vec2(18, 24));
 }
 
 TEST_F(Touches, TheOldestFingerComesFirst) {

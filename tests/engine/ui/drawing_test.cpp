@@ -90,17 +90,13 @@ TEST_F(Drawing, NestedClipsIntersect) {
   }
 }
 
-TEST_F(Drawing, SpritesKeepTheirBordersOrTheirShape) {
+TEST_F(Drawing, SpritesKeepTheirBorders) {
   const auto framed = std::make_shared<Sprite>(Quadrants(20, 20));
   framed->border = {12, 0, 0, 0};
   AddPicture(canvas, "Sliced", Box(0, 0, 200, 100), framed);
-  const auto topRow = std::make_shared<Sprite>(framed->texture, Rect{0, 10, 20, 10});
-  AddPicture(canvas, "Shaped", Box(0, 200, 100, 100), topRow)->SetKeepsAspect(true);
   const Picture picture = Look();
   EXPECT_THAT(picture.Pixel(8, 75), Shows(RED));
   EXPECT_THAT(picture.Pixel(14, 75), Shows(GREEN));
-  EXPECT_THAT(picture.Pixel(25, 230), Shows(RED));
-  EXPECT_THAT(picture.Pixel(25, 220), Shows(WHITE));
 }
 
 TEST_F(Drawing, PlatesHaveSmoothCornersAndOutlines) {

@@ -19,7 +19,11 @@ class ProfileMoves : public ProfileTest {
 protected:
   static int Motion() { return Avatar()->animator->CurrentAnimationId(); }
   static float Progress() { return Avatar()->GetNode().FindComponent<Animator>()->NormalizedTime(); }
-  static float Turn() { return AngleBetween(0, Avatar()->GetNode().Euler().y); }
+  /// Signed, in degrees.
+  static float Turn() {
+    const float turn = Wrap(Avatar()->GetNode().Euler().y, 360);
+    return turn > 180 ? turn - 360 : turn;
+  }
 
   void AwaitMotion(int id) {
     StepUntil([id] { return Motion() == id; }, Format("motion {0}", id), 30);
