@@ -28,15 +28,26 @@ std::vector<Ref<Node>> BonesOf(std::span<const Ref<GRole>> roles) {
   return bones;
 }
 
+/// Between the frames of an app, drawing passes more than this through the caches. Many times a core's own caches.
+constexpr size_t DRAWING_BYTES = 16 << 20;
+
+/// Takes the caches from whatever a frame left in them.
+void PassThroughCaches() {
+  static std::vector<char> memory(DRAWING_BYTES);
+  for (size_t i = 0; i < memory.size(); i += 64) ++memory[i];
+  benchmark::ClobberMemory();
+}
+
 void CrowdFrame(benchmark::State& state) {
   constexpr float LONGEST_MOTION = 8;
   constexpr int FRAMES =
       600;  // Ten seconds, in which each motion loops, and the sweep of unused bundles runs and logs once.
+  constexpr int FRAMES_AFTER_DRAWING = 60;
   Stage stage;
   const std::vector<Ref<GRole>> crowd = stage.AddCrowd(MANY, Stage::LOW_DETAIL);
 
   int mostThatAllocate = 0;
-  const auto frameOf = [&](int count) {
+  const auto frameOf = [&](int count, int frameCount, bool afterDrawing) {
     for (int i = 0; i < MANY; ++i) crowd[i]->SetVisible(i < count);
     stage.Wait(LONGEST_MOTION);  // Those who are shown again start their motions over.
     const std::vector<Ref<Node>> bones = BonesOf(std::span(crowd).first(count));
@@ -44,24 +55,37 @@ void CrowdFrame(benchmark::State& state) {
       Engine::Frame(Stage::SHORT_FRAME);
       for (const Ref<Node>& bone : bones) benchmark::DoNotOptimize(bone->WorldMatrix());
     };
-    std::vector<double> frames(FRAMES);
+    std::vector<double> frames(frameCount);
     int framesThatAllocate = 0;
     for (double& seconds : frames) {
+      if (afterDrawing) PassThroughCaches();
       const size_t allocations = AllocationCount();
       seconds = SecondsOf(frameWithMatrices);
       if (AllocationCount() != allocations) ++framesThatAllocate;
     }
-    mostThatAllocate = std::max(mostThatAllocate, framesThatAllocate);
+    if (!afterDrawing) mostThatAllocate = std::max(mostThatAllocate, framesThatAllocate);
     return Median(frames);
   };
-  const Comparison frame = Compare(state, [&] { return frameOf(MANY); }, [&] { return frameOf(FEW); });
-
+  const Comparison frame =
+      Compare(state, [&] { return frameOf(MANY, FRAMES, false); }, [&] { return frameOf(FEW, FRAMES, false); });
   const double growth = frame.ratio * FEW / MANY;
+
+  // The same with the caches taken between frames, as drawing takes them: what grows then is work, not the share of
+  // the state that stays in a core's caches from one frame to the next.
+  std::vector<double> ratiosAfterDrawing;
+  for (int round = 0; round < 5; ++round) {
+    const double many = frameOf(MANY, FRAMES_AFTER_DRAWING, true);
+    ratiosAfterDrawing.push_back(many / frameOf(FEW, FRAMES_AFTER_DRAWING, true));
+  }
+  const double growthAfterDrawing = Median(ratiosAfterDrawing) * FEW / MANY;
+
   state.counters["bones"] = static_cast<double>(BonesOf(crowd).size());
+  state.counters["growth after drawing"] = growthAfterDrawing;
   AddRow("one frame of 120 dressed, animated avatars at low detail, drawing left out",
          "2 ms, no heap allocation, and 1.2 times the cost for each avatar that 10 have",
-         Format("{0:0.00} ms, allocations in {1} of {2} frames (the sweep's two log lines), {3:0.00} times",
-                frame.seconds * 1e3, mostThatAllocate, FRAMES, growth),
+         Format("{0:0.00} ms, allocations in {1} of {2} frames (the sweep's two log lines), {3:0.00} times; "
+                "{4:0.00} times with the caches taken between frames, as drawing takes them",
+                frame.seconds * 1e3, mostThatAllocate, FRAMES, growth, growthAfterDrawing),
          frame.seconds <= 2e-3 && mostThatAllocate <= 1 && growth <= 1.2);
 }
 BENCHMARK(CrowdFrame)->Apply(Rounds<5>);
