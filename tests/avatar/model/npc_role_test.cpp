@@ -28,6 +28,10 @@ TEST_F(Npc, ShowsItsModelAndPlaysItsIdleAnimation) {
   role->InitInfo(9014, true);
   StepUntil([&] { return successes == 1; });
   ASSERT_EQ(role->ViewRoot->ChildCount(), 1);
+  // The robot's antenna hangs still: its cloth is switched off.
+  const Ref<Node> clothSwitch = role->ViewRoot->Child(0)->Find("cloth_switch");
+  ASSERT_TRUE(clothSwitch);
+  EXPECT_FALSE(clothSwitch->IsActive());
   const Ref<Animator> animator = role->ViewRoot->FindComponent<Animator>();
   ASSERT_TRUE(animator);
   const auto listener = animator->GetNode().AddComponent<Listener>();
