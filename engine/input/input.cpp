@@ -88,7 +88,6 @@ void ReportText(std::string typed) { System().reports.emplace_back(std::move(typ
 
 std::span<const Touch> Touches() { return System().touches; }
 
-
 Event<const std::string&>& Typed() { return System().typed; }
 
 }  // namespace Velmor::Input
