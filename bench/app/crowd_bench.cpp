@@ -1,5 +1,7 @@
 // What a plaza asks of the main thread: a frame of 120 avatars, and one more who joins them.
+#include <set>
 #include <span>
+#include <variant>
 
 #include "app/engine.h"
 #include "avatar/model/grole_manager.h"
@@ -7,6 +9,7 @@
 #include "bench/app/stage.h"
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
+#include "engine/animation/animator.h"
 #include "engine/render/skinned_renderer.h"
 
 namespace Kivo {
@@ -82,7 +85,7 @@ void CrowdFrame(benchmark::State& state) {
   state.counters["bones"] = static_cast<double>(BonesOf(crowd).size());
   state.counters["growth after drawing"] = growthAfterDrawing;
   AddRow("one frame of 120 dressed, animated avatars at low detail, drawing left out",
-         "2 ms, no heap allocation, and 1.2 times the cost for each avatar that 10 have",
+         "2 ms, no heap allocation, and at most 1.2 times the cost for each avatar that 10 have",
          Format("{0:0.00} ms, allocations in {1} of {2} frames (the sweep's two log lines), {3:0.00} times; "
                 "{4:0.00} times with the caches taken between frames, as drawing takes them",
                 frame.seconds * 1e3, mostThatAllocate, FRAMES, growth, growthAfterDrawing),
@@ -90,8 +93,29 @@ void CrowdFrame(benchmark::State& state) {
 }
 BENCHMARK(CrowdFrame)->Apply(Rounds<5>);
 
-/// From the call until the avatar shows, less what those frames would have cost without it.
-double TimeToDress(const GRoleAvatarModel& model) {
+/// The meshes, textures and clips that an avatar draws and plays.
+std::set<const void*> AssetsOf(GRole& role) {
+  std::set<const void*> assets;
+  for (const Ref<Renderer>& renderer : role.GetNode().FindComponents<Renderer>()) {
+    assets.insert(renderer->GetMesh().get());
+    for (const auto& material : renderer->SharedMaterials()) {
+      for (const auto& [id, value] : material->Entries()) {
+        if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value)) assets.insert(texture->get());
+      }
+    }
+  }
+  for (const Ref<Animator>& animator : role.GetNode().FindComponents<Animator>()) {
+    if (!animator->Controller()) continue;
+    for (const auto& [slot, clip] : animator->Controller()->Slots()) assets.insert(animator->Clip(slot).get());
+  }
+  assets.erase(nullptr);
+  return assets;
+}
+
+/// From the call until the avatar shows, less what those frames would have cost without it. It must share every
+/// mesh, texture and clip with the avatar that it copies.
+double TimeToDress(GRole& original) {
+  const GRoleAvatarModel& model = original.GetAvatarModel();
   const double usualFrame = Median({TimeOfFrame(), TimeOfFrame(), TimeOfFrame()});
   bool shown = false;
   Ref<GRole> role;
@@ -99,6 +123,8 @@ double TimeToDress(const GRoleAvatarModel& model) {
   role->SetSuccessCallback([&] { shown = true; });
   role->SetErrorCallback([] { throw Error("an avatar could not be dressed"); });
   while (!shown) seconds += TimeOfFrame() - usualFrame;
+  const std::set<const void*> own = AssetsOf(*role);
+  if (own.empty() || !std::ranges::includes(AssetsOf(original), own)) throw Error("an avatar has assets of its own");
   role->Destroy();
   return seconds;
 }
@@ -129,11 +155,13 @@ void Dress(benchmark::State& state) {
   size_t next = 0;
   const double seconds = MedianOfRounds(state, [&] {
     stage.Step();
-    return TimeToDress(crowd[next++ % MANY]->GetAvatarModel());
+    return TimeToDress(*crowd[next++ % MANY]);
   });
   const double kilobytes = OwnBytes(stage, crowd) / 1000;
-  AddRow("dressing a further avatar from loaded bundles, among 120", "2 ms, and under 300 KB of its own",
-         Format("{0:0.00} ms, {1:0} KB", seconds * 1e3, kilobytes), seconds <= 2e-3 && kilobytes < 300);
+  AddRow("dressing a further avatar from loaded bundles, among 120",
+         "2 ms; meshes, textures and clips are shared, under 300 KB of its own",
+         Format("{0:0.00} ms, every mesh, texture and clip shared, {1:0} KB", seconds * 1e3, kilobytes),
+         seconds <= 2e-3 && kilobytes < 300);
 }
 BENCHMARK(Dress)->Apply(Rounds<MANY>);
 

@@ -41,6 +41,18 @@ TEST_F(Tweens, ASequencePlaysItsStepsFromWhereTheLastEnded) {
   EXPECT_FALSE(sequence.IsPlaying());
 }
 
+TEST_F(Tweens, ARotationTurnsTheNodeInTheWorldTheShortWay) {
+  const Ref<Node> parent = Node::Create("parent");
+  parent->SetLocalEuler({0, 90, 0});
+  node->SetParent(parent);
+  Tween::Rotate(node, FromEuler(0, 180, 0), 0.2f).Eased(Ease::Linear);
+  Step();
+  EXPECT_NEAR(node->Euler().y, 135, 1e-3f);
+  Step();
+  EXPECT_NEAR(node->Euler().y, 180, 1e-3f);
+  EXPECT_NEAR(node->LocalEuler().y, 90, 1e-3f);
+}
+
 TEST_F(Tweens, OneThatIsKilledOrLosesItsTargetDoesNotComplete) {
   const Tween killed = Slide(4, 0.4f).OnComplete(Note("killed"));
   Step();
