@@ -1,5 +1,5 @@
-// How the avatar code writes colours and bytes as text: colours as the servers take them, bytes for log lines. Plain
-// functions of their arguments, for any thread.
+// How the avatar code writes colours and bytes as text: colours as the servers take them, and bytes as two hexadecimal
+// digits each. Plain functions of their arguments, for any thread.
 #pragma once
 
 #include <string>
