@@ -11,6 +11,7 @@ namespace {
 std::atomic<bool> s_clockIsSet;
 std::atomic<int64_t> s_setClockMicroseconds;
 std::atomic<int> s_utcOffsetMinutes;
+std::chrono::steady_clock::time_point s_start = std::chrono::steady_clock::now();
 
 }  // namespace
 
@@ -20,6 +21,12 @@ void Time::Reset() {
   s_unscaledDelta = 0;
   s_now = 0;
   s_unscaledNow = 0;
+  s_start = std::chrono::steady_clock::now();
+}
+
+double Time::RealSinceStart() {
+  if (s_clockIsSet) return s_unscaledNow;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - s_start).count();
 }
 
 void Time::Advance(float seconds) {

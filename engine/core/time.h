@@ -18,6 +18,11 @@ public:
   static float UnscaledDelta() { return s_unscaledDelta; }
   static double UnscaledNow() { return s_unscaledNow; }
 
+  /// Seconds since start on the device's steady clock, running on through pauses and whatever the time scale is.
+  /// Once the wall clock has been set (tests, journeys), it moves with unscaled frame time instead, so that a stepped
+  /// run repeats.
+  static double RealSinceStart();
+
   static float Scale() { return s_scale; }
   static void SetScale(float scale) { s_scale = scale; }
 

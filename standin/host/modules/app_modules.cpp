@@ -53,6 +53,10 @@ void DefineAppModules(Host& host) {
   host.modules.Define<int64_t, int64_t>("Push.unregisterType");
   host.modules.Define<string, string>("Report.reportEvent");
   host.modules.Define<string, string, string, string>("ExceptionReporter.report");
+  // Timing marks of a business (a scene's load), named by the scene's argument.
+  host.modules.Define<string>("Performance.beginPerformanceBusiness");
+  host.modules.Define<string>("Performance.reportFullLoaded");
+  host.modules.Define<string>("Performance.endPerformanceBusiness");
 }
 
 }  // namespace Standin

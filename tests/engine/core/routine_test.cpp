@@ -113,5 +113,17 @@ TEST_F(Routines, AnEventMayBeChangedWhileItIsRaised) {
   EXPECT_THAT(Noted(), ElementsAre("owned", "newcomer"));
 }
 
+using RealTime = WorldFixture;
+
+TEST_F(RealTime, RunsWhenScaledTimeStandsAndFollowsFramesOnceTheClockIsSet) {
+  WallClock::Set(1000);
+  const double start = Time::RealSinceStart();
+  Time::SetScale(0);
+  Step(3, 0.5f);
+  EXPECT_NEAR(Time::RealSinceStart() - start, 1.5, 1e-6);
+  EXPECT_EQ(Time::Now(), 0);
+  Time::SetScale(1);
+}
+
 }  // namespace
 }  // namespace Velmor
