@@ -20,6 +20,22 @@ TEST_F(Elements, PlacesFollowTheScreenAtItsWidthsScale) {
   EXPECT_EQ(corner->GetNode().Position(), Vec3(1480, 2960, 0));
 }
 
+TEST_F(Elements, AProgressBarFillsItsShareFromTheLeft) {
+  const auto bar = AddProgressBar(canvas, "Bar", At(BottomLeft, {100, 100}, {400, 20}), BLUE, RED, 0);
+  const Rect track = ElementOf(bar)->ScreenRect();
+  EXPECT_EQ(bar->fill->ScreenRect().width, 0);
+  bar->SetSize(0.25f);
+  EXPECT_EQ(bar->fill->ScreenRect(), (Rect{track.x, track.y, 100, 20}));
+  const Picture quarter = Look();
+  EXPECT_THAT(quarter.Pixel(150, 110), Shows(RED));
+  EXPECT_THAT(quarter.Pixel(250, 110), Shows(BLUE));
+  bar->SetSize(7);
+  EXPECT_EQ(bar->Size(), 1);
+  EXPECT_EQ(bar->fill->ScreenRect(), track);
+  bar->SetSize(-1);
+  EXPECT_EQ(bar->Size(), 0);
+}
+
 TEST_F(Elements, PositionSizeAndNodeAgree) {
   const auto parent = AddElement(canvas, "Parent", Sized(400, 200));
   const auto child = AddElement(parent, "Child", TopBand(50, 10, 20));
