@@ -95,19 +95,9 @@ protected:
 
   /// Two fingers about `center`, from `fromApart` to `toApart` pixels apart, lifted at the end.
   void Pinch(Vec2 center, float fromApart, float toApart, int frames) {
-    const auto at = [&](float apart) { return std::pair(center - Vec2(apart / 2, 0), center + Vec2(apart / 2, 0)); };
-    Touch(0, Engine::BEGAN, at(fromApart).first);
-    Touch(1, Engine::BEGAN, at(fromApart).second);
-    Step();
-    for (int i = 1; i <= frames; ++i) {
-      const auto [left, right] = at(std::lerp(fromApart, toApart, static_cast<float>(i) / static_cast<float>(frames)));
-      Touch(0, Engine::MOVED, left);
-      Touch(1, Engine::MOVED, right);
-      Step();
-    }
-    Touch(0, Engine::ENDED, at(toApart).first);
-    Touch(1, Engine::ENDED, at(toApart).second);
-    Step();
+    const float height = static_cast<float>(Screen::Current().viewHeight);
+    SteppedHost::Pinch(Standin::Point{center.x, height - center.y}, fromApart, toApart,
+                       static_cast<float>(frames) * FRAME_SECONDS);
   }
 
   /// Steps until the camera is still, for at most `seconds`.
