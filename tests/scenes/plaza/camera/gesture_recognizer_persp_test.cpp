@@ -53,6 +53,22 @@ TEST_F(Gestures, ADragPansAgainstTheFingerAndGlidesOnAfterTheLift) {
   EXPECT_TRUE(NearlyEqual(Eye(), Far() + FOLLOW_OFFSET));
 }
 
+TEST_F(Gestures, APixelCountsHalfWhileTheCameraIsOutsideTheBorder) {
+  const auto firstStep = [this] {
+    gestures->DoLocalAction({0, 0, 0}, true);
+    Pull(Middle(), Middle() - Vec2(100, 0), 1);
+    const float x = Far().x;
+    Lift(Middle() - Vec2(100, 0));
+    Settle();
+    return x;
+  };
+  const float inside = firstStep();
+  // 100 pixels across, 15 units, of which the first frame goes 1.5 × 1/30.
+  EXPECT_NEAR(inside, -100 * 0.15f * 1.5f / 30, 1e-4);
+  gestures->SetPlayerPositionList(NARROW, 3);
+  EXPECT_NEAR(firstStep(), inside / 2, 1e-4);
+}
+
 TEST_F(Gestures, AFingerHeldStillOverTheOriginEndsEveryMoveItStarts) {
   Touch(0, Engine::BEGAN, Middle());
   Step();
