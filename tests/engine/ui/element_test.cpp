@@ -79,11 +79,18 @@ TEST_F(Elements, ARowLinesUpItsActiveChildren) {
 
   second->GetNode().SetActive(true);
   row->alignment = TopRight;
-  row->padding = 5;
+  row->SetPadding(5);
   row->fitsLength = true;
   Step();
   EXPECT_EQ(ElementOf(row)->Width(), 180);
   EXPECT_EQ(third->ScreenRect(), (Rect{115, 60, 60, 40}));
+
+  // Padding on one side only: the right, where the row ends 11 past its last child.
+  row->paddingStart = 0;
+  row->paddingEnd = 11;
+  Step();
+  EXPECT_EQ(ElementOf(row)->Width(), 181);
+  EXPECT_EQ(third->ScreenRect(), (Rect{110, 60, 60, 40}));
 }
 
 TEST_F(Elements, AColumnStacksItsActiveChildrenFromTheTop) {
@@ -98,7 +105,7 @@ TEST_F(Elements, AColumnStacksItsActiveChildrenFromTheTop) {
 
   second->GetNode().SetActive(true);
   column->alignment = BottomLeft;
-  column->padding = 5;
+  column->SetPadding(5);
   column->fitsLength = true;
   Step();
   EXPECT_EQ(ElementOf(column)->Height(), 170);
