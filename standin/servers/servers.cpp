@@ -2,6 +2,7 @@
 
 #include "standin/servers/avatar_server.h"
 #include "standin/servers/device_quality.h"
+#include "standin/servers/home_server.h"
 #include "standin/servers/profile_server.h"
 
 namespace Standin {
@@ -13,6 +14,8 @@ Servers::Servers(Faults& faults)
       avatars(std::make_unique<AvatarServer>(gateway, loggedInUser, *catalogue, *outfits)),
       profiles(std::make_unique<ProfileServer>(gateway, loggedInUser)) {
   ServeDeviceQuality(gateway);
+
+  ServeHomes(gateway, *profiles, loggedInUser);
 }
 
 Servers::~Servers() = default;

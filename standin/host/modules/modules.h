@@ -12,12 +12,16 @@ void DefineChatModule(Host& host);
 void DefineLoginModule(Host& host);
 void DefineUploadService(Host& host);
 
+void DefineRoomModule(Host& host);
+
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
   DefineQrCodeModule(host);
   DefineChatModule(host);
   DefineLoginModule(host);
   DefineUploadService(host);
+
+  DefineRoomModule(host);
 }
 
 }  // namespace Standin
