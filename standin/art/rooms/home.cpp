@@ -13,8 +13,8 @@ constexpr Vec3 CAMERA{0, 1.2f, 4.4f};
 constexpr Vec3 LOOK_AT{0, 0.98f, 0};
 constexpr float FIELD_OF_VIEW = 40;
 /// The album's frames hang in a row above the sofa; the calendar beside them.
-constexpr float FRAME_HEIGHT = 1.62f;
-constexpr float FRAME_SIDE = 0.34f;
+constexpr float FRAME_HEIGHT = 1.5f;
+constexpr float FRAME_SIDE = 0.3f;
 /// Slot 1 of a mesh glows.
 constexpr int GLOW = 1;
 
@@ -45,11 +45,11 @@ Theme ThemeOf(std::string_view design) {
 
 // The shell
 
-/// The back wall, and the two sides that turn 30 degrees out from it, so that the camera's upper corners meet wall.
-Shape Walls(const Theme& theme) {
+/// The back wall, which is the room's backdrop.
+Shape BackWall(const Theme& theme) {
   const Paint wall = theme.decor.wall;
-  Shape back =
-      Block({0, WALL_HEIGHT / 2 - 0.1f, WALL_Z - 0.03f}, {HALF_WIDTH, WALL_HEIGHT / 2 + 0.1f, 0.03f}, Vec3(0.01f));
+  Shape back = Block({0, WALL_HEIGHT / 2 - 0.1f, WALL_Z - 0.03f}, {HALF_WIDTH, WALL_HEIGHT / 2 + 0.1f, 0.03f},
+                     {0.3f, 0.3f, 0.02f});
   back.Fill(wall);
   if (theme.camping) {
     // A sky that deepens upwards, painted on the backdrop.
@@ -57,16 +57,26 @@ Shape Walls(const Theme& theme) {
       return Vec3(glm::mix(night ? 1.25f : 1.05f, night ? 0.55f : 0.85f, Ramp(0.6f, 3.0f, p.y)));
     });
   } else {
-    back.Fill(theme.decor.panelling, Below(0.72f));
-    for (int stripe = -8; stripe <= 8; ++stripe) {
-      const Vec3 middle = AXIS_X * (0.2f * stripe);
-      back.Fill(wall.Shaded(0.96f),
-                Above(0.8f) & Beyond(middle - AXIS_X * 0.05f, AXIS_X) & Beyond(middle + AXIS_X * 0.05f, -AXIS_X));
+    back.Add(Block({0, 0.36f, WALL_Z + 0.004f}, {HALF_WIDTH, 0.37f, 0.006f}, {0.02f, 0.02f, 0.004f})
+                 .Fill(theme.decor.panelling));
+    back.Add(
+        Block({0, 0.74f, WALL_Z + 0.005f}, {HALF_WIDTH, 0.025f, 0.012f}, {0.02f, 0.01f, 0.01f}).Fill(Plain(0xfffaf2)));
+    // Stripes laid on, rather than paint cut in, which would split the wall's few triangles many times over.
+    for (float x = -HALF_WIDTH + 0.1f; x < HALF_WIDTH; x += 0.2f) {
+      back.Add(
+          Block({x, 2.1f, WALL_Z + 0.001f}, {0.045f, 1.3f, 0.002f}, {0.02f, 0.02f, 0.001f}).Fill(wall.Shaded(0.95f)));
     }
   }
-  Shape walls = back;
+  return back;
+}
+
+/// The two sides, which turn 30 degrees out from the back, so that the camera's upper corners meet wall.
+Shape SideWalls(const Theme& theme) {
+  const Paint wall = theme.decor.wall;
+  Shape walls;
   for (const float side : {-1.0f, 1.0f}) {
-    Shape wing = Block({side * 1.2f, WALL_HEIGHT / 2 - 0.1f, 0}, {1.2f, WALL_HEIGHT / 2 + 0.1f, 0.03f}, Vec3(0.01f));
+    Shape wing =
+        Block({side * 1.2f, WALL_HEIGHT / 2 - 0.1f, 0}, {1.2f, WALL_HEIGHT / 2 + 0.1f, 0.03f}, {0.3f, 0.3f, 0.02f});
     wing.Fill(theme.camping ? wall : wall.Shaded(0.92f));
     walls.Add(wing.Turn(About(AXIS_Y, -30 * side)).Move({side * HALF_WIDTH, 0, WALL_Z - 0.03f}));
   }
@@ -74,15 +84,20 @@ Shape Walls(const Theme& theme) {
 }
 
 Shape Floor(const Theme& theme) {
-  Shape floor = Block({0, -0.03f, 1.2f}, {2.6f, 0.03f, 2.3f}, Vec3(0.01f)).Fill(theme.decor.floor);
-  if (theme.camping) {
-    // A wooden deck in the middle of the meadow.
-    floor.Fill(Plain(theme.decor.night ? 0x3f5a4a : 0x8cc56f), !Inside({0, 0, 0.4f}, {1.35f, 1, 1.5f}));
+  // Boards across a deck, which in the camping room lies on a meadow.
+  constexpr float DECK = 1.35f;
+  Shape floor = Block({0, -0.03f, 0.55f}, {theme.camping ? DECK : 2.6f, 0.03f, theme.camping ? 1.45f : 2.3f},
+                      {0.1f, 0.02f, 0.1f});
+  floor.Fill(theme.decor.floor);
+  // Planks laid on it, rather than paint cut into it, which would split its few large triangles many times over.
+  const float halfWidth = theme.camping ? DECK : 2.6f, halfDepth = theme.camping ? 1.45f : 2.3f;
+  for (float x = -halfWidth + 0.12f; x < halfWidth; x += 0.24f) {
+    floor.Add(Block({x, 0.001f, 0.55f}, {0.06f, 0.002f, halfDepth - 0.02f}, {0.02f, 0.001f, 0.02f})
+                  .Fill(theme.decor.floor.Shaded(0.94f)));
   }
-  for (int board = -12; board <= 12; board += 2) {
-    const Vec3 middle = AXIS_X * (0.12f * board), half = AXIS_X * 0.06f;
-    floor.Fill(theme.decor.floor.Shaded(0.94f),
-               Beyond(middle - half, AXIS_X) & Beyond(middle + half, -AXIS_X) & Inside({0, 0, 0.4f}, {1.35f, 1, 1.5f}));
+  if (theme.camping) {
+    floor.Add(Block({0, -0.045f, 1.2f}, {3.0f, 0.03f, 2.4f}, {0.3f, 0.02f, 0.3f})
+                  .Fill(Plain(theme.decor.night ? 0x3f5a4a : 0x8cc56f)));
   }
   return floor;
 }
@@ -133,7 +148,7 @@ Shape Campfire() {
 
 /// A low table with a teapot and two cups of tea.
 Shape TeaTable(const Theme& theme) {
-  Shape table = Block({0, 0.28f, 0}, {0.36f, 0.025f, 0.2f}, Vec3(0.02f)).Fill(theme.decor.wood);
+  Shape table = Block({0, 0.28f, 0}, {0.36f, 0.025f, 0.2f}, {0.06f, 0.02f, 0.06f}).Fill(theme.decor.wood);
   for (const Vec3& leg : {Vec3(0.3f, 0, 0.14f), Vec3(-0.3f, 0, 0.14f), Vec3(0.3f, 0, -0.14f), Vec3(-0.3f, 0, -0.14f)}) {
     table.Add(Tube({leg, leg + AXIS_Y * 0.27f}, {0.02f}, {.rows = 1}).Fill(theme.decor.wood.Shaded(0.85f)));
   }
@@ -181,8 +196,8 @@ Shape CatTree(const Theme& theme) {
 }
 
 Shape Counter(const Theme& theme) {
-  Shape counter = Block({0, 0.45f, 0}, {0.5f, 0.45f, 0.22f}, Vec3(0.03f)).Fill(theme.decor.wood);
-  counter.Add(Block({0, 0.92f, 0}, {0.54f, 0.025f, 0.25f}, Vec3(0.015f)).Fill(Plain(0xfffaf2)));
+  Shape counter = Block({0, 0.45f, 0}, {0.5f, 0.45f, 0.22f}, Vec3(0.06f)).Fill(theme.decor.wood);
+  counter.Add(Block({0, 0.92f, 0}, {0.54f, 0.025f, 0.25f}, {0.06f, 0.02f, 0.06f}).Fill(Plain(0xfffaf2)));
   for (int cake = 0; cake < 3; ++cake) {
     Shape slice = Ball({0, 0.05f, 0}, {0.05f, 0.045f, 0.05f}, 0.8f).Fill(Plain(0xfff1d6));
     slice.Fill(Plain(0xf28b9a), Above(0.08f));
@@ -203,7 +218,7 @@ Shape PhotoSheet(float side) {
     sheet.vertices.push_back(vertex);
   }
   (void)half;
-  sheet.triangles = {{0, 2, 1}, {0, 3, 2}};
+  sheet.triangles = {{0, 1, 2}, {0, 2, 3}};
   return sheet;
 }
 
@@ -220,29 +235,29 @@ void AddFrames(BundleData& bundle, int root, int roomMaterial, const Theme& them
   const int texture = Append(bundle.textures, TextureData{"T_EmptyPhoto", EmptyPhoto(), false});
   photo.textures.emplace_back("_BaseMap", texture);
   const int photoMaterial = Append(bundle.materials, photo);
-  const float xs[] = {-0.62f, 0, 0.62f};
+  const float xs[] = {-0.55f, 0, 0.55f};
   for (int i = 0; i < 3; ++i) {
     const float tilt = i == 1 ? 0 : (i == 0 ? 3 : -2);
     const Vec3 at{xs[i], FRAME_HEIGHT + (i == 1 ? 0.12f : 0), WALL_Z + 0.03f};
     const int frame = AddMesh(bundle, root, "Frame" + std::to_string(i), PhotoSheet(FRAME_SIDE), {{photoMaterial}});
     bundle.nodes[frame].position = at + AXIS_Z * 0.035f;
     bundle.nodes[frame].rotation = About(AXIS_Z, tilt);
-    Shape border = Block(Vec3(0), {FRAME_SIDE / 2 + 0.045f, FRAME_SIDE / 2 + 0.045f, 0.02f}, Vec3(0.012f));
-    border.Remove(Inside({0, 0, 0.03f}, {FRAME_SIDE / 2, FRAME_SIDE / 2, 0.03f}) & Above(-FRAME_SIDE / 2));
+    Shape border = Block(Vec3(0), {FRAME_SIDE / 2 + 0.045f, FRAME_SIDE / 2 + 0.045f, 0.02f}, {0.03f, 0.03f, 0.015f});
     border.Fill(i == 1 ? theme.decor.wood : Plain(0xfffaf2));
     const int rim = AddMesh(bundle, frame, "Rim", border, {{roomMaterial}});
-    bundle.nodes[rim].position = {0, 0, -0.015f};
+    // Behind the photo, as its mount.
+    bundle.nodes[rim].position = {0, 0, -0.025f};
     frames.push_back(frame);
   }
 }
 
 int AddCalendar(BundleData& bundle, int root, int roomMaterial, const Theme& theme) {
-  const Vec3 at{theme.camping ? 1.12f : -1.12f, 1.25f, WALL_Z + 0.04f};
+  const Vec3 at{theme.camping ? 0.72f : -0.72f, 2.2f, WALL_Z + 0.04f};
   Shape board =
-      Block(Vec3(0), {0.24f, 0.3f, 0.02f}, Vec3(0.03f)).Fill(theme.camping ? Plain(0x9a6b45) : Plain(0x3d4a3f));
-  board.Add(Block({0, 0.16f, 0.022f}, {0.2f, 0.07f, 0.004f}, Vec3(0.01f)).Fill(theme.decor.accent));
-  board.Add(Block({0, -0.07f, 0.022f}, {0.2f, 0.14f, 0.004f}, Vec3(0.01f)).Fill(Plain(0xfffaf2)));
-  board.Add(Tube({{-0.1f, 0.3f, 0.01f}, {0, 0.42f, 0.01f}, {0.1f, 0.3f, 0.01f}}, {0.005f}).Fill(Plain(0x5a4a4a)));
+      Block(Vec3(0), {0.21f, 0.27f, 0.02f}, Vec3(0.03f)).Fill(theme.camping ? Plain(0x9a6b45) : Plain(0x3d4a3f));
+  board.Add(Block({0, 0.14f, 0.022f}, {0.18f, 0.065f, 0.004f}, Vec3(0.01f)).Fill(theme.decor.accent));
+  board.Add(Block({0, -0.065f, 0.022f}, {0.18f, 0.125f, 0.004f}, Vec3(0.01f)).Fill(Plain(0xfffaf2)));
+  board.Add(Tube({{-0.1f, 0.27f, 0.01f}, {0, 0.38f, 0.01f}, {0.1f, 0.27f, 0.01f}}, {0.005f}).Fill(Plain(0x5a4a4a)));
   const int calendar = AddMesh(bundle, root, "Calendar", board, {{roomMaterial}});
   bundle.nodes[calendar].position = at;
   const auto text = [&](const char* name, Vec3 place, const std::string& shown, float size, uint32_t ink) {
@@ -252,8 +267,8 @@ int AddCalendar(BundleData& bundle, int root, int roomMaterial, const Theme& the
         bundle, node, "WorldText",
         {{"text", shown}, {"fontSize", size}, {"bold", true}, {"color", Json::Array{color.r, color.g, color.b, 1.0}}});
   };
-  text("Title", {0, 0.16f, 0.03f}, "我们的小窝", 5, 0xffffff);
-  text("Days", {0, -0.07f, 0.03f}, "<size=+6>1</size> 天", 7, 0x5a4a4a);
+  text("Title", {0, 0.14f, 0.03f}, "我们的小窝", 4.5f, 0xffffff);
+  text("Days", {0, -0.065f, 0.03f}, "<size=+6>1</size> 天", 6, 0x5a4a4a);
   return calendar;
 }
 
@@ -318,19 +333,20 @@ BundleData HomeBundle(const RoomRow& row) {
   const int glow = Append(bundle.materials, glowing);
   const MeshParts parts{{material, glow}};
 
-  const int backdrop = AddMesh(bundle, root, "Backdrop", Walls(theme), parts);
+  const int backdrop = AddMesh(bundle, root, "Backdrop", BackWall(theme), parts);
+  AddMesh(bundle, root, "Walls", SideWalls(theme), parts);
   const int floor = AddMesh(bundle, root, "SM_floor", Floor(theme), parts);
   Shape furniture = Sofa(theme.decor).Add(Rug(theme.decor).Move({0, 0.002f, 0.55f}).Scale(Vec3(1.25f)));
-  furniture.Add(TeaTable(theme).Move({0, 0, 0.85f}));
+  furniture.Add(TeaTable(theme).Scale(Vec3(0.85f)).Move({0, 0, 1.0f}));
   const auto hung = [](Shape piece, float x, float y, float scale = 1) {
     return piece.Scale(Vec3(scale)).Move({x, y, WALL_Z + 0.01f});
   };
   Shape fx;
   Shape environment;
   if (theme.camping) {
-    furniture.Add(Campfire().Move({0.95f, 0, 0.9f}));
+    furniture.Add(Campfire().Scale(Vec3(0.8f)).Move({0.52f, 0, 1.75f}));
     furniture.Add(Tent(theme).Move({-1.15f, 0, -0.45f}));
-    furniture.Add(Lantern(theme).Move({-0.62f, 2.1f, WALL_Z + 0.12f}));
+    furniture.Add(Lantern(theme).Move({-0.72f, 2.05f, WALL_Z + 0.12f}));
     fx.Add(StringLights(theme, {-1.5f, 2.35f, WALL_Z + 0.06f}, {1.5f, 2.35f, WALL_Z + 0.06f}));
     for (int tree = 0; tree < 7; ++tree) {
       const float x = -1.5f + 0.5f * tree + 0.1f * Jitter(tree);
@@ -349,9 +365,9 @@ BundleData HomeBundle(const RoomRow& row) {
     furniture.Add(CatTree(theme).Move({-1.15f, 0, -0.5f}));
     furniture.Add(SleepingCat(Plain(0xf7b56e)).Move({0.55f, 0.002f, 0.7f}));
     furniture.Add(hung(Window(theme.decor), 1.1f, 1.55f, 1.5f));
-    furniture.Add(hung(Bookshelf(theme.decor), -1.05f, 1.95f, 1.4f));
+    furniture.Add(hung(Bookshelf(theme.decor), -0.98f, 1.02f, 1.4f));
     furniture.Add(hung(Clock(theme.decor), 0.35f, 2.3f, 1.4f));
-    for (const float x : {-0.7f, 0.7f}) furniture.Add(Lantern(theme).Move({x, 2.2f, -0.2f}));
+    for (const float x : {-0.32f, 0.32f}) furniture.Add(Lantern(theme).Move({x, 2.25f, -0.2f}));
     fx.Add(Garland(theme.decor, {-0.9f, 2.15f, WALL_Z + 0.02f}, {0.9f, 2.15f, WALL_Z + 0.02f}).Scale({1.6f, 1, 1}));
     environment.Add(Plant(theme.decor.accent).Scale(Vec3(1.3f)).Move({-0.75f, 0, 0.7f}));
   }
