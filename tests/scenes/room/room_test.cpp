@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/device.h"
 #include "engine/core/world.h"
 #include "engine/io/preferences.h"
@@ -240,6 +242,59 @@ TEST_F(Room, LeavingReopeningAndReactivating) {
   OpenScene("RoomLoadingScene");
   EXPECT_EQ(Enter(1002), "True");
   EXPECT_EQ(Downloads(CAFE_ROOM).size(), 1u);
+}
+
+TEST_F(Room, ShareAnswersComeBackOnceAndFalseWhenTheHostCannotBeAsked) {
+  Open();
+  const std::string path = "/data/RoomShareCardWithInfo.png";
+  EXPECT_EQ(Call("RoomSceneBridge.OnShareToVorna", {2, path}), "True");
+  EXPECT_EQ(AwaitCall("RoomSceneNativeBridge.onShareToVorna").ArgumentText(),
+            R"([2,"/data/RoomShareCardWithInfo.png"])");
+  modules.Define("RoomSceneNativeBridge.onShareToVorna", [](int, const std::string&, const Standin::Callback& answer) {
+    answer(true);
+    answer(false);
+  });
+  const int twice = Ask("RoomSceneBridge.OnShareToVorna", {2, path});
+  Step(3);
+  EXPECT_THAT(AnswerTexts(twice), ElementsAre("True"));
+  modules.Define("RoomSceneNativeBridge.onShareToVorna", [](int, const std::string&, const Standin::Callback&) {
+    throw Standin::ToldToFail("RoomSceneNativeBridge.onShareToVorna");
+  });
+  EXPECT_EQ(Call("RoomSceneBridge.OnShareToVorna", {2, path}), "False");
+}
+
+TEST_F(Room, MotionsAreAnsweredOnceEachAndNotBeforeTheSetUp) {
+  Open();
+  constexpr char MOTIONS[] = R"([{"uid":10001,"maleAnimationId":100046,"femaleAnimationId":100031,"actionType":1},)"
+                             R"({"uid":20002,"maleAnimationId":100046,"femaleAnimationId":100031,"actionType":1},)"
+                             R"({"uid":55555,"maleAnimationId":100046,"femaleAnimationId":100031,"actionType":1}])";
+  EXPECT_EQ(Call("RoomSceneBridge.PlayAnimation", {std::string(MOTIONS)}), "False") << "no room yet";
+  ASSERT_EQ(Enter(), "True");
+  Wait(3.5f);
+  const int played = Ask("RoomSceneBridge.PlayAnimation", {std::string(MOTIONS)});
+  const int none = Ask("RoomSceneBridge.PlayAnimation", {std::string("[]")});
+  Wait(12);
+  std::vector<std::string> answers = AnswerTexts(played);
+  std::ranges::sort(answers);
+  EXPECT_THAT(answers, ElementsAre("False", "True", "True")) << "the stranger's is refused";
+  EXPECT_THAT(Answers(none), IsEmpty());
+}
+
+TEST(RoomSetUp, ARoomSceneWithoutItsConfigurationIsNotSetUp) {
+  World world;
+  const auto room = Node::Create("Root")->AddComponent<RoomScene>();
+  const auto config = Node::Create("Config")->AddComponent<RoomSceneConfigV2>();
+  config->LeftRolePos = Node::Create("Left");
+  config->RightRolePos = Node::Create("Right");
+  EXPECT_FALSE(room->InitAvatar(CAMPING, 10001, 20002)) << "no camera";
+  EXPECT_FALSE(room->Config());
+  EXPECT_FALSE(room->StateAnimation());
+  EXPECT_FALSE(room->LeftRole());
+  room->RefreshQualitySettings({});  // Changes nothing, and does not fail.
+  room->UpdatePicList();
+  room->UpdateTimeObj();
+  room->InitUI();
+  EXPECT_FALSE(room->Bubbles());
 }
 
 }  // namespace
