@@ -41,8 +41,8 @@ std::shared_ptr<Sprite> DrawCampingPicture() {
   sketch.Fill(Shape::Disc({590, 1110}, 52), Color::Hex(0xfff1c4), 3);
   sketch.Fill(Shape::Disc({612, 1124}, 46), Mix(DUSK_BOTTOM, DUSK_TOP, 1110 / SCREEN.y), 3);
   // Hills, a tent and its fire.
-  sketch.Fill(Shape::Disc({120, -380}, 820), Color::Hex(0x3f5d4a), 3);
-  sketch.Fill(Shape::Disc({720, -520}, 860), Color::Hex(0x4e7358), 3);
+  sketch.Fill(Shape::Disc({120, -120}, 820), Color::Hex(0x3f5d4a), 3);
+  sketch.Fill(Shape::Disc({720, -260}, 860), Color::Hex(0x4e7358), 3);
   sketch.Fill(
       Shape::Stroke({{250, 330}, {400, 560}, {550, 330}, {250, 330}}, 14) + Shape::RoundedBox({262, 320, 276, 40}, 8),
       Color::Hex(0xf6e3c6), 2);
@@ -77,14 +77,15 @@ void BuildLoadingScreen(RoomLoadingScene& loading, Node& root) {
   const Ref<RoomLoadingUI> screen = loading.LoadingUI = Attach<RoomLoadingUI>(canvas);
   screen->sprites = {DrawCampingPicture()};
   screen->image = AddPicture(canvas, "Background", Fill(), DrawCafePicture());
-  const Ref<Plate> shade = AddPlate(canvas, "Shade", BottomBand(420), Color::Hex(0x1a1420, 0.35f));
-  shade->takesHits = false;
-  AddLabel(canvas, "Title", TopBand(80, 260), "正在进入小窝", {.size = 44, .bold = true}, Color::White());
-  screen->content = AddLabel(canvas, "Tip", BottomBand(120, 250, 60), "",
-                             {.size = 28, .wrap = true, .lineSpacing = 1.5f}, Color::White());
-  screen->scrollbar = AddProgressBar(canvas, "Progress", BottomBand(20, 200, 110), BAR_TRACK, BAR_FILL);
+  AddLabel(canvas, "Title", TopBand(80, 230), "正在进入小窝", {.size = 48, .bold = true}, Color::White());
+  AddLabel(canvas, "Subtitle", TopBand(40, 310), "我们的小窝", {.size = 28}, Color::White().WithAlpha(0.85f));
+  const Ref<Plate> card = AddPlate(canvas, "Card", BottomBand(250, 90, 48), Color::Hex(0x1a1420, 0.42f), 36);
+  card->takesHits = false;
+  screen->content =
+      AddLabel(card, "Tip", TopBand(90, 28, 36), "", {.size = 28, .wrap = true, .lineSpacing = 1.5f}, Color::White());
+  screen->scrollbar = AddProgressBar(card, "Progress", BottomBand(18, 78, 48), BAR_TRACK, BAR_FILL);
   screen->progressText =
-      AddLabel(canvas, "Percentage", BottomBand(40, 140), "0%", {.size = 26, .bold = true}, Color::White());
+      AddLabel(card, "Percentage", BottomBand(40, 24), "0%", {.size = 26, .bold = true}, Color::White());
 }
 
 // The bubble's pictures: a pill, the two dots and the voice sign.

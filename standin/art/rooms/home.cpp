@@ -344,7 +344,7 @@ BundleData HomeBundle(const RoomRow& row) {
   Shape fx;
   Shape environment;
   if (theme.camping) {
-    furniture.Add(Campfire().Scale(Vec3(0.8f)).Move({0.52f, 0, 1.75f}));
+    furniture.Add(Campfire().Scale(Vec3(0.7f)).Move({0.42f, 0, 1.45f}));
     furniture.Add(Tent(theme).Move({-1.15f, 0, -0.45f}));
     furniture.Add(Lantern(theme).Move({-0.72f, 2.05f, WALL_Z + 0.12f}));
     fx.Add(StringLights(theme, {-1.5f, 2.35f, WALL_Z + 0.06f}, {1.5f, 2.35f, WALL_Z + 0.06f}));
