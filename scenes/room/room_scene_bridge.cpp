@@ -1,5 +1,7 @@
 #include "scenes/room/room_scene_bridge.h"
 
+#include <tuple>
+
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
@@ -13,9 +15,10 @@ namespace {
 void Note(std::string_view format, const auto&... args) { Log::d(RoomSceneBridge::TAG, format, args...); }
 void Fault(std::string_view format, const auto&... args) { Log::e(RoomSceneBridge::TAG, format, args...); }
 
-std::string AlbumText(const std::optional<RoomSceneAlbumData>& album) {
-  if (!album) return "[,,]";
-  return Format("[{0},{1},{2}]", album->imageID, album->imageTitle, album->imageUrl);
+/// The id, title and address of an entry, empty for none, for the logs' "[{0},{1},{2}]".
+std::tuple<std::string, std::string, std::string> Parts(const std::optional<RoomSceneAlbumData>& album) {
+  if (!album) return {};
+  return {std::to_string(album->imageID), album->imageTitle, album->imageUrl};
 }
 
 }  // namespace
@@ -40,6 +43,10 @@ void RoomSceneBridge::Expose(HostMethods<RoomSceneBridge>& methods) {
   methods.Add("SetVoiceLevel", &RoomSceneBridge::SetVoiceLevel);
   methods.Add("ShowDebugCapsuleCollider", &RoomSceneBridge::ShowDebugCapsuleCollider);
   methods.Add("RefreshRoomQualitySettings", &RoomSceneBridge::RefreshRoomQualitySettings);
+  methods.Add("GuideFinish", &RoomSceneBridge::GuideFinish);
+  methods.Add("EnableGuideDebug", &RoomSceneBridge::EnableGuideDebug);
+  methods.Add("PauseMusic", &RoomSceneBridge::PauseMusic);
+  methods.Add("ResumeMusic", &RoomSceneBridge::ResumeMusic);
 }
 
 void RoomSceneBridge::RegisterRoomScene(Ref<RoomLoadingScene> roomLoadingScene, Ref<RoomScene> roomScene) {
@@ -110,15 +117,18 @@ void RoomSceneBridge::SetAlbums(std::vector<std::optional<RoomSceneAlbumData>> a
   if (!m_roomScene) return Fault("roomscene is null");
   std::map<int32_t, RoomSceneAlbumData> byIndex;
   for (size_t i = 0; i < albums.size(); ++i) {
-    Note("SetAlbum with index:{0} album:{1}", i, AlbumText(albums[i]));
+    const auto [id, title, url] = Parts(albums[i]);
+    Note("SetAlbum with index:{0} album:[{1},{2},{3}]", i, id, title, url);
     byIndex[static_cast<int32_t>(i)] = albums[i].value_or(RoomSceneAlbumData{});
   }
   m_roomScene->SetAlbumDict(std::move(byIndex));
 }
 
 void RoomSceneBridge::SetAlbum(int32_t index, std::optional<RoomSceneAlbumData> album) {
-  Note("SetAlbum with index:{0} album:{1}", index, AlbumText(album));
-  if (!m_roomScene) return Fault("roomscene is null, SetAlbum with index:{0} album:{1}", index, AlbumText(album));
+  const auto [id, title, url] = Parts(album);
+  Note("SetAlbum with index:{0} album:[{1},{2},{3}]", index, id, title, url);
+  if (!m_roomScene)
+    return Fault("roomscene is null, SetAlbum with index:{0} album:[{1},{2},{3}]", index, id, title, url);
   m_roomScene->SetAlbum(index, album.value_or(RoomSceneAlbumData{}));
 }
 
@@ -142,6 +152,22 @@ void RoomSceneBridge::RefreshRoomQualitySettings(RoomQualitySettings config) {
   if (m_roomScene && m_roomScene->Config()) m_roomScene->RefreshQualitySettings(config);
 }
 
+// The room has no camera guide and no music of its own yet, so these find nothing to act on.
+
+void RoomSceneBridge::GuideFinish() { Note("GuideFinish"); }
+
+void RoomSceneBridge::EnableGuideDebug(bool /*enable*/) {}
+
+void RoomSceneBridge::PauseMusic() {
+  Note("PauseMusic");
+  Note("PauseMusic, but scene not ready");
+}
+
+void RoomSceneBridge::ResumeMusic() {
+  Note("ResumeMusic");
+  Note("ResumeMusic, but scene not ready");
+}
+
 // Calls into the host
 
 void RoomSceneBridge::PlayPoke(const std::string& uid) {
@@ -155,7 +181,8 @@ void RoomSceneBridge::ClickCalendar() {
 }
 
 void RoomSceneBridge::ClickAlbum(const std::optional<RoomSceneAlbumData>& album) {
-  Note("ClickAlbum album:{0}", AlbumText(album));
+  const auto [id, title, url] = Parts(album);
+  Note("ClickAlbum album:[{0},{1},{2}]", id, title, url);
   NativeBridge::Call(HOST_MODULE, "clickAlbum", album.value_or(RoomSceneAlbumData{}));
 }
 

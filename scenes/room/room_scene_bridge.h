@@ -54,6 +54,12 @@ public:
   void SetVoiceLevel(std::string uin, float level);
   void ShowDebugCapsuleCollider(bool enable);
   void RefreshRoomQualitySettings(RoomQualitySettings config);
+  /// The host's own guide has ended. Without a camera guide in the room there is nothing to unlock.
+  void GuideFinish();
+  void EnableGuideDebug(bool enable);
+  /// Without the room's audio, only logged.
+  void PauseMusic();
+  void ResumeMusic();
 
   // Calls into the host
 

@@ -5,9 +5,11 @@
 #include "engine/io/preferences.h"
 #include "engine/render/post_volume.h"
 #include "engine/text/world_text.h"
+#include "kivo/friend_home/friend_home.pb.h"
 #include "scenes/room/room_loading_scene.h"
 #include "scenes/room/room_scene.h"
 #include "scenes/room/room_scene_album.h"
+#include "scenes/room/room_scene_net.h"
 #include "scenes/room/room_scene_ui.h"
 #include "standin/host/host.h"
 #include "tests/support/host_test.h"
@@ -278,6 +280,23 @@ TEST_F(Room, MotionsAreAnsweredOnceEachAndNotBeforeTheSetUp) {
   std::ranges::sort(answers);
   EXPECT_THAT(answers, ElementsAre("False", "True", "True")) << "the stranger's is refused";
   EXPECT_THAT(Answers(none), IsEmpty());
+}
+
+TEST_F(Room, EnteringAHomeOnTheServerIsAskedAgainEachSecondUntilItSucceeds) {
+  Open();
+  faults.Fail(RoomSceneNet::COMMAND, 3);
+  const auto net = Node::Create("Net")->AddComponent<RoomSceneNet>();
+  EXPECT_EQ(RoomSceneNet::Instance(), net);
+  std::vector<uint64_t> members;
+  net->ReqEnterHome(20002, [&](const naxel::kivo::friend_home::EnterHomeRsp& reply) {
+    for (const auto& member : reply.members()) members.push_back(member.uid());
+  });
+  Wait(2.5f);
+  EXPECT_EQ(Commands(RoomSceneNet::COMMAND).size(), 3u) << "one at once, and one a second after each failure";
+  EXPECT_THAT(members, IsEmpty());
+  Wait(2);
+  EXPECT_EQ(Commands(RoomSceneNet::COMMAND).size(), 4u);
+  EXPECT_THAT(members, ElementsAre(10001, 20002));
 }
 
 TEST(RoomSetUp, ARoomSceneWithoutItsConfigurationIsNotSetUp) {
