@@ -22,6 +22,7 @@
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
 #include "scenes/register/register_network.h"
+#include "scenes/room/room_layout.h"
 
 #ifdef KIVO_DEVTOOLS
 #include "devtools/debug_console.h"
@@ -49,6 +50,8 @@ void RegisterScenes() {
   Scenes::Register("AIOScene", BuildAIOScene);
   Scenes::Register("AiRobotScene", BuildAiRobotScene);
   Scenes::Register("UserCenterScene", BuildUserCenterScene);
+
+  Scenes::Register("RoomLoadingScene", BuildRoomLoadingScene);
 }
 
 /// The shaders, templates and components of bundles that are asked for by name.
@@ -59,6 +62,7 @@ void RegisterResources() {
   RegisterSnapshotResources();
   RegisterRobotResources();
   RegisterProfileResources();
+  RegisterRoomResources();
   Resources::RegisterTemplate(NICKNAME_TEMPLATE, BuildNickname);
   ComponentTypes::Register<CommonResources>("CommonResources");
   ComponentTypes::Register<RoomResources>("RoomResources");

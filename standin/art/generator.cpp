@@ -7,6 +7,8 @@
 #include "engine/io/files.h"
 #include "standin/art/bundles/avatar_bundles.h"
 #include "standin/art/plaza/thumbnails.h"
+#include "standin/art/photos/photos.h"
+#include "standin/art/rooms/home.h"
 #include "standin/art/studio/outfit_pictures.h"
 #include "standin/art/tables/tables.h"
 
@@ -26,7 +28,9 @@ std::vector<Job> ModellingJobs() {
     jobs.push_back(
         {Resource::Part(row.id), [&] { return row.slot == Slot::NPC ? CharacterBundle(row) : PartBundle(row); }});
   }
-  for (const RoomRow& row : Rooms()) jobs.push_back({Resource::Room(row.id), [&] { return RoomBundle(row); }});
+  for (const RoomRow& row : Rooms()) {
+    jobs.push_back({Resource::Room(row.id), [&] { return row.isHome ? HomeBundle(row) : RoomBundle(row); }});
+  }
   for (const MotionRow& row : Motions()) jobs.push_back({Resource::Motion(row.id), [&] { return MotionBundle(row); }});
   return jobs;
 }
@@ -54,6 +58,7 @@ void RunSideBySide(const std::vector<Job>& jobs, const std::filesystem::path& cd
 
 void GenerateContent(const std::filesystem::path& cdn) {
   RunSideBySide(ModellingJobs(), cdn);
+  WritePhotos(cdn);
   Studio studio(cdn);
   Run({Resource::Icons(OUTFIT_TAB), [&] { return OutfitIcons(studio); }}, cdn);
   // The plaza's.

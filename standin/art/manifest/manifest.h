@@ -66,6 +66,8 @@ struct RoomRow {
   std::string_view design;
   // A scene with a light of its own, rather than a template.
   bool isScene = false;
+  // One of the two-person room's scenes, by day or by night.
+  bool isHome = false;
 };
 
 const std::vector<PartRow>& Parts();

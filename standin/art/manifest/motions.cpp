@@ -77,7 +77,16 @@ const std::vector<MotionRow>& Motions() {
 }
 
 const std::vector<RoomRow>& Rooms() {
-  static const std::vector<RoomRow> rows = {{31001, "sunny"}, {31002, "starry"}, {41001, "sunny", true}};
+  static const std::vector<RoomRow> rows = {
+      {31001, "sunny"},
+      {31002, "starry"},
+      {41001, "sunny", true},
+      // The two-person room's themes, by day and by night.
+      {11001, "camping-day", true, true},
+      {21001, "camping-night", true, true},
+      {11002, "cafe-day", true, true},
+      {21002, "cafe-night", true, true},
+  };
   return rows;
 }
 

@@ -12,8 +12,8 @@ void DefineChatModule(Host& host);
 void DefineLoginModule(Host& host);
 void DefineUploadService(Host& host);
 
-// The plaza's.
 void DefinePlazaModules(Host& host);
+void DefineRoomModule(Host& host);
 
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
@@ -21,8 +21,8 @@ inline void DefineModules(Host& host) {
   DefineChatModule(host);
   DefineLoginModule(host);
   DefineUploadService(host);
-  // The plaza's.
   DefinePlazaModules(host);
+  DefineRoomModule(host);
 }
 
 }  // namespace Standin
