@@ -20,19 +20,6 @@ constexpr float CENTIMETRES_PER_METRE = 100;
 constexpr std::string_view TEETH = "TeethDown";
 constexpr std::string_view LOWER_LIP = "Mouth_DOWN_MID001";
 
-// clang-format off
-/// The shapes that have tables, by the tables' names.
-constexpr std::string_view BLEND_SHAPE_NAMES[] = {
-    "mouthLowerDown_R", "noseSneer_R", "mouthPress_R", "cheekSquint_L", "mouthRollUpper", "eyeLookIn_R", "mouthFunnel",
-    "mouthShrugUpper", "mouthPress_L", "mouthFrown_R", "mouthStretch_R", "mouthUpperUp_L", "noseSneer_L", "eyeLookUp_R",
-    "cheekSquint_R", "mouth_L", "mouthClose", "eyeLookOut_L", "browDown_L", "eyeLookIn_L", "eyeLookDown_R",
-    "mouthSmile_R", "mouthDimple_R", "mouth_R", "browInnerUp", "eyeBlink_R", "browOuterUp_L", "jaw_R", "jawOpen",
-    "mouthSmile_L", "browOuterUp_R", "mouthPucker", "mouthDimple_L", "mouthLowerDown_L", "mouthStretch_L", "jaw_L",
-    "eyeSquint_R", "mouthRollLower", "eyeLookDown_L", "mouthFrown_L", "jawForward", "eyeSquint_L", "browDown_R",
-    "cheekPuff", "eyeWide_L", "eyeWide_R", "eyeBlink_L", "mouthUpperUp_R", "mouthShrugLower", "eyeLookOut_R",
-    "eyeLookUp_L"};
-// clang-format on
-
 float Attribute(const OrderedMap<std::string, float>& attributes, const std::string& name) {
   const auto found = attributes.find(name);
   return found == attributes.end() ? 0 : found->second;
@@ -110,7 +97,7 @@ bool VelmorEditorTest::InitAvatarBoneTransforms() {
 
 bool VelmorEditorTest::InitConvertContext() {
   mContext = {};
-  mContext.blendShapeNames.assign(std::begin(BLEND_SHAPE_NAMES), std::end(BLEND_SHAPE_NAMES));
+  mContext.blendShapeNames.assign(BLEND_SHAPE_NAMES.begin(), BLEND_SHAPE_NAMES.end());
   mContext.dovrelBsNameMap = {
       {"jawLeft", "jaw_L"}, {"jawRight", "jaw_R"}, {"mouthLeft", "mouth_L"}, {"mouthRight", "mouth_R"}};
 

@@ -7,9 +7,11 @@
 // has no frames, or while `debugI` pins one that it does not have.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,18 @@ public:
   static constexpr char TABLES_FOLDER[] = "F_Json/";
   static constexpr char MEAN_TABLE[] = "mean";
   static constexpr float FRAMES_PER_SECOND = 25;
+  // clang-format off
+  /// The shapes that have tables, by the tables' names.
+  static constexpr std::array<std::string_view, 51> BLEND_SHAPE_NAMES = {
+      "mouthLowerDown_R", "noseSneer_R", "mouthPress_R", "cheekSquint_L", "mouthRollUpper", "eyeLookIn_R",
+      "mouthFunnel", "mouthShrugUpper", "mouthPress_L", "mouthFrown_R", "mouthStretch_R", "mouthUpperUp_L",
+      "noseSneer_L", "eyeLookUp_R", "cheekSquint_R", "mouth_L", "mouthClose", "eyeLookOut_L", "browDown_L",
+      "eyeLookIn_L", "eyeLookDown_R", "mouthSmile_R", "mouthDimple_R", "mouth_R", "browInnerUp", "eyeBlink_R",
+      "browOuterUp_L", "jaw_R", "jawOpen", "mouthSmile_L", "browOuterUp_R", "mouthPucker", "mouthDimple_L",
+      "mouthLowerDown_L", "mouthStretch_L", "jaw_L", "eyeSquint_R", "mouthRollLower", "eyeLookDown_L", "mouthFrown_L",
+      "jawForward", "eyeSquint_L", "browDown_R", "cheekPuff", "eyeWide_L", "eyeWide_R", "eyeBlink_L",
+      "mouthUpperUp_R", "mouthShrugLower", "eyeLookOut_R", "eyeLookUp_L"};
+  // clang-format on
 
   /// The recording, as JSON text.
   std::shared_ptr<TextAsset> aiJsonAsset;
