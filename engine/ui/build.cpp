@@ -53,6 +53,15 @@ Ref<Plate> AddPlate(const Parent& parent, std::string name, const Place& place, 
   return plate;
 }
 
+Ref<ProgressBar> AddProgressBar(const Parent& parent, std::string name, const Place& place, const Color& track,
+                                const Color& fill, float radius) {
+  const Ref<Plate> back = AddPlate(parent, std::move(name), place, track, radius);
+  const Ref<ProgressBar> bar = Attach<ProgressBar>(back);
+  bar->fill = ElementOf(AddPlate(back, "Fill", Fill(), fill, radius));
+  bar->SetSize(0);
+  return bar;
+}
+
 Ref<SpriteView> AddPicture(const Parent& parent, std::string name, const Place& place, std::shared_ptr<Sprite> sprite) {
   const Ref<SpriteView> picture = Add<SpriteView>(parent, std::move(name), place);
   picture->SetSprite(std::move(sprite));

@@ -19,6 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/plate.h"
+#include "engine/ui/progress_bar.h"
 #include "engine/ui/row_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -126,6 +127,10 @@ Ref<T> MakeControl(const Ref<Graphic>& face) {
   control->face = face;
   return control;
 }
+
+/// A rounded track with a rounded "Fill" in it, empty at first.
+Ref<ProgressBar> AddProgressBar(const Parent& parent, std::string name, const Place& place, const Color& track,
+                                const Color& fill, float radius = Plate::ROUND);
 
 enum class Scrolls { Horizontally, Vertically };
 

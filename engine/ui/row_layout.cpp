@@ -16,7 +16,7 @@ void ForEachActiveChild(const Node& node, Visitor visit) {
 
 void LineLayout::Arrange() {
   const int axis = m_axis;
-  float length = 2 * padding;
+  float length = paddingStart + paddingEnd;
   float gap = 0;
   ForEachActiveChild(GetNode(), [&](const Element& child) {
     length += gap + child.Size()[axis];
@@ -31,7 +31,7 @@ void LineLayout::Arrange() {
   const Vec2 anchor = AlignmentPoint(alignment);
   const int across = 1 - axis;
   const float forwards = axis == 0 ? 1 : -1;
-  float start = axis == 0 ? padding - length * anchor.x : length * (1 - anchor.y) - padding;
+  float start = axis == 0 ? paddingStart - length * anchor.x : length * (1 - anchor.y) - paddingStart;
   ForEachActiveChild(GetNode(), [&](Element& child) {
     Vec2 corner;
     corner[axis] = axis == 0 ? start : start - child.Height();

@@ -10,12 +10,15 @@ namespace Velmor {
 class LineLayout : public Layout {
 public:
   float spacing = 0;
-  /// Before the first child and after the last.
-  float padding = 0;
+  /// Before the first child and after the last: left and right in a row, top and bottom in a column.
+  float paddingStart = 0;
+  float paddingEnd = 0;
   /// Where the line lies in the rectangle.
   Alignment alignment;
   /// Makes its own element as long as the line, as the content of a scroll view has to be.
   bool fitsLength = false;
+
+  void SetPadding(float both) { paddingStart = paddingEnd = both; }
 
   void Arrange() override;
 
