@@ -27,7 +27,7 @@ public:
 protected:
   void OnStart() override { StartRoutine(Load()); }
 
-  // After the replay has shown this frame's.
+  // After the replay has posed this frame.
   void OnLateFrame() override {
     if (!m_replay || !caption) return;
     const int frame = m_replay->ShownFrame();
