@@ -26,6 +26,7 @@
 
 #ifdef KIVO_DEVTOOLS
 #include "devtools/debug_console.h"
+#include "devtools/devtools_resources.h"
 #include "devtools/quality_scene.h"
 #endif
 
@@ -84,6 +85,7 @@ StartupPlan MakeStartupPlan(const Settings& settings) {
 void AddDeveloperTools([[maybe_unused]] StartupPlan& plan) {
 #ifdef KIVO_DEVTOOLS
   Scenes::Register("QualitySettings", BuildQualityScene);
+  RegisterDevtoolsContents();
   plan.initDebugConsole = DebugConsole::Init;
 #endif
 }
