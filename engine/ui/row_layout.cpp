@@ -15,7 +15,7 @@ void ForEachActiveChild(const Node& node, Visitor visit) {
 }  // namespace
 
 void RowLayout::Arrange() {
-  float width = 2 * padding;
+  float width = paddingLeft + paddingRight;
   float gap = 0;
   ForEachActiveChild(GetNode(), [&](const Element& child) {
     width += gap + child.Width();
@@ -24,7 +24,7 @@ void RowLayout::Arrange() {
   if (fitsWidth) GetNode().GetComponent<Element>()->SetWidth(width);
 
   const Vec2 anchor = AlignmentPoint(alignment);
-  float left = padding - width * anchor.x;
+  float left = paddingLeft - width * anchor.x;
   ForEachActiveChild(GetNode(), [&](Element& child) {
     const Vec2 corner(left, -child.Height() * anchor.y);
     child.SetPlace({anchor, anchor, child.Pivot(), corner + child.Size() * child.Pivot(), child.Size()});

@@ -10,12 +10,15 @@ namespace Velmor {
 class RowLayout : public Layout {
 public:
   float spacing = 0;
-  /// Before the first child and after the last.
-  float padding = 0;
+  /// Before the first child, and after the last.
+  float paddingLeft = 0;
+  float paddingRight = 0;
   /// Where the row lies in the rectangle.
   Alignment alignment = Alignment::Center;
   /// Makes its own element as wide as the row, as the content of a scroll view has to be.
   bool fitsWidth = false;
+
+  void SetPadding(float both) { paddingLeft = paddingRight = both; }
 
   void Arrange() override;
 };

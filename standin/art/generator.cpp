@@ -6,6 +6,7 @@
 #include "engine/assets/format/bundle_writer.h"
 #include "engine/io/files.h"
 #include "standin/art/bundles/avatar_bundles.h"
+#include "standin/art/plaza/plaza_content.h"
 #include "standin/art/studio/outfit_pictures.h"
 #include "standin/art/tables/tables.h"
 
@@ -55,6 +56,8 @@ void GenerateContent(const std::filesystem::path& cdn) {
   RunSideBySide(ModellingJobs(), cdn);
   Studio studio(cdn);
   Run({Resource::Icons(OUTFIT_TAB), [&] { return OutfitIcons(studio); }}, cdn);
+  // The plaza's.
+  WritePlazaContent(cdn);
   // Last, so that the build can take it as the sign that all is there.
   WriteFile(cdn / ROLE_CONFIG_FILE, RoleConfigText());
 }

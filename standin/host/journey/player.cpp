@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "standin/host/pages/host_pages.h"
 #include "standin/host/stepped_host.h"
+#include "standin/servers/state_server.h"
 
 namespace Standin {
 namespace {
@@ -65,6 +66,7 @@ private:
   void Expect(const Step& step);
   void AnswerCall(const Step& step);
   void Push(const Step& step);
+  void Friend(const Step& step);
 
   void Wait(const Step& step) { m_host.Wait(static_cast<float>(step.Subject().AsDouble())); }
   void Hour(const Step& step) { m_host.SetHour(static_cast<int>(step.Subject().AsInt64())); }
@@ -105,6 +107,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"expect", {&Player::Expect, {"containing", "seconds"}}},
       {"answer", {&Player::AnswerCall, {"with"}}},
       {"push", {&Player::Push, {"body"}}},
+      {"friend", {&Player::Friend, {"change"}}},
       {"wait", {&Player::Wait}},
       {"hour", {&Player::Hour}},
       {"pause", {&Player::Pause}},
@@ -198,6 +201,13 @@ void Player::Push(const Step& step) {
   const std::optional<std::string> body = FromBase64(step.Option<std::string>("body"));
   if (key.size() != 2 || !body) throw StepError("a push is [type, subtype], with a body in base64");
   m_host.Push(key[0].AsInt64(), key[1].AsInt64(), *body);
+}
+
+void Player::Friend(const Step& step) {
+  static constexpr int64_t USER_CHANGE[] = {3842, 4};
+  for (std::string& body : m_host.servers.states->Change(step.Subject().AsUint64(), Required(step, "change"))) {
+    m_host.Push(USER_CHANGE[0], USER_CHANGE[1], std::move(body));
+  }
 }
 
 void Player::Drag(const Step& step) {

@@ -12,12 +12,17 @@ void DefineChatModule(Host& host);
 void DefineLoginModule(Host& host);
 void DefineUploadService(Host& host);
 
+// The plaza's.
+void DefinePlazaModules(Host& host);
+
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
   DefineQrCodeModule(host);
   DefineChatModule(host);
   DefineLoginModule(host);
   DefineUploadService(host);
+  // The plaza's.
+  DefinePlazaModules(host);
 }
 
 }  // namespace Standin

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/random.h"
 
 namespace Velmor {
 namespace {
@@ -26,6 +27,22 @@ TEST(Math, FacingWorksAlongTheUpAxisToo) {
   }
   EXPECT_EQ(RoundToInt(2.5), 2);
   EXPECT_EQ(RoundToInt(3.5), 4);
+}
+
+TEST(Random, PointsInTheUnitDiscFillItEvenly) {
+  Random::Seed(7);
+  constexpr int COUNT = 40000;
+  int inner = 0;
+  std::array<int, 4> quadrants{};
+  for (int i = 0; i < COUNT; ++i) {
+    const Vec2 point = Random::InsideUnitCircle();
+    ASSERT_LE(glm::length(point), 1.0001f);
+    if (glm::length(point) < std::sqrt(0.5f)) ++inner;
+    ++quadrants[(point.x < 0 ? 1 : 0) + (point.y < 0 ? 2 : 0)];
+  }
+  // Half the area lies within a radius of the square root of one half.
+  EXPECT_NEAR(inner / double(COUNT), 0.5, 0.01);
+  for (const int count : quadrants) EXPECT_NEAR(count / double(COUNT), 0.25, 0.01);
 }
 
 TEST(Color, ParsesOnlyWholeHexadecimalTexts) {

@@ -78,6 +78,28 @@ TEST_F(Drawing, LaterSiblingsLieOnTopAndEveryChangeShows) {
   EXPECT_THAT(Look().Pixel(25, 25), Shows(WHITE));
 }
 
+TEST_F(Drawing, GroupsFadeTheirWholeSubtreeAndMultiply) {
+  const auto outer = Attach<CanvasGroup>(AddElement(canvas, "Outer", Box(0, 0, 200, 100)));
+  const auto inner = Attach<CanvasGroup>(AddElement(outer, "Inner", Box(100, 0, 100, 100)));
+  AddPlate(outer, "Red", Box(0, 0, 100, 100), RED);
+  AddPlate(inner, "Green", Fill(), GREEN);
+  AddPlate(canvas, "Plain", Box(300, 0, 100, 100), RED);
+
+  outer->alpha = 0.5f;
+  inner->alpha = 0.5f;
+  Picture picture = Look();
+  EXPECT_THAT(picture.Pixel(50, 50), Shows(Color{1, 0.5f, 0.5f, 1}));
+  EXPECT_THAT(picture.Pixel(150, 50), Shows(Color{0.75f, 1, 0.75f, 1}));
+  EXPECT_THAT(picture.Pixel(350, 50), Shows(RED));
+
+  inner->SetEnabled(false);
+  EXPECT_THAT(Look().Pixel(150, 50), Shows(Color{0.5f, 1, 0.5f, 1}));
+  outer->alpha = 0;
+  picture = Look();
+  EXPECT_THAT(picture.Pixel(50, 50), Shows(WHITE));
+  EXPECT_THAT(picture.Pixel(150, 50), Shows(WHITE));
+}
+
 TEST_F(Drawing, NestedClipsIntersect) {
   const auto outer = Attach<Clip>(AddElement(canvas, "Outer", Box(100, 100, 100, 100)));
   const auto inner = Attach<Clip>(AddElement(outer, "Inner", Box(50, -50, 100, 100)));
@@ -162,7 +184,8 @@ TEST_F(Drawing, AWholeScreenTakesAFewDraws) {
   const auto sheet = AddPlate(canvas, "Sheet", BottomBand(660, -40), WHITE, 40);
   const auto list = AddScrollView(sheet, "Outfits", TopBand(260, 50), Scrolls::Horizontally);
   const auto row = Attach<RowLayout>(list->content);
-  row->spacing = row->padding = 24;
+  row->spacing = 24;
+  row->SetPadding(24);
   row->fitsWidth = true;
   for (int i = 1; i <= 30; ++i) {
     const auto cell = AddPlate(row, "Cell", Sized(190, 250), mist, 24);

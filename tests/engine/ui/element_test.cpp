@@ -63,11 +63,18 @@ TEST_F(Elements, ARowLinesUpItsActiveChildren) {
 
   second->GetNode().SetActive(true);
   row->alignment = TopRight;
-  row->padding = 5;
+  row->SetPadding(5);
   row->fitsWidth = true;
   Step();
   EXPECT_EQ(ElementOf(row)->Width(), 180);
   EXPECT_EQ(third->ScreenRect(), (Rect{115, 60, 60, 40}));
+
+  // Padding on one side only: the right, where the row ends 11 past its last child.
+  row->paddingLeft = 0;
+  row->paddingRight = 11;
+  Step();
+  EXPECT_EQ(ElementOf(row)->Width(), 181);
+  EXPECT_EQ(third->ScreenRect(), (Rect{110, 60, 60, 40}));
 }
 
 }  // namespace
