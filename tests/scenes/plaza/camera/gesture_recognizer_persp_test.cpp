@@ -179,6 +179,32 @@ TEST_F(Gestures, ADragSoonAfterAPinchBeyondTheBandLetsTheRubberBandFinish) {
   EXPECT_EQ(Count("End"), 2);
 }
 
+TEST_F(Gestures, ADragMoreThan500MsAfterThePinchCutsTheRubberBandShort) {
+  Pinch(Middle(), 30, 740, 14);
+  const float below = Eye().y;
+  ASSERT_LT(below, gestures->GetMinCameraHight() - 2);
+  // A sequence holds the rubber band where it is, past the drag lock.
+  gestures->SetCurrentFocusState(FocusState::FocusIng);
+  Wait(0.6f);
+  gestures->SetCurrentFocusState(FocusState::None);
+  EXPECT_EQ(Eye().y, below);
+  events.clear();
+
+  Touch(0, Engine::BEGAN, Middle());
+  Step();  // One more frame of the rubber band.
+  ASSERT_LT(Eye().y, gestures->GetMinCameraHight() - 1);
+  Touch(0, Engine::MOVED, Middle() + Vec2(0, 60));
+  Step();
+  const float landed = Eye().y;
+  EXPECT_GE(landed, gestures->GetMinCameraHight());
+  EXPECT_LE(landed, gestures->GetMaxCameraHight());
+  Lift(Middle() + Vec2(0, 60));
+  Settle();
+  EXPECT_FLOAT_EQ(Eye().y, landed);
+  EXPECT_EQ(Count("End"), 1);
+  EXPECT_THAT(Logged("HandleMove(1)"), IsEmpty());
+}
+
 TEST_F(Gestures, APinchWhileReturningToTheBorderIsRefused) {
   gestures->SetPlayerPositionList(NARROW, 3);
   Pull(Middle(), Middle() - Vec2(500, 0), 25);
