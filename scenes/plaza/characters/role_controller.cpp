@@ -185,7 +185,10 @@ void RoleController::PlayLooped(int animationID) {
 }
 
 void RoleController::SetPlayAnimationErrorCallback(const Ref<GRole>& /*gRole*/) {
-  if (serverStateData) PlayAnimation(static_cast<int>(serverStateData->state_info().state_motion_id()), false);
+  // Played once the avatar is ready; a motion that a ready avatar cannot play is not tried again, which would call
+  // back here at once, and again.
+  if (!serverStateData || !_role || _role->isReady()) return;
+  PlayAnimation(static_cast<int>(serverStateData->state_info().state_motion_id()), false);
 }
 
 void RoleController::PlayAnimation(int animationID, bool /*isForce*/) {
