@@ -67,6 +67,14 @@ TEST_F(Gestures, APixelCountsHalfWhileTheCameraIsOutsideTheBorder) {
   EXPECT_NEAR(inside, -100 * 0.15f * 1.5f / 30, 1e-4);
   gestures->SetPlayerPositionList(NARROW, 3);
   EXPECT_NEAR(firstStep(), inside / 2, 1e-4);
+
+  // The ratios of the design screen were taken when the gestures were first enabled, and a turned screen keeps them.
+  Engine::Resize(1334, 750);
+  gestures->SetEnabled(false);
+  gestures->SetEnabled(true);
+  Step();
+  gestures->SetPlayerPositionList(WIDE, 5);
+  EXPECT_NEAR(firstStep(), inside, 1e-4);
 }
 
 TEST_F(Gestures, AFingerHeldStillOverTheOriginEndsEveryMoveItStarts) {
