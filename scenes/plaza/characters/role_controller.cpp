@@ -228,6 +228,8 @@ void RoleController::StartMove() {
   RandomMove();
 }
 
+// The movement tweens are the character's node's, and end with it: their callbacks may take `this`, which a copy
+// of each frame then carries without a heap allocation.
 void RoleController::RandomMove() {
   if (!_role) return Log::i(TAG, "RandomMove this._role is null");
   if (!_role->animator) return Log::i(TAG, "RandomMove this._role.animator is null");
@@ -258,7 +260,7 @@ void RoleController::RandomMove() {
   m_moveTween = Tween::Path(GetNode(), {_listMovePoint.begin(), _listMovePoint.end()}, seconds,
                             Guarded(this, [this](int index) { MoveOver(index); }))
                     .Eased(Ease::Linear)
-                    .OnUpdate(Guarded(this, [this] { UpdateGuiPosition(); }))
+                    .OnUpdate([this] { UpdateGuiPosition(); })
                     .OnComplete(Guarded(this, [this] {
                       LookForward();
                       if (_role && _role->animator && stateData) PlayLooped(GetMotionId());
@@ -272,17 +274,15 @@ void RoleController::MoveOver(int index) {
   toward.y = 0;
   if (glm::dot(toward, toward) < 1e-8f) return;
   m_turnTween.Kill();
-  m_turnTween = Tween::Rotate(GetNode(), FacingRotation(toward, AXIS_Y), TURN_SECONDS).OnUpdate(Guarded(this, [this] {
-    UpdateGuiPosition();
-  }));
+  m_turnTween =
+      Tween::Rotate(GetNode(), FacingRotation(toward, AXIS_Y), TURN_SECONDS).OnUpdate([this] { UpdateGuiPosition(); });
 }
 
 void RoleController::LookForward() {
   m_moveTween.Kill();
   m_turnTween.Kill();
-  m_turnTween = Tween::Rotate(GetNode(), Quat(1, 0, 0, 0), LOOK_FORWARD_SECONDS).OnUpdate(Guarded(this, [this] {
-    UpdateGuiPosition();
-  }));
+  m_turnTween =
+      Tween::Rotate(GetNode(), Quat(1, 0, 0, 0), LOOK_FORWARD_SECONDS).OnUpdate([this] { UpdateGuiPosition(); });
 }
 
 void RoleController::StopMove() {
