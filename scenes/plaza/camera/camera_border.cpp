@@ -56,7 +56,7 @@ Vec3 CameraBorder::GetReboundPosition(const Vec3& current, const Vec3& last) con
   const float length = glm::length(mirrored);
   const Vec3 unit = length > 0.00001f ? mirrored / length : Vec3(0);
   const Vec3 result = current + unit * speed;
-  EngineLog::Info(Format("hitPoint = {0} , finalPosition = {1}\uFF0C speed = {2}", current, result, speed));
+  EngineLog::Info(Format("hitPoint = {0} , finalPosition = {1}， speed = {2}", current, result, speed));
   return result;
 }
 

@@ -17,7 +17,7 @@ bool IsZero(const Vec3& vector) { return glm::dot(vector, vector) < 1e-10f; }
 
 }  // namespace
 
-void GestureRecognizerPersp::OnCreate() {
+void GestureRecognizerPersp::OnStart() {
   m_touchEventManager = GetNode().GetComponent<TouchEventManager>();
   if (m_touchEventManager) {
     m_moveListener = m_touchEventManager->OnMoveEvent.Add(this, [this](Vec2 delta) { OnMove(delta); });

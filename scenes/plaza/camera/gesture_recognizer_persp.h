@@ -4,9 +4,9 @@
 // heights, and eases back after a pinch that went beyond the band; a tap casts a ray and reports what it hit; a
 // scripted move cuts or glides the far target to a point.
 //
-// It sits on the node of the TouchEventManager whose gestures it takes, and finds the main camera when it is created:
-// the main camera's height then is the top of the zoom band. The far view relies on the camera keeping its offset to
-// the far target. Main thread only.
+// It sits on the node of the TouchEventManager whose gestures it takes, and finds the main camera when it starts: the
+// main camera's height then is the top of the zoom band, so the scene puts it where the far view has it. The far view
+// relies on the camera keeping its offset to the far target. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -100,7 +100,7 @@ public:
   float GetMinCameraHight() const { return m_minCameraHight; }
 
 protected:
-  void OnCreate() override;
+  void OnStart() override;
   void OnEnable() override;
   void OnFrame() override;
   void OnDisable() override;

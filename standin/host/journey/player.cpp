@@ -73,6 +73,7 @@ private:
   void Pause(const Step& step) { m_host.Pause(step.Subject().AsBool()); }
   void Tap(const Step& step) { m_host.Tap(ReadPlace(step.Subject())); }
   void Drag(const Step& step);
+  void Pinch(const Step& step);
   void Type(const Step& step) { m_host.Type(step.Subject().AsString()); }
   void Screenshot(const Step& step) { Keep(step.PictureName(), EncodePng(Graphics::Screenshot())); }
 
@@ -112,6 +113,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"pause", {&Player::Pause}},
       {"tap", {&Player::Tap}},
       {"drag", {&Player::Drag, {"to", "seconds"}}},
+      {"pinch", {&Player::Pinch, {"from", "to", "seconds"}}},
       {"type", {&Player::Type}},
       {"screenshot", {&Player::Screenshot}},
   };
@@ -211,6 +213,11 @@ void Player::Friend(const Step& step) {
 void Player::Drag(const Step& step) {
   m_host.Drag(ReadPlace(step.Subject()), ReadPlace(Required(step, "to")),
               step.Option("seconds", SteppedHost::DRAG_SECONDS));
+}
+
+void Player::Pinch(const Step& step) {
+  m_host.Pinch(ReadPlace(step.Subject()), static_cast<float>(Required(step, "from").AsDouble()),
+               static_cast<float>(Required(step, "to").AsDouble()), step.Option("seconds", SteppedHost::DRAG_SECONDS));
 }
 
 void Player::Keep(const std::string& name, std::string_view png) const {
