@@ -39,9 +39,9 @@ const std::vector<Sketch>& DesignedFriends() {
   static const std::vector<Sketch> friends = {
       {20002, "林小满", "", "今天的晚霞好美", 100031, {}, false},
       {20003, "Leo", "", "周末去海边", 100046, {"sea", "sunset", "shell"}, false},
-      {20004, "阿杰"},
+      {20004, "糖糖", "", "", 0, {}, false, 0},
       {20005, "Sunny", "", "有人一起爬山吗？", 100060, {}, true},
-      {20006, "糖糖", "", "", 0, {}, false, 0},
+      {20006, "阿杰"},
       {20007, "Kai", "", "新买的咖啡杯", 100040, {"coffee"}, false},
       {20008, "米粒", "", "学会了一首新歌", 100133, {}, false},
       {20009, "Nora"},

@@ -92,6 +92,9 @@ TEST_F(StatePlaza, TheCacheOfTheSameAccountShowsTheLastVisitBeforeTheServersAnsw
   EXPECT_THAT(Plaza()->PlayerDict(), SizeIs(7));
   EXPECT_EQ(Player(USER)->GetUserName(), "我");
   EXPECT_EQ(Player(20002)->GetUserName(), "林小满");
+  // Before any server has said who the user is, the cached own character knows itself by its kind.
+  EXPECT_TRUE(Player(USER)->isMySelf);
+  EXPECT_EQ(Plaza()->SelfPlayer(), Player(USER));
 }
 
 TEST_F(StatePlaza, ACorruptCacheIsDeletedAndAnotherAccountsIsLeftAlone) {
