@@ -158,20 +158,20 @@ TEST_F(StatePlaza, ARemovedFriendStaysUntilTheListDropsItAndABlockedOneGoesAtOnc
   Start();
   OpenPlaza();
   UntilAllLoaded();
-  const Ref<BaseController> removed = Player(20005);
-  Invoke("StatePlazaNativeBridge.DeleteFriend", {int64_t{20005}});
+  const Ref<BaseController> removed = Player(20006);
+  Invoke("StatePlazaNativeBridge.DeleteFriend", {int64_t{20006}});
   Step();
   EXPECT_TRUE(removed->isDeferredRemove);
-  servers.states->Change(20005, Json::Parse(R"({"remove": true})"));
+  servers.states->Change(20006, Json::Parse(R"({"remove": true})"));
   Invoke("StatePlazaNativeBridge.RefreshPlayerPosition");
   Wait(0.5f);
   EXPECT_FALSE(removed);
-  EXPECT_THAT(PlayerModel::Find(20005), IsNull());
+  EXPECT_THAT(PlayerModel::Find(20006), IsNull());
 
   // A stroller that is blocked leaves the walkers too, and the next ones keep their places.
   Wait(5);
   ASSERT_GT(Plaza()->WalkerCount(), 0u);
-  const uint64_t walker = Plaza()->IsWalking(20004) ? 20004 : Plaza()->IsWalking(20006) ? 20006 : 20009;
+  const uint64_t walker = Plaza()->IsWalking(20004) ? 20004 : Plaza()->IsWalking(20005) ? 20005 : 20009;
   ASSERT_TRUE(Plaza()->IsWalking(walker));
   servers.states->Change(walker, Json::Parse(R"({"remove": true})"));
   const size_t pressedBack = Calls("StatePost.pressBack").size();
@@ -209,17 +209,17 @@ TEST_F(StatePlaza, PushedPostsNamesAndOutfitsReachTheirFriend) {
   };
 
   // A post with pictures from a friend whose last one was read: first in the unread list now.
-  push(20005, R"({"text": "山顶的风景", "pictures": ["hills", "flowers"]})");
+  push(20006, R"({"text": "山顶的风景", "pictures": ["hills", "flowers"]})");
   UntilAllLoaded();
   Wait(0.5f);
-  EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids").back(), HasSubstr("[20005,"));
-  const UserState& bubble = Player(20005)->Bubble();
+  EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids").back(), HasSubstr("[20006,"));
+  const UserState& bubble = Player(20006)->Bubble();
   EXPECT_EQ(bubble.GetStateType(), UserState::StateType::Image);
   EXPECT_THAT(bubble.imgState->GetImagePath(), ElementsAre(EndsWith("hills.png"), EndsWith("flowers.png")));
 
   // A newer post that comes with a refresh, not a push, is decoded anew.
-  servers.states->Change(20005, Json::Parse(R"({"pictures": ["cake"]})"));
-  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20005}});
+  servers.states->Change(20006, Json::Parse(R"({"pictures": ["cake"]})"));
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20006}});
   UntilAllLoaded();
   Wait(0.5f);
   EXPECT_THAT(bubble.imgState->GetImagePath(), ElementsAre(EndsWith("cake.png")));
