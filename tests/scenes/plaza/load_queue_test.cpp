@@ -1,5 +1,6 @@
 // The load queue and the characters' builds, where they can go wrong: a record without an avatar, one that comes
-// during a build, a clear in the middle, and a first visit whose first record is somebody else's.
+// during a build, a clear in the middle, a first visit whose first record is somebody else's, and a failed build
+// whose character leaves the view.
 #include "standin/servers/avatar_server.h"
 #include "tests/scenes/plaza/plaza_test.h"
 
@@ -74,6 +75,30 @@ TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
   Wait(0.2f);
   StepUntil([] { return Plaza() && Plaza()->statePlazaLoad->LoadsFinished() >= 4; }, "all four avatars");
   EXPECT_TRUE(Plaza()->SelfRoleFinish());
+}
+
+TEST_F(LoadQueue, AFailedBuildThatLeavesTheViewLetsTheQueueGoOnAndIsQueuedOnItsReturn) {
+  Start();
+  Preferences::SetInt("FirstLoadAvatar", 2);
+  // A build fails once its parts have failed to download, again and again.
+  faults.Fail("*/avatar9*");
+  Tolerate("*");
+  OpenScene(SCENE);
+  StepUntil(
+      [] { return Player(20002) && Player(20002)->serverStateData && Player(20002)->GetLoadType() == LoadType::None; },
+      "the failure", 3600);
+  const Ref<BaseController> player = Player(20002);
+  int breaks = 0;
+  player->OnGRoleFinishBreak.Add([&](const AvatarState&) { ++breaks; });
+  const int loading = Plaza()->statePlazaLoad->LoadsInProgress();
+  player->GetNode().SetActive(false);
+  EXPECT_EQ(breaks, 1);
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), loading - 1);
+  faults.Restore("*/avatar9*");
+  Wait(2);
+  EXPECT_EQ(player->GetLoadType(), LoadType::None);
+  player->GetNode().SetActive(true);
+  StepUntil([&] { return player->GetLoadType() == LoadType::Loaded; }, "the build on its return");
 }
 
 }  // namespace
