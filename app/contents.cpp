@@ -19,6 +19,7 @@
 #include "scenes/companion/robot/robot_layout.h"
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
+#include "scenes/plaza/state_plaza_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
 #include "scenes/register/register_network.h"
@@ -53,6 +54,8 @@ void RegisterScenes() {
   Scenes::Register("UserCenterScene", BuildUserCenterScene);
 
   Scenes::Register("RoomLoadingScene", BuildRoomLoadingScene);
+  // The plaza's.
+  Scenes::Register("StatePlaza", BuildStatePlazaScene);
 }
 
 /// The shaders, templates and components of bundles that are asked for by name.

@@ -6,9 +6,9 @@
 #include "engine/assets/format/bundle_writer.h"
 #include "engine/io/files.h"
 #include "standin/art/bundles/avatar_bundles.h"
-#include "standin/art/plaza/thumbnails.h"
 #include "standin/art/photos/photos.h"
 #include "standin/art/rooms/home.h"
+#include "standin/art/plaza/plaza_content.h"
 #include "standin/art/studio/outfit_pictures.h"
 #include "standin/art/tables/tables.h"
 
@@ -62,7 +62,7 @@ void GenerateContent(const std::filesystem::path& cdn) {
   Studio studio(cdn);
   Run({Resource::Icons(OUTFIT_TAB), [&] { return OutfitIcons(studio); }}, cdn);
   // The plaza's.
-  WritePlazaThumbnails(cdn);
+  WritePlazaContent(cdn);
   // Last, so that the build can take it as the sign that all is there.
   WriteFile(cdn / ROLE_CONFIG_FILE, RoleConfigText());
 }
