@@ -111,7 +111,7 @@ TEST_F(Scrolling, StretchesPastAnEndAndSpringsBack) {
 }
 
 TEST_F(Scrolling, WithoutElasticityItStopsAtTheEnds) {
-  view->elastic = false;
+  view->movementType = ScrollView::MovementType::Clamped;
   fingers.Swipe({50, 100}, {450, 100});
   EXPECT_EQ(Offset(), 0);
   view->SetHorizontalPosition(0.8f);
