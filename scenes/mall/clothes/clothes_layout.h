@@ -1,0 +1,12 @@
+// The clothes page as the mall lays it out: the tab bar across its top, and below it one page of goods for each tab.
+#pragma once
+
+#include "engine/ui/build.h"
+#include "scenes/mall/clothes/grole_diy_view_controller.h"
+
+namespace Kivo {
+
+/// `place` is the page's area, below the separator. Hidden pages are inactive.
+Ref<GRoleDIYViewController> AddClothesMode(const Ui::Parent& parent, std::string name, const Place& place);
+
+}  // namespace Kivo
