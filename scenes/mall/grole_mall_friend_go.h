@@ -1,5 +1,5 @@
-// The mall's runner: a node that lives as long as the mall, on which its tabs and cells run their waits, so that
-// hiding a page does not end them unless the page says so. It does nothing of its own.
+// The mall's runner of routines, on a node of its own under the mall's root. Its panels and cells start their waits
+// on it, so that these go on while their page is hidden; they end with the mall.
 #pragma once
 
 #include "engine/core/component.h"

@@ -12,12 +12,17 @@ void DefineChatModule(Host& host);
 void DefineLoginModule(Host& host);
 void DefineUploadService(Host& host);
 
+/// The mall's.
+void DefineAvatarModule(Host& host);
+
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
   DefineQrCodeModule(host);
   DefineChatModule(host);
   DefineLoginModule(host);
   DefineUploadService(host);
+
+  DefineAvatarModule(host);
 }
 
 }  // namespace Standin
