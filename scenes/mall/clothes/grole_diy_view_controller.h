@@ -5,8 +5,9 @@
 
 #include <vector>
 
+#include "runtime/modules/role_mall_scene_data.h"
 #include "scenes/mall/clothes/grole_base_part_view_controller.h"
-#include "scenes/mall/mall_types.h"
+#include "scenes/mall/tab_records.h"
 #include "scenes/mall/views/grole_diy_top_bar_view.h"
 
 namespace Kivo {

@@ -234,6 +234,8 @@ Ref<Element> GRoleBaseGridView::GetOrCreateCell(int /*index*/) {
   const Ref<Element> cell = node->GetComponent<Element>();
   cell->SetAnchors({0, 1}, {0, 1});
   cell->SetSize(m_CellRT->Size());
+  // The template may be kept out of sight by being inactive.
+  node->SetActive(true);
   return cell;
 }
 

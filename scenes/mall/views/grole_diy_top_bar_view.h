@@ -10,7 +10,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/picture.h"
 #include "kit/lists/grole_list_view.h"
-#include "scenes/mall/mall_types.h"
+#include "scenes/mall/tab_records.h"
 
 namespace Pellix {
 

@@ -137,6 +137,7 @@ TEST_F(Grids, KeepsNodesOnlyForTheCellsInViewAndReusesThoseThatLeave) {
   std::set<Element*> row5;
   for (int index = 20; index < 24; ++index) row5.insert(&*cells[index]);
   EXPECT_EQ(row5, row2) << "the nodes of the row that left";
+  for (const auto& [index, cell] : grid->cellRTDict()) EXPECT_TRUE(cell->GetNode().IsActive()) << index;
   EXPECT_EQ(grid->content->GetNode().ChildCount(), 12) << "nodes for one screenful";
 
   grid->Clear();
