@@ -19,6 +19,7 @@
 #include "scenes/companion/robot/robot_layout.h"
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
+#include "scenes/mall/mall_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
 #include "scenes/register/register_network.h"
@@ -49,6 +50,8 @@ void RegisterScenes() {
   Scenes::Register("AIOScene", BuildAIOScene);
   Scenes::Register("AiRobotScene", BuildAiRobotScene);
   Scenes::Register("UserCenterScene", BuildUserCenterScene);
+
+  Scenes::Register("RoleMallScene", BuildRoleMallScene);
 }
 
 /// The shaders, templates and components of bundles that are asked for by name.

@@ -12,7 +12,7 @@
 
 namespace Kivo {
 
-enum class RoleMallSceneType { DefaultSceneType = 0, RegisterSceneType = 1 };
+enum class RoleMallSceneType : int { DefaultSceneType = 0, RegisterSceneType = 1 };
 
 struct RoleMallSceneData {
   /// Where the user came from, for the page's analytics: sign-up sends "3".

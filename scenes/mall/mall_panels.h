@@ -10,12 +10,10 @@
 
 #include "avatar/model/grole.h"
 #include "runtime/modules/role_mall_scene_data.h"
+#include "scenes/mall/clothes/grole_base_part_view_controller.h"
 #include "scenes/mall/grole_mall_friend_go.h"
 
 namespace Kivo {
-
-/// The goods of the user's bag that the goods list knows, in bag order. The records are the goods list's own.
-using RoleGoods = std::vector<std::shared_ptr<RoleGood>>;
 
 /// The outfit page: the user's saved outfits (tab 0), the official ones (tab 1), and the lookup of a shared one (tab
 /// 2).
@@ -49,7 +47,7 @@ public:
   virtual bool IsInit() const = 0;
   virtual void InitFaceVC(Ref<GRole> role, Gender gender, Ref<GRoleMallFriendGo> friendGo,
                           FaceChanged changePartCallback, CameraAngle roleCameraCallback) = 0;
-  virtual void UpdateGoodData(const RoleGoods& goods) = 0;
+  virtual void UpdateGoodData(const Goods& goods) = 0;
   virtual void UpdateRole(Ref<GRole> role, Gender gender) = 0;
   /// After a change of the whole avatar, the current tab follows it.
   virtual void UpdateVC() = 0;
@@ -86,7 +84,7 @@ class EmptyFacePanel final : public MallFacePanel {
 public:
   bool IsInit() const override { return m_isInit; }
   void InitFaceVC(Ref<GRole>, Gender, Ref<GRoleMallFriendGo>, FaceChanged, CameraAngle) override { m_isInit = true; }
-  void UpdateGoodData(const RoleGoods&) override {}
+  void UpdateGoodData(const Goods&) override {}
   void UpdateRole(Ref<GRole>, Gender) override {}
   void UpdateVC() override {}
 
