@@ -74,13 +74,7 @@ template <std::derived_from<GRoleBasePartViewController> Tab,
           std::derived_from<GRoleBaseGridViewCell> Cell = GRoleClothPartGridViewCell>
 Ref<GRoleBasePartViewController> AddTab(const Parent& pages, std::string name) {
   const auto page = Hidden(Add<Tab>(pages, std::move(name), Fill()));
-  const auto grid = AddScrollView<GRoleBaseGridView>(page, "Grid", Fill(), Scrolls::Vertically);
-  grid->SetMovementAxis(GRoleBaseScrollRect::MovementAxis::Vertical);
-  grid->SetConstraint(GRoleBaseGridView::Constraint::FixedColumnCount);
-  grid->SetConstraintCount(4);
-  grid->SetSpacing({0, CELL_GAP});
-  grid->SetPadding({.left = 20, .right = 20, .top = 16, .bottom = 48});
-  page->m_UIGridView = grid;
+  page->m_UIGridView = AddGoodsGrid(page, "Grid");
   page->cellTemplate = ElementOf(AddCellTemplate<Cell>(page, "CellTemplate"));
   return page;
 }
@@ -108,6 +102,20 @@ Ref<GRoleDIYTopBarViewController> AddTopBar(const Parent& parent) {
 }
 
 }  // namespace
+
+Ref<GRoleBaseGridView> AddGoodsGrid(const Ui::Parent& parent, std::string name) {
+  const auto grid = AddScrollView<GRoleBaseGridView>(parent, std::move(name), Fill(), Scrolls::Vertically);
+  grid->SetMovementAxis(GRoleBaseScrollRect::MovementAxis::Vertical);
+  grid->SetConstraint(GRoleBaseGridView::Constraint::FixedColumnCount);
+  grid->SetConstraintCount(4);
+  grid->SetSpacing({0, CELL_GAP});
+  grid->SetPadding({.left = 20, .right = 20, .top = 16, .bottom = 48});
+  return grid;
+}
+
+Ref<GRoleClothPartGridViewCell> AddClothCellTemplate(const Ui::Parent& parent, std::string name) {
+  return AddCellTemplate<GRoleClothPartGridViewCell>(parent, std::move(name));
+}
 
 Ref<GRoleDIYViewController> AddClothesMode(const Ui::Parent& parent, std::string name, const Place& place) {
   const auto mode = Add<GRoleDIYViewController>(parent, std::move(name), place);
