@@ -38,12 +38,42 @@ public:
 
   static void Init();
   static AvatarBridge& Instance() { return *s_instance; }
-  static void Expose(HostMethods<AvatarBridge>& /*methods*/) {}
+  static void Expose(HostMethods<AvatarBridge>& methods);
 
-  /// Answers on the main thread, if the host answers.
+  // Called by the host. The first two need no mall; the others act on the open mall, and answer false without one.
+
+  /// Answers the outfit's poster address when the reply comes, the empty text when the request failed.
+  void GetOOTDPreviewUrl(std::string ootdId, VelmorCallback<std::string> callback);
+  /// Adds a shared outfit to the user's favourites, when it is found.
+  void SaveOOTDDress(std::string ootdId, VelmorCallback<bool> callback);
+  /// The user's own outfits.
+  void ShowMyDress(int source, VelmorCallback<bool> callback);
+  /// An official outfit; the mall acts on tab type 2 alone, and answers true all the same.
+  void GotoSelectedDress(int source, ShowMyDressModel model, VelmorCallback<bool> callback);
+  /// The mall's way back, which may first ask whether to save: true once it has run.
+  void CloseRoleMall(VelmorCallback<bool> callback);
+  /// The same for the developer's scene "RoleSceneTest".
+  void CloseRoleSceneTest(VelmorCallback<bool> callback);
+
+  // The mall's road to the host's "AvatarModule". Each answer comes on the main thread, if the host answers.
+
   static void GetSelfInfo(const NativeCallback<SelfInfo>& callback);
+  static void OpenUserCenter(int64_t uid, int source);
+  static void OnShareVorna(const std::string& content, const std::string& photoPath, NativeCallback<bool> callback);
+  static void OnShareZelvan(const std::string& content, const std::string& photoPath, NativeCallback<bool> callback);
+  static void OnShareQuessel(const std::string& content, const std::string& photoPath, NativeCallback<bool> callback);
+  static void OnShareQuesselFeedlet(const std::string& content, const std::string& photoPath,
+                                    NativeCallback<bool> callback);
+  static void OnSaveImage(const std::string& photoPath, NativeCallback<bool> callback);
+  static void OnShareAddress(const std::string& photoPath, NativeCallback<bool> callback);
+  static void OnShareContact(const std::string& photoPath, NativeCallback<bool> callback);
+  static void OpenScanResultPage(const std::string& ootdId, const std::string& ootdPreviewUrl,
+                                 NativeCallback<bool> callback);
 
 private:
+  /// The mall, when the active scene has that name and holds it.
+  static Ref<class RoleMallScene> FindMall(std::string_view sceneName);
+
   static inline Ref<AvatarBridge> s_instance;
 };
 
