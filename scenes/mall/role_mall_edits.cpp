@@ -54,6 +54,10 @@ void RoleMallScene::ChangeAvatar(const GRoleAvatarModel& model) {
 }
 
 void RoleMallScene::OnSexViewClicked(GRoleSex sex) {
+  if (!m_isUIReady) {
+    // Until the avatars are there the toggle stays as it was.
+    return m_sexView->InitSexView(m_sex, [this](GRoleSex chosen) { OnSexViewClicked(chosen); });
+  }
   Log::d(TAG, "change sex {0}", m_sex);
   m_sex = sex;
   UpdateSexModel();
@@ -77,9 +81,11 @@ Routine RoleMallScene::TakeOriginOnceReady() {
   m_faceVC->UpdateVC();
 }
 
+/// Before the interface is up, the mode tapped is the one that it opens on.
 void RoleMallScene::OnModeViewClick(GRoleMallMode mode) {
   Log::d(TAG, "change mode {0}", m_mode);
   m_mode = mode;
+  if (!m_isUIReady) return;
   ReportModeEvent("ev_kivo_clck");
   UpdateMode();
 }

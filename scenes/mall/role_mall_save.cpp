@@ -39,6 +39,7 @@ void RoleMallScene::OnNextButtonClick() {
 }
 
 void RoleMallScene::StartSave(bool thenBack) {
+  if (!m_isUIReady) return Log::d(TAG, "SaveAvatar before the avatar is there");
   if (isSaving) return Log::d(TAG, "SaveAvatar isSaving");
   if (!m_role) return Log::d(TAG, "SaveAvatar. role or animator is null");
   isSaving = true;

@@ -75,6 +75,7 @@ void RoleMallScene::OnStart() {
   Log::d(TAG, "sceneData:{0} nickname:{1} sceneType:{2} sex:{3}", m_mallSceneData ? ToJson(*m_mallSceneData) : "",
          m_nickname, m_sceneType, m_sex);
   ReportPage("ev_kivo_pgin");
+  WireViews();
   m_startUp = StartRoutine(StartUp());
   ApplyLookSettings();
 }
@@ -164,10 +165,9 @@ Ref<GRole> RoleMallScene::CreateSignUpAvatar(Gender gender, const std::vector<in
   return role;
 }
 
-/// Nothing can be edited without the avatar, but the way out must work.
+/// Nothing can be edited without the avatar; the way back works from the start.
 void RoleMallScene::OnStartUpAvatarFailed() {
   Log::e(TAG, "the avatar cannot be had, so the mall offers only the way back");
-  m_backView->InitBackView([this](int) { BackButtonClick(); });
 }
 
 Routine RoleMallScene::ReadBag(std::shared_ptr<const useravatar::GetBagRsp> bag) {
@@ -221,15 +221,13 @@ void RoleMallScene::ShowAvatar() {
   m_female->SetVisible(m_sex != GRoleSex::Male);
 }
 
-void RoleMallScene::InitUI() {
+/// The frame's buttons work from the start: back leaves, and the rest wait for the interface.
+void RoleMallScene::WireViews() {
   m_sexView->InitSexView(m_sex, [this](GRoleSex sex) { OnSexViewClicked(sex); });
   m_modeView->InitModeView(m_mode, [this](GRoleMallMode mode) { OnModeViewClick(mode); });
   m_backView->InitBackView([this](int) { BackButtonClick(); });
-  if (IsRegisterSceneType()) {
-    m_nextView->InitFinishView([this](int) { OnNextButtonClick(); });
-  } else {
-    m_finishView->InitFinishView([this](int) { OnFinishViewClick(); });
-  }
+  m_nextView->InitFinishView([this](int) { OnNextButtonClick(); });
+  m_finishView->InitFinishView([this](int) { OnFinishViewClick(); });
   m_nextView->GetNode().SetActive(IsRegisterSceneType());
   m_finishView->GetNode().SetActive(!IsRegisterSceneType());
   m_stepVC->InitStepVC([this](int index) { OnPrevViewClick(index); }, [this](int index) { OnNextViewClick(index); },
@@ -237,6 +235,11 @@ void RoleMallScene::InitUI() {
                          RefreshButtonClick();
                          RefreshSaveButton();
                        });
+}
+
+void RoleMallScene::InitUI() {
+  m_sexView->InitSexView(m_sex, [this](GRoleSex sex) { OnSexViewClicked(sex); });
+  m_modeView->InitModeView(m_mode, [this](GRoleMallMode mode) { OnModeViewClick(mode); });
   m_stepVC->SetOriginModel(m_role->GetAvatarModel());
   UpdateMode();
   if (m_mode != GRoleMallMode::OOTD) {
@@ -334,8 +337,7 @@ void RoleMallScene::OnDestroy() {
 
 /// The outfit page stores its own tab; the clothes and face pages store the clothes page's.
 void RoleMallScene::StoreTab() {
-  if (!m_isUIReady) return;
-  m_selectedIndex = m_mode == GRoleMallMode::OOTD ? m_OOTDVC->GetTabIndex() : m_DIYVC->GetTabIndex();
+  if (m_isUIReady) m_selectedIndex = m_mode == GRoleMallMode::OOTD ? m_OOTDVC->GetTabIndex() : m_DIYVC->GetTabIndex();
   Preferences::SetString(TAB_INDEX_STORAGE_KEY, Format("{0}:{1}", static_cast<int>(m_mode), m_selectedIndex));
   Preferences::Save();
 }

@@ -112,6 +112,7 @@ private:
   Routine ReadBag(std::shared_ptr<const naxel::kivo::useravatar::GetBagRsp> bag);
   void OnBag(const naxel::kivo::useravatar::GetBagRsp& bag);
   void ShowAvatar();
+  void WireViews();
   void InitUI();
   void UpdateMode();
   void UpdateSexModel();

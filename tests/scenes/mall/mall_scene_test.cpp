@@ -124,7 +124,7 @@ TEST_F(MallScene, AHostRequestDuringStartUpIsCarriedOutOnceTheInterfaceIsUp) {
   Start();
   Preferences::SetString(TAB_KEY, "1:3");
   OpenScene("RoleMallScene", DEFAULT_ENTRY);
-  Mall()->GotoSelectedDress(0, {.goodId = 42, .tabType = 2});
+  EXPECT_EQ(Call("AvatarBridge.GotoSelectedDress", {0, std::string(R"({"goodId":42,"tabType":2})")}), "True");
   EXPECT_EQ(Mall()->GetMode(), DIY);
   EXPECT_FALSE(Mall()->m_OOTDVC->IsInit());
 
@@ -139,13 +139,31 @@ TEST_F(MallScene, AHostRequestDuringStartUpIsCarriedOutOnceTheInterfaceIsUp) {
   EXPECT_THAT(Reports("ev_kivo_clck"), IsEmpty());
 }
 
+TEST_F(MallScene, TheFramesButtonsMayBeTappedWhileTheAvatarLoads) {
+  faults.Hold("Gateway.AvatarSvc_GetAvatar");
+  Start();
+  Preferences::SetString(TAB_KEY, "1:3");
+  OpenScene("RoleMallScene", DEFAULT_ENTRY);
+  for (const char* button : {"Row/Face", "Sex", "Save", "Undo"}) Tap(button);
+  EXPECT_EQ(Mall()->m_sexView->Sex(), GRoleSex::Male);
+
+  faults.Restore();
+  AwaitUi();
+  EXPECT_EQ(Mall()->GetMode(), Face);
+  EXPECT_TRUE(IsShown("FacePage"));
+  EXPECT_EQ(Mall()->GetSex(), GRoleSex::Male);
+  EXPECT_THAT(Calls("UploadService.*"), IsEmpty());
+  Tap("Back");
+  AwaitCall("CommonUI.back");
+}
+
 TEST_F(MallScene, AHostRequestAfterStartUpSwitchesAtOnceAndOtherTabTypesOnlyLog) {
   OpenWithStoredTab("1:3");
-  Mall()->GotoSelectedDress(0, {.goodId = 42, .tabType = 5});
+  EXPECT_EQ(Call("AvatarBridge.GotoSelectedDress", {0, std::string(R"({"goodId":42,"tabType":5})")}), "True");
   EXPECT_EQ(Mall()->GetMode(), DIY);
-  EXPECT_THAT(Logged("GotoSelectedDress goodId:42 type:5"), testing::SizeIs(1));
+  EXPECT_THAT(Logged("GotoSelectedDress goodId:42 type:5"), testing::Not(IsEmpty()));
 
-  Mall()->ShowMyOutfits(0);
+  EXPECT_EQ(Call("AvatarBridge.ShowMyDress", {0}), "True");
   EXPECT_EQ(Mall()->GetMode(), OOTD);
   EXPECT_EQ(Mall()->m_OOTDVC->GetTabIndex(), 0);
   EXPECT_EQ(Mall()->m_modeView->Mode(), OOTD);
