@@ -18,6 +18,8 @@ using namespace Theme;
 constexpr float SHEET_HEIGHT = 660;
 constexpr float MODE_TABS_HEIGHT = 96;
 constexpr float STEP_BUTTON_SIDE = 72;
+/// Three buttons and the two gaps between them.
+constexpr float STEP_SIDES_WIDTH = 3 * STEP_BUTTON_SIDE + 2 * GAP;
 const Vec2 PILL{152, 68};
 
 /// The save and next buttons are pictures, so that their alpha alone shows whether they work.
@@ -54,7 +56,9 @@ void BuildRoleMallScene(Scene& scene) {
 
   Lighting::Of(scene).ambientColor = AMBIENT_LIGHT;
   AddBackdrop(root, AddStageCamera(root, BACKDROP_BOTTOM, 0.35f));
-  AddFullLengthView(root, "View", HEADER_BOTTOM + 24, SHEET_HEIGHT + STEP_BUTTON_SIDE + 40);
+  // The step buttons and the sex toggle are on one line below the header, so the avatar has the height down to the
+  // sheet.
+  AddFullLengthView(root, "View", HEADER_BOTTOM + 24, SHEET_HEIGHT + 12);
   AddKeyLight(root, "Light");
   AddPodium(root);
   mall.m_mallRoot = root.AddChild("Avatars");
@@ -68,9 +72,12 @@ void BuildRoleMallScene(Scene& scene) {
   mall.m_finishView = AddPillButton(canvas, "Save", "保存");
   mall.m_save = mall.m_finishView->GetNode().GetComponent<Graphic>();
   mall.m_nextView = Hidden(AddPillButton(canvas, "Next", "下一步"));
-  mall.m_sexView = AddSexView(canvas, "Sex", At(TopRight, {MARGIN, HEADER_BOTTOM + 36}, Vec2(ICON_BUTTON_SIDE)));
+  constexpr float TOOLS_TOP = HEADER_BOTTOM + 28;
+  mall.m_sexView = AddSexView(canvas, "Sex", At(TopRight, {MARGIN, TOOLS_TOP}, Vec2(ICON_BUTTON_SIDE)));
   mall.m_sexView->iconImage->SetColor(ACCENT);
-  const auto steps = AddStepView(canvas, "Steps", BottomBand(STEP_BUTTON_SIDE, SHEET_HEIGHT + 28, MARGIN));
+  const Vec2 stepsSize{STEP_SIDES_WIDTH, STEP_BUTTON_SIDE};
+  const float stepsTop = TOOLS_TOP + (ICON_BUTTON_SIDE - STEP_BUTTON_SIDE) / 2;
+  const auto steps = AddStepView(canvas, "Steps", At(TopLeft, {MARGIN, stepsTop}, stepsSize));
   mall.m_stepVC = Attach<GRoleStepViewController>(steps);
   mall.m_stepVC->m_stepView = steps;
 
