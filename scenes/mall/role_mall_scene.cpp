@@ -175,43 +175,44 @@ Routine RoleMallScene::ReadBag(std::shared_ptr<const useravatar::GetBagRsp> bag)
   OnBag(*bag);
 }
 
+/// The good of a bag's entry, with the user's holding written into the goods list's record; none for a good that the
+/// list lacks, and in sign-up's entry for one that the user does not hold.
+std::shared_ptr<RoleGood> RoleMallScene::TakeBagItem(const useravatar::SelfItem& item) const {
+  if (IsRegisterSceneType() && item.balance() == 0) {
+    Log::w(TAG, "IsRegisterSceneType And item.Balance == 0, so filter the GoodId:{0}", item.good_id());
+    return nullptr;
+  }
+  const std::shared_ptr<RoleGood> good = GConfigManager::Instance().GetRoleGood(static_cast<int64_t>(item.good_id()));
+  if (!good) return nullptr;
+  good->getTs = item.get_ts();
+  good->validSeconds = item.valid_seconds();
+  good->balance = item.balance();
+  return good;
+}
+
 void RoleMallScene::OnBag(const useravatar::GetBagRsp& bag) {
   Goods goods;
   m_allMallGoodsDict.clear();
   for (const useravatar::SelfItem& item : bag.self_items()) {
-    if (IsRegisterSceneType() && item.balance() == 0) {
-      Log::w(TAG, "IsRegisterSceneType And item.Balance == 0, so filter the GoodId:{0}", item.good_id());
-      continue;
-    }
-    const std::shared_ptr<RoleGood> good = GConfigManager::Instance().GetRoleGood(static_cast<int64_t>(item.good_id()));
+    const std::shared_ptr<RoleGood> good = TakeBagItem(item);
     if (!good) continue;
-    good->getTs = item.get_ts();
-    good->validSeconds = item.valid_seconds();
-    good->balance = item.balance();
     goods.push_back(good);
     if (good->parts.size() == 1) m_allMallGoodsDict[good->parts[0]] = good;
   }
-  m_allGoods = std::move(goods);
-  if (m_DIYVC->isInit) m_DIYVC->UpdateGoodData(m_allGoods);
-  if (m_faceVC->IsInit()) m_faceVC->UpdateGoodData(m_allGoods);
-  if (m_isUIReady) RefreshSaveButton();
+  m_allRoleGoods = std::move(goods);
+  if (m_DIYVC->isInit) m_DIYVC->UpdateGoodData(m_allRoleGoods);
+  if (m_faceVC->IsInit()) m_faceVC->UpdateGoodData(m_allRoleGoods);
 }
 
 void RoleMallScene::InitMallData() {
-  RoleNetwork::GetBag(
-      Guarded(this,
-              [this](const useravatar::GetBagRsp& bag) {
-                m_allMallGoodsDict.clear();
-                for (const useravatar::SelfItem& item : bag.self_items()) {
-                  if (IsRegisterSceneType() && item.balance() == 0) {
-                    Log::i(TAG, "IsRegisterSceneType And item.Balance == 0, so filter the GoodId:{0}", item.good_id());
-                    continue;
-                  }
-                  const auto good = GConfigManager::Instance().GetRoleGood(static_cast<int64_t>(item.good_id()));
-                  if (good && good->parts.size() == 1) m_allMallGoodsDict[good->parts[0]] = good;
-                }
-              }),
-      [](auto&&...) {});
+  const auto onBag = [this](const useravatar::GetBagRsp& bag) {
+    m_allMallGoodsDict.clear();
+    for (const useravatar::SelfItem& item : bag.self_items()) {
+      const std::shared_ptr<RoleGood> good = TakeBagItem(item);
+      if (good && good->parts.size() == 1) m_allMallGoodsDict[good->parts[0]] = good;
+    }
+  };
+  RoleNetwork::GetBag(Guarded(this, onBag), [](auto&&...) {});
 }
 
 void RoleMallScene::ShowAvatar() {
@@ -266,12 +267,12 @@ void RoleMallScene::UpdateMode() {
       m_faceVC->InitFaceVC(
           m_role, gender, m_friendGo, [this](bool success) { OnFaceChanged(success); },
           [this](float angle) { RoleRotateUpdate(angle); });
-      if (!m_allGoods.empty()) m_faceVC->UpdateGoodData(m_allGoods);
+      if (!m_allRoleGoods.empty()) m_faceVC->UpdateGoodData(m_allRoleGoods);
       break;
     case GRoleMallMode::DIY:
       if (m_DIYVC->isInit) break;
       m_DIYVC->InitDIYVC(m_role, gender, m_sceneType, m_friendGo, [this](bool success) { OnClothesChanged(success); });
-      if (!m_allGoods.empty()) m_DIYVC->UpdateGoodData(m_allGoods);
+      if (!m_allRoleGoods.empty()) m_DIYVC->UpdateGoodData(m_allRoleGoods);
       break;
     case GRoleMallMode::OOTD:
       if (m_OOTDVC->IsInit()) break;

@@ -25,6 +25,10 @@
 #include "scenes/mall/mall_types.h"
 #include "scenes/mall/views/grole_frame_views.h"
 
+namespace naxel::kivo::useravatar {
+class SelfItem;
+}
+
 namespace Kivo {
 
 class RoleMallScene : public Component {
@@ -111,6 +115,7 @@ private:
   /// The goods of the bag are looked up once the goods list has come.
   Routine ReadBag(std::shared_ptr<const naxel::kivo::useravatar::GetBagRsp> bag);
   void OnBag(const naxel::kivo::useravatar::GetBagRsp& bag);
+  std::shared_ptr<RoleGood> TakeBagItem(const naxel::kivo::useravatar::SelfItem& item) const;
   void ShowAvatar();
   void WireViews();
   void InitUI();
@@ -171,7 +176,7 @@ private:
   GRoleMallMode m_mode = GRoleMallMode::DIY;
   Tween m_sequence;
   Ref<GRoleMallFriendGo> m_friendGo;
-  Goods m_allGoods;
+  Goods m_allRoleGoods;
   /// The goods of one part, by that part.
   std::unordered_map<int, std::shared_ptr<RoleGood>> m_allMallGoodsDict;
   bool isSaving = false;
