@@ -19,15 +19,36 @@ constexpr char TAB_KEY[] = "MallTabIndexStorageKey";
 class RecordingFacePanel final : public MallFacePanel {
 public:
   bool IsInit() const override { return static_cast<bool>(changed); }
-  void InitFaceVC(Ref<GRole>, Gender, Ref<GRoleMallFriendGo>, FaceChanged changePartCallback, CameraAngle) override {
+  void InitFaceVC(Ref<GRole>, Gender, Ref<GRoleMallFriendGo>, FaceChanged changePartCallback,
+                  CameraAngle roleCameraCallback) override {
     changed = std::move(changePartCallback);
+    turned = std::move(roleCameraCallback);
   }
   void UpdateGoodData(const Goods&) override {}
   void UpdateRole(Ref<GRole>, Gender) override {}
   void UpdateVC() override { ++refreshes; }
 
   FaceChanged changed;
+  CameraAngle turned;
   int refreshes = 0;
+};
+
+/// An outfit page that hands its callbacks to the test.
+class RecordingOutfitPanel final : public MallOutfitPanel {
+public:
+  bool IsInit() const override { return static_cast<bool>(changed); }
+  void InitOOTDVC(Ref<GRole>, Ref<GRole>, Ref<GRole>, Gender, RoleMallSceneType, Ref<GRoleMallFriendGo>,
+                  OutfitChanged changePartCallback, OutfitShared) override {
+    changed = std::move(changePartCallback);
+  }
+  void SetTabIndex(int) override {}
+  int GetTabIndex() const override { return 0; }
+  void AutoSelectedCell(int64_t) override {}
+  void UpdateRole(Ref<GRole>, Gender) override {}
+  void ClearSelectedIndex() override { ++clearedSelections; }
+
+  OutfitChanged changed;
+  int clearedSelections = 0;
 };
 
 class MallScene : public MallTest {
@@ -187,6 +208,43 @@ TEST_F(MallScene, AFaceChangeAsksWhetherTheWornGoodsMayBeSaved) {
   EXPECT_EQ(mall->m_stepVC->GetCurrentIndex(), 1);
 }
 
+TEST_F(MallScene, TheFaceTurnsTheAvatarAndADragAboveTheSheetDoesSoToo) {
+  OpenWithStoredTab("1:0");
+  const Ref<RecordingFacePanel> face = Mall()->m_faceVC->GetNode().AddComponent<RecordingFacePanel>();
+  Mall()->m_faceVC = face;
+  Tap("Row/Face");
+  face->turned(40);
+  Wait(1);
+  EXPECT_NEAR(ShownRole()->GetNode().LocalEuler().y, 40, 0.5f);
+
+  const auto angle = [] { return ShownRole()->GetNode().LocalEuler().y; };
+  Drag(Standin::Point{300, 400}, Standin::Point{500, 400});
+  const float turned = angle();
+  EXPECT_GT(std::fmod(40 - turned + 360, 360), 5) << "a drag to the right turns it the other way";
+  Drag(Standin::Point{300, 1100}, Standin::Point{500, 1100});
+  EXPECT_FLOAT_EQ(angle(), turned) << "below the separator";
+}
+
+TEST_F(MallScene, AnOutfitOfTheOtherGenderSwitchesTheSexAndStartsTheHistoryAgain) {
+  OpenWithStoredTab("0:0");
+  const Ref<RecordingOutfitPanel> outfits = Mall()->m_OOTDVC->GetNode().AddComponent<RecordingOutfitPanel>();
+  Mall()->m_OOTDVC = outfits;
+  Tap("Row/DIY");
+  Tap("Row/OOTD");
+  ASSERT_TRUE(outfits->changed);
+  Mall()->m_stepVC->SetNewModel(ShownRole()->GetAvatarModel());
+
+  outfits->changed(true, Gender::Female, static_cast<int>(DressSource::OfficialOutfits));
+  EXPECT_EQ(Mall()->GetSex(), GRoleSex::Female);
+  EXPECT_EQ(Mall()->m_sexView->Sex(), GRoleSex::Female);
+  EXPECT_EQ(Mall()->GetDressSource(), "1");
+  EXPECT_THAT(Reports("ev_kivo_clck"), Contains(HasSubstr("em_kivo_change_gender_btn")));
+  AwaitDressed();
+  EXPECT_EQ(Mall()->m_stepVC->GetCurrentIndex(), 0);
+  EXPECT_EQ(Mall()->m_stepVC->GetOriginModel().gender, Gender::Female);
+  EXPECT_EQ(outfits->clearedSelections, 0);
+}
+
 TEST_F(MallScene, TheSexSwitchTakesTheUndoOriginOnlyOnceTheOtherAvatarIsReady) {
   faults.Hold("Gateway.AvatarSvc_GetAvatarByGender");
   OpenWithStoredTab("1:0");
@@ -265,12 +323,24 @@ TEST_F(MallScene, BackAsksOnlyWhenThereAreEditsThatMayBeSaved) {
   Tap("Back");
   EXPECT_EQ(Calls("CommonUI.back").size(), 1u);
 
+  // Edits that cannot be saved are left without asking.
+  StepUntil([] { return WearableGood(false) >= 0; }, "a top that the user has not got");
+  const std::vector<int> worn = ShownRole()->GetAvatarIdList();
+  ShownRole()->changeAvatar(ShownTab()->ShownGoods()[WearableGood(false)]->parts, false);
+  AwaitDressed();
+  ShownRole()->SetIsChanged(true);
+  Tap("Back");
+  EXPECT_EQ(Calls("CommonUI.back").size(), 2u);
+  EXPECT_THAT(Calls("CommonUI.showActionSheet"), IsEmpty());
+  ShownRole()->changeAvatar(worn, false);
+  AwaitDressed();
+
   ShownRole()->SetIsChanged(true);
   Tap("Back");
   EXPECT_EQ(AwaitCall("CommonUI.showActionSheet").ArgumentText(),
             R"(["[{\"content\":\"保存并返回\",\"isRed\":false},{\"content\":\"放弃保存并返回\",\"isRed\":true}]"])");
   Choose(1);
-  EXPECT_EQ(Calls("CommonUI.back").size(), 2u);
+  EXPECT_EQ(Calls("CommonUI.back").size(), 3u);
 }
 
 }  // namespace
