@@ -338,7 +338,10 @@ void RoleMallScene::OnDestroy() {
 
 /// The outfit page stores its own tab; the clothes and face pages store the clothes page's.
 void RoleMallScene::StoreTab() {
-  if (m_isUIReady) m_selectedIndex = m_mode == GRoleMallMode::OOTD ? m_OOTDVC->GetTabIndex() : m_DIYVC->GetTabIndex();
+  const bool outfits = m_mode == GRoleMallMode::OOTD;
+  if (m_isUIReady && (outfits ? static_cast<bool>(m_OOTDVC) : static_cast<bool>(m_DIYVC))) {
+    m_selectedIndex = outfits ? m_OOTDVC->GetTabIndex() : m_DIYVC->GetTabIndex();
+  }
   Preferences::SetString(TAB_INDEX_STORAGE_KEY, Format("{0}:{1}", static_cast<int>(m_mode), m_selectedIndex));
   Preferences::Save();
 }
