@@ -160,6 +160,31 @@ TEST_F(ClothesPage, ATapPutsAGoodOnAndASecondTakesItOff) {
   EXPECT_FALSE(cell->selectedBg->IsActive());
 }
 
+TEST_F(ClothesPage, OfTwoQuickTapsOnlyTheSecondIsReported) {
+  Open();
+  page->UpdateGoodData(HeldGoods());
+  page->SetTabIndex(0);
+  Step();
+  TapGood(BLAZER);
+  TapGood(HOODIE);
+  StepUntil([&] { return !changes.empty(); }, "the change");
+  Wait(1);
+  EXPECT_THAT(changes, ElementsAre(true));
+  EXPECT_TRUE(Wears(HOODIE));
+  EXPECT_FALSE(Wears(BLAZER));
+  EXPECT_EQ(Tops()->SelectedIndexes().size(), 1u);
+}
+
+TEST_F(ClothesPage, AccessoriesMarkOneGoodForEachSlot) {
+  Open();
+  page->UpdateGoodData(HeldGoods());
+  page->SetTabIndex(4);
+  Step();
+  const auto& selected = page->Tabs().at(4)->SelectedIndexes();
+  EXPECT_TRUE(selected.contains(AvatarPartType::Cap));
+  EXPECT_TRUE(selected.contains(AvatarPartType::Glove)) << "the cap and the gloves of the user's outfit";
+}
+
 TEST_F(ClothesPage, APricedGoodNeverHeldAsksForAnUpdateAndChangesNothing) {
   Open();
   page->UpdateGoodData(HeldGoods());
