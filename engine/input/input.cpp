@@ -20,7 +20,8 @@ public:
     World::On(Phase::Input).Add([this] { BeginFrame(); });
   }
 
-  std::deque<std::variant<Touch, std::string>> reports;
+  std::deque<std::variant<Touch, std::string, Key>> reports;
+  std::vector<Key> pressed;
   std::vector<Touch> touches;
   /// Where each wheel turned, and by how much.
   std::vector<std::pair<Vec2, Vec2>> scrolls;
@@ -37,7 +38,13 @@ private:
     for (const auto& [position, delta] : std::exchange(scrolls, {})) PointerRouter::RouteScroll(position, delta);
 
     // After the touches, which may have given a field the focus.
-    while (!reports.empty() && std::holds_alternative<std::string>(reports.front())) {
+    pressed.clear();
+    while (!reports.empty() && !std::holds_alternative<Touch>(reports.front())) {
+      if (const Key* key = std::get_if<Key>(&reports.front())) {
+        pressed.push_back(*key);
+        reports.pop_front();
+        continue;
+      }
       const std::string text = std::get<std::string>(std::move(reports.front()));
       reports.pop_front();
       typed(text);
@@ -102,6 +109,10 @@ void ReportScroll(float x, float y, float deltaX, float deltaY) {
 }
 
 void ReportText(std::string typed) { System().reports.emplace_back(std::move(typed)); }
+
+void ReportKey(Key key) { System().reports.emplace_back(key); }
+
+bool WasPressed(Key key) { return std::ranges::find(System().pressed, key) != System().pressed.end(); }
 
 std::span<const Touch> Touches() { return System().touches; }
 

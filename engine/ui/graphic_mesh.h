@@ -31,6 +31,7 @@ public:
   void AddQuad(const Rect& rect, const Rect& uv);
 
   std::span<const Part> Parts() const { return std::span(m_parts).first(m_used); }
+  std::span<Part> Parts() { return std::span(m_parts).first(m_used); }
   /// Keeps the memory for the next building: a recycled cell that shows another icon allocates nothing.
   void Clear();
 

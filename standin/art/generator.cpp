@@ -6,6 +6,7 @@
 #include "engine/assets/format/bundle_writer.h"
 #include "engine/io/files.h"
 #include "standin/art/bundles/avatar_bundles.h"
+#include "standin/art/plaza/thumbnails.h"
 #include "standin/art/studio/outfit_pictures.h"
 #include "standin/art/studio/part_pictures.h"
 #include "standin/art/tables/tables.h"
@@ -57,6 +58,8 @@ void GenerateContent(const std::filesystem::path& cdn) {
   Studio studio(cdn);
   Run({Resource::Icons(OUTFIT_TAB), [&] { return OutfitIcons(studio); }}, cdn);
   for (const int tab : PART_TABS) Run({Resource::Icons(tab), [&] { return PartIcons(studio, tab); }}, cdn);
+  // The plaza's.
+  WritePlazaThumbnails(cdn);
   // Last, so that the build can take it as the sign that all is there.
   WriteFile(cdn / ROLE_CONFIG_FILE, RoleConfigText());
 }

@@ -106,7 +106,7 @@ void GltfSource::Charge(uint64_t bytes) {
 bool GltfSource::IsJsonText(const Json& value) { return value.IsString() && value.AsString().find_first_of("[{") == 0; }
 
 Json GltfSource::Parse(std::string_view text) {
-  m_jsonValues += std::ranges::count_if(text, [](char c) { return c == ',' || c == '[' || c == '{'; });
+  m_jsonValues += Json::CountValues(text);
   Require(m_jsonValues <= MAX_JSON_VALUES, "the file's JSON is absurdly long");
   return Json::Parse(text);
 }

@@ -39,7 +39,10 @@ std::shared_ptr<const RoleGood> Placeholder() {
 
 }  // namespace
 
-void GRoleBasePartViewController::OnEnable() {}
+// A page that was chosen while its mode was hidden fills itself when the mode is shown.
+void GRoleBasePartViewController::OnEnable() {
+  if (!hasInited && !m_goods.empty()) StartShowBaseUI();
+}
 
 void GRoleBasePartViewController::OnDisable() {
   m_iconRoutine.Stop();

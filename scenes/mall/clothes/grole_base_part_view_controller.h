@@ -91,8 +91,9 @@ protected:
   virtual void BindCell(int index, const Ref<Element>& cell);
   /// The answer to the update dialog.
   virtual void OnUpdateDialogAnswer(int answer);
-  /// Whether a good may be listed at all: it names a part that the table has, and is not withdrawn.
-  bool IsListable(const RoleGood& good) const;
+  /// Whether a good may be listed at all: it has parts, and the part table has its first. Logs why not. Face tabs
+  /// look in the face part table.
+  virtual bool IsListable(const RoleGood& good) const;
 
   Routine ChangePartFinish(AvatarPartType avatarPartType);
   Routine LoadSpriteIcon(RetainedRequest<SpriteAtlas> req);

@@ -20,8 +20,11 @@ void GRoleDIYTopBarViewController::SetTabIndex(int tabIndex) {
   if (m_diyTopBarView) m_diyTopBarView->SetTabIndex(tabIndex);
 }
 
-void GRoleDIYViewController::OnCreate() {
-  // Now rather than when the page is first shown: the mall may choose the tab of a page that it has not shown yet.
+void GRoleDIYViewController::OnCreate() { EnsureSetUp(); }
+
+void GRoleDIYViewController::EnsureSetUp() {
+  if (m_setUp) return;
+  m_setUp = true;
   SetupTopBar();
   m_childItems = MakeTopItems();
 }
@@ -60,6 +63,7 @@ std::vector<Ref<GRoleBasePartViewController>> GRoleDIYViewController::MakeTopIte
 void GRoleDIYViewController::InitDIYVC(Ref<GRole> role, Gender gender, RoleMallSceneType sceneType,
                                        Ref<GRoleMallFriendGo> friendGo,
                                        GRoleBasePartViewController::ChangeCallback changePartCallback) {
+  EnsureSetUp();
   m_role = std::move(role);
   m_gender = gender;
   m_mallSceneType = sceneType;
@@ -71,6 +75,7 @@ void GRoleDIYViewController::InitDIYVC(Ref<GRole> role, Gender gender, RoleMallS
 }
 
 void GRoleDIYViewController::UpdateGoodData(Goods goods) {
+  EnsureSetUp();
   m_allRoleGoods = std::move(goods);
   InitContainerVC();
   RefreshContainerVC();
@@ -99,12 +104,14 @@ void GRoleDIYViewController::RefreshCamera() {
 }
 
 void GRoleDIYViewController::SetTabIndex(int tabIndex) {
+  EnsureSetUp();
   m_currentTabIndex = tabIndex;
   RefreshContainerVC();
   if (m_roleDIYTopBarVC) m_roleDIYTopBarVC->SetTabIndex(tabIndex);
 }
 
 void GRoleDIYViewController::UpdateRole(Ref<GRole> role, Gender gender) {
+  EnsureSetUp();
   m_role = std::move(role);
   m_gender = gender;
   for (const Ref<GRoleBasePartViewController>& tab : m_childItems) {
@@ -113,12 +120,14 @@ void GRoleDIYViewController::UpdateRole(Ref<GRole> role, Gender gender) {
 }
 
 void GRoleDIYViewController::UpdateVC() {
+  EnsureSetUp();
   if (!GetNode().IsActive()) return;
   if (m_currentTabIndex < 0 || m_currentTabIndex >= std::ssize(m_childItems)) return;
   if (const Ref<GRoleBasePartViewController>& tab = m_childItems[m_currentTabIndex]) tab->UpdateRole(m_role, m_gender);
 }
 
 void GRoleDIYViewController::OnSaveAvatarFinish() {
+  EnsureSetUp();
   for (const Ref<GRoleBasePartViewController>& tab : m_childItems) {
     if (tab) tab->OnSaveAvatarFinish();
   }

@@ -1,6 +1,7 @@
 // The clothes page of the mall: a tab bar and one part tab per entry, of which one is shown at a time. It hands every
 // tab the avatar, the user's goods and the mall's change callback, and passes on the mall's notices. The bar and the
-// tabs are set up when the controller is created, so the mall may choose a tab before the page is first shown.
+// tabs are set up at the first call or activation, whichever comes first, so the mall may choose a tab of a page that
+// it has not shown yet.
 #pragma once
 
 #include <vector>
@@ -52,19 +53,27 @@ public:
   /// The user's goods, once known and whenever they are loaded again.
   void UpdateGoodData(Goods goods);
   void SetTabIndex(int tabIndex);
-  int GetTabIndex() const { return m_currentTabIndex; }
+  int GetTabIndex() {
+    EnsureSetUp();
+    return m_currentTabIndex;
+  }
   /// After a sex switch.
   void UpdateRole(Ref<GRole> role, Gender gender);
   /// After a change of the whole avatar (undo, redo, reset, an outfit): the shown tab's marks follow it.
   void UpdateVC();
   void OnSaveAvatarFinish();
 
-  const std::vector<Ref<GRoleBasePartViewController>>& Tabs() const { return m_childItems; }
+  const std::vector<Ref<GRoleBasePartViewController>>& Tabs() {
+    EnsureSetUp();
+    return m_childItems;
+  }
 
 protected:
   void OnCreate() override;
 
 private:
+  /// The bar's entries and the list of tabs, once.
+  void EnsureSetUp();
   void SetupTopBar();
   std::vector<GRoleDIYTopBarModel> MakeTopBarModel() const;
   std::vector<Ref<GRoleBasePartViewController>> MakeTopItems() const;
@@ -83,6 +92,7 @@ private:
   RoleMallSceneType m_mallSceneType{};
   GRoleBasePartViewController::ChangeCallback m_changePartCallback;
   int m_currentTabIndex = 0;
+  bool m_setUp = false;
 };
 
 }  // namespace Kivo

@@ -83,12 +83,13 @@ std::shared_ptr<Sprite> Named(std::shared_ptr<Sprite> sprite, std::string name) 
   return sprite;
 }
 
-/// An icon of `side` units, optionally on a disc.
-std::shared_ptr<Sprite> IconPicture(const Shape& icon, float side, const Color& ink, const Color* disc = nullptr) {
+/// An icon of `side` units, optionally on a disc; the drawing takes `share` of the side.
+std::shared_ptr<Sprite> IconPicture(const Shape& icon, float side, const Color& ink, const Color* disc = nullptr,
+                                    float share = 0.5f) {
   Sketch sketch(Vec2(side), DENSITY);
   const Vec2 middle(side / 2);
   if (disc) sketch.Fill(Shape::Disc(middle, side / 2), *disc);
-  sketch.Fill(icon.Placed(middle, side * 0.5f / 24), ink);
+  sketch.Fill(icon.Placed(middle, side * share / 24), ink);
   return sketch.ToSprite();
 }
 
@@ -134,9 +135,9 @@ std::shared_ptr<SpriteAtlas> DrawAtlas() {
     add(std::string(name) + "_select", IconPicture(icon, 88, PAPER, &ACCENT));
   }
 
-  add("undo", IconPicture(TurnBack(1), 48, Color::White()));
-  add("redo", IconPicture(TurnBack(-1), 48, Color::White()));
-  add("reset", IconPicture(Reset(), 48, Color::White()));
+  add("undo", IconPicture(TurnBack(1), 48, Color::White(), nullptr, 0.9f));
+  add("redo", IconPicture(TurnBack(-1), 48, Color::White(), nullptr, 0.9f));
+  add("reset", IconPicture(Reset(), 48, Color::White(), nullptr, 0.9f));
   // Copies, as the kit's own stay nameless.
   add("male", std::make_shared<Sprite>(*IconSprite(Icon::Male)));
   add("female", std::make_shared<Sprite>(*IconSprite(Icon::Female)));
@@ -146,10 +147,11 @@ std::shared_ptr<SpriteAtlas> DrawAtlas() {
   add("standby", IconPicture(Hanger(), 96, QUIET_TEXT.WithAlpha(0.35f)));
 
   {
-    Sketch frame(Vec2(64), DENSITY);
+    // A sliced sprite's border is shown one unit to a pixel, so this one is drawn at that scale.
+    Sketch frame(Vec2(64), 1);
     frame.Fill(Shape::RoundedBox(Rect{0, 0, 64, 64}, CELL_RADIUS) - Shape::RoundedBox(Rect{4, 4, 56, 56}, 24), ACCENT);
     auto sprite = frame.ToSprite();
-    sprite->border = Vec4(30 * DENSITY);
+    sprite->border = Vec4(30);
     add("selected", std::move(sprite));
   }
   {

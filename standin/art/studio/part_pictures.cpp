@@ -27,11 +27,11 @@ Shot ShotOf(Slot slot) {
   switch (slot) {
     case Slot::Hair:
     case Slot::Cap: shot.target = {0, 1.28f, 0}, shot.span = 0.58f; break;
-    case Slot::Glasses: shot.target = {0, 1.1f, 0}, shot.span = 0.4f; break;
-    case Slot::RING: shot.target = {0, 1.0f, 0}, shot.span = 0.3f, shot.around = 80; break;
+    case Slot::Glasses: shot.target = {0, 1.1f, 0}, shot.span = 0.46f; break;
+    case Slot::RING: shot.target = {0, 0.97f, 0}, shot.span = 0.2f, shot.around = 80; break;
     case Slot::Top: shot.target = {0, 0.86f, 0}, shot.span = 0.62f; break;
     case Slot::Bag: shot.target = {0, 0.84f, 0}, shot.span = 0.7f, shot.around = 150; break;
-    case Slot::Glove: shot.target = {0.3f, 0.6f, 0}, shot.span = 0.46f; break;
+    case Slot::Glove: shot.target = {0, 0.6f, 0}, shot.span = 0.36f, shot.around = 90; break;
     case Slot::Bottom: shot.target = {0, 0.46f, 0}, shot.span = 0.62f; break;
     case Slot::Sock: shot.target = {0, 0.16f, 0}, shot.span = 0.4f; break;
     case Slot::Shoes: shot.target = {0, 0.08f, 0}, shot.span = 0.3f, shot.around = 35; break;

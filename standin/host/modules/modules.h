@@ -14,6 +14,8 @@ void DefineUploadService(Host& host);
 
 /// The mall's.
 void DefineAvatarModule(Host& host);
+// The plaza's.
+void DefinePlazaModules(Host& host);
 
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
@@ -23,6 +25,8 @@ inline void DefineModules(Host& host) {
   DefineUploadService(host);
 
   DefineAvatarModule(host);
+  // The plaza's.
+  DefinePlazaModules(host);
 }
 
 }  // namespace Standin

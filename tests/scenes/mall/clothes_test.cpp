@@ -21,13 +21,14 @@ constexpr int HOODIE = 9002, BLAZER = 9023, PRICED = 9201, UNHELD = 9202, ACTIVI
 
 class ClothesPage : public Standin::HostTest {
 protected:
-  void Open(int reuse = 0) {
+  /// The page may start hidden, as the mall's does while another page is shown.
+  void Open(int reuse = 0, bool hidden = false) {
     Start();
     GConfigManager::Instance().IsReuse = reuse;
-    Scenes::Register("ClothesPage", [](Scene&) {
+    Scenes::Register("ClothesPage", [hidden](Scene&) {
       Node::Create("Camera")->AddComponent<Camera>();
       const auto canvas = Ui::AddCanvas(nullptr, "Canvas");
-      AddClothesMode(canvas, "Clothes", Ui::BottomBand(760));
+      AddClothesMode(canvas, "Clothes", Ui::BottomBand(760))->GetNode().SetActive(!hidden);
       Node::Create("GRoleMallFriendGo")->AddComponent<GRoleMallFriendGo>();
     });
     OpenScene("ClothesPage");
@@ -35,6 +36,7 @@ protected:
     runner = Scenes::FindComponent<GRoleMallFriendGo>();
     role = GRoleManager::Instance().CreateGRoleSelf(false, GRole::RoleType::Source);
     StepUntil([this] { return role->isReady(); }, "the avatar");
+    if (hidden) return;
     page->InitDIYVC(role, role->GetGender(), RoleMallSceneType::DefaultSceneType, runner,
                     [this](bool changed) { changes.push_back(changed); });
   }
@@ -160,6 +162,31 @@ TEST_F(ClothesPage, ATapPutsAGoodOnAndASecondTakesItOff) {
   EXPECT_FALSE(cell->selectedBg->IsActive());
 }
 
+TEST_F(ClothesPage, OfTwoQuickTapsOnlyTheSecondIsReported) {
+  Open();
+  page->UpdateGoodData(HeldGoods());
+  page->SetTabIndex(0);
+  Step();
+  TapGood(BLAZER);
+  TapGood(HOODIE);
+  StepUntil([&] { return !changes.empty(); }, "the change");
+  Wait(1);
+  EXPECT_THAT(changes, ElementsAre(true));
+  EXPECT_TRUE(Wears(HOODIE));
+  EXPECT_FALSE(Wears(BLAZER));
+  EXPECT_EQ(Tops()->SelectedIndexes().size(), 1u);
+}
+
+TEST_F(ClothesPage, AccessoriesMarkOneGoodForEachSlot) {
+  Open();
+  page->UpdateGoodData(HeldGoods());
+  page->SetTabIndex(4);
+  Step();
+  const auto& selected = page->Tabs().at(4)->SelectedIndexes();
+  EXPECT_TRUE(selected.contains(AvatarPartType::Cap));
+  EXPECT_TRUE(selected.contains(AvatarPartType::Glove)) << "the cap and the gloves of the user's outfit";
+}
+
 TEST_F(ClothesPage, APricedGoodNeverHeldAsksForAnUpdateAndChangesNothing) {
   Open();
   page->UpdateGoodData(HeldGoods());
@@ -207,12 +234,17 @@ TEST_F(ClothesPage, HidingThePageDuringALoadStillReportsTheChange) {
 }
 
 TEST_F(ClothesPage, TheBarAndThePagesAreThereBeforeThePageIsFirstShown) {
-  Open();
+  Open(0, true);
+  page = Scenes::FindNode("Canvas")->FindComponent<GRoleDIYViewController>(Inactive::Include);
+  page->InitDIYVC(role, role->GetGender(), RoleMallSceneType::DefaultSceneType, runner, [](bool) {});
   EXPECT_EQ(page->GetTabIndex(), 2) << "socks first";
   page->SetTabIndex(3);
   EXPECT_EQ(page->GetTabIndex(), 3);
   page->UpdateGoodData(HeldGoods());
+  page->GetNode().SetActive(true);
   Step();
+  EXPECT_EQ(page->Tabs().at(3)->m_UIGridView->cellRTDict().size(), page->Tabs().at(3)->ShownGoods().size())
+      << "filled when shown";
   EXPECT_TRUE(page->Tabs().at(3)->GetNode().IsActive());
   EXPECT_EQ(page->Tabs().at(3)->TabType(), 7) << "shoes";
   for (const int hidden : {0, 1, 2, 4}) EXPECT_FALSE(page->Tabs().at(hidden)->GetNode().IsActive());

@@ -1,6 +1,7 @@
 #include "scenes/mall/grid/grole_base_grid_view_cell.h"
 #include "scenes/mall/grid/grole_mall_widgets.h"
 #include "scenes/mall/views/frame_layout.h"
+#include "scenes/mall/views/grole_text_tabs.h"
 #include "scenes/mall/views/mall_sprites.h"
 #include "tests/engine/ui/screen_fixture.h"
 
@@ -186,6 +187,31 @@ TEST_F(Widgets, TheModeViewReportsEveryTapAndShowsTheMode) {
   EXPECT_THAT(reports, ElementsAre(GRoleMallMode::DIY, GRoleMallMode::OOTD));
   EXPECT_EQ(modes->ootdImage->GetSprite(), modes->atlas->GetSprite("ootdSel"));
   EXPECT_EQ(modes->diyImage->GetSprite(), modes->atlas->GetSprite("diyUnsel"));
+}
+
+TEST_F(Widgets, TheOutfitBarReportsTheTabSetAndEachTapOfOne) {
+  const auto bar = Built([](Node& root) {
+    const auto view = Attach<GRoleOOTDTopBarView>(root);
+    Ref<GRoleOOTDTopBarCell>* cells[] = {&view->m_myCell, &view->m_officialCell, &view->m_privateCell};
+    for (int i = 0; i < 3; ++i) {
+      const auto face = AddPlate(root, "Tab" + std::to_string(i), Box(200.0f * i, 0, 180, 80), Color::Clear());
+      *cells[i] = Attach<GRoleOOTDTopBarCell>(face);
+      (*cells[i])->text = AddLabel(face, "Text", Fill(), "我的");
+      (*cells[i])->selectedLine = AddElement(face, "Line", BottomBand(4))->GetNode();
+    }
+    return view;
+  });
+  std::vector<int> reports;
+  bar->InitOOTDTopBarView([&](int index) { reports.push_back(index); });
+  EXPECT_THAT(reports, IsEmpty());
+  bar->SetTabIndex(2);
+  EXPECT_TRUE(bar->m_privateCell->selectedLine->IsActive());
+  EXPECT_FALSE(bar->m_myCell->selectedLine->IsActive());
+  EXPECT_FLOAT_EQ(bar->m_myCell->text->GetColor().a, 0.6f);
+  EXPECT_TRUE(bar->m_privateCell->text->Style().bold);
+  fingers.Tap(MiddleOf(bar->m_officialCell));
+  fingers.Tap(MiddleOf(bar->m_officialCell));
+  EXPECT_THAT(reports, ElementsAre(2, 1, 1)) << "the selected tab, tapped again, reports again";
 }
 
 }  // namespace
