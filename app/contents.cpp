@@ -20,6 +20,7 @@
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/plaza/state_plaza_layout.h"
+#include "scenes/mall/mall_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
 #include "scenes/register/register_network.h"
@@ -54,8 +55,8 @@ void RegisterScenes() {
   Scenes::Register("UserCenterScene", BuildUserCenterScene);
 
   Scenes::Register("RoomLoadingScene", BuildRoomLoadingScene);
-  // The plaza's.
   Scenes::Register("StatePlaza", BuildStatePlazaScene);
+  Scenes::Register("RoleMallScene", BuildRoleMallScene);
 }
 
 /// The shaders, templates and components of bundles that are asked for by name.

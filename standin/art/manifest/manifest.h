@@ -33,6 +33,8 @@ struct PartRow {
   bool underCap = false;
   // Cleared for the developers' test parts, which no goods list offers.
   bool forSale = true;
+  // Marked deleted in the part table: withdrawn from the mall, though its bundle is still served.
+  bool withdrawn = false;
 };
 
 struct FaceRow {
@@ -85,6 +87,8 @@ const MotionRow& FindMotion(int id);
 
 // The mall's tab for outfits, and the id of their icon atlas.
 inline constexpr int OUTFIT_TAB = 2;
+// The mall's tabs of single parts (hair, tops, bottoms, shoes, socks, accessories), each with an icon atlas.
+inline constexpr int PART_TABS[] = {3, 5, 6, 7, 8, 9};
 
 // A bundle's entry in the resource table.
 struct Resource {

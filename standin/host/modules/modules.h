@@ -11,7 +11,7 @@ void DefineQrCodeModule(Host& host);
 void DefineChatModule(Host& host);
 void DefineLoginModule(Host& host);
 void DefineUploadService(Host& host);
-
+void DefineAvatarModule(Host& host);
 void DefinePlazaModules(Host& host);
 void DefineRoomModule(Host& host);
 
@@ -21,6 +21,7 @@ inline void DefineModules(Host& host) {
   DefineChatModule(host);
   DefineLoginModule(host);
   DefineUploadService(host);
+  DefineAvatarModule(host);
   DefinePlazaModules(host);
   DefineRoomModule(host);
 }

@@ -177,13 +177,75 @@ TEST_F(Scrolling, StretchesPastAnEndAndSpringsBack) {
 }
 
 TEST_F(Scrolling, WithoutElasticityItStopsAtTheEnds) {
-  view->elastic = false;
+  view->movementType = ScrollView::MovementType::Clamped;
   fingers.Swipe({50, 100}, {450, 100});
   EXPECT_EQ(Offset(), 0);
   view->SetHorizontalPosition(0.8f);
   fingers.Swipe({450, 100}, {250, 100}, 5);
   fingers.Wait(0.5f);
   EXPECT_FLOAT_EQ(Position(), 1);
+}
+
+TEST_F(Scrolling, UnrestrictedContentStaysWhereItIsPulled) {
+  view->movementType = ScrollView::MovementType::Unrestricted;
+  fingers.Pull({50, 100}, {450, 100});
+  fingers.Wait(1);
+  fingers.Up({450, 100});
+  const float released = Offset();
+  fingers.Wait(1);
+  EXPECT_GT(released, 300) << "followed the finger past the start";
+  EXPECT_EQ(Offset(), released) << "and stayed";
+}
+
+TEST_F(Scrolling, AWheelMovesTheContentAlongTheViewsAxis) {
+  view->scrollSensitivity = 20;
+  view->SetHorizontalPosition(0.5f);
+  const float middle = Offset();
+  fingers.Scroll({250, 100}, {0, -3});
+  EXPECT_FLOAT_EQ(Offset(), middle + 60) << "a turn stands for a tilt: towards the user, towards the start";
+  fingers.Scroll({250, 100}, {2, 1});
+  EXPECT_FLOAT_EQ(Offset(), middle + 100) << "a tilt outweighs the turn";
+  fingers.Scroll({250, 300}, {0, 5});
+  EXPECT_FLOAT_EQ(Offset(), middle + 100) << "not over the view";
+
+  const auto column = AddScrollView(canvas, "Column", Box(0, 400, 500, 500), Scrolls::Vertically);
+  column->content->SetHeight(2000);
+  column->movementType = ScrollView::MovementType::Clamped;
+  column->scrollSensitivity = 100;
+  fingers.Scroll({100, 600}, {0, -4});
+  EXPECT_FLOAT_EQ(column->content->AnchoredPosition().y, 400);
+  fingers.Scroll({100, 600}, {0, 9});
+  EXPECT_FLOAT_EQ(column->content->AnchoredPosition().y, 0) << "clamped at the top";
+}
+
+TEST_F(Scrolling, AfterAWheelTheContentSpringsBackMoreSlowly) {
+  view->scrollSensitivity = 100;
+  fingers.Scroll({250, 100}, {0, -1});
+  const float pulled = Offset();
+  ASSERT_NEAR(pulled, 100, 1) << "past the start";
+  world.Frame(Fingers::FRAME);
+  const float afterWheel = pulled - Offset();
+
+  view->StopMovement();
+  view->content->SetAnchoredPosition({pulled, 0});
+  world.Frame(Fingers::FRAME);
+  world.Frame(Fingers::FRAME);
+  const float afterRelease = pulled - Offset();
+  EXPECT_LT(afterWheel * 2, afterRelease);
+  fingers.Wait(3);
+  EXPECT_NEAR(Offset(), 0, 0.02);
+}
+
+TEST_F(Scrolling, ANormalizedPositionWithinAHundredthOfAUnitChangesNothing) {
+  fingers.Swipe({450, 100}, {250, 100});
+  const float offset = Offset();
+  view->SetHorizontalPosition(view->NormalizedPosition().x + 0.001f / 2000);
+  world.Frame(Fingers::FRAME);
+  EXPECT_LT(Offset(), offset - 1) << "still coasting";
+  view->SetHorizontalPosition(0.5f);
+  const float placed = Offset();
+  world.Frame(Fingers::FRAME);
+  EXPECT_EQ(Offset(), placed);
 }
 
 TEST_F(Scrolling, ShortContentRestsAtItsPivot) {
