@@ -19,6 +19,8 @@ constexpr size_t GRADE_PASS = 1;
 constexpr size_t BLOOM_PREFILTER_PASS = 2;
 constexpr size_t BLOOM_DOWN_PASS = 3;
 constexpr size_t BLOOM_UP_PASS = 4;
+constexpr size_t BLUR_PASS = 5;
+constexpr size_t FOCUS_BLEND_PASS = 6;
 /// Halvings below the prefilter's half size.
 constexpr int BLOOM_LEVELS = 4;
 constexpr float BLOOM_KNEE = 0.5f;
@@ -170,12 +172,58 @@ void Pipeline::Grade() {
   m_copy.SetTexture("_BloomTex", bloom.intensity > 0 ? Glow(bloom) : nullptr);
   m_copy.SetVector("_BloomColor", bloom.tint.ToVec4() * bloom.intensity);
 
+  const DepthOfField& focus = profile.depthOfField;
+  const std::shared_ptr<RenderTarget> source = focus.gaussianMaxRadius > 0 ? Focus(focus) : m_target;
+
   const TargetSpec& own = m_target->Spec();
   const auto& graded =
       TemporaryTarget({.width = own.width, .height = own.height, .depth = false, .format = own.format});
-  Copy(m_target, *graded, m_copy, GRADE_PASS);
+  Copy(source, *graded, m_copy, GRADE_PASS);
   Copy(graded, *m_target, m_copy, COPY_PASS);
   m_copy.SetTexture("_BloomTex", nullptr);
+}
+
+std::shared_ptr<RenderTarget> Pipeline::Focus(const DepthOfField& depthOfField) {
+  const TargetSpec& own = m_target->Spec();
+  const auto borrow = [&](int width, int height, bool depth) {
+    return TemporaryTarget({.width = width, .height = height, .depth = depth, .format = own.format});
+  };
+
+  // Where nothing is drawn is as far as can be.
+  const auto distance = borrow(own.width, own.height, true);
+  distance->Framebuffer().Bind();
+  m_device.ClearDepthAndStencil();
+  m_device.ClearColor(Color::White());
+  m_focusDistance.SetVector("_Focus", {depthOfField.gaussianStart, depthOfField.gaussianEnd, 0, 0});
+  const ShaderPass& distancePass = PassOf(m_focusDistance, 0);
+  for (const DrawItem& item : m_list.Items()) {
+    if (item.visible && item.material && !item.IsTransparent()) {
+      m_device.Draw(item.geometry, {m_focusDistance, distancePass, item.values});
+    }
+  }
+
+  const int scale = depthOfField.highQualitySampling ? 1 : 2;
+  const int width = std::max(own.width / scale, 1), height = std::max(own.height / scale, 1);
+  const float taps = depthOfField.highQualitySampling ? 4 : 2;
+  // The outermost tap lies at the radius.
+  const float step = depthOfField.gaussianMaxRadius / 100 * static_cast<float>(height) / taps;
+  const auto across = borrow(width, height, false);
+  const auto blurred = borrow(width, height, false);
+  m_blur.SetTexture("_FocusTex", distance);
+  const auto texel = [](const RenderTarget& source) { return Vec4(1.f / source.Width(), 1.f / source.Height(), 0, 0); };
+  m_blur.SetVector("_SourceTexel", texel(*m_target));
+  m_blur.SetVector("_BlurStep", {step / static_cast<float>(width), 0, taps, 0});
+  Copy(m_target, *across, m_blur, BLUR_PASS);
+  m_blur.SetVector("_SourceTexel", texel(*across));
+  m_blur.SetVector("_BlurStep", {0, step / static_cast<float>(height), taps, 0});
+  Copy(across, *blurred, m_blur, BLUR_PASS);
+
+  const auto focused = borrow(own.width, own.height, false);
+  m_blur.SetTexture("_BlurTex", blurred);
+  Copy(m_target, *focused, m_blur, FOCUS_BLEND_PASS);
+  m_blur.SetTexture("_BlurTex", nullptr);
+  m_blur.SetTexture("_FocusTex", nullptr);
+  return focused;
 }
 
 std::shared_ptr<RenderTarget> Pipeline::Glow(const Bloom& bloom) {

@@ -1,5 +1,5 @@
 // Draws one camera's picture: the shadow map, the background, the features' first stage, opaque and transparent
-// objects, the features' second stage, and the grading.
+// objects, the features' second stage, depth of field and the grading.
 #pragma once
 
 #include <memory>
@@ -47,6 +47,8 @@ private:
   void Grade();
   /// The glow, at half the picture's size.
   std::shared_ptr<RenderTarget> Glow(const Bloom& bloom);
+  /// The picture with what is out of focus blurred.
+  std::shared_ptr<RenderTarget> Focus(const DepthOfField& depthOfField);
   void Cover(const std::shared_ptr<RenderTarget>& source, const Material& material, size_t pass);
 
   Gl::Device& m_device;
@@ -60,6 +62,8 @@ private:
   const Material m_shadowCaster{"Velmor/Shadow Caster"};
   Material m_copy{"Velmor/Copy"};
   Material m_bloom{"Velmor/Copy"};
+  Material m_blur{"Velmor/Copy"};
+  Material m_focusDistance{"Velmor/Focus Distance"};
   const PropertyId m_mainTexture{"_MainTex"};
   ShaderValues m_copyValues;
 };
