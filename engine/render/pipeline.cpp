@@ -25,18 +25,6 @@ constexpr size_t FOCUS_BLEND_PASS = 6;
 constexpr int BLOOM_LEVELS = 4;
 constexpr float BLOOM_KNEE = 0.5f;
 
-const Light* LightFor(const Camera& camera) {
-  const Ref<Scene> activeScene = Scenes::Active();
-  const auto rank = [&](const Light& light) {
-    return std::pair(light.GetNode().GetScene() == activeScene, light.intensity);
-  };
-  const Light* best = nullptr;
-  Live<Light>().ForEach([&](const Light& light) {
-    if ((light.layerMask & camera.layerMask) != 0 && (!best || rank(light) > rank(*best))) best = &light;
-  });
-  return best;
-}
-
 Gl::ViewBlock BlockFor(const View& view, const Light* light) {
   const Lighting& lighting = Lighting::Active();
   // An orthographic camera sees the sky as one with a moderate lens would.
@@ -82,10 +70,28 @@ void Pipeline::Draw(const Camera& camera, const std::shared_ptr<RenderTarget>& t
   DrawPicture(camera, pixelScale);
 }
 
+void Pipeline::FindLights(const Camera& camera) {
+  // The active scene's light comes first, then the most intense.
+  const Ref<Scene> activeScene = Scenes::Active();
+  const auto rank = [&](const Ref<Light>& light) {
+    return std::pair(light->GetNode().GetScene() == activeScene, light->intensity);
+  };
+  m_lights.clear();
+  Live<Light>().ForEach([&](Light& light) {
+    if ((light.layerMask & camera.layerMask) != 0) m_lights.emplace_back(light);
+  });
+  std::ranges::stable_sort(m_lights, [&](const Ref<Light>& a, const Ref<Light>& b) { return rank(a) > rank(b); });
+}
+
 void Pipeline::DrawPicture(const Camera& camera, float pixelScale) {
   // An overlay camera has no picture of its own, so the target gives the shape.
   const View view(camera, static_cast<float>(m_target->Width()) / static_cast<float>(m_target->Height()));
-  const Light* light = LightFor(camera);
+  FindLights(camera);
+  m_featurePasses.clear();
+  for (const auto& feature : features) feature->AddRenderPasses(m_featurePasses);
+  RunFeatures(RenderStage::BeforeRendering);
+
+  const Light* light = m_lights.empty() ? nullptr : m_lights.front().Get();
   const bool lightCasts = light && light->castsShadows && light->shadowStrength > 0 && camera.drawsShadows;
   m_list.Gather(view, instances, lightCasts ? Quality::Current().Settings().shadowDistance : 0);
   m_device.SetMatrices(m_list.Matrices());
@@ -94,9 +100,6 @@ void Pipeline::DrawPicture(const Camera& camera, float pixelScale) {
   m_view.targetSize = {m_target->Width(), m_target->Height(), pixelScale, 0};
   const bool shadowed = m_list.NeedsShadowMap() && DrawShadowMap(view, *light);
   m_device.SetView(m_view);
-
-  m_featurePasses.clear();
-  for (const auto& feature : features) feature->AddRenderPasses(m_featurePasses);
 
   DrawBackground(camera);
   RunFeatures(RenderStage::BeforeOpaque);

@@ -32,6 +32,7 @@ public:
 
 private:
   RenderTarget& CameraTarget() override { return *m_target; }
+  std::span<const Ref<Light>> VisibleLights() const override { return m_lights; }
   const std::shared_ptr<RenderTarget>& TemporaryTarget(const TargetSpec& spec) override;
   bool SeesAny(const ObjectFilter& filter) const override;
   void Clear(RenderTarget& target, const Color& color) override;
@@ -40,6 +41,7 @@ private:
             size_t pass) override;
 
   void DrawPicture(const Camera& camera, float pixelScale);
+  void FindLights(const Camera& camera);
   bool DrawShadowMap(const View& view, const Light& light);
   void DrawBackground(const Camera& camera);
   void RunFeatures(RenderStage stage);
@@ -57,6 +59,7 @@ private:
   Gl::ViewBlock m_view;
   DrawList m_list;
   std::vector<RenderPass*> m_featurePasses;
+  std::vector<Ref<Light>> m_lights;
   size_t m_picturesDrawn = 0;
 
   const Material m_shadowCaster{"Velmor/Shadow Caster"};
