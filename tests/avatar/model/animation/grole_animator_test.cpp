@@ -212,6 +212,15 @@ TEST_F(Playing, APropIsHeldMovedAndPausedWithItsAnimation) {
   role->ForceLod(1);
   EXPECT_EQ(prop->GetComponent<LodGroup>()->forcedLevel, 1);
 
+  const auto config = prop->GetComponent<GRoleAnimConfigComponent>();
+  ASSERT_THAT(config->oneTMPs, testing::SizeIs(1));
+  ASSERT_THAT(config->oneImgs, testing::SizeIs(1));
+  const Ref<WorldText> sign = config->oneTMPs.front();
+  EXPECT_EQ(&sign->GetNode(), prop->Find("one_text").Get()) << "a link within the instance";
+  const float questionMark = sign->Size().x;
+  sign->SetText("福气");
+  EXPECT_GT(sign->Size().x, questionMark) << "the text stands on the prop in the world";
+
   Step(5);
   const float progress = Progress(role);
   player->Pause();
