@@ -23,13 +23,14 @@ TEST_F(LoadQueue, ARecordWithoutAnAvatarEndsItsBuildAtOnce) {
   OpenPlaza();
   UntilAllLoaded();
   const Ref<BaseController> player = Player(20002);
-  int breaks = 0;
-  player->OnGRoleFinishBreak.Add([&](const AvatarState&) { ++breaks; });
+  // The listener outlives the test, which the character's end calls too.
+  const auto breaks = std::make_shared<int>(0);
+  player->OnGRoleFinishBreak.Add([breaks](const AvatarState&) { ++*breaks; });
   AvatarState record = *player->serverStateData;
   record.clear_avatar();
   player->UpdateState(record, false, false);
   EXPECT_EQ(player->GetLoadType(), LoadType::None);
-  EXPECT_EQ(breaks, 1);
+  EXPECT_EQ(*breaks, 1);
 }
 
 TEST_F(LoadQueue, AnOutfitThatComesDuringABuildIsDressedNext) {
@@ -88,11 +89,12 @@ TEST_F(LoadQueue, AFailedBuildThatLeavesTheViewLetsTheQueueGoOnAndIsQueuedOnItsR
       [] { return Player(20002) && Player(20002)->serverStateData && Player(20002)->GetLoadType() == LoadType::None; },
       "the failure", 3600);
   const Ref<BaseController> player = Player(20002);
-  int breaks = 0;
-  player->OnGRoleFinishBreak.Add([&](const AvatarState&) { ++breaks; });
+  // The listener outlives the test, which the character's end calls too.
+  const auto breaks = std::make_shared<int>(0);
+  player->OnGRoleFinishBreak.Add([breaks](const AvatarState&) { ++*breaks; });
   const int loading = Plaza()->statePlazaLoad->LoadsInProgress();
   player->GetNode().SetActive(false);
-  EXPECT_EQ(breaks, 1);
+  EXPECT_EQ(*breaks, 1);
   EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), loading - 1);
   faults.Restore("*/avatar9*");
   Wait(2);
