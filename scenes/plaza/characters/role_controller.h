@@ -63,6 +63,7 @@ private:
   void ReUpdateState();
   void RandomMove();
   void MoveOver(int index);
+  void TurnStep();
   Routine PlayWhenReady(int animationID);
 
   std::array<Vec3, 6> _listMovePoint{};
@@ -72,6 +73,11 @@ private:
   bool m_retryCancelled = false;
   Tween m_moveTween;
   Tween m_turnTween;
+  /// The turn towards the next point of a walk.
+  Quat m_turnFrom{1, 0, 0, 0};
+  Quat m_turnTo{1, 0, 0, 0};
+  float m_turnElapsed = 0;
+  bool m_isTurning = false;
 };
 
 }  // namespace Kivo
