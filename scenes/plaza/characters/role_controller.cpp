@@ -194,7 +194,7 @@ void RoleController::SetPlayAnimationErrorCallback(const Ref<GRole>& /*gRole*/) 
 
 void RoleController::PlayAnimation(int animationID, bool /*isForce*/) {
   if (animationID <= 0 || !_role) return;
-  AliveFactory::StartLastingRoutine(PlayWhenReady(animationID));
+  m_playRoutine = AliveFactory::StartLastingRoutine(PlayWhenReady(animationID));
 }
 
 Routine RoleController::PlayWhenReady(int animationID) {

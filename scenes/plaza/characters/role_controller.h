@@ -25,6 +25,8 @@ public:
   static constexpr int FEMALE_IDLE = 100002;
 
   Ref<GRole> Role() const { return _role; }
+  /// The last motion that waits for the avatar to be ready. It outlives the character, but not its end.
+  const RoutineHandle& PlayRoutine() const { return m_playRoutine; }
   bool IsMoving() const { return _isMoving; }
 
   void CreateAvatar(const AvatarState& state, bool isNeedRecreate) override;
@@ -78,6 +80,7 @@ private:
   Quat m_turnTo{1, 0, 0, 0};
   float m_turnElapsed = 0;
   bool m_isTurning = false;
+  RoutineHandle m_playRoutine;
 };
 
 }  // namespace Kivo

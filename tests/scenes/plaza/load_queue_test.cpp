@@ -78,6 +78,38 @@ TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
   EXPECT_TRUE(Plaza()->SelfRoleFinish());
 }
 
+TEST_F(LoadQueue, AMotionThatWaitsForTheAvatarEndsWithTheCharacterOrItsAvatar) {
+  Start();
+  Preferences::SetInt("FirstLoadAvatar", 2);
+  faults.Fail("*/avatar9*");
+  Tolerate("*");
+  OpenScene(SCENE);
+  const auto failed = [] {
+    return Player(20002) && Player(20002)->serverStateData && Player(20002)->GetLoadType() == LoadType::None;
+  };
+  StepUntil(failed, "the failure", 3600);
+  const auto waitingMotion = [] {
+    const Ref<RoleController> role = Player(20002)->GetNode().GetComponent<RoleController>();
+    role->PlayAnimation(100046, false);
+    return role->PlayRoutine();
+  };
+  // The retry a second later makes a new avatar: the motion no longer waits for the old one.
+  const RoutineHandle replaced = waitingMotion();
+  ASSERT_TRUE(replaced.IsRunning());
+  Wait(1.5f);
+  EXPECT_FALSE(replaced.IsRunning());
+
+  StepUntil(failed, "the next failure", 3600);
+  const RoutineHandle ended = waitingMotion();
+  ASSERT_TRUE(ended.IsRunning());
+  Plaza()->RemovePlayerImmediate(20002);
+  Step(2);
+  EXPECT_FALSE(ended.IsRunning());
+  // Each ended by its own check, not by following a reference to an avatar that has gone.
+  EXPECT_THAT(UntoleratedErrors(), testing::IsEmpty());
+  EXPECT_THAT(Logged("NullReference"), testing::IsEmpty());
+}
+
 TEST_F(LoadQueue, AFailedBuildThatLeavesTheViewLetsTheQueueGoOnAndIsQueuedOnItsReturn) {
   Start();
   Preferences::SetInt("FirstLoadAvatar", 2);
