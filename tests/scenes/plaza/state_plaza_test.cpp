@@ -80,6 +80,23 @@ TEST_F(StatePlaza, AFailedPageGoesAgainFirstAndAnEmptyOneCountsAsAnswered) {
   EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids"), SizeIs(1));
 }
 
+TEST_F(StatePlaza, AnEmptySortedListCountsAsAFailureAndKeepsTheUsersId) {
+  Start();
+  OpenPlaza();
+  CloseScene(SCENE);
+  servers.gateway.On<naxel::kivo::state::QuerySortedAllFriendsReq>(
+      "Gateway.State_QuerySortedAllFriends", [](const naxel::kivo::state::QuerySortedAllFriendsReq&) {
+        return naxel::kivo::state::QuerySortedAllFriendsRsp();
+      });
+  const size_t pages = PagesAsked().size();
+  OpenScene(SCENE);
+  Wait(1);
+  EXPECT_EQ(StatePlazaPersp::SelfPlayerID, USER);
+  EXPECT_EQ(PlayerModel::UidList.front(), USER);
+  EXPECT_THAT(PagesAsked(), SizeIs(pages));
+  EXPECT_THAT(Logged("QuerySortedAllFriendsRsp error"), SizeIs(1));
+}
+
 TEST_F(StatePlaza, TheCacheOfTheSameAccountShowsTheLastVisitBeforeTheServersAnswer) {
   EarlierRun([this] {
     Start();
