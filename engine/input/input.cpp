@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
   std::deque<std::variant<Touch, std::string, Key>> reports;
   std::vector<Key> pressed;
   std::vector<Touch> touches;
+  /// Where each wheel turned, and by how much.
+  std::vector<std::pair<Vec2, Vec2>> scrolls;
   Event<const std::string&> typed;
 
 private:
@@ -32,6 +35,7 @@ private:
       reports.pop_front();
     }
     for (const Touch& touch : touches) m_router.Route(touch);
+    for (const auto& [position, delta] : std::exchange(scrolls, {})) PointerRouter::RouteScroll(position, delta);
 
     // After the touches, which may have given a field the focus.
     pressed.clear();
@@ -83,12 +87,25 @@ InputSystem& System() { return World::Service<InputSystem>(); }
 
 }  // namespace
 
-void ReportTouch(int finger, TouchPhase phase, float x, float y) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
+namespace {
+
+/// From the host's view, top left, to the screen's pixels, bottom left.
+Vec2 ScreenPoint(float x, float y) {
   const Screen& screen = Screen::Current();
   const Vec2 view(screen.viewWidth, screen.viewHeight);
-  const Vec2 stretch = Vec2(screen.Width(), screen.Height()) / view;
-  System().reports.emplace_back(Touch{finger, phase, Vec2(x, view.y - y) * stretch});
+  return Vec2(x, view.y - y) * Vec2(screen.Width(), screen.Height()) / view;
+}
+
+}  // namespace
+
+void ReportTouch(int finger, TouchPhase phase, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  System().reports.emplace_back(Touch{finger, phase, ScreenPoint(x, y)});
+}
+
+void ReportScroll(float x, float y, float deltaX, float deltaY) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(deltaX) || !std::isfinite(deltaY)) return;
+  System().scrolls.emplace_back(ScreenPoint(x, y), Vec2(deltaX, deltaY));
 }
 
 void ReportText(std::string typed) { System().reports.emplace_back(std::move(typed)); }

@@ -33,6 +33,9 @@ namespace Input {
 /// `x` and `y` are pixels from the top left of the host's view. A report that makes no sense (of a
 /// finger that is not down, or of a position that is no number) is dropped.
 void ReportTouch(int finger, TouchPhase phase, float x, float y);
+/// A turn of a scroll wheel over a point, `x` and `y` as for a touch; the delta is in lines, y positive away from the
+/// user. It goes to whatever is under the point at the start of the next frame, after the touches.
+void ReportScroll(float x, float y, float deltaX, float deltaY);
 /// UTF-8, for the focused text field: "\b" deletes and "\n" submits.
 void ReportText(std::string typed);
 

@@ -91,7 +91,8 @@ const FlatGeometry& CanvasContents::Geometry(Canvas& canvas) {
   std::swap(m_visible, m_batched);
   m_batchedGrid = grid;
 
-  Batcher batcher;
+  Batcher& batcher = m_batcher;
+  batcher.Clear();
   for (const Appearance& item : m_batched) {
     Graphic& graphic = *item.graphic;
     Mat4 toCanvas = item.toCanvas;

@@ -9,6 +9,7 @@
 
 #include "engine/core/node.h"
 #include "engine/render/surface.h"
+#include "engine/ui/batcher.h"
 
 namespace Velmor {
 
@@ -86,6 +87,7 @@ private:
   /// The pixels that the batches were made for: where the canvas had its middle, and its scale.
   Vec3 m_batchedGrid{0};
   FlatGeometry m_geometry;
+  Batcher m_batcher;
 };
 
 }  // namespace Velmor

@@ -112,7 +112,7 @@ Ref<UserName> BuildNameTemplate(const Parent& parent) {
   const auto row = Attach<RowLayout>(pill);
   row->spacing = 6;
   row->SetPadding(18);
-  row->fitsWidth = true;
+  row->fitsLength = true;
   name->layout = row;
   name->textName = AddLabel(pill, "Name", Sized(80, UserName::NAME_HEIGHT), "", {.size = 24, .bold = true}, PILL_TEXT);
   name->goLine = Hidden(AddPlate(pill, "Line", Sized(2, 20), PILL_TEXT.WithAlpha(0.35f)))->GetNode();

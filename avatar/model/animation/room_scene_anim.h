@@ -30,6 +30,11 @@ public:
   void Init(int sceneId, GRole& leftRole, GRole& rightRole, Ref<ForegroundAnimator> foregroundAnimator,
             ActionPlayCallback callback);
 
+  /// Init, and each avatar is put in its place as its action begins, or at its motion spot `placeAnyway` seconds from
+  /// now should none have begun by then.
+  void InitPlacing(int sceneId, GRole& leftRole, GRole& rightRole, Ref<ForegroundAnimator> foregroundAnimator,
+                   float placeAnyway);
+
   /// Takes effect in the next frame in which the user's avatar is ready. Only a motion has `extraInfo`.
   void SetStateType(const std::string& uin, RoomAnimStateType stateType, ExtraAnimationInfo extraInfo = {});
   /// Has both avatars play the poke, and calls back with `uin` at once.
@@ -39,6 +44,9 @@ public:
   void PlayAnimationByAction(const AIOAnimationModel& animationModel, VelmorCallback<bool> callback);
   /// Only logged: a motion plays to its end.
   void StopAnimationByAction(const AIOAnimationModel& animationModel, RoomAnimStateType animStateType);
+  /// Answers false for every motion that has not been answered, wherever it is on its way. The motions go on, and
+  /// answer nothing more.
+  void RefuseMotions();
 
   /// Puts the user's avatar where motions are played, or else where states are.
   void RefreshRolePos(const std::string& uin, bool isMotion);
@@ -55,6 +63,7 @@ protected:
 private:
   struct RoleState;
   struct Action;
+  class OwedAnswer;
 
   struct Request {
     std::shared_ptr<RoleState> role;
@@ -76,6 +85,8 @@ private:
   std::vector<Request> m_requests;
   /// Each user's action that has yet to reach the avatar's player.
   std::map<std::string, std::shared_ptr<Action>> m_reqDic;
+  /// The answers of the motions that are on their way.
+  std::vector<std::weak_ptr<OwedAnswer>> m_owedAnswers;
   ActionPlayCallback m_actionPlayCallback;
   Ref<ForegroundAnimator> m_foregroundAnimator;
 };

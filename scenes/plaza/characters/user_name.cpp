@@ -21,11 +21,11 @@ void UserName::SetData(const std::string& userName, FriendType type) {
     imgIconText->SetText("AI");
     imgIcon->SetColor(Color::Hex(0x38c6b0));
     imgIcon->GetNode().SetActive(true);
-    layout->paddingRight = BADGE_PADDING;
+    layout->paddingEnd = BADGE_PADDING;
   } else if (type == FriendType::NewFriend) {
     goLine->SetActive(true);
     imgIcon->GetNode().SetActive(true);
-    layout->paddingRight = BADGE_PADDING;
+    layout->paddingEnd = BADGE_PADDING;
   }
   layout->Arrange();
 }

@@ -11,9 +11,9 @@ void DefineQrCodeModule(Host& host);
 void DefineChatModule(Host& host);
 void DefineLoginModule(Host& host);
 void DefineUploadService(Host& host);
-
-// The plaza's.
+void DefineAvatarModule(Host& host);
 void DefinePlazaModules(Host& host);
+void DefineRoomModule(Host& host);
 
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
@@ -21,8 +21,9 @@ inline void DefineModules(Host& host) {
   DefineChatModule(host);
   DefineLoginModule(host);
   DefineUploadService(host);
-  // The plaza's.
+  DefineAvatarModule(host);
   DefinePlazaModules(host);
+  DefineRoomModule(host);
 }
 
 }  // namespace Standin

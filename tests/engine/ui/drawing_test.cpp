@@ -1,4 +1,5 @@
 #include "engine/text/typeface.h"
+#include "engine/ui/gradient_effect.h"
 #include "tests/engine/ui/screen_fixture.h"
 
 namespace Velmor {
@@ -132,6 +133,33 @@ TEST_F(Drawing, PlatesHaveSmoothCornersAndOutlines) {
   EXPECT_THAT(picture.Pixel(204, 50), Shows(WHITE));
 }
 
+TEST_F(Drawing, AGradientTakesItsColoursAndAngleAtAnyTime) {
+  const auto bar = AddPlate(canvas, "Bar", Box(0, 0, 200, 100), WHITE, 8);
+  const auto gradient = Attach<GradientEffect>(bar);
+  gradient->SetColors(RED, BLUE);
+  Picture picture = Look();
+  EXPECT_THAT(picture.Pixel(0, 50), Shows(RED));
+  EXPECT_THAT(picture.Pixel(100, 50), Shows(Color{0.5f, 0, 0.5f, 1}));
+  EXPECT_THAT(picture.Pixel(199, 50), Shows(BLUE));
+  EXPECT_THAT(picture.Pixel(1, 1), Shows(WHITE)) << "the rounded corner stays clear";
+
+  gradient->SetAngle(90);
+  bar->SetColor(Color{1, 1, 1, 0.5f});
+  picture = Look();
+  EXPECT_THAT(picture.Pixel(100, 0), Shows(Color{1, 0.5f, 0.5f, 1}));
+  EXPECT_THAT(picture.Pixel(100, 99), Shows(Color{0.5f, 0.5f, 1, 1}));
+
+  gradient->SetColors(GREEN, GREEN);
+  bar->SetColor(WHITE);
+  EXPECT_THAT(Look().Pixel(100, 50), Shows(GREEN));
+  bar->GetNode().SetActive(false);
+  gradient->SetEnabled(false);
+  bar->GetNode().SetActive(true);
+  EXPECT_THAT(Look().Pixel(100, 50), Shows(WHITE));
+  gradient->SetEnabled(true);
+  EXPECT_THAT(Look().Pixel(100, 50), Shows(GREEN));
+}
+
 TEST_F(Drawing, ACanvasFillsItsCamerasTargetAtOnceAndLiesBehindWhatIsNearer) {
   camera->orthographic = false;
   camera->GetNode().SetEuler({0, 0, 30});
@@ -186,7 +214,7 @@ TEST_F(Drawing, AWholeScreenTakesAFewDraws) {
   const auto row = Attach<RowLayout>(list->content);
   row->spacing = 24;
   row->SetPadding(24);
-  row->fitsWidth = true;
+  row->fitsLength = true;
   for (int i = 1; i <= 30; ++i) {
     const auto cell = AddPlate(row, "Cell", Sized(190, 250), mist, 24);
     AddPicture(cell, "Icon", At(Top, {0, 30}, {130, 130}), icon);
