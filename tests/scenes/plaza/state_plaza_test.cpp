@@ -130,12 +130,17 @@ TEST_F(StatePlaza, ACorruptCacheIsDeletedAndAnotherAccountsIsLeftAlone) {
   EXPECT_TRUE(std::filesystem::exists(StatePlazaNetPersp::CachePath()));
   CloseScene(SCENE);
 
-  WriteFile(StatePlazaNetPersp::CachePath(), "\x0a\xff\xff");
-  Preferences::SetString("player_uid", "[10001]");
-  OpenScene(SCENE);
-  Step(3);
-  EXPECT_THAT(Plaza()->PlayerDict(), IsEmpty());
-  EXPECT_FALSE(std::filesystem::exists(StatePlazaNetPersp::CachePath()));
+  // Bytes that do not parse, and a stored list without even the user's own id, are failed loads.
+  for (const char* stored : {"[10001]", "[]"}) {
+    WriteFile(StatePlazaNetPersp::CachePath(),
+              stored == std::string("[]") ? cache.SerializeAsString() : "\x0a\xff\xff");
+    Preferences::SetString("player_uid", stored);
+    OpenScene(SCENE);
+    Step(3);
+    EXPECT_THAT(Plaza()->PlayerDict(), IsEmpty()) << stored;
+    EXPECT_FALSE(std::filesystem::exists(StatePlazaNetPersp::CachePath())) << stored;
+    CloseScene(SCENE);
+  }
 }
 
 TEST_F(StatePlaza, ARecordIsTheUsersOwnOnlyByItsProfile) {
