@@ -1,5 +1,6 @@
 // The plaza as the host opens it: who comes when, what the servers are asked, what the cache brings back, and how
 // the friend list changes.
+#include "engine/core/device.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/json_value.h"
@@ -302,6 +303,19 @@ TEST_F(StatePlaza, TheUsersNewStateReachesEveryCopyOfTheRecord) {
   EXPECT_TRUE(
       Invoke("StatePlazaNativeBridge.UpdateStateInfo", {std::string(R"({"stateText": "x", "motionId": "-1"})")}));
   EXPECT_EQ(own->serverStateData->state_info().content(), "第一条状态");
+}
+
+TEST_F(StatePlaza, AMotionChosenBeforeTheUsersAvatarIsPlayedOnceItStandsAndTheQualityIsThePlazas) {
+  Start();
+  OpenScene(SCENE);
+  // The module exists once the scene does, before the user's own character.
+  EXPECT_TRUE(Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("100046"), std::string("")}));
+  StepUntil([] { return Plaza()->SelfRoleFinish(); }, "the user's own avatar");
+  Step(3);
+  const auto& animator = *Plaza()->SelfPlayer()->Role()->animator;
+  EXPECT_EQ(animator.CurrentAnimationId(), 100046);
+  EXPECT_EQ(Quality::Current().streamingBudgetMb, 1);
+  EXPECT_EQ(Quality::Current().maximumShaderDetail, 100);
 }
 
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {
