@@ -35,8 +35,8 @@ void SteppedHost::Start() {
   Step(2);
 }
 
-void SteppedHost::SetHour(int hour) {
-  WallClock::Set(milliseconds((THE_DAY + hours(hour)).time_since_epoch()).count());
+void SteppedHost::SetHour(int hour, int minute) {
+  WallClock::Set(milliseconds((THE_DAY + hours(hour) + minutes(minute)).time_since_epoch()).count());
 }
 
 void SteppedHost::Settle() {

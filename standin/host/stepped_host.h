@@ -34,8 +34,8 @@ public:
 
   /// Launches the module and steps until start-up is over. It is noon, local time, on a fixed day.
   void Start();
-  /// Moves the wall clock to this local hour of that day.
-  void SetHour(int hour);
+  /// Moves the wall clock to this local time of that day.
+  void SetHour(int hour, int minute = 0);
 
   /// Lets the other threads finish and the host answer, without a frame.
   void Settle();

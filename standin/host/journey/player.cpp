@@ -1,6 +1,7 @@
 #include "standin/host/journey/player.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/format.h"
 #include "engine/io/encoding.h"
@@ -69,7 +70,7 @@ private:
   void Friend(const Step& step);
 
   void Wait(const Step& step) { m_host.Wait(static_cast<float>(step.Subject().AsDouble())); }
-  void Hour(const Step& step) { m_host.SetHour(static_cast<int>(step.Subject().AsInt64())); }
+  void Hour(const Step& step);
   void Pause(const Step& step) { m_host.Pause(step.Subject().AsBool()); }
   void Tap(const Step& step) { m_host.Tap(ReadPlace(step.Subject())); }
   void Drag(const Step& step);
@@ -91,6 +92,26 @@ private:
   /// The events that no "expect" has claimed yet.
   std::vector<Json> m_unclaimed;
 };
+
+void Player::Hour(const Step& step) {
+  const Json& subject = step.Subject();
+  if (!subject.IsString()) {
+    m_host.SetHour(static_cast<int>(subject.AsInt64()));
+    return;
+  }
+  // "16:59"
+  const std::string& text = subject.AsString();
+  int hour = -1, minute = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hour);
+  if (error == std::errc() && end != text.data() + text.size() && *end == ':') {
+    const auto [last, minuteError] = std::from_chars(end + 1, text.data() + text.size(), minute);
+    if (minuteError != std::errc() || last != text.data() + text.size()) minute = -1;
+  }
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+    throw StepError(Format("\"{0}\" is not a time of day such as \"16:59\"", text));
+  }
+  m_host.SetHour(hour, minute);
+}
 
 const Player::Verb& Player::VerbOf(const Step& step) {
   static const std::map<std::string, Verb> VERBS = {
