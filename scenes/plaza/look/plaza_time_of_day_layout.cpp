@@ -42,14 +42,14 @@ std::shared_ptr<StatePlazaSceneParams> Look(const std::shared_ptr<Material>& sky
       {"_GroundColor", Colours({{0, 0x98cf86}, {0.25f, 0xb59a78}, {0.5f, 0x243246}, {0.75f, 0x8e9a8a}, {1, 0x98cf86}})},
   };
   look->environmentColor =
-      Colours({{0, 0xb2b8ca}, {0.25f, 0xb8a4a8}, {0.5f, 0x47558a}, {0.75f, 0xa89cb4}, {1, 0xb2b8ca}});
+      Colours({{0, 0xb2b8ca}, {0.25f, 0xb8a4a8}, {0.5f, 0x3e4b82}, {0.75f, 0xa89cb4}, {1, 0xb2b8ca}});
   look->ledMaterial = std::move(lamps);
   look->ledBaseColor = Colours({{0, 0xf4ead0}, {0.25f, 0xffe3a6}, {0.5f, 0xfff4c4}, {0.75f, 0xffe9bc}, {1, 0xf4ead0}});
   look->ledColor = Colours({{0, 0xffe6a8}, {1, 0xffe6a8}});
   look->ledIntensity = Values({{0, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.2f}, {0.75f, 0.4f}, {1, 0.0f}});
   look->setSunColor = true;
   look->sunColor = Colours({{0, 0xfff4e2}, {0.25f, 0xffc99c}, {0.5f, 0x9cb2ff}, {0.75f, 0xffd6b4}, {1, 0xfff4e2}});
-  look->directionalLightIntensity = Values({{0, 0.78f}, {0.25f, 0.7f}, {0.5f, 0.3f}, {0.75f, 0.55f}, {1, 0.78f}});
+  look->directionalLightIntensity = Values({{0, 0.78f}, {0.25f, 0.7f}, {0.5f, 0.4f}, {0.75f, 0.55f}, {1, 0.78f}});
   return look;
 }
 
