@@ -148,5 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     host.Step(data.ConsumeIntegralInRange(0, 3));
   }
   host.Step(1);
+  // Nobody reads them, and a long run would fill the memory with them.
+  host.log.Clear();
+  host.answers.Clear();
   return 0;
 }
