@@ -19,12 +19,16 @@
 #include "scenes/companion/robot/robot_layout.h"
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
+#include "scenes/plaza/state_plaza_layout.h"
+#include "scenes/mall/mall_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
 #include "scenes/register/register_network.h"
+#include "scenes/room/room_layout.h"
 
 #ifdef KIVO_DEVTOOLS
 #include "devtools/debug_console.h"
+#include "devtools/devtools_resources.h"
 #include "devtools/quality_scene.h"
 #endif
 
@@ -49,6 +53,10 @@ void RegisterScenes() {
   Scenes::Register("AIOScene", BuildAIOScene);
   Scenes::Register("AiRobotScene", BuildAiRobotScene);
   Scenes::Register("UserCenterScene", BuildUserCenterScene);
+
+  Scenes::Register("RoomLoadingScene", BuildRoomLoadingScene);
+  Scenes::Register("StatePlaza", BuildStatePlazaScene);
+  Scenes::Register("RoleMallScene", BuildRoleMallScene);
 }
 
 /// The shaders, templates and components of bundles that are asked for by name.
@@ -59,6 +67,7 @@ void RegisterResources() {
   RegisterSnapshotResources();
   RegisterRobotResources();
   RegisterProfileResources();
+  RegisterRoomResources();
   Resources::RegisterTemplate(NICKNAME_TEMPLATE, BuildNickname);
   ComponentTypes::Register<CommonResources>("CommonResources");
   ComponentTypes::Register<RoomResources>("RoomResources");
@@ -80,6 +89,7 @@ StartupPlan MakeStartupPlan(const Settings& settings) {
 void AddDeveloperTools([[maybe_unused]] StartupPlan& plan) {
 #ifdef KIVO_DEVTOOLS
   Scenes::Register("QualitySettings", BuildQualityScene);
+  RegisterDevtoolsContents();
   plan.initDebugConsole = DebugConsole::Init;
 #endif
 }

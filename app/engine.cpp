@@ -119,6 +119,11 @@ void Engine::Touch(int finger, int phase, float x, float y) {
   Input::ReportTouch(finger, static_cast<TouchPhase>(phase), x, y);
 }
 
+void Engine::Scroll(float x, float y, float deltaX, float deltaY) {
+  CheckCaller("scroll");
+  Input::ReportScroll(x, y, deltaX, deltaY);
+}
+
 void Engine::Text(std::string_view typed) {
   CheckCaller("text");
   Input::ReportText(std::string(typed));

@@ -1,4 +1,4 @@
-// The module's front door: the seven calls that a host makes. Engine.java hands its calls straight to these, and the
+// The module's front door: the eight calls that a host makes. Engine.java hands its calls straight to these, and the
 // stand-in host makes them itself. A Java back end must have been installed (engine/java/java.h).
 //
 // The thread that calls Start is the main thread, and makes all the other calls. A call at the wrong time or from the
@@ -31,6 +31,10 @@ public:
 
   /// In pixels from the top left corner; `phase` is a Phase.
   static void Touch(int finger, int phase, float x, float y);
+
+  /// A turn of a mouse wheel over a point, in pixels from the top left corner; the deltas are in lines, y positive away
+  /// from the user and x to the right.
+  static void Scroll(float x, float y, float deltaX, float deltaY);
 
   /// Goes to the focused text field. "\b" deletes, and "\n" submits.
   static void Text(std::string_view typed);

@@ -55,6 +55,11 @@ JNIEXPORT void JNICALL Java_com_velmor3d_engine_Engine_touch(JNIEnv* env, jclass
   Enter(env, [&] { Engine::Touch(finger, phase, x, y); });
 }
 
+JNIEXPORT void JNICALL Java_com_velmor3d_engine_Engine_scroll(JNIEnv* env, jclass, jfloat x, jfloat y, jfloat deltaX,
+                                                              jfloat deltaY) {
+  Enter(env, [&] { Engine::Scroll(x, y, deltaX, deltaY); });
+}
+
 JNIEXPORT void JNICALL Java_com_velmor3d_engine_Engine_text(JNIEnv* env, jclass, jstring typed) {
   Enter(env, [&] { Engine::Text(Java::FromJavaString(env, typed)); });
 }

@@ -57,6 +57,10 @@ bool GConfigManager::ContainAvatarId(int64_t partId) const { return FindUrl(Form
 
 bool GConfigManager::ContainFaceId(int faceId) const { return FindUrl(Format(FACE_KEY, faceId)).has_value(); }
 
+bool GConfigManager::ContainMallIconId(int mallIconId) const {
+  return FindUrl(Format(MALL_ICON_KEY, mallIconId)).has_value();
+}
+
 std::string GConfigManager::GetAvatarUrl(int64_t partId) const { return RequireUrl(Format(AVATAR_KEY, partId)); }
 
 std::string GConfigManager::GetFaceUrl(int faceId) const { return RequireUrl(Format(FACE_KEY, faceId)); }

@@ -37,6 +37,9 @@ public:
 
   /// True from the end of the first update check, however that ends, and after 10 s at the latest.
   bool GetIsUpdateDone() const { return m_isUpdateDone; }
+  /// True once the servers have answered for the goods list, however, and after 10 s at the latest. Whoever reads
+  /// the user's bag waits for it, since the bag names goods by their ids alone.
+  bool GetIsGoodsSyncDone() const { return m_isGoodsSyncDone; }
 
   /// Starts an update check, unless the last one has yet to bring a table.
   void tryRequestResConfigs();
@@ -47,6 +50,7 @@ public:
 
   bool ContainAvatarId(int64_t partId) const;
   bool ContainFaceId(int faceId) const;
+  bool ContainMallIconId(int mallIconId) const;
 
   // These throw Error when the resource table lacks the bundle.
   std::string GetAvatarUrl(int64_t partId) const;
@@ -129,6 +133,7 @@ private:
   std::unordered_map<int64_t, bool> m_pardFree;
 
   bool m_isUpdateDone = false;
+  bool m_isGoodsSyncDone = false;
   bool m_isRequesting = false;
   bool m_tableDone = false;
   bool m_resDone = false;

@@ -95,7 +95,10 @@ void GConfigManager::tryRequestResConfigs() {
     LoadLocalResources();
     SyncGoods();
   }
-  CallAfter(UPDATE_WAIT_SECONDS, [this] { m_isUpdateDone = true; });
+  CallAfter(UPDATE_WAIT_SECONDS, [this] {
+    m_isUpdateDone = true;
+    m_isGoodsSyncDone = true;
+  });
   m_isRequesting = true;
   Log("tryRequestResConfigs");
   RoleNetwork::GetSequence(Guarded(this, [this](const GetSequenceRsp& latest) { OnSequence(latest); }),
@@ -237,6 +240,7 @@ void GConfigManager::SyncGoods() {
   if (stored) ResolveGoods(*stored);
 
   const auto onReply = [this, version](bool success, const SyncGoodsListRsp& list) {
+    m_isGoodsSyncDone = true;
     if (!success) return;
     Log(Format("good version update {0}:{1}:{2}", version, list.lst_ver(), list.req_ver()));
     if (list.lst_ver() == version || !IsWhole(list)) return;

@@ -8,6 +8,7 @@
 #include "engine/render/lod_group.h"
 #include "engine/render/post_volume.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
 
 namespace Velmor {
 namespace {
@@ -49,6 +50,7 @@ ComponentTypes::ComponentTypes() {
   Add<LodGroup>("LodGroup");
   Add<PostVolume>("PostVolume");
   Add<SpriteRenderer, &ReadSpriteRenderer>("SpriteRenderer");
+  Add<WorldText>("WorldText");
 }
 
 const ComponentType* ComponentTypes::Find(std::string_view name) {

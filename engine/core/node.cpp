@@ -2,6 +2,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/engine_log.h"
 #include "engine/core/error.h"
@@ -84,13 +85,27 @@ void Node::SetActive(bool on) {
 }
 
 void Node::RefreshActive() {
-  std::vector<Ref<Component>> affected;
+  // One list for each depth of nesting, as a hook may switch other nodes; kept, so that switching a recycled cell on
+  // or off allocates nothing. Nodes are for the main thread.
+  static std::deque<std::vector<Ref<Component>>> s_lists;
+  static size_t s_depth = 0;
+  if (s_depth == s_lists.size()) s_lists.emplace_back();
+  std::vector<Ref<Component>>& affected = s_lists[s_depth];
+  affected.clear();
   const uint64_t before = s_structureVersion;
   SpreadActive(affected);
   if (s_structureVersion != before && m_parent) m_parent->MarkReshaped();
-  for (const auto& component : affected) {
-    if (component) component->Reconcile();
+  ++s_depth;
+  try {
+    for (const auto& component : affected) {
+      if (component) component->Reconcile();
+    }
+  } catch (...) {
+    --s_depth;
+    throw;
   }
+  --s_depth;
+  affected.clear();
 }
 
 /// Every flag is settled before any hook runs, so that a hook sees the whole subtree in its new state.

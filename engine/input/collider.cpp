@@ -6,6 +6,7 @@
 #include "engine/core/active_list.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
 
 namespace Velmor {
 namespace {
@@ -52,6 +53,43 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     leave = std::min(leave, middle + reach);
   }
   return enter >= 0 && enter <= leave ? std::optional(enter) : std::nullopt;
+}
+
+Ref<BoxCollider> BoxCollider::AddFitted(Node& node) {
+  const Mat4 toNode = glm::inverse(node.WorldMatrix());
+  Bounds local;
+  for (const Ref<Renderer>& renderer : node.FindComponents<Renderer>()) {
+    const std::shared_ptr<Mesh>& mesh = renderer->GetMesh();
+    if (!mesh || mesh->GetBounds().IsEmpty()) continue;
+    local.Include(mesh->GetBounds().Transformed(toNode * renderer->GetNode().WorldMatrix()));
+  }
+  const Ref<BoxCollider> box = node.AddComponent<BoxCollider>();
+  if (!local.IsEmpty()) {
+    box->center = local.Center();
+    box->size = local.Size();
+  }
+  return box;
+}
+
+Bounds BoxCollider::WorldBounds() const {
+  // The node's scale applies to the size only, as in Intersect.
+  const Node& node = GetNode();
+  const Vec3 half = glm::abs(size * node.WorldScale()) / 2.0f;
+  return Bounds{-half, half}.Transformed(Compose(node.ToWorld(center), node.Rotation(), Vec3(1)));
+}
+
+Bounds CapsuleCollider::WorldBounds() const {
+  const Node& node = GetNode();
+  const int along = Clamp(static_cast<int>(axis), 0, 2);
+  const Vec3 scale = glm::abs(node.WorldScale());
+  const float worldRadius = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+  Vec3 tip(0);
+  tip[along] = std::max(0.0f, height * scale[along] / 2 - worldRadius);
+  const Vec3 middle = node.ToWorld(center);
+  const Vec3 end = node.Rotation() * tip;
+  Bounds bounds{middle + end - Vec3(worldRadius), middle + end + Vec3(worldRadius)};
+  bounds.Include(Bounds{middle - end - Vec3(worldRadius), middle - end + Vec3(worldRadius)});
+  return bounds;
 }
 
 std::optional<float> CapsuleCollider::Intersect(const Ray& ray) const {

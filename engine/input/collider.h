@@ -17,6 +17,8 @@ class Collider : public Component {
 public:
   /// How far along the ray, whose direction has length 1, it enters the shape.
   virtual std::optional<float> Intersect(const Ray& ray) const = 0;
+  /// The box in the world around the shape as it stands now.
+  virtual Bounds WorldBounds() const = 0;
 
   /// In the node's space, like the shapes' sizes.
   Vec3 center{0};
@@ -28,7 +30,12 @@ protected:
 
 class BoxCollider : public Collider {
 public:
+  /// Adds one that encloses what the renderers on and below the node draw, in the node's own axes; or a unit box
+  /// around the node's origin when they draw nothing.
+  static Ref<BoxCollider> AddFitted(Node& node);
+
   std::optional<float> Intersect(const Ray& ray) const override;
+  Bounds WorldBounds() const override;
 
   Vec3 size{1};
   VELMOR_FIELDS(center, size)
@@ -39,6 +46,7 @@ public:
   enum class Axis { X, Y, Z };
 
   std::optional<float> Intersect(const Ray& ray) const override;
+  Bounds WorldBounds() const override;
 
   /// Stays round under an uneven scale: the larger of the two scales across the axis applies.
   float radius = 0.5f;

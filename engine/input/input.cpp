@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,8 +20,11 @@ public:
     World::On(Phase::Input).Add([this] { BeginFrame(); });
   }
 
-  std::deque<std::variant<Touch, std::string>> reports;
+  std::deque<std::variant<Touch, std::string, Key>> reports;
+  std::vector<Key> pressed;
   std::vector<Touch> touches;
+  /// Where each wheel turned, and by how much.
+  std::vector<std::pair<Vec2, Vec2>> scrolls;
   Event<const std::string&> typed;
 
 private:
@@ -31,9 +35,16 @@ private:
       reports.pop_front();
     }
     for (const Touch& touch : touches) m_router.Route(touch);
+    for (const auto& [position, delta] : std::exchange(scrolls, {})) PointerRouter::RouteScroll(position, delta);
 
     // After the touches, which may have given a field the focus.
-    while (!reports.empty() && std::holds_alternative<std::string>(reports.front())) {
+    pressed.clear();
+    while (!reports.empty() && !std::holds_alternative<Touch>(reports.front())) {
+      if (const Key* key = std::get_if<Key>(&reports.front())) {
+        pressed.push_back(*key);
+        reports.pop_front();
+        continue;
+      }
       const std::string text = std::get<std::string>(std::move(reports.front()));
       reports.pop_front();
       typed(text);
@@ -76,15 +87,32 @@ InputSystem& System() { return World::Service<InputSystem>(); }
 
 }  // namespace
 
-void ReportTouch(int finger, TouchPhase phase, float x, float y) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
+namespace {
+
+/// From the host's view, top left, to the screen's pixels, bottom left.
+Vec2 ScreenPoint(float x, float y) {
   const Screen& screen = Screen::Current();
   const Vec2 view(screen.viewWidth, screen.viewHeight);
-  const Vec2 stretch = Vec2(screen.Width(), screen.Height()) / view;
-  System().reports.emplace_back(Touch{finger, phase, Vec2(x, view.y - y) * stretch});
+  return Vec2(x, view.y - y) * Vec2(screen.Width(), screen.Height()) / view;
+}
+
+}  // namespace
+
+void ReportTouch(int finger, TouchPhase phase, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  System().reports.emplace_back(Touch{finger, phase, ScreenPoint(x, y)});
+}
+
+void ReportScroll(float x, float y, float deltaX, float deltaY) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(deltaX) || !std::isfinite(deltaY)) return;
+  System().scrolls.emplace_back(ScreenPoint(x, y), Vec2(deltaX, deltaY));
 }
 
 void ReportText(std::string typed) { System().reports.emplace_back(std::move(typed)); }
+
+void ReportKey(Key key) { System().reports.emplace_back(key); }
+
+bool WasPressed(Key key) { return std::ranges::find(System().pressed, key) != System().pressed.end(); }
 
 std::span<const Touch> Touches() { return System().touches; }
 

@@ -33,6 +33,8 @@ struct PointerEvent {
   PointerHit pressHit;
   /// 2 for the second of two quick taps on one node, and so on.
   int clickCount = 1;
+  /// Of a scroll wheel, in lines: y is positive when it turns away from the user, x when it tilts to the right.
+  Vec2 scrollDelta{0};
 };
 
 class PressHandler {
@@ -67,6 +69,15 @@ public:
 
 protected:
   ~DragHandler() = default;
+};
+
+class ScrollHandler {
+public:
+  /// A scroll wheel has turned while the pointer was over this node.
+  virtual void OnScroll(const PointerEvent& event) = 0;
+
+protected:
+  ~ScrollHandler() = default;
 };
 
 /// Reports clicks on its node, or on an element or a collider below it.

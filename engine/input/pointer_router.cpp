@@ -44,6 +44,14 @@ void PointerRouter::Route(const Touch& touch) {
   if (touch.IsOver()) End(m_presses.extract(touch.finger).mapped(), cancelled);
 }
 
+void PointerRouter::RouteScroll(Vec2 position, Vec2 delta) {
+  PointerEvent event;
+  event.position = event.pressPosition = position;
+  event.hit = event.pressHit = ForemostHit(position);
+  event.scrollDelta = delta;
+  SendPointerEvent(NearestHandler<ScrollHandler>(event.hit.node), &ScrollHandler::OnScroll, event);
+}
+
 template <class Handler>
 Ref<Node> PointerRouter::FreeHandler(const Ref<Node>& hit, Ref<Node> Press::* role) const {
   const Ref<Node> node = NearestHandler<Handler>(hit);

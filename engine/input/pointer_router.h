@@ -13,6 +13,8 @@ class PointerRouter {
 public:
   /// Called for every touch of every frame.
   void Route(const Touch& touch);
+  /// Gives a turn of a scroll wheel to the nearest node under the point that handles it.
+  static void RouteScroll(Vec2 position, Vec2 delta);
 
 private:
   struct Press {

@@ -12,6 +12,7 @@ Ref<Camera> Camera::Main() {
   Camera* marked = nullptr;
   Camera* onScreen = nullptr;
   Live<Camera>().ForEach([&](Camera& camera) {
+    if (camera.renderType == RenderType::Overlay) return;
     if (!marked && camera.isMain) marked = &camera;
     if (!onScreen && !camera.target) onScreen = &camera;
   });

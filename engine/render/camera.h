@@ -1,8 +1,13 @@
 // Looks along its node's z axis and draws the layers of its mask, onto the screen or into a target. Enabled cameras
 // draw every frame, those with a target first, each kind by rising `depth`.
+//
+// A base camera may have a stack of overlay cameras: right after its own picture, each enabled one in the stack draws
+// over it in turn, into the same target, with the depth cleared. An overlay camera draws nothing on its own, and
+// anything that draws the base (a shot too) draws its stack with it.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
@@ -22,6 +27,8 @@ public:
     /// Keeps the picture of the cameras before it, and draws in front of it.
     Depth,
   };
+
+  enum class RenderType { Base, Overlay };
 
   /// The first enabled camera marked `isMain`; else the first enabled one that draws the screen; else none.
   static Ref<Camera> Main();
@@ -60,8 +67,19 @@ public:
   bool isMain = false;
   bool drawsShadows = true;
   bool postProcessing = true;
+  RenderType renderType = RenderType::Base;
+  /// Of a base camera on the screen: its picture keeps colours beyond white, which bloom then spreads, when the
+  /// device can draw them.
+  bool allowHDR = false;
+  /// Of a base camera on the screen: its picture has the samples that the quality settings give, or else one.
+  bool allowMSAA = true;
+  /// This renderer culls by the view's frustum alone and ignores the switch; scenes may set it for renderers that do.
+  bool useOcclusionCulling = false;
   VELMOR_FIELDS(orthographic, fieldOfView, orthographicSize, nearClip, farClip, layerMask, clear, backgroundColor,
-                depth, isMain, drawsShadows, postProcessing)
+                depth, isMain, drawsShadows, postProcessing, renderType, allowHDR, allowMSAA, useOcclusionCulling)
+
+  /// The overlay cameras that draw after this one, in order. Others in the list are skipped.
+  std::vector<Ref<Camera>> stack;
 
   /// Null for the screen.
   std::shared_ptr<RenderTarget> target;

@@ -22,11 +22,15 @@ void InsertInOrder(std::vector<Ref<T>>& list, T& item, Rank T::* rank) {
   list.insert(std::ranges::upper_bound(list, item.*rank, {}, rankOf), item);
 }
 
-TargetSpec PictureSpec() {
+/// What the first camera allows.
+TargetSpec PictureSpec(const Camera& first) {
   const Screen& screen = Screen::Current();
   const QualityLevel& quality = Quality::Current().Settings();
   const auto scaled = [&](int side) { return std::max(RoundToInt(static_cast<float>(side) * quality.renderScale), 1); };
-  return {.width = scaled(screen.Width()), .height = scaled(screen.Height()), .samples = quality.samples};
+  return {.width = scaled(screen.Width()),
+          .height = scaled(screen.Height()),
+          .samples = first.allowMSAA ? quality.samples : 1,
+          .format = first.allowHDR ? TextureFormat::Rgba16Float : TextureFormat::Rgba8};
 }
 
 }  // namespace
@@ -75,6 +79,7 @@ bool FrameDrawer::IsPictureDue() {
 void FrameDrawer::CollectCameras(bool withTarget) {
   m_cameras.clear();
   Live<Camera>().ForEach([&](Camera& camera) {
+    if (camera.renderType == Camera::RenderType::Overlay) return;
     if ((camera.target != nullptr) == withTarget) InsertInOrder(m_cameras, camera, &Camera::depth);
   });
 }
@@ -82,8 +87,17 @@ void FrameDrawer::CollectCameras(bool withTarget) {
 void FrameDrawer::DrawIntoTarget(const Camera& camera) {
   const Gl::DeviceScope scope;
   const std::shared_ptr<RenderTarget> target = camera.target;
-  m_pipeline.Draw(camera, target, 1);
+  DrawWithStack(camera, target, 1);
   target->Framebuffer().Resolve();
+}
+
+void FrameDrawer::DrawWithStack(const Camera& camera, const std::shared_ptr<RenderTarget>& target, float pixelScale) {
+  m_pipeline.Draw(camera, target, pixelScale);
+  for (const Ref<Camera>& overlay : camera.stack) {
+    if (overlay && overlay->renderType == Camera::RenderType::Overlay && overlay->IsLive()) {
+      Contain([&] { m_pipeline.Draw(*overlay, target, pixelScale); });
+    }
+  }
 }
 
 Image FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec) {
@@ -122,12 +136,12 @@ void FrameDrawer::DrawScreenCameras() {
     return;
   }
 
-  const TargetSpec spec = PictureSpec();
+  const TargetSpec spec = PictureSpec(*m_cameras[0]);
   if (!m_picture || m_picture->Spec() != spec) m_picture = std::make_shared<RenderTarget>(spec);
   ClearIfKept(*m_cameras[0], *m_picture);
   const float pixelScale = static_cast<float>(spec.width) / static_cast<float>(Screen::Current().Width());
   for (const Ref<Camera>& camera : m_cameras) {
-    if (camera) m_pipeline.Draw(*camera, m_picture, pixelScale);
+    if (camera) DrawWithStack(*camera, m_picture, pixelScale);
   }
   m_picture->Framebuffer().Resolve();
 }

@@ -26,6 +26,7 @@ public:
 
 private:
   void DrawFrame();
+  void DrawWithStack(const Camera& camera, const std::shared_ptr<RenderTarget>& target, float pixelScale);
   bool IsPictureDue();
   void CollectCameras(bool withTarget);
   void ClearIfKept(const Camera& first, RenderTarget& target);

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -97,6 +99,58 @@ const std::shared_ptr<Mesh>& Mesh::Quad() {
       .indices = {0, 1, 2, 0, 2, 3},
   });
   return quad;
+}
+
+const std::shared_ptr<Mesh>& Mesh::Cube() {
+  static const auto cube = [] {
+    MeshData data;
+    // Each face as a normal and the two axes that span it, so that cross(right, up) points inwards, which makes the
+    // corners run clockwise when seen from outside.
+    for (const Vec3& normal : {AXIS_X, -AXIS_X, AXIS_Y, -AXIS_Y, AXIS_Z, -AXIS_Z}) {
+      const Vec3 up = std::abs(normal.y) > 0.5f ? AXIS_Z : AXIS_Y;
+      const Vec3 right = glm::cross(normal, up);
+      const auto first = static_cast<uint32_t>(data.positions.size());
+      for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        data.positions.push_back(normal * 0.5f + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
+        data.normals.push_back(normal);
+        data.uvs.push_back(corner);
+      }
+      for (const uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) data.indices.push_back(first + index);
+    }
+    return std::make_shared<Mesh>(std::move(data));
+  }();
+  return cube;
+}
+
+const std::shared_ptr<Mesh>& Mesh::Capsule() {
+  static const auto capsule = [] {
+    constexpr int SIDES = 24, CAP_ROWS = 8;
+    constexpr float RADIUS = 0.5f, HALF_TUBE = 0.5f;
+    MeshData data;
+    // Rows from the bottom tip to the top one; each has SIDES + 1 vertices, the last on the first's place.
+    std::vector<std::pair<float, float>> rows;  // The angle from the axis's foot, and the tube's offset.
+    for (int row = 0; row <= CAP_ROWS; ++row) rows.emplace_back(PI / 2 * row / CAP_ROWS, -HALF_TUBE);
+    for (int row = 0; row <= CAP_ROWS; ++row) rows.emplace_back(PI / 2 + PI / 2 * row / CAP_ROWS, HALF_TUBE);
+    for (const auto& [angle, offset] : rows) {
+      const float ring = std::sin(angle), height = -std::cos(angle);
+      for (int side = 0; side <= SIDES; ++side) {
+        const float around = 2 * PI * side / SIDES;
+        const Vec3 normal(ring * std::sin(around), height, ring * std::cos(around));
+        data.positions.push_back(normal * RADIUS + AXIS_Y * offset);
+        data.normals.push_back(normal);
+        data.uvs.emplace_back(static_cast<float>(side) / SIDES, (normal.y * RADIUS + offset + 1) / 2);
+      }
+    }
+    const auto width = static_cast<uint32_t>(SIDES + 1);
+    for (uint32_t row = 0; row + 1 < rows.size(); ++row) {
+      for (uint32_t side = 0; side < SIDES; ++side) {
+        const uint32_t a = row * width + side, b = a + width;
+        for (const uint32_t index : {a, b + 1, b, a, a + 1, b + 1}) data.indices.push_back(index);
+      }
+    }
+    return std::make_shared<Mesh>(std::move(data));
+  }();
+  return capsule;
 }
 
 void Mesh::Measure() {

@@ -77,6 +77,10 @@ public:
 
   /// A square of side 1 around the origin in the x-y plane, seen by a camera that looks along z.
   static const std::shared_ptr<Mesh>& Quad();
+  /// A cube of side 1 around the origin, with a flat normal on each face.
+  static const std::shared_ptr<Mesh>& Cube();
+  /// Along y: 2 from tip to tip, with a radius of 0.5.
+  static const std::shared_ptr<Mesh>& Capsule();
 
   const MeshData& Data() const { return m_data; }
   /// With room for the blend shapes.

@@ -16,6 +16,12 @@ namespace {
 /// Of copy.glsl.
 constexpr size_t COPY_PASS = 0;
 constexpr size_t GRADE_PASS = 1;
+constexpr size_t BLOOM_PREFILTER_PASS = 2;
+constexpr size_t BLOOM_DOWN_PASS = 3;
+constexpr size_t BLOOM_UP_PASS = 4;
+/// Halvings below the prefilter's half size.
+constexpr int BLOOM_LEVELS = 4;
+constexpr float BLOOM_KNEE = 0.5f;
 
 const Light* LightFor(const Camera& camera) {
   const Ref<Scene> activeScene = Scenes::Active();
@@ -75,7 +81,8 @@ void Pipeline::Draw(const Camera& camera, const std::shared_ptr<RenderTarget>& t
 }
 
 void Pipeline::DrawPicture(const Camera& camera, float pixelScale) {
-  const View view(camera, camera.Aspect());
+  // An overlay camera has no picture of its own, so the target gives the shape.
+  const View view(camera, static_cast<float>(m_target->Width()) / static_cast<float>(m_target->Height()));
   const Light* light = LightFor(camera);
   const bool lightCasts = light && light->castsShadows && light->shadowStrength > 0 && camera.drawsShadows;
   m_list.Gather(view, instances, lightCasts ? Quality::Current().Settings().shadowDistance : 0);
@@ -124,7 +131,7 @@ bool Pipeline::DrawShadowMap(const View& view, const Light& light) {
 void Pipeline::DrawBackground(const Camera& camera) {
   m_target->Framebuffer().Bind();
   m_device.ClearDepthAndStencil();
-  if (camera.clear == Camera::Clear::Depth) return;
+  if (camera.clear == Camera::Clear::Depth || camera.renderType == Camera::RenderType::Overlay) return;
 
   const Material* sky = camera.clear == Camera::Clear::Sky ? Lighting::Active().sky.get() : nullptr;
   if (sky && sky->GetShader()) {
@@ -154,14 +161,45 @@ void Pipeline::DrawOwnPasses(bool shadowed) {
 void Pipeline::Grade() {
   const PostProfile profile = PostVolume::Combined();
   if (profile == PostProfile()) return;
-  m_copy.SetVector("_ColorFilter", {profile.colorFilter, 1});
-  m_copy.SetFloat("_Contrast", profile.contrast);
-  m_copy.SetFloat("_Saturation", profile.saturation);
-  m_copy.SetFloat("_Vignette", profile.vignette);
+  const ColorAdjustments& adjust = profile.colorAdjustments;
+  m_copy.SetVector("_ColorFilter", {adjust.colorFilter, 1});
+  m_copy.SetFloat("_Contrast", adjust.contrast);
+  m_copy.SetFloat("_Saturation", adjust.saturation);
+  m_copy.SetFloat("_Vignette", profile.vignette.intensity);
+  const Bloom& bloom = profile.bloom;
+  m_copy.SetTexture("_BloomTex", bloom.intensity > 0 ? Glow(bloom) : nullptr);
+  m_copy.SetVector("_BloomColor", bloom.tint.ToVec4() * bloom.intensity);
 
-  const auto& graded = TemporaryTarget({.width = m_target->Width(), .height = m_target->Height(), .depth = false});
+  const TargetSpec& own = m_target->Spec();
+  const auto& graded =
+      TemporaryTarget({.width = own.width, .height = own.height, .depth = false, .format = own.format});
   Copy(m_target, *graded, m_copy, GRADE_PASS);
   Copy(graded, *m_target, m_copy, COPY_PASS);
+  m_copy.SetTexture("_BloomTex", nullptr);
+}
+
+std::shared_ptr<RenderTarget> Pipeline::Glow(const Bloom& bloom) {
+  const TextureFormat format = m_target->Spec().format;
+  const auto texel = [](const RenderTarget& source) { return Vec4(1.f / source.Width(), 1.f / source.Height(), 0, 0); };
+  m_bloom.SetVector("_Threshold", {bloom.threshold, BLOOM_KNEE * bloom.threshold, 0, 0});
+  m_bloom.SetFloat("_Scatter", Clamp01(bloom.scatter));
+
+  std::shared_ptr<RenderTarget> levels[BLOOM_LEVELS + 1];
+  int width = m_target->Width(), height = m_target->Height();
+  std::shared_ptr<RenderTarget> source = m_target;
+  for (int level = 0; level <= BLOOM_LEVELS; ++level) {
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    levels[level] = TemporaryTarget({.width = width, .height = height, .depth = false, .format = format});
+    m_bloom.SetVector("_SourceTexel", texel(*source));
+    Copy(source, *levels[level], m_bloom, level == 0 ? BLOOM_PREFILTER_PASS : BLOOM_DOWN_PASS);
+    source = levels[level];
+  }
+  for (int level = BLOOM_LEVELS; level > 0; --level) {
+    m_bloom.SetVector("_SourceTexel", texel(*levels[level]) * 0.5f);
+    Copy(levels[level], *levels[level - 1], m_bloom, BLOOM_UP_PASS);
+  }
+  return levels[0];
 }
 
 const std::shared_ptr<RenderTarget>& Pipeline::TemporaryTarget(const TargetSpec& spec) {

@@ -8,6 +8,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/flat_painter.h"
 #include "engine/render/light.h"
+#include "engine/render/post_volume.h"
 #include "engine/render/render_feature.h"
 #include "engine/render/target_pool.h"
 
@@ -44,6 +45,8 @@ private:
   void RunFeatures(RenderStage stage);
   void DrawOwnPasses(bool shadowed);
   void Grade();
+  /// The glow, at half the picture's size.
+  std::shared_ptr<RenderTarget> Glow(const Bloom& bloom);
   void Cover(const std::shared_ptr<RenderTarget>& source, const Material& material, size_t pass);
 
   Gl::Device& m_device;
@@ -56,6 +59,7 @@ private:
 
   const Material m_shadowCaster{"Velmor/Shadow Caster"};
   Material m_copy{"Velmor/Copy"};
+  Material m_bloom{"Velmor/Copy"};
   const PropertyId m_mainTexture{"_MainTex"};
   ShaderValues m_copyValues;
 };

@@ -9,10 +9,20 @@ PostProfile PostVolume::Combined() {
   PostProfile sum;
   Live<PostVolume>().ForEach([&](const PostVolume& volume) {
     const float weight = Clamp01(volume.weight);
-    sum.colorFilter += (volume.profile.colorFilter - neutral.colorFilter) * weight;
-    sum.contrast += (volume.profile.contrast - neutral.contrast) * weight;
-    sum.saturation += (volume.profile.saturation - neutral.saturation) * weight;
-    sum.vignette += (volume.profile.vignette - neutral.vignette) * weight;
+    const PostProfile& own = volume.profile;
+    if (own.colorAdjustments.active) {
+      ColorAdjustments& adjust = sum.colorAdjustments;
+      adjust.colorFilter += (own.colorAdjustments.colorFilter - neutral.colorAdjustments.colorFilter) * weight;
+      adjust.contrast += (own.colorAdjustments.contrast - neutral.colorAdjustments.contrast) * weight;
+      adjust.saturation += (own.colorAdjustments.saturation - neutral.colorAdjustments.saturation) * weight;
+    }
+    if (own.vignette.active) sum.vignette.intensity += own.vignette.intensity * weight;
+    if (own.bloom.active && own.bloom.intensity > 0) {
+      // How it glows is the latest volume's; how much, the sum of all.
+      const float intensity = sum.bloom.intensity + own.bloom.intensity * weight;
+      sum.bloom = own.bloom;
+      sum.bloom.intensity = intensity;
+    }
   });
   return sum;
 }

@@ -25,6 +25,8 @@ enum class TextureFormat {
   Alpha8,
   /// Two floats a pixel. For render targets only, and never filtered.
   Rg32Float,
+  /// Four half floats a pixel, for colours beyond white. For render targets only.
+  Rgba16Float,
 };
 
 enum class TextureFilter { Point, Linear };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "engine/ui/element.h"
 
@@ -23,17 +24,32 @@ void Batcher::Add(const FlatStyle& style, const GraphicMesh::Part& part, const M
   }
 }
 
+void Batcher::Clear() {
+  for (size_t i = 0; i < m_used; ++i) {
+    Batch& batch = m_batches[i];
+    batch.style = {};
+    batch.covered.clear();
+    batch.vertices.clear();
+    batch.indices.clear();
+  }
+  m_used = 0;
+}
+
 Batcher::Batch& Batcher::BatchFor(const FlatStyle& style, const Rect& area) {
-  for (Batch& batch : std::views::reverse(m_batches)) {
+  for (Batch& batch : std::views::reverse(std::span(m_batches).first(m_used))) {
     if (batch.style == style) return batch;
     if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(area); })) break;
   }
-  return m_batches.emplace_back(Batch{.style = style});
+  if (m_used == m_batches.size()) m_batches.emplace_back();
+  Batch& batch = m_batches[m_used++];
+  batch.style = style;
+  return batch;
 }
 
 void Batcher::WriteTo(FlatGeometry& geometry) const {
   geometry.Clear();
-  for (const Batch& batch : m_batches) geometry.Add(batch.style, batch.vertices, batch.indices);
+  for (const Batch& batch : std::span(m_batches).first(m_used))
+    geometry.Add(batch.style, batch.vertices, batch.indices);
 }
 
 }  // namespace Velmor

@@ -11,6 +11,9 @@ namespace Velmor {
 
 class Batcher {
 public:
+  /// Empties it for the next batching, and keeps its memory: a canvas that moves every frame allocates nothing.
+  void Clear();
+
   /// Lays a part over those added before it, moved by a matrix and multiplied by a colour.
   void Add(const FlatStyle& style, const GraphicMesh::Part& part, const Mat4& matrix, const Color& color);
 
@@ -27,7 +30,9 @@ private:
 
   Batch& BatchFor(const FlatStyle& style, const Rect& area);
 
+  /// Those from m_used on are kept empty for later batchings.
   std::vector<Batch> m_batches;
+  size_t m_used = 0;
 };
 
 }  // namespace Velmor

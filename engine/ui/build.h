@@ -19,8 +19,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/plate.h"
+#include "engine/ui/progress_bar.h"
 #include "engine/ui/row_layout.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 
 namespace Velmor::Ui {
@@ -90,6 +92,8 @@ Ref<Label> AddLabel(const Parent& parent, std::string name, const Place& place, 
                     const Color& color = INK);
 Ref<RowLayout> AddRow(const Parent& parent, std::string name, const Place& place, float spacing,
                       Alignment alignment = Center);
+Ref<ColumnLayout> AddColumn(const Parent& parent, std::string name, const Place& place, float spacing,
+                            Alignment alignment = Top);
 
 // Controls
 
@@ -104,6 +108,17 @@ struct ButtonStyle {
 Ref<Button> AddButton(const Parent& parent, std::string name, const Place& place, std::string caption,
                       const ButtonStyle& style = {});
 
+struct SliderStyle {
+  Color track = INK.WithAlpha(0.12f);
+  Color handle = INK;
+  float thickness = 8;
+  float handleSize = 44;
+};
+
+/// A clear area for fingers, with a "Track" across its middle and a round "Handle", which is the face. Its range is
+/// 0 to 1 until it is given another.
+Ref<Slider> AddSlider(const Parent& parent, std::string name, const Place& place, const SliderStyle& style = {});
+
 /// Makes any graphic the face of a control: `MakeControl<Button>(AddPicture(bar, "Back", place, arrow))`.
 template <std::derived_from<Control> T>
 Ref<T> MakeControl(const Ref<Graphic>& face) {
@@ -112,6 +127,10 @@ Ref<T> MakeControl(const Ref<Graphic>& face) {
   control->face = face;
   return control;
 }
+
+/// A rounded track with a rounded "Fill" in it, empty at first.
+Ref<ProgressBar> AddProgressBar(const Parent& parent, std::string name, const Place& place, const Color& track,
+                                const Color& fill, float radius = Plate::ROUND);
 
 enum class Scrolls { Horizontally, Vertically };
 

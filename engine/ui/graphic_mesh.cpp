@@ -4,20 +4,36 @@
 
 namespace Velmor {
 
+void GraphicMesh::Clear() {
+  for (Part& part : std::span(m_parts).first(m_used)) {
+    part.texture = nullptr;
+    part.vertices.clear();
+    part.indices.clear();
+    part.bounds = {};
+  }
+  m_used = 0;
+}
+
+GraphicMesh::Part& GraphicMesh::Last() {
+  VELMOR_ASSERT(m_used > 0);
+  return m_parts[m_used - 1];
+}
+
 void GraphicMesh::UseTexture(const std::shared_ptr<Texture>& texture) {
-  if (m_parts.empty() || m_parts.back().texture != texture) m_parts.push_back({.texture = texture});
+  if (m_used > 0 && Last().texture == texture) return;
+  if (m_used == m_parts.size()) m_parts.emplace_back();
+  m_parts[m_used++].texture = texture;
 }
 
 uint32_t GraphicMesh::AddVertex(Vec2 position, Vec2 uv, Color32 color) {
-  VELMOR_ASSERT(!m_parts.empty());
-  Part& part = m_parts.back();
+  Part& part = Last();
   part.vertices.push_back({Vec3(position, 0), uv, color});
   part.bounds.Include(Vec3(position, 0));
   return static_cast<uint32_t>(part.vertices.size()) - 1;
 }
 
 void GraphicMesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-  std::vector<uint32_t>& indices = m_parts.back().indices;
+  std::vector<uint32_t>& indices = Last().indices;
   indices.insert(indices.end(), {a, b, c});
 }
 

@@ -30,11 +30,17 @@ public:
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
   void AddQuad(const Rect& rect, const Rect& uv);
 
-  std::span<const Part> Parts() const { return m_parts; }
-  void Clear() { m_parts.clear(); }
+  std::span<const Part> Parts() const { return std::span(m_parts).first(m_used); }
+  std::span<Part> Parts() { return std::span(m_parts).first(m_used); }
+  /// Keeps the memory for the next building: a recycled cell that shows another icon allocates nothing.
+  void Clear();
 
 private:
+  Part& Last();
+
+  /// Those from m_used on are kept empty for later buildings.
   std::vector<Part> m_parts;
+  size_t m_used = 0;
 };
 
 }  // namespace Velmor

@@ -44,6 +44,11 @@ ScrollView::Extent ScrollView::Measure() const {
           .range = glm::max(box.Size() - view.Size(), 0.0f)};
 }
 
+Vec2 ScrollView::Overshoot() const {
+  if (movementType == MovementType::Unrestricted) return Vec2(0);
+  return Measure().Overshoot() * FreeAxes();
+}
+
 void ScrollView::MoveContent(Vec2 step) {
   if (step != Vec2(0)) content->SetAnchoredPosition(content->AnchoredPosition() + step);
 }
@@ -65,6 +70,7 @@ void ScrollView::SetNormalizedPosition(int axis, float normalized) {
   const Extent extent = Measure();
   Vec2 step(0);
   step[axis] = extent.scrolled[axis] - normalized * extent.range[axis];
+  if (std::abs(step[axis]) <= REST_DISTANCE) return;
   MoveContent(step);
   m_velocity[axis] = 0;
 }
@@ -76,8 +82,9 @@ void ScrollView::OnDragBegin(const PointerEvent& event) {
   const std::optional<Vec2> finger = viewport->ScreenToLocal(event.position);
   if (!finger) return;
   // Content caught while it springs back is held as if the finger had pulled it there, so that it does not jump.
-  const Vec2 overshoot = Measure().Overshoot();
-  m_grip = Grip{*finger, content->AnchoredPosition() + overshoot - PullFor(overshoot, viewport->Size())};
+  const Vec2 overshoot = Overshoot();
+  const Vec2 pull = movementType == MovementType::Elastic ? PullFor(overshoot, viewport->Size()) : overshoot;
+  m_grip = Grip{*finger, content->AnchoredPosition() + overshoot - pull};
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -87,26 +94,44 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   const Vec2 step = m_grip->content + (*finger - m_grip->finger) - content->AnchoredPosition();
   Extent extent = Measure();
   extent.scrolled -= step;
-  const Vec2 pull = extent.Overshoot();
-  const Vec2 shown = elastic ? Stretch(pull, viewport->Size()) : Vec2(0);
+  const Vec2 pull = movementType == MovementType::Unrestricted ? Vec2(0) : extent.Overshoot();
+  const Vec2 shown = movementType == MovementType::Clamped ? Vec2(0) : Stretch(pull, viewport->Size());
   MoveContent((step + pull - shown) * FreeAxes());
 }
 
 void ScrollView::OnDragEnd(const PointerEvent& /*event*/) { m_grip.reset(); }
 
+void ScrollView::OnScroll(const PointerEvent& event) {
+  if (!content || !viewport) return;
+  // Turning the wheel away from the user shows what lies above: the content goes down.
+  Vec2 delta(event.scrollDelta.x, -event.scrollDelta.y);
+  if (vertical && !horizontal) {
+    if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+    delta.x = 0;
+  } else if (horizontal && !vertical) {
+    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+    delta.y = 0;
+  }
+  m_scrolling = true;
+  MoveContent(delta * scrollSensitivity);
+  if (movementType == MovementType::Clamped) MoveContent(Overshoot());
+}
+
 void ScrollView::OnEnable() {
   m_grip.reset();
+  m_scrolling = false;
   m_reported.reset();
   StopMovement();
 }
 
 void ScrollView::Coast(float seconds) {
-  const Vec2 overshoot = Measure().Overshoot() * FreeAxes();
+  const Vec2 overshoot = Overshoot();
+  const float smoothTime = m_scrolling ? elasticity * 3 : elasticity;
   Vec2 step(0);
   for (int axis = 0; axis < 2; ++axis) {
     float& speed = m_velocity[axis];
-    if (elastic && std::abs(overshoot[axis]) > REST_DISTANCE) {
-      step[axis] = Spring(-overshoot[axis], speed, elasticity, seconds) + overshoot[axis];
+    if (movementType == MovementType::Elastic && std::abs(overshoot[axis]) > REST_DISTANCE) {
+      step[axis] = Spring(-overshoot[axis], speed, smoothTime, seconds) + overshoot[axis];
     } else {
       speed *= std::pow(decelerationRate, seconds);
       if (!inertia || std::abs(speed) < REST_SPEED) speed = 0;
@@ -114,7 +139,7 @@ void ScrollView::Coast(float seconds) {
     }
   }
   MoveContent(step * FreeAxes());
-  if (!elastic) MoveContent(Measure().Overshoot() * FreeAxes());
+  if (movementType == MovementType::Clamped) MoveContent(Overshoot());
 }
 
 void ScrollView::OnLateFrame() {
@@ -126,6 +151,7 @@ void ScrollView::OnLateFrame() {
     m_velocity = Lerp(m_velocity, (content->AnchoredPosition() - m_lastPosition) / seconds, seconds * 10);
   }
   m_lastPosition = content->AnchoredPosition();
+  m_scrolling = false;
 
   if (const Extent extent = Measure(); extent != m_reported) {
     m_reported = extent;

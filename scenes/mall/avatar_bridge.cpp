@@ -1,11 +1,145 @@
 #include "scenes/mall/avatar_bridge.h"
 
+#include "avatar/assets/role_network.h"
+#include "engine/core/scene.h"
+#include "kivo/useravatar/ootd.pb.h"
+#include "runtime/bridge/native_bridge.h"
+#include "runtime/bridge/native_ui.h"
+#include "runtime/dispatch/main_handler.h"
+#include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
+#include "scenes/mall/role_mall_scene.h"
 
 namespace Kivo {
+namespace {
+
+constexpr char MALL_SCENE[] = "RoleMallScene";
+constexpr char TEST_SCENE[] = "RoleSceneTest";
+
+/// The host's answer, moved to the main thread before the caller hears it.
+template <class T>
+NativeCallback<T> Relay(NativeCallback<T> callback) {
+  return [callback = std::move(callback)](T answer) {
+    MainHandler::Post([callback, answer = std::move(answer)] { CallIfSet(callback, answer); });
+  };
+}
+
+}  // namespace
+
+void AvatarBridge::Expose(HostMethods<AvatarBridge>& methods) {
+  methods.Add("GetOOTDPreviewUrl", &AvatarBridge::GetOOTDPreviewUrl);
+  methods.Add("SaveOOTDDress", &AvatarBridge::SaveOOTDDress);
+  methods.Add("ShowMyDress", &AvatarBridge::ShowMyDress);
+  methods.Add("GotoSelectedDress", &AvatarBridge::GotoSelectedDress);
+  methods.Add("CloseRoleMall", &AvatarBridge::CloseRoleMall);
+  methods.Add("CloseRoleSceneTest", &AvatarBridge::CloseRoleSceneTest);
+}
+
+Ref<RoleMallScene> AvatarBridge::FindMall(std::string_view sceneName) {
+  const Ref<Scene> active = Scenes::Active();
+  if (!active || active->Name() != sceneName) return nullptr;
+  const Ref<RoleMallScene> mall = Scenes::FindComponent<RoleMallScene>();
+  if (!mall) Log::d(TAG, "mallScene is null");
+  return mall;
+}
+
+void AvatarBridge::GetOOTDPreviewUrl(std::string ootdId, VelmorCallback<std::string> callback) {
+  RoleNetwork::GetOOTDPoster(ootdId, [ootdId, callback](bool success, const std::string& posterUrl) {
+    Log::d(TAG, "GetOOTDPoster. {0}:{1}:{2}", ootdId, success, posterUrl);
+    callback(posterUrl);
+  });
+}
+
+void AvatarBridge::SaveOOTDDress(std::string ootdId, VelmorCallback<bool> callback) {
+  RoleNetwork::QueryOOTD(ootdId, [ootdId, callback](bool found, const auto& /*reply*/) {
+    if (!found) {
+      callback(false);
+      return NativeUI::ShowToast("OOTD编码错误，搜索无结果");
+    }
+    RoleNetwork::AddToFavourite(ootdId, [callback](bool added) {
+      callback(added);
+      if (added) NativeUI::ShowToast("收藏OOTD成功");
+    });
+  });
+}
+
+void AvatarBridge::ShowMyDress(int source, VelmorCallback<bool> callback) {
+  const Ref<RoleMallScene> mall = FindMall(MALL_SCENE);
+  if (mall) mall->ShowMyOutfits(source);
+  callback(bool{mall});
+}
+
+void AvatarBridge::GotoSelectedDress(int source, ShowMyDressModel model, VelmorCallback<bool> callback) {
+  const Ref<RoleMallScene> mall = FindMall(MALL_SCENE);
+  if (mall) {
+    Log::i(TAG, "GotoSelectedDress goodId:{0} type:{1}", model.goodId, model.tabType);
+    mall->GotoSelectedDress(source, model);
+  }
+  callback(bool{mall});
+}
+
+void AvatarBridge::CloseRoleMall(VelmorCallback<bool> callback) {
+  const Ref<RoleMallScene> mall = FindMall(MALL_SCENE);
+  if (mall) mall->BackButtonClick();
+  callback(bool{mall});
+}
+
+void AvatarBridge::CloseRoleSceneTest(VelmorCallback<bool> callback) {
+  const Ref<RoleMallScene> mall = FindMall(TEST_SCENE);
+  if (mall) {
+    Log::d(TAG, "CloseRoleSceneTest");
+    mall->BackButtonClick();
+  }
+  callback(bool{mall});
+}
+
+void AvatarBridge::OpenUserCenter(int64_t uid, int source) {
+  NativeBridge::Call("AvatarModule", "openUserCenter", uid, int32_t{source});
+}
+
+void AvatarBridge::OnShareVorna(const std::string& content, const std::string& photoPath,
+                                NativeCallback<bool> callback) {
+  NativeBridge::Call("AvatarModule", "onShareVorna", content, photoPath, Relay(std::move(callback)));
+}
+
+void AvatarBridge::OnShareZelvan(const std::string& content, const std::string& photoPath,
+                                 NativeCallback<bool> callback) {
+  NativeBridge::Call("AvatarModule", "onShareZelvan", content, photoPath, Relay(std::move(callback)));
+}
+
+void AvatarBridge::OnShareQuessel(const std::string& content, const std::string& photoPath,
+                                  NativeCallback<bool> callback) {
+  NativeBridge::Call("AvatarModule", "onShareQuessel", content, photoPath, Relay(std::move(callback)));
+}
+
+void AvatarBridge::OnShareQuesselFeedlet(const std::string& content, const std::string& photoPath,
+                                         NativeCallback<bool> callback) {
+  NativeBridge::Call("AvatarModule", "onShareQuesselFeedlet", content, photoPath, Relay(std::move(callback)));
+}
+
+void AvatarBridge::OnSaveImage(const std::string& photoPath, NativeCallback<bool> callback) {
+  NativeBridge::Call("AvatarModule", "onSaveImage", photoPath, Relay(std::move(callback)));
+}
+
+void AvatarBridge::OnShareAddress(const std::string& photoPath, NativeCallback<bool> callback) {
+  NativeBridge::Call("AvatarModule", "onShareAddress", photoPath, Relay(std::move(callback)));
+}
+
+void AvatarBridge::OnShareContact(const std::string& photoPath, NativeCallback<bool> callback) {
+  NativeBridge::Call("AvatarModule", "onShareContact", photoPath, Relay(std::move(callback)));
+}
+
+void AvatarBridge::OpenScanResultPage(const std::string& ootdId, const std::string& ootdPreviewUrl,
+                                      NativeCallback<bool> callback) {
+  NativeBridge::Call("AvatarModule", "openScanResultPage", ootdId, ootdPreviewUrl, Relay(std::move(callback)));
+}
 
 void AvatarBridge::Init() {
   if (!s_instance) s_instance = AliveFactory::KeepAlive<AvatarBridge>();
+}
+
+void AvatarBridge::GetSelfInfo(const NativeCallback<SelfInfo>& callback) {
+  NativeBridge::Call("AvatarModule", "getSelfInfo", Relay(callback));
 }
 
 }  // namespace Kivo

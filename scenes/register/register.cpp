@@ -134,11 +134,14 @@ void Register::GotoRoleMallScene() {
   if (!HasProfileData()) return Log::w(TAG, "GotoRoleMallScene but nickname or birthday is null");
   ReportClick("em_kivo_customize_avatar");
   Report("ev_kivo_pgout");
-  const std::string data = ToJson(RegisterDataToMallScene{.gender = m_gender,
-                                                          .nickname = m_nickname,
-                                                          .birthday = m_birthday,
-                                                          .maleDresses = m_maleModel.dressIds,
-                                                          .femaleDresses = m_femaleModel.dressIds});
+  const std::string data =
+      ToJson(RoleMallSceneData{.from = "3",
+                               .mallType = static_cast<int32_t>(RoleMallSceneType::RegisterSceneType),
+                               .gender = static_cast<int32_t>(m_gender),
+                               .nickname = m_nickname,
+                               .birthday = m_birthday,
+                               .maleDresses = m_maleModel.dressIds,
+                               .femaleDresses = m_femaleModel.dressIds});
   Log::w(TAG, "GotoRoleMallScene data:" + data);
   NativeBridge::Call("LoginModule", "gotoRoleMallScene", data);
 }

@@ -8,6 +8,8 @@
 
 #include "avatar/model/grole.h"
 #include "engine/core/fields.h"
+#include "kit/snapshot/shot_role.h"
+#include "runtime/modules/role_mall_scene_data.h"
 #include "scenes/register/picker/register_selected_view_controller.h"
 #include "scenes/register/register_controls.h"
 
@@ -24,19 +26,6 @@ public:
     int64_t birthday = 0;
 
     VELMOR_FIELDS(nickname, birthday)
-  };
-
-  /// What the host is to open the mall with.
-  struct RegisterDataToMallScene {
-    std::string from = "3";
-    int mallType = 1;
-    Gender gender = Gender::Male;
-    std::string nickname;
-    int64_t birthday = 0;
-    std::vector<int> maleDresses;
-    std::vector<int> femaleDresses;
-
-    VELMOR_FIELDS(from, mallType, gender, nickname, birthday, maleDresses, femaleDresses)
   };
 
   Ref<Node> loadingUI;
@@ -116,9 +105,8 @@ private:
   int m_lastSelectedIndex = 0;
   std::optional<std::string> m_lastDresses;
 
-  /// A double of the avatar as it was chosen when the last save began, which poses for the pictures out of sight.
-  Ref<GRole> m_shotRole;
-  bool m_hasShotRoleFailed = false;
+  /// A double of the avatar as it was chosen when the last save began.
+  ShotRole m_shotRole;
   RoutineHandle m_save;
   bool m_isSaving = false;
 };

@@ -66,31 +66,26 @@ Routine Register::SaveOnceShotRoleIsLoaded() {
   SaveAvatar([this](bool success) { OnAvatarSaved(success); });
 }
 
-/// Ends with no snapshot avatar, or with one that is not ready, when it cannot be had.
+/// Ends with no snapshot avatar, or with one that is not usable, when it cannot be had.
 Routine Register::LoadShotRole() {
-  if (const Ref<GRole> earlier = std::exchange(m_shotRole, nullptr)) earlier->Destroy();
+  m_shotRole.Destroy();
   if (ShownRole()->GetAvatarIdList().empty()) co_return;  // It has never been dressed.
 
   // An outfit that is still on its way is the one that the user has confirmed, not the one that is worn meanwhile.
   std::vector<int> awaitedOutfit;
   if (const auto picker = Picker(); picker && !ShownRole()->isReady()) awaitedOutfit = picker->Selected().dressIds;
 
-  m_shotRole = GRoleManager::Instance().CreateGRoleByModel(ShownRole()->GetAvatarModel());
-  m_shotRole->GetNode().SetPosition(OUT_OF_SIGHT);
-  m_hasShotRoleFailed = false;
-  m_shotRole->SetErrorCallback(Guarded(this, [this] { m_hasShotRoleFailed = true; }));
-  const Until settled{
-      [this] { return m_hasShotRoleFailed || (m_shotRole->isReady() && m_shotRole->isPhysicsReady()); }};
-  co_await settled;
-  if (!awaitedOutfit.empty() && !m_hasShotRoleFailed) {
-    m_shotRole->changeAvatar(awaitedOutfit, true);
-    co_await settled;
+  m_shotRole.Make(ShownRole()->GetAvatarModel(), OUT_OF_SIGHT);
+  co_await m_shotRole.Settled();
+  if (!awaitedOutfit.empty() && m_shotRole.IsUsable()) {
+    m_shotRole.Role()->changeAvatar(awaitedOutfit, true);
+    co_await m_shotRole.Settled();
   }
   co_await NextFrame{};
 }
 
 void Register::SaveAvatar(const Outcome& callback) {
-  if (!m_shotRole || !m_shotRole->isReady() || !m_shotRole->animator) {
+  if (!m_shotRole.IsUsable() || !m_shotRole.Role()->animator) {
     Log::d(TAG, "SaveAvatar. role or animator is null");
     return callback(false);
   }
@@ -106,24 +101,25 @@ void Register::SaveAvatar(const Outcome& callback) {
 
 /// The path is empty when no picture could be taken.
 void Register::SaveAvatarPng(std::function<void(const std::string& path)> saveAvatarComplete) {
-  const auto shoot = [this, saveAvatarComplete = std::move(saveAvatarComplete)](bool /*posed*/) {
+  const Ref<GRole> role = m_shotRole.Role();
+  const auto shoot = [role, saveAvatarComplete = std::move(saveAvatarComplete)](bool /*posed*/) {
     const std::string path = Device::Current().dataPath + "/roleShot.png";
-    const bool written = GRoleShotManager::Instance().Shot(m_shotRole->GetNode(), path, {400, 660}, true,
-                                                           ShotCameras::AVATAR, ROLE_LAYER, 0, false);
+    const bool written = role && GRoleShotManager::Instance().Shot(role->GetNode(), path, {400, 660}, true,
+                                                                   ShotCameras::AVATAR, ROLE_LAYER, 0, false);
     Log::d(TAG, "SaveAvatarPng finished " + path);
     saveAvatarComplete(written ? path : "");
   };
-  const int pose = RoleUtils::GetAvatarAnimationId(m_shotRole->GetGender());
-  m_shotRole->animator->PlayFillAnimation(pose, POSE_START, nullptr, Guarded(this, shoot));
+  const int pose = RoleUtils::GetAvatarAnimationId(role->GetGender());
+  role->animator->PlayFillAnimation(pose, POSE_START, nullptr, Guarded(this, shoot));
 }
 
 void Register::StoreAvatar(const std::string& photoUrl, const Outcome& callback) {
   const auto onReply = [this, callback](bool success, const std::string& /*ootdId*/, const std::string& /*ootdUrl*/,
                                         int64_t version) {
-    if (success) UploadSharePicture(*m_shotRole, version);
+    if (success && m_shotRole.Role()) UploadSharePicture(*m_shotRole.Role(), version);
     callback(success);
   };
-  RoleNetwork::SaveAvatar(m_shotRole->GetAvatarModel(), photoUrl, "", "", Guarded(this, onReply));
+  RoleNetwork::SaveAvatar(m_shotRole.Role()->GetAvatarModel(), photoUrl, "", "", Guarded(this, onReply));
 }
 
 void Register::OnAvatarSaved(bool success) {
@@ -145,7 +141,8 @@ void Register::UpdateUserProfile() {
   if (nickname.empty()) return NativeUI::ShowToast("保存资料失败：昵称不能为空白");
 
   // The gender of the avatar that was saved: the switch may have been tapped since.
-  RegisterNetwork::SaveNickname(nickname, OnProfileSaved, static_cast<uint32_t>(m_shotRole->GetGender()), m_birthday);
+  RegisterNetwork::SaveNickname(nickname, OnProfileSaved, static_cast<uint32_t>(m_shotRole.Role()->GetGender()),
+                                m_birthday);
 }
 
 void Register::SetSaving(bool saving) {

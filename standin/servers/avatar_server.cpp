@@ -1,6 +1,7 @@
 #include "standin/servers/avatar_server.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/time.h"
 
@@ -14,7 +15,6 @@ using Kivo::Gender;
 constexpr uint64_t AI_ACCOUNT = 30003;
 constexpr uint64_t AI_MODEL = 100002;
 constexpr int OUTFIT_TAB = 2;
-constexpr int64_t FREE_GOODS_SINCE = 1'700'000'000;
 
 bool Fits(Gender made, Gender wearer) { return made == wearer || made == Gender::NoGender; }
 
@@ -79,14 +79,17 @@ bool MustBeBought(const SyncGoodsListRsp& list, int64_t part) {
 }
 
 /// A bag names every good, also those that the user has none of.
-GetBagRsp BagOf(const SyncGoodsListRsp& list) {
+GetBagRsp BagOf(const Catalogue& catalogue) {
+  std::map<uint64_t, const SelfItem*> held;
+  for (const SelfItem& item : catalogue.bag.self_items()) held[item.good_id()] = &item;
   GetBagRsp bag;
-  for (const GoodV2& good : list.goods()) {
-    SelfItem& item = *bag.add_self_items();
-    item.set_good_id(good.good_id());
-    if (!good.price_info().is_free()) continue;
-    item.set_get_ts(FREE_GOODS_SINCE);
-    item.set_balance(1);
+  for (const GoodV2& good : catalogue.goods.goods()) {
+    const auto entry = held.find(good.good_id());
+    if (entry != held.end()) {
+      *bag.add_self_items() = *entry->second;
+    } else {
+      bag.add_self_items()->set_good_id(good.good_id());
+    }
   }
   return bag;
 }
@@ -117,7 +120,7 @@ AvatarServer::AvatarServer(Gateway& gateway, const uint64_t& user, const Catalog
     return ReplyWith<GetOtherAvatarRsp>(AvatarOf(request.other_uid()));
   });
   gateway.On<SaveAvatarReq>("Gateway.AvatarSvc_SaveAvatar", [this](const auto& request) { return Save(request); });
-  gateway.On<GetBagReq>("Gateway.AvatarSvc_GetBag", [this](const auto&) { return BagOf(m_catalogue.goods); });
+  gateway.On<GetBagReq>("Gateway.AvatarSvc_GetBag", [this](const auto&) { return BagOf(m_catalogue); });
 }
 
 Avatar& AvatarServer::AvatarOf(uint64_t user) {

@@ -28,6 +28,7 @@ Message ReadMessage(const char* name) {
 Catalogue::Catalogue(Gateway& gateway, const Cdn& cdn)
     : resources(ReadMessage<ResourceRsp>("resources.base64")),
       goods(ReadMessage<SyncGoodsListRsp>("goods.base64")),
+      bag(ReadMessage<GetBagRsp>("bag.base64")),
       mall(Velmor::FromJson<Kivo::GRoleConfig>(ReadTable("role_config.json")).mall) {
   resources.set_cdn_url(cdn.Url());
   resources.set_avatar_conf_url(cdn.Url(resources.avatar_conf_url()));

@@ -5,6 +5,7 @@
 #include "avatar/records/role_config.h"
 #include "get_resource_service/getresource.pb.h"
 #include "kivo/useravatar/goods.pb.h"
+#include "kivo/useravatar/useravatar.pb.h"
 #include "standin/servers/cdn.h"
 #include "standin/servers/gateway.h"
 
@@ -17,6 +18,8 @@ struct Catalogue {
 
   naxel::kivo::avatares::ResourceRsp resources;
   naxel::kivo::useravatar::SyncGoodsListRsp goods;
+  /// What every user holds of the goods, from the start; a good that it does not name is held by nobody.
+  naxel::kivo::useravatar::GetBagRsp bag;
   /// What new users are dressed from. The module gets its own copy from the CDN.
   Kivo::GRoleMallConfig mall;
 };

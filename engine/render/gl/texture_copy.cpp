@@ -53,6 +53,7 @@ unsigned InternalFormat(TextureFormat format) {
     case TextureFormat::Rgba8: return GL_RGBA8;
     case TextureFormat::Alpha8: return GL_R8;
     case TextureFormat::Rg32Float: return GL_RG32F;
+    case TextureFormat::Rgba16Float: return GL_RGBA16F;
   }
 }
 

@@ -10,7 +10,7 @@ void BuildAvatarShotScene(Scene& scene) {
   const auto shotScene = Node::Create("AvatarShotScene")->AddComponent<AvatarShotScene>();
   shotScene->mainLight = AddKeyLight(scene);
   shotScene->volume = Node::Create("Volume")->AddComponent<PostVolume>();
-  shotScene->volume->profile.saturation = 1.05f;  // Snapshots are mostly shown small.
+  shotScene->volume->profile.colorAdjustments.saturation = 1.05f;  // Snapshots are mostly shown small.
 }
 
 void RegisterSnapshotResources() { RegisterShotCamera(QR_CODE_CAMERA, {.bottom = -0.12f, .top = 1.62f}); }

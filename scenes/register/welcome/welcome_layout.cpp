@@ -35,7 +35,7 @@ void BuildProfileSet(RegisterEnterScene& scene) {
 
 void BuildPlazaSet(RegisterEnterScene& scene) {
   Node& root = scene.GetNode();
-  scene.statePlazaVolume = Hidden(AddVolume(root, "PlazaVolume", {.saturation = 1.08f}));
+  scene.statePlazaVolume = Hidden(AddVolume(root, "PlazaVolume", {.colorAdjustments = {.saturation = 1.08f}}));
   const auto sun = Hidden(AddKeyLight(root, "PlazaLight"));
   sun->GetNode().SetEuler({40, 205, 0});
   scene.plazaLight = sun->GetNode();

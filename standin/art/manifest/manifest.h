@@ -31,6 +31,10 @@ struct PartRow {
   int capVariant = 0;
   // Set in the rows that are made for those variants.
   bool underCap = false;
+  // Cleared for the developers' test parts, which no goods list offers.
+  bool forSale = true;
+  // Marked deleted in the part table: withdrawn from the mall, though its bundle is still served.
+  bool withdrawn = false;
 };
 
 struct FaceRow {
@@ -66,6 +70,8 @@ struct RoomRow {
   std::string_view design;
   // A scene with a light of its own, rather than a template.
   bool isScene = false;
+  // One of the two-person room's scenes, by day or by night.
+  bool isHome = false;
 };
 
 const std::vector<PartRow>& Parts();
@@ -81,6 +87,8 @@ const MotionRow& FindMotion(int id);
 
 // The mall's tab for outfits, and the id of their icon atlas.
 inline constexpr int OUTFIT_TAB = 2;
+// The mall's tabs of single parts (hair, tops, bottoms, shoes, socks, accessories), each with an icon atlas.
+inline constexpr int PART_TABS[] = {3, 5, 6, 7, 8, 9};
 
 // A bundle's entry in the resource table.
 struct Resource {

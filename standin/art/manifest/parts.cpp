@@ -56,6 +56,18 @@ std::vector<PartRow> Rows() {
       {9086, Top, Female, "薄荷卫衣", "hoodie", {MINT, SNOW}},
       {9092, Top, Female, "星夜礼服", "gown", {LILAC, SNOW, BUTTER}, {Bottom}},
 
+      // Tops that the mall sells in other ways than for nothing; tables.cpp says how.
+      {9201, Top, Male, "金色羽绒服", "puffer", {BUTTER, INK, HONEY}},
+      {9202, Top, Male, "森林衬衫", "camp shirt", {PINE, CREAM, HONEY}},
+      {9203, Top, Male, "音乐节卫衣", "hoodie", {LILAC, SNOW}},
+      {9204, Top, Male, "旧款T恤", "tee", {MIST, INK, CORAL}},
+      {9205, Top, Male, "停售毛衣", "sweater", {OAT, COCOA, SNOW}, {}, 0, false, true},
+      {9211, Top, Female, "珍珠礼服", "gown", {SNOW, ROSE, BUTTER}, {Bottom}},
+      {9212, Top, Female, "柠檬衬衫", "blouse", {BUTTER, SNOW, TEAL}},
+      {9213, Top, Female, "樱花卫衣", "hoodie", {ROSE, SNOW}},
+      {9214, Top, Female, "旧款水手服", "sailor", {MIST, INK, CORAL}},
+      {9215, Top, Female, "停售开衫", "cardigan", {OAT, COCOA, SNOW}, {}, 0, false, true},
+
       {9003, Bottom, Male, "工装短裤", "cargo shorts", {NAVY}},
       {9015, Bottom, Male, "牛仔裤", "jeans", {DENIM, MIST}},
       {9024, Bottom, Male, "卡其裤", "trousers", {OAT}},
@@ -107,6 +119,11 @@ std::vector<PartRow> Rows() {
       {9042, Bag, NoGender, "双肩包", "backpack", {TEAL, CREAM}},
       {9089, Bag, NoGender, "珊瑚书包", "backpack", {CORAL, BUTTER}},
       {9094, RING, NoGender, "星星耳环", "star earrings", {BUTTER}},
+
+      // The developers' test outfit.
+      {1020, Hair, Female, "测试发型", "pony tail", {CHERRY, BUTTER}, {}, 0, false, false},
+      {1021, Top, Female, "测试上衣", "hoodie", {LILAC, SNOW}, {}, 0, false, false},
+      {1022, Bottom, Female, "测试短裤", "shorts", {INK, SNOW}, {}, 0, false, false},
 
       {100001, NPC, NoGender, "小熊猫", "mascot"},
       {100002, NPC, NoGender, "机器人", "robot"},

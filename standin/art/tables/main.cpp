@@ -16,7 +16,10 @@ int main(int argc, char** argv) try {
   WriteFile(folder / "role_config.json", RoleConfigText());
   WriteFile(folder / "face_config.json", FaceConfigText());
   WriteFile(folder / "goods.base64", ToBase64(GoodsListBytes()));
+  WriteFile(folder / "bag.base64", ToBase64(BagBytes()));
   WriteFile(folder / "femaleBSData.txt", MascotFaceTable());
+  WriteFile(folder / "F_Json.json", MascotShapeTables());
+  WriteFile(folder / "face_capture.json", MascotFaceRecording());
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
   return 1;

@@ -5,6 +5,7 @@
 #include "engine/io/json.h"
 #include "get_resource_service/getresource.pb.h"
 #include "kivo/useravatar/goods.pb.h"
+#include "kivo/useravatar/useravatar.pb.h"
 #include "standin/art/manifest/face_rig.h"
 #include "standin/art/manifest/manifest.h"
 
@@ -19,6 +20,19 @@ constexpr int64_t ROLE_CONFIG_SEQUENCE = 1698751903;
 constexpr int64_t ON_SALE_FROM = 1577836800;
 constexpr int64_t ON_SALE_UNTIL = 4102444800;
 
+/// When the users who hold them got the goods that are theirs from the start.
+constexpr uint64_t HELD_SINCE = 1672531200;
+
+/// How a good is offered. Most are free, and every user holds one of each.
+struct Offer {
+  bool free = true;
+  bool held = true;
+  /// The page that tells how to get it; empty for none.
+  std::string_view activity;
+  /// Its sale ended a year before the sample content begins.
+  bool offSale = false;
+};
+
 /// Its id is also that of its icon.
 struct Good {
   int id;
@@ -26,7 +40,24 @@ struct Good {
   Gender gender;
   std::string_view name;
   std::vector<int> parts;
+  Offer offer;
 };
+
+/// The goods of the market tops, by their part. Those of withdrawn parts are listed as any other.
+Offer OfferOf(int part) {
+  constexpr std::string_view FESTIVAL = "https://act.vexapp.cn/kivo/festival?from=mall";
+  switch (part) {
+    case 9201:
+    case 9211: return {.free = false, .held = false};
+    case 9202:
+    case 9212: return {.held = false};
+    case 9203:
+    case 9213: return {.held = false, .activity = FESTIVAL};
+    case 9204:
+    case 9214: return {.offSale = true};
+    default: return {};
+  }
+}
 
 /// The mall's tab for a slot; 0 where the mall has none.
 int TabOf(Slot slot) {
@@ -51,7 +82,9 @@ std::vector<Good> Goods() {
   std::vector<Good> goods;
   for (const OutfitRow& row : Outfits()) goods.push_back({row.id, OUTFIT_TAB, row.gender, row.name, row.parts});
   for (const PartRow& row : Parts()) {
-    if (!row.underCap) goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}});
+    if (!row.underCap && row.forSale) {
+      goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}, OfferOf(row.id)});
+    }
   }
   for (const FaceRow& row : FaceParts()) goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}});
   std::erase_if(goods, [](const Good& good) { return good.tab == 0; });
@@ -73,7 +106,8 @@ AvatarPartConfig Record(const PartRow& row) {
           .gender = row.gender,
           .type = row.slot,
           .sub_id = row.capVariant,
-          .name = std::string(row.name)};
+          .name = std::string(row.name),
+          .is_deleted = row.withdrawn ? 1 : 0};
 }
 
 FacePartConfig Record(const FaceRow& row) {
@@ -89,12 +123,15 @@ FacePartConfig Record(const FaceRow& row) {
           .name = std::string(row.name)};
 }
 
+int64_t SaleEnd(const Good& good) { return good.offer.offSale ? ON_SALE_FROM - 1 : ON_SALE_UNTIL; }
+int64_t SaleStart(const Good& good) { return good.offer.offSale ? ON_SALE_FROM - 366 * 86400 : ON_SALE_FROM; }
+
 GoodItem Record(const Good& good) {
   return {.gender = good.gender,
           .good_id = good.id,
           .icon_id = good.id,
-          .offline_ts = ON_SALE_UNTIL,
-          .online_ts = ON_SALE_FROM,
+          .offline_ts = SaleEnd(good),
+          .online_ts = SaleStart(good),
           .part_ids = good.parts,
           .tab_type = good.tab};
 }
@@ -145,17 +182,34 @@ std::string GoodsListBytes() {
     entry.mutable_parts()->Add(good.parts.begin(), good.parts.end());
     entry.set_version(CONTENT_VERSION);
     entry.set_status(GoodV2::ONLINE);
-    entry.set_online_ts(ON_SALE_FROM);
-    entry.set_offline_ts(ON_SALE_UNTIL);
+    entry.set_online_ts(SaleStart(good));
+    entry.set_offline_ts(SaleEnd(good));
     entry.set_name(std::string(good.name));
     entry.set_icon_id(good.id);
     entry.set_tag_type(good.tab);
     entry.set_gender(static_cast<int>(good.gender));
-    entry.mutable_price_info()->set_is_free(true);
+    entry.mutable_price_info()->set_is_free(good.offer.free);
+    if (!good.offer.activity.empty()) {
+      entry.mutable_activity_info()->set_biz_type(1);
+      entry.mutable_activity_info()->set_jump_url(std::string(good.offer.activity));
+    }
     entry.set_bag_visibility(BAG_VISIBILITY_PUBLIC);
   }
   list.set_lst_ver(Velmor::Md5Hex(list.SerializeAsString()));
   return list.SerializeAsString();
+}
+
+std::string BagBytes() {
+  using namespace naxel::kivo::useravatar;
+  GetBagRsp bag;
+  for (const Good& good : Goods()) {
+    SelfItem& item = *bag.add_self_items();
+    item.set_good_id(good.id);
+    if (!good.offer.held) continue;
+    item.set_get_ts(HELD_SINCE);
+    item.set_balance(1);
+  }
+  return bag.SerializeAsString();
 }
 
 }  // namespace Standin::Art

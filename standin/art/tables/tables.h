@@ -14,5 +14,7 @@ std::string RoleConfigText();
 std::string ResourceTableBytes();
 // A serialised SyncGoodsListRsp.
 std::string GoodsListBytes();
+// A serialised GetBagRsp: what every user holds of each good.
+std::string BagBytes();
 
 }  // namespace Standin::Art

@@ -11,6 +11,9 @@ void DefineQrCodeModule(Host& host);
 void DefineChatModule(Host& host);
 void DefineLoginModule(Host& host);
 void DefineUploadService(Host& host);
+void DefineAvatarModule(Host& host);
+void DefinePlazaModules(Host& host);
+void DefineRoomModule(Host& host);
 
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
@@ -18,6 +21,9 @@ inline void DefineModules(Host& host) {
   DefineChatModule(host);
   DefineLoginModule(host);
   DefineUploadService(host);
+  DefineAvatarModule(host);
+  DefinePlazaModules(host);
+  DefineRoomModule(host);
 }
 
 }  // namespace Standin

@@ -34,6 +34,10 @@ void ForwardMouse(float scale) {
   } else if (ImGui::IsItemActive() && (io.MouseDelta.x != 0 || io.MouseDelta.y != 0)) {
     touch(Engine::MOVED);
   }
+  if (ImGui::IsItemHovered() && (io.MouseWheel != 0 || io.MouseWheelH != 0)) {
+    // The window's wheel: a tilt to the right is positive here, and negative in the window.
+    Engine::Scroll(io.MousePos.x / scale, io.MousePos.y / scale, -io.MouseWheelH, io.MouseWheel);
+  }
 }
 
 void ForwardKeys() {

@@ -80,6 +80,33 @@ TEST_F(Configuration, TheGateOpensAfterTenSecondsAndALateUpdateStillApplies) {
   StepUntil([] { return Tables().GetAvatarConfig(NEW_PART, false) != nullptr; }, "the late configuration");
 }
 
+TEST_F(Configuration, TheGoodsHaveAGateOfTheirOwn) {
+  faults.Hold(SYNC_GOODS);
+  Start();
+  Tables();
+  Wait(2);
+  EXPECT_FALSE(Tables().GetIsGoodsSyncDone());
+  faults.Restore(SYNC_GOODS);
+  StepUntil([] { return Tables().GetIsGoodsSyncDone(); }, "the goods' answer", 2);
+  EXPECT_TRUE(Tables().ContainMallIconId(5)) << "the sample content's tops";
+  EXPECT_FALSE(Tables().ContainMallIconId(99));
+}
+
+TEST_F(Configuration, TheGoodsGateOpensOnAFailure) {
+  faults.Fail(SYNC_GOODS, 1);
+  Start();
+  StepUntil([] { return Tables().GetIsGoodsSyncDone(); }, "the goods' failure", 2);
+  EXPECT_THAT(Tables().GetAllGoods(5), IsEmpty());
+}
+
+TEST_F(Configuration, TheGoodsGateOpensAfterTenSecondsWithoutAnAnswer) {
+  faults.Hold(SYNC_GOODS);
+  Start();
+  Tables();
+  Wait(10.5f);
+  EXPECT_TRUE(Tables().GetIsGoodsSyncDone());
+}
+
 TEST_F(Configuration, AnUpdateIsFetchedOnceAndKeptForTheNextStart) {
   PublishUpdate();
   const std::string path = ListResource(10777, "10777/2/avatar777");

@@ -4,6 +4,8 @@
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/input/primitives.h"
+#include "engine/render/renderer.h"
 
 namespace Velmor {
 namespace {
@@ -62,6 +64,63 @@ TEST_F(Colliders, ARayFindsTheNearestThatCounts) {
   EXPECT_EQ(CastRay(ray).value().collider, far);
   far->DestroyNow();
   EXPECT_FALSE(CastRay(ray));
+}
+
+TEST_F(Colliders, BoundsInTheWorldFollowTheNode) {
+  const auto box = node->AddComponent<BoxCollider>();
+  box->center = {1, 0, 0};
+  box->size = {2, 1, 1};
+  node->SetLocalScale({2, 1, 1});
+  node->SetEuler({0, 0, 90});
+  const Bounds boxBounds = box->WorldBounds();
+  EXPECT_NEAR(boxBounds.min.y, 0, 1e-5);
+  EXPECT_NEAR(boxBounds.max.y, 4, 1e-5);
+  EXPECT_NEAR(boxBounds.max.x, 0.5f, 1e-5);
+
+  const auto capsule = Node::Create("Capsule")->AddComponent<CapsuleCollider>();
+  capsule->center = {0, 1, 0};
+  capsule->radius = 0.25f;
+  capsule->GetNode().SetPosition({3, 0, 0});
+  const Bounds capsuleBounds = capsule->WorldBounds();
+  EXPECT_NEAR(capsuleBounds.Center().y, 1, 1e-5);
+  EXPECT_NEAR(capsuleBounds.max.y, 2, 1e-5);
+  EXPECT_NEAR(capsuleBounds.Size().x, 0.5f, 1e-5);
+  EXPECT_NEAR(capsuleBounds.Center().x, 3, 1e-5);
+}
+
+TEST_F(Colliders, AFittedBoxEnclosesTheRenderersBelowItsNode) {
+  node->SetPosition({5, 0, 0});
+  node->SetLocalScale(Vec3(2));
+  const Ref<Node> part = node->AddChild("Part");
+  part->SetLocalPosition({0, 1, 0});
+  part->AddComponent<MeshRenderer>()->SetMesh(Mesh::Cube());
+  node->AddComponent<MeshRenderer>()->SetMesh(Mesh::Quad());
+  const auto box = BoxCollider::AddFitted(*node);
+  EXPECT_EQ(box->center, Vec3(0, 0.5f, 0));
+  EXPECT_EQ(box->size, Vec3(1, 2, 1));
+  EXPECT_NEAR(Distance({5, 2.9f, -5}, AXIS_Z), 4, 1e-4);
+
+  const auto empty = BoxCollider::AddFitted(*Node::Create("Empty"));
+  EXPECT_EQ(empty->center, Vec3(0));
+  EXPECT_EQ(empty->size, Vec3(1));
+}
+
+TEST_F(Colliders, PrimitivesComeWithAColliderOfTheirShape) {
+  const Ref<Node> cube = CreatePrimitive(PrimitiveType::Cube, "Cube");
+  const Ref<Node> capsule = CreatePrimitive(PrimitiveType::Capsule, "Capsule", cube.Get());
+  const Ref<Node> quad = CreatePrimitive(PrimitiveType::Quad, "Quad");
+  EXPECT_EQ(capsule->Parent(), cube);
+  for (const Ref<Node>& each : {cube, capsule, quad}) {
+    const Ref<Collider> collider = each->GetComponent<Collider>();
+    ASSERT_TRUE(collider) << each->Name();
+    const Bounds drawn = each->GetComponent<Renderer>()->GetMesh()->GetBounds();
+    EXPECT_NEAR(glm::distance(collider->WorldBounds().min, drawn.min), 0, 1e-4) << each->Name();
+    EXPECT_NEAR(glm::distance(collider->WorldBounds().max, drawn.max), 0, 1e-4) << each->Name();
+  }
+  EXPECT_TRUE(capsule->GetComponent<CapsuleCollider>());
+  quad->SetPosition({0, 0, 3});
+  cube->SetActive(false);
+  EXPECT_NEAR(Distance({0.4f, 0.4f, -5}, AXIS_Z), 8, 1e-4);
 }
 
 }  // namespace

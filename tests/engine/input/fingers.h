@@ -38,6 +38,12 @@ public:
     Up(to);
   }
 
+  /// A turn of a wheel, in lines; y is positive away from the user.
+  void Scroll(Vec2 point, Vec2 delta) {
+    Input::ReportScroll(point.x, static_cast<float>(Screen::Current().viewHeight) - point.y, delta.x, delta.y);
+    m_world.Frame(FRAME);
+  }
+
   void Type(std::string text) {
     Input::ReportText(std::move(text));
     m_world.Frame(FRAME);

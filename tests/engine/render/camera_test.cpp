@@ -111,7 +111,7 @@ TEST_F(Cameras, ALaterOneCanDrawInFrontOfAnEarlierOne) {
 TEST_F(Cameras, AVolumeGradesThePictureUntilItIsSwitchedOff) {
   AddSquare(RED);
   const auto volume = Node::Create("Volume")->AddComponent<PostVolume>();
-  volume->profile.saturation = 0;
+  volume->profile.colorAdjustments.saturation = 0;
   const Picture graded = Shoot({.width = 100, .height = 100, .samples = 4});
   EXPECT_THAT(graded.At(0, 0), Shows(Color{0.3f, 0.3f, 0.3f, 1}));
   EXPECT_THAT(graded.At(3, 3), Shows(NOTHING));
@@ -120,6 +120,93 @@ TEST_F(Cameras, AVolumeGradesThePictureUntilItIsSwitchedOff) {
   EXPECT_THAT(Shoot().At(0, 0), Shows(Color{0.65f, 0.15f, 0.15f, 1}));
   volume->SetEnabled(false);
   EXPECT_THAT(Shoot().At(0, 0), Shows(RED));
+}
+
+TEST_F(Cameras, AnOverlayStackDrawsOverItsBaseWhereverTheBaseDraws) {
+  AddSquare(RED, {-2, 0, 0});
+  AddSquare(GREEN, {2, 0, 0})->GetNode().SetLayer(9);
+  camera->layerMask = ~Layers::Mask(9);
+  camera->backgroundColor = BLUE;
+  const auto overlay = camera->GetNode().Instantiate()->GetComponent<Camera>();
+  overlay->layerMask = Layers::Mask(9);
+  overlay->renderType = Camera::RenderType::Overlay;
+  overlay->clear = Camera::Clear::Color;  // Overlays keep what is there whatever they say.
+  overlay->backgroundColor = WHITE;
+  EXPECT_EQ(Camera::Main(), camera);
+
+  const auto both = [](const Picture& picture) {
+    EXPECT_THAT(picture.At(-2, 0), Shows(RED));
+    EXPECT_THAT(picture.At(2, 0), Shows(GREEN));
+    EXPECT_THAT(picture.At(0, 3), Shows(BLUE));
+  };
+  EXPECT_THAT(Shoot().At(2, 0), Shows(BLUE)) << "an overlay outside a stack draws nothing";
+  camera->stack = {overlay};
+  both(Shoot());
+  both(Picture{Graphics::Photograph(*camera, {.width = 100, .height = 100})});
+  Screen::Current().viewWidth = Screen::Current().viewHeight = 100;
+  both(Picture{Graphics::Screenshot()});
+
+  const auto copy = camera->GetNode().Instantiate()->GetComponent<Camera>();
+  EXPECT_EQ(copy->stack, camera->stack) << "the stack lies outside the copied subtree";
+  overlay->SetEnabled(false);
+  EXPECT_THAT(Shoot().At(2, 0), Shows(BLUE));
+}
+
+TEST_F(Cameras, BloomSpreadsWhatIsBrightAndEachEffectOfAVolumeHasASwitch) {
+  AddSquare(WHITE, {}, 1);
+  AddSquare({0.5f, 0.5f, 0.5f, 1}, {-4, -4, 0}, 1);
+  const auto volume = Node::Create("Volume")->AddComponent<PostVolume>();
+  PostProfile& profile = volume->profile;
+  profile.bloom = {.threshold = 0.7f, .intensity = 1};
+  const Picture glowing = Shoot().Keep("bloom");
+  EXPECT_GT(glowing.At(0.8f, 0).r, 0.05f) << "next to the bright square";
+  EXPECT_NEAR(glowing.At(-4, -4).r, 0.5f, 0.04f) << "below the threshold";
+  EXPECT_THAT(glowing.At(4, 4), Shows(NOTHING)) << "far away, on nothing";
+
+  profile.bloom.active = false;
+  profile.vignette.intensity = 1;
+  profile.colorAdjustments.saturation = 0;
+  profile.colorAdjustments.colorFilter = {1, 0, 0};
+  const Picture adjusted = Shoot();
+  EXPECT_THAT(adjusted.At(0.8f, 0), Shows(NOTHING));
+  EXPECT_THAT(adjusted.At(0, 0), Shows(Color{0.3f, 0.3f, 0.3f, 1}));
+  EXPECT_LT(adjusted.At(-4, -4).r, 0.1f) << "in a dark corner";
+
+  profile.colorAdjustments.active = false;
+  profile.vignette.active = false;
+  EXPECT_THAT(Shoot().At(0, 0), Shows(WHITE));
+  EXPECT_THAT(Shoot().At(-4, -4), Shows(Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(Cameras, HdrKeepsWhatIsBeyondWhiteForBloomAndMsaaCanBeRefused) {
+  Screen::Current().viewWidth = Screen::Current().viewHeight = 100;
+  const auto bright = AddSquare(WHITE, {}, 1);
+  bright->SharedMaterial()->SetColor("_BaseColor", {4, 4, 4, 1});
+  const auto volume = Node::Create("Volume")->AddComponent<PostVolume>();
+  volume->profile.bloom = {.threshold = 1.5f, .intensity = 1};
+  const float flat = Picture{Graphics::Screenshot()}.At(0.9f, 0).r;
+  camera->allowHDR = true;
+  const float beyond = Picture{Graphics::Screenshot()}.Keep("hdr").At(0.9f, 0).r;
+  EXPECT_GT(beyond, 0.1f);
+  EXPECT_GT(beyond, 4 * flat);
+
+  volume->SetEnabled(false);
+  bright->SharedMaterial()->SetColor("_BaseColor", WHITE);
+  bright->GetNode().SetEuler({0, 0, 17});
+  const auto partlyCovered = [] {
+    const Picture picture{Graphics::Screenshot()};
+    int count = 0;
+    for (int i = 0; i < 100 * 100; ++i) {
+      const float alpha = picture.Pixel(i % 100, i / 100).a;
+      count += alpha > 0.01f && alpha < 0.99f;
+    }
+    return count;
+  };
+  Quality::Current().Settings().samples = 4;
+  camera->allowHDR = false;
+  EXPECT_GT(partlyCovered(), 5);
+  camera->allowMSAA = false;
+  EXPECT_EQ(partlyCovered(), 0);
 }
 
 }  // namespace

@@ -56,6 +56,21 @@ TEST(Mesh, RefusesDataThatCouldNotBeDrawnSafely) {
   }
 }
 
+TEST(Mesh, TheSolidPrimitivesFaceOutwardsAndFitTheirSizes) {
+  for (const auto& [mesh, size] : {std::pair(Mesh::Cube(), Vec3(1)), std::pair(Mesh::Capsule(), Vec3(1, 2, 1))}) {
+    const MeshData& data = mesh->Data();
+    EXPECT_NEAR(glm::distance(mesh->GetBounds().Size(), size), 0, 1e-5);
+    EXPECT_EQ(data.normals.size(), data.positions.size());
+    for (size_t i = 0; i < data.indices.size(); i += 3) {
+      const Vec3 a = data.positions[data.indices[i]], b = data.positions[data.indices[i + 1]];
+      const Vec3 c = data.positions[data.indices[i + 2]];
+      const Vec3 front = glm::cross(b - a, c - a);
+      if (glm::length(front) < 1e-7f) continue;  // The capsule's tips.
+      ASSERT_GT(glm::dot(front, (a + b + c) / 3.0f), 0) << "triangle " << i / 3 << " of " << data.indices.size() / 3;
+    }
+  }
+}
+
 TEST_F(Meshes, AShortMaterialListHidesTheRemainingSubMeshes) {
   const auto limb = Add(std::make_shared<Mesh>(Limb()), {Paint(RED), Paint(GREEN), Paint(BLUE)});
   EXPECT_THAT(Shoot().At(3, 0), Shows(GREEN));

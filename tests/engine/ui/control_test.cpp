@@ -48,6 +48,72 @@ TEST_F(Controls, AToggleFlipsItsMark) {
   EXPECT_THAT(values, ElementsAre(true, false));
 }
 
+class Sliding : public ScreenFixture {
+protected:
+  Sliding() {
+    slider->SetRange(-100, 100);
+    slider->onValueChanged.Add([this](float value) { changes.push_back(value); });
+  }
+
+  /// Where the handle's middle is, in pixels from the left.
+  float HandleX() const { return slider->handle->ScreenRect().Center().x; }
+
+  Ref<Slider> slider = AddSlider(canvas, "Slider", Box(100, 0, 400, 80));
+  std::vector<float> changes;
+};
+
+TEST_F(Sliding, APressOnTheTrackTakesTheValueThereAndADragFollowsIt) {
+  fingers.Down({400, 40});
+  EXPECT_EQ(slider->Value(), 50);
+  EXPECT_EQ(HandleX(), 400);
+  fingers.Move({390, 40});
+  fingers.Move({200, 60});
+  fingers.Move({20, 40});
+  fingers.Up({20, 40});
+  EXPECT_THAT(changes, ElementsAre(50, -50, -100));
+  EXPECT_EQ(HandleX(), 100) << "held at the end";
+
+  slider->SetValue(-100);
+  slider->SetRange(0, 10);
+  EXPECT_THAT(changes, ElementsAre(50, -50, -100, 0));
+  EXPECT_EQ(HandleX(), 100);
+}
+
+TEST_F(Sliding, TheHandleGoesWhereTheFingerHoldsIt) {
+  fingers.Down({312.5f, 40});
+  EXPECT_EQ(slider->Value(), 0) << "no jump";
+  fingers.Move({412.5f, 40});
+  EXPECT_EQ(slider->Value(), 50);
+  EXPECT_EQ(HandleX(), 400);
+  fingers.Up({412.5f, 40});
+
+  slider->SetInteractable(false);
+  fingers.Swipe({150, 40}, {450, 40});
+  EXPECT_THAT(changes, ElementsAre(50));
+}
+
+TEST_F(Sliding, AListenerThatSetsTheValueAgainIsCalledAgainOnlyForARealChange) {
+  slider->onValueChanged.Add([this](float value) { slider->SetValue(std::nearbyint(value)); });
+  fingers.Down({375, 40});
+  EXPECT_THAT(changes, ElementsAre(37.5f, 38));
+  fingers.Move({365, 40});
+  fingers.Move({325, 40});
+  EXPECT_THAT(changes, ElementsAre(37.5f, 38, 12.5f, 12));
+  slider->SetValue(12);
+  EXPECT_EQ(changes.size(), 4);
+}
+
+TEST_F(Sliding, WholeNumbersRoundHalfToEven) {
+  slider->SetWholeNumbers(true);
+  fingers.Down({375, 40});
+  fingers.Move({365, 40});
+  fingers.Move({325, 40});
+  fingers.Move({110, 40});
+  EXPECT_THAT(changes, ElementsAre(38, 12, -95));
+  slider->SetValue(-94.5f);
+  EXPECT_EQ(slider->Value(), -94);
+}
+
 class Scrolling : public ScreenFixture {
 protected:
   Scrolling() { view->content->SetWidth(2500); }
@@ -111,13 +177,75 @@ TEST_F(Scrolling, StretchesPastAnEndAndSpringsBack) {
 }
 
 TEST_F(Scrolling, WithoutElasticityItStopsAtTheEnds) {
-  view->elastic = false;
+  view->movementType = ScrollView::MovementType::Clamped;
   fingers.Swipe({50, 100}, {450, 100});
   EXPECT_EQ(Offset(), 0);
   view->SetHorizontalPosition(0.8f);
   fingers.Swipe({450, 100}, {250, 100}, 5);
   fingers.Wait(0.5f);
   EXPECT_FLOAT_EQ(Position(), 1);
+}
+
+TEST_F(Scrolling, UnrestrictedContentStaysWhereItIsPulled) {
+  view->movementType = ScrollView::MovementType::Unrestricted;
+  fingers.Pull({50, 100}, {450, 100});
+  fingers.Wait(1);
+  fingers.Up({450, 100});
+  const float released = Offset();
+  fingers.Wait(1);
+  EXPECT_GT(released, 300) << "followed the finger past the start";
+  EXPECT_EQ(Offset(), released) << "and stayed";
+}
+
+TEST_F(Scrolling, AWheelMovesTheContentAlongTheViewsAxis) {
+  view->scrollSensitivity = 20;
+  view->SetHorizontalPosition(0.5f);
+  const float middle = Offset();
+  fingers.Scroll({250, 100}, {0, -3});
+  EXPECT_FLOAT_EQ(Offset(), middle + 60) << "a turn stands for a tilt: towards the user, towards the start";
+  fingers.Scroll({250, 100}, {2, 1});
+  EXPECT_FLOAT_EQ(Offset(), middle + 100) << "a tilt outweighs the turn";
+  fingers.Scroll({250, 300}, {0, 5});
+  EXPECT_FLOAT_EQ(Offset(), middle + 100) << "not over the view";
+
+  const auto column = AddScrollView(canvas, "Column", Box(0, 400, 500, 500), Scrolls::Vertically);
+  column->content->SetHeight(2000);
+  column->movementType = ScrollView::MovementType::Clamped;
+  column->scrollSensitivity = 100;
+  fingers.Scroll({100, 600}, {0, -4});
+  EXPECT_FLOAT_EQ(column->content->AnchoredPosition().y, 400);
+  fingers.Scroll({100, 600}, {0, 9});
+  EXPECT_FLOAT_EQ(column->content->AnchoredPosition().y, 0) << "clamped at the top";
+}
+
+TEST_F(Scrolling, AfterAWheelTheContentSpringsBackMoreSlowly) {
+  view->scrollSensitivity = 100;
+  fingers.Scroll({250, 100}, {0, -1});
+  const float pulled = Offset();
+  ASSERT_NEAR(pulled, 100, 1) << "past the start";
+  world.Frame(Fingers::FRAME);
+  const float afterWheel = pulled - Offset();
+
+  view->StopMovement();
+  view->content->SetAnchoredPosition({pulled, 0});
+  world.Frame(Fingers::FRAME);
+  world.Frame(Fingers::FRAME);
+  const float afterRelease = pulled - Offset();
+  EXPECT_LT(afterWheel * 2, afterRelease);
+  fingers.Wait(3);
+  EXPECT_NEAR(Offset(), 0, 0.02);
+}
+
+TEST_F(Scrolling, ANormalizedPositionWithinAHundredthOfAUnitChangesNothing) {
+  fingers.Swipe({450, 100}, {250, 100});
+  const float offset = Offset();
+  view->SetHorizontalPosition(view->NormalizedPosition().x + 0.001f / 2000);
+  world.Frame(Fingers::FRAME);
+  EXPECT_LT(Offset(), offset - 1) << "still coasting";
+  view->SetHorizontalPosition(0.5f);
+  const float placed = Offset();
+  world.Frame(Fingers::FRAME);
+  EXPECT_EQ(Offset(), placed);
 }
 
 TEST_F(Scrolling, ShortContentRestsAtItsPivot) {

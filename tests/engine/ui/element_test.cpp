@@ -20,6 +20,22 @@ TEST_F(Elements, PlacesFollowTheScreenAtItsWidthsScale) {
   EXPECT_EQ(corner->GetNode().Position(), Vec3(1480, 2960, 0));
 }
 
+TEST_F(Elements, AProgressBarFillsItsShareFromTheLeft) {
+  const auto bar = AddProgressBar(canvas, "Bar", At(BottomLeft, {100, 100}, {400, 20}), BLUE, RED, 0);
+  const Rect track = ElementOf(bar)->ScreenRect();
+  EXPECT_EQ(bar->fill->ScreenRect().width, 0);
+  bar->SetSize(0.25f);
+  EXPECT_EQ(bar->fill->ScreenRect(), (Rect{track.x, track.y, 100, 20}));
+  const Picture quarter = Look();
+  EXPECT_THAT(quarter.Pixel(150, 110), Shows(RED));
+  EXPECT_THAT(quarter.Pixel(250, 110), Shows(BLUE));
+  bar->SetSize(7);
+  EXPECT_EQ(bar->Size(), 1);
+  EXPECT_EQ(bar->fill->ScreenRect(), track);
+  bar->SetSize(-1);
+  EXPECT_EQ(bar->Size(), 0);
+}
+
 TEST_F(Elements, PositionSizeAndNodeAgree) {
   const auto parent = AddElement(canvas, "Parent", Sized(400, 200));
   const auto child = AddElement(parent, "Child", TopBand(50, 10, 20));
@@ -63,11 +79,39 @@ TEST_F(Elements, ARowLinesUpItsActiveChildren) {
 
   second->GetNode().SetActive(true);
   row->alignment = TopRight;
-  row->padding = 5;
-  row->fitsWidth = true;
+  row->SetPadding(5);
+  row->fitsLength = true;
   Step();
   EXPECT_EQ(ElementOf(row)->Width(), 180);
   EXPECT_EQ(third->ScreenRect(), (Rect{115, 60, 60, 40}));
+
+  // Padding on one side only: the right, where the row ends 11 past its last child.
+  row->paddingStart = 0;
+  row->paddingEnd = 11;
+  Step();
+  EXPECT_EQ(ElementOf(row)->Width(), 181);
+  EXPECT_EQ(third->ScreenRect(), (Rect{110, 60, 60, 40}));
+}
+
+TEST_F(Elements, AColumnStacksItsActiveChildrenFromTheTop) {
+  const auto column = AddColumn(canvas, "Column", Box(0, 0, 300, 400), 10);
+  const auto first = AddElement(column, "First", Sized(100, 50));
+  const auto second = AddElement(column, "Second", Sized(200, 60));
+  const auto third = AddElement(column, "Third", At(BottomRight, {0, 0}, {40, 30}));
+  second->GetNode().SetActive(false);
+  Step();
+  EXPECT_EQ(first->ScreenRect(), (Rect{100, 350, 100, 50}));
+  EXPECT_EQ(third->ScreenRect(), (Rect{130, 310, 40, 30}));
+
+  second->GetNode().SetActive(true);
+  column->alignment = BottomLeft;
+  column->SetPadding(5);
+  column->fitsLength = true;
+  Step();
+  EXPECT_EQ(ElementOf(column)->Height(), 170);
+  EXPECT_EQ(first->ScreenRect(), (Rect{0, 115, 100, 50}));
+  EXPECT_EQ(second->ScreenRect(), (Rect{0, 45, 200, 60}));
+  EXPECT_EQ(third->ScreenRect(), (Rect{0, 5, 40, 30}));
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ public final class Engine {
   /** The phase is 0 began, 1 moved, 2 ended or 3 cancelled. Positions are pixels from the top left corner. */
   public static native void touch(int finger, int phase, float x, float y);
 
+  /** A turn of a mouse wheel over a point, pixels from the top left; the deltas are in lines, y positive away from the user. */
+  public static native void scroll(float x, float y, float deltaX, float deltaY);
+
   /** Goes to the focused text field. "\b" deletes, and "\n" submits. */
   public static native void text(String typed);
 

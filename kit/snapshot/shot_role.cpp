@@ -1,0 +1,27 @@
+#include "kit/snapshot/shot_role.h"
+
+#include "avatar/model/grole_manager.h"
+
+namespace Kivo {
+
+void ShotRole::Make(const GRoleAvatarModel& model, const Vec3& position, const Ref<Node>& parent) {
+  Destroy();
+  m_role = GRoleManager::Instance().CreateGRoleByModel(model);
+  if (parent) m_role->GetNode().SetParent(parent);
+  m_role->GetNode().SetPosition(position);
+  m_failed = std::make_shared<bool>(false);
+  m_role->SetErrorCallback([failed = m_failed] { *failed = true; });
+}
+
+void ShotRole::Destroy() {
+  if (const Ref<GRole> role = std::exchange(m_role, nullptr)) role->Destroy();
+}
+
+Until ShotRole::Settled() const {
+  return Until{
+      [role = m_role, failed = m_failed] { return *failed || !role || (role->isReady() && role->isPhysicsReady()); }};
+}
+
+bool ShotRole::IsUsable() const { return m_role && !*m_failed && m_role->isReady(); }
+
+}  // namespace Kivo

@@ -1,0 +1,283 @@
+#include "scenes/mall/clothes/grole_base_part_view_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "avatar/assets/config_manager.h"
+#include "avatar/assets/res_manager.h"
+#include "engine/core/time.h"
+#include "runtime/bridge/native_ui.h"
+#include "runtime/log/log.h"
+
+namespace Kivo {
+namespace {
+
+constexpr int HAIR_TAB = 3;
+
+/// How many distinct ids the two lists share.
+size_t CommonCount(const std::vector<int>& ids, const std::vector<int>& worn) {
+  const std::set<int> distinct(ids.begin(), ids.end());
+  return static_cast<size_t>(
+      std::ranges::count_if(distinct, [&](int id) { return std::ranges::find(worn, id) != worn.end(); }));
+}
+
+/// The try-on motion for a slot.
+int TryOnAnimation(AvatarPartType type, bool female) {
+  switch (type) {
+    case AvatarPartType::Shoes:
+    case AvatarPartType::Sock: return female ? 100056 : 100053;
+    case AvatarPartType::Hair: return female ? 100055 : 100052;
+    default: return female ? 100054 : 200051;
+  }
+}
+
+std::shared_ptr<const RoleGood> Placeholder() {
+  static const auto placeholder = std::make_shared<const RoleGood>(RoleGood{.isPlaceholder = true});
+  return placeholder;
+}
+
+}  // namespace
+
+// A page that was chosen while its mode was hidden fills itself when the mode is shown.
+void GRoleBasePartViewController::OnEnable() {
+  if (!hasInited && !m_goods.empty()) StartShowBaseUI();
+}
+
+void GRoleBasePartViewController::OnDisable() {
+  m_iconRoutine.Stop();
+  ForgetLastSelectedCell();
+}
+
+void GRoleBasePartViewController::OnDestroy() {
+  m_iconRoutine.Stop();
+  m_changeRoutine.Stop();
+}
+
+void GRoleBasePartViewController::ForgetLastSelectedCell() {
+  if (m_lastSelectedCell) m_lastSelectedCell->UpdateIsLoading(false);
+  m_lastSelectedCell = nullptr;
+}
+
+void GRoleBasePartViewController::Refresh(bool isShow) {
+  GetNode().SetActive(isShow);
+  if (!isShow) return;
+  // Time windows and worn goods may have changed while the page was away.
+  if (hasInited) {
+    ConstructGoodsData();
+  } else {
+    StartShowBaseUI();
+  }
+  if (m_tabType > 0 && !m_atlas && m_friendGo) {
+    m_iconRoutine.Stop();
+    m_atlasRequest = ResManager::Instance().LoadMallIconAsync(m_tabType);
+    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_atlasRequest));
+  }
+  if (hasInited) RefreshBaseUI();
+}
+
+void GRoleBasePartViewController::SetRoleConfig(Ref<GRole> role, Gender gender, Goods allGoods,
+                                                MallConfigColors allColors, Ref<GRoleMallFriendGo> friendGo,
+                                                ChangeCallback changePartCallback, CameraCallback roleCameraCallback) {
+  m_role = std::move(role);
+  m_gender = gender;
+  m_allGoods = std::move(allGoods);
+  m_allColors = std::move(allColors);
+  m_friendGo = std::move(friendGo);
+  m_changePartCallback = std::move(changePartCallback);
+  m_roleCameraCallback = std::move(roleCameraCallback);
+  ConstructGoodsData();
+}
+
+void GRoleBasePartViewController::UpdateRole(Ref<GRole> role, Gender gender) {
+  m_role = std::move(role);
+  m_gender = gender;
+  ConstructGoodsData();
+}
+
+void GRoleBasePartViewController::SetSpriteAtlas(std::shared_ptr<SpriteAtlas> atlas) {
+  m_atlas = std::move(atlas);
+  if (!m_UIGridView) return;
+  m_UIGridView->UpdateCells([this](int /*index*/, const Ref<Element>& cell) {
+    if (const auto view = cell->GetNode().GetComponent<GRoleBaseGridViewCell>()) view->SetSpriteAtlas(m_atlas);
+  });
+}
+
+void GRoleBasePartViewController::UpdateSelectedIndexes(int index, AvatarPartType type) {
+  m_selectedIndexes[type] = index;
+  RebuildSelectedList();
+}
+
+std::shared_ptr<const std::vector<int>> GRoleBasePartViewController::GetSelectedIndexList() const {
+  return m_selectedList;
+}
+
+void GRoleBasePartViewController::RebuildSelectedList() {
+  auto list = std::make_shared<std::vector<int>>();
+  for (const auto& [type, index] : m_selectedIndexes) list->push_back(index);
+  m_selectedList = std::move(list);
+}
+
+int64_t GRoleBasePartViewController::GetTimeStamp() {
+  return static_cast<int64_t>(std::nearbyint(static_cast<double>(WallClock::NowMs()) / 1000.0));
+}
+
+bool GRoleBasePartViewController::CheckNeedUpdate(const RoleGood& good) {
+  return !good.priceInfo.isFree && good.getTs == 0;
+}
+
+std::string GRoleBasePartViewController::ConvertColorHex(const Color& color) {
+  const auto channel = [](float value) { return std::clamp(static_cast<int>(std::nearbyint(value * 255.0f)), 0, 255); };
+  return Format("#{0:x2}{1:x2}{2:x2}", channel(color.r), channel(color.g), channel(color.b));
+}
+
+bool GRoleBasePartViewController::IsListable(const RoleGood& good) const {
+  if (good.parts.empty()) {
+    Log::w(TAG, "good {0} of tab {1} has no parts, left out", good.goodId, m_tabType);
+    return false;
+  }
+  if (!GConfigManager::Instance().GetAvatarConfig(good.parts.front(), false)) {
+    Log::w(TAG, "good {0} of tab {1} names part {2}, which the part table lacks; left out", good.goodId, m_tabType,
+           good.parts.front());
+    return false;
+  }
+  return true;
+}
+
+void GRoleBasePartViewController::ConstructGoodsData() {
+  if (!m_role) return;
+  std::vector<std::shared_ptr<const RoleGood>> goods;
+  m_selectedIndexes.clear();
+  for (const std::shared_ptr<RoleGood>& good : m_allGoods) {
+    if (!good || good->tabType != m_tabType || !IsListable(*good) || !CanShowGoods(*good)) continue;
+    goods.push_back(good);
+    if (RoleHasCurrenPart(good->parts))
+      m_selectedIndexes[GetPartType(good->parts)] = static_cast<int>(goods.size()) - 1;
+  }
+  while (goods.size() < MIN_CELLS) goods.push_back(Placeholder());
+  m_goods = std::move(goods);
+  RebuildSelectedList();
+  Log::i(TAG, "ConstructGoodsData {0}:{1}:{2}", m_role->GetGender(), m_tabType, m_goods.size());
+  StartShowBaseUI();
+}
+
+bool GRoleBasePartViewController::CanShowGoods(const RoleGood& goodItem) {
+  if (goodItem.tabType != m_tabType) return false;
+  const int64_t now = GetTimeStamp();
+  if (now > goodItem.offlineTs || now < goodItem.onlineTs) return false;
+  if (GConfigManager::Instance().GetAvatarConfig(goodItem.parts.front(), true)->is_deleted == 1) return false;
+  const Gender gender = static_cast<int>(m_gender) == 0 ? Gender::Male : m_gender;
+  return goodItem.gender == Gender::NoGender || goodItem.gender == gender;
+}
+
+bool GRoleBasePartViewController::RoleHasCurrenPart(const std::vector<int>& parts) {
+  const std::vector<int> worn = m_role->GetAvatarIdList();
+  if (CommonCount(parts, worn) == parts.size()) return true;
+  if (m_tabType != HAIR_TAB) return false;
+  std::vector<int> substitutes;
+  for (const int id : parts) {
+    const int sub = GConfigManager::Instance().GetAvatarConfig(id, true)->sub_id;
+    substitutes.push_back(sub != 0 ? sub : id);
+  }
+  return CommonCount(substitutes, worn) == substitutes.size();
+}
+
+AvatarPartType GRoleBasePartViewController::GetPartType(const std::vector<int>& part_ids) {
+  return GConfigManager::Instance().GetAvatarConfig(part_ids.at(0), true)->type;
+}
+
+void GRoleBasePartViewController::StartShowBaseUI() {
+  if (!GetNode().IsActive() || !m_UIGridView || m_goods.empty()) return;
+  if (hasInited) m_UIGridView->Clear();
+  hasInited = true;
+  using enum GRoleBaseGridView::Alignment;
+  m_UIGridView->SetChildAlignment(m_goods.size() > 3 ? CenterOrMiddle : LeftOrUpper);
+  m_UIGridView->StartShow(cellTemplate, static_cast<int>(m_goods.size()),
+                          Guarded(this, [this](int index, const Ref<Element>& cell) { BindCell(index, cell); }));
+}
+
+void GRoleBasePartViewController::BindCell(int index, const Ref<Element>& cell) {
+  const auto view = cell->GetNode().GetComponent<GRoleBaseGridViewCell>();
+  if (!view || index < 0 || index >= std::ssize(m_goods)) return;
+  view->SetBaseModel(m_goods[index], index, m_selectedList,
+                     Guarded(this, [this](int tapped, const Ref<GRoleBaseGridViewCell>& tappedCell) {
+                       OnCellClicked(tapped, tappedCell);
+                     }));
+  if (m_atlas) view->SetSpriteAtlas(m_atlas);
+}
+
+void GRoleBasePartViewController::RefreshBaseUI() {
+  if (!m_UIGridView) return;
+  m_UIGridView->UpdateCells([this](int /*index*/, const Ref<Element>& cell) {
+    if (const auto view = cell->GetNode().GetComponent<GRoleBaseGridViewCell>())
+      view->UpdateSelectedIndex(m_selectedList);
+  });
+}
+
+void GRoleBasePartViewController::OnCellClicked(int index, Ref<GRoleBaseGridViewCell> cell) {
+  ForgetLastSelectedCell();
+  if (index < 0 || index >= std::ssize(m_goods) || !m_role) return;
+  const std::shared_ptr<const RoleGood> good = m_goods[index];
+  if (CheckNeedUpdate(*good)) {
+    const DialogParams dialog{"发现新版本", "更新版本后才可以进行服饰的更换哦", "暂不更新", "立即升级"};
+    NativeUI::ShowDialog(dialog, Guarded(this, [this](int32_t answer) { OnUpdateDialogAnswer(answer); }));
+    return;
+  }
+  m_lastSelectedCell = cell;
+  if (cell) cell->UpdateIsLoading(true);
+  m_role->SetIsChanged(true);
+  const AvatarPartType slot = GetPartType(good->parts);
+  if (m_selectedIndexes.value_or(slot, -1) == index) {
+    m_selectedIndexes.erase(slot);
+    RebuildSelectedList();
+    RevertDefaultPart(slot);
+  } else {
+    UpdateSelectedIndexes(index, slot);
+    ChangePart(slot);
+  }
+  RefreshBaseUI();
+}
+
+void GRoleBasePartViewController::OnUpdateDialogAnswer(int answer) {
+  Log::i(TAG, "发现新版本 {0}", answer);
+  if (answer == 2) NativeUI::GotoAppStore();
+}
+
+void GRoleBasePartViewController::ChangePart(AvatarPartType avatarPartType) {
+  const int index = m_selectedIndexes.value_or(avatarPartType, -1);
+  if (index < 0 || index >= std::ssize(m_goods)) return Log::i(TAG, "ChangePart index error");
+  const std::shared_ptr<const RoleGood>& good = m_goods[index];
+  if (!good || good->parts.empty()) return;
+  m_role->changeAvatar(good->parts, m_needRemoveUnImportantPart);
+  m_role->SetOOTDID("");
+  StartChangeFinish(GetPartType(good->parts));
+}
+
+void GRoleBasePartViewController::RevertDefaultPart(AvatarPartType partType) {
+  m_role->DelAvatarPartByType(partType);
+  m_role->SetOOTDID("");
+  StartChangeFinish(AvatarPartType::None);
+}
+
+void GRoleBasePartViewController::StartChangeFinish(AvatarPartType avatarPartType) {
+  m_changeRoutine.Stop();
+  if (m_friendGo) m_changeRoutine = m_friendGo->StartRoutine(ChangePartFinish(avatarPartType));
+}
+
+Routine GRoleBasePartViewController::ChangePartFinish(AvatarPartType avatarPartType) {
+  co_await Until{[this] { return !m_role || m_role->isReady(); }};
+  if (!m_role) co_return;
+  if (m_lastSelectedCell) m_lastSelectedCell->UpdateIsLoading(false);
+  CallIfSet(m_changePartCallback, true);
+  // A page that has been hidden meanwhile reports the change, but does not make the avatar show it off.
+  if (!GetNode().IsActive() || !m_role || !m_role->animator) co_return;
+  const bool female = m_role->GetGender() == Gender::Female;
+  m_role->animator->PlayAnimation(TryOnAnimation(avatarPartType, female), 1, 0, {}, [](bool /*finished*/) {});
+}
+
+Routine GRoleBasePartViewController::LoadSpriteIcon(RetainedRequest<SpriteAtlas> req) {
+  co_await req.Get();
+  SetSpriteAtlas(req->asset());
+}
+
+}  // namespace Kivo

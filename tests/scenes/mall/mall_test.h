@@ -1,0 +1,93 @@
+// The dress-up mall as the host opens it, with what a user sees of it and what the host and the servers get.
+#pragma once
+
+#include "engine/core/device.h"
+#include "engine/core/scene.h"
+#include "scenes/mall/grid/grole_base_grid_view.h"
+#include "scenes/mall/role_mall_scene.h"
+#include "tests/support/host_test.h"
+
+namespace Kivo {
+
+class MallTest : public Standin::HostTest {
+protected:
+  static constexpr char DEFAULT_ENTRY[] = R"({"from":"1"})";
+  static constexpr char SAVE_AVATAR[] = "Gateway.AvatarSvc_SaveAvatar";
+
+  static Ref<RoleMallScene> Mall() { return Scenes::FindComponent<RoleMallScene>(); }
+  static Ref<GRole> ShownRole() { return Mall()->GetGRole(); }
+  static bool IsShown(const std::string& path) {
+    const Ref<Node> node = Scenes::FindNode(path);
+    return node && node->IsActive();
+  }
+  /// The save button's picture: 1 when a save may start.
+  static float SaveAlpha() { return Mall()->m_save->GetColor().a; }
+
+  /// Opens the mall, and steps until its interface is up and the avatar shown is dressed.
+  void OpenMall(const std::string& data = DEFAULT_ENTRY) {
+    if (!IsRunning()) Start();
+    OpenScene("RoleMallScene", data);
+    AwaitUi();
+  }
+
+  void AwaitUi() {
+    StepUntil([] { return Mall() && Mall()->IsUiReady(); }, "the mall's interface");
+    AwaitDressed();
+  }
+
+  void AwaitDressed() {
+    StepUntil([] { return ShownRole() && ShownRole()->isReady(); }, "the avatar");
+    Step(2);
+  }
+
+  /// The clothes page's tab that is shown.
+  static Ref<GRoleBasePartViewController> ShownTab() {
+    for (const auto& tab : Mall()->m_DIYVC->Tabs()) {
+      if (tab && tab->GetNode().IsActive()) return tab;
+    }
+    return nullptr;
+  }
+
+  /// Taps the cell of the shown tab's good at that index, once it is in view.
+  void TapGood(int index) {
+    const Ref<GRoleBaseGridView> grid = ShownTab()->GetNode().FindComponent<GRoleBaseGridView>();
+    grid->ScrollToCell(index);
+    StepUntil([&] { return static_cast<bool>(grid->GetCellByIndex(index)); }, "the cell");
+    Wait(1);
+    const Rect box = grid->GetCellByIndex(index)->ScreenRect();
+    Tap(Standin::Point{box.x + box.width / 2, static_cast<float>(Screen::Current().Height()) - box.y - box.height / 2});
+  }
+
+  /// The index in the shown tab of a good that the avatar may put on and does not wear, or -1.
+  static int WearableGood(bool owned = true) {
+    const auto& goods = ShownTab()->ShownGoods();
+    const auto worn = ShownRole()->GetAvatarIdList();
+    for (int index = 0; index < std::ssize(goods); ++index) {
+      const auto& good = goods[index];
+      if (good->isPlaceholder || good->parts.size() != 1 || std::ranges::count(worn, good->parts[0])) continue;
+      if ((good->balance > 0) == owned) return index;
+    }
+    return -1;
+  }
+
+  /// Answers the latest action sheet with that row.
+  void Choose(int row) {
+    AwaitCall("CommonUI.showActionSheet").answer(row);
+    Step(2);
+  }
+
+  /// The texts of the toasts so far.
+  std::vector<std::string> Toasts() {
+    std::vector<std::string> texts;
+    for (const auto& call : Calls("CommonUI.showToast")) texts.push_back(call.arguments[0].AsString());
+    return texts;
+  }
+
+  /// Steps until that many toasts have come, and returns the last.
+  std::string AwaitToast(size_t count) {
+    StepUntil([&] { return Calls("CommonUI.showToast").size() >= count; }, "a toast");
+    return Toasts().back();
+  }
+};
+
+}  // namespace Kivo
