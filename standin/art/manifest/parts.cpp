@@ -61,7 +61,7 @@ std::vector<PartRow> Rows() {
       {9202, Top, Male, "森林衬衫", "camp shirt", {PINE, CREAM, HONEY}},
       {9203, Top, Male, "音乐节卫衣", "hoodie", {LILAC, SNOW}},
       {9204, Top, Male, "旧款T恤", "tee", {MIST, INK, CORAL}},
-      {9205, Top, Male, "停售毛衣", "sweater", {OAT, COCOA, SNOW}, {}, 0, false, true},
+      {9205, Top, Male, "停售毛衣", "sweater", {OAT, COCOA, SNOW}, {}, 0, false, true, true},
       {9211, Top, Female, "珍珠礼服", "gown", {SNOW, ROSE, BUTTER}, {Bottom}},
       {9212, Top, Female, "柠檬衬衫", "blouse", {BUTTER, SNOW, TEAL}},
       {9213, Top, Female, "樱花卫衣", "hoodie", {ROSE, SNOW}},
