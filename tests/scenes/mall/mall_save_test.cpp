@@ -149,6 +149,19 @@ TEST_F(MallSave, ADoubleThatCannotBeDressedEndsTheSaveWithItsToast) {
   EXPECT_TRUE(ShownRole()->GetIsChanged());
 }
 
+TEST_F(MallSave, AnAvatarOfTheOtherGenderThatNeverCameIsNotSaved) {
+  faults.Fail("Gateway.AvatarSvc_GetAvatarByGender");
+  Tolerate();
+  OpenOnClothes();
+  Tap("Sex");
+  Wait(2);
+  Tap("Save");
+  Wait(2);
+  EXPECT_THAT(Calls("UploadService.*"), IsEmpty());
+  EXPECT_FALSE(Mall()->IsSaving());
+  EXPECT_FALSE(IsShown("Saving"));
+}
+
 TEST_F(MallSave, AnUnwrittenPictureEndsTheSaveWithItsToast) {
   OpenOnClothes();
   EditClothes();
