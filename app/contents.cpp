@@ -20,12 +20,15 @@
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/mall/mall_layout.h"
+#include "scenes/plaza/state_plaza_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
 #include "scenes/register/register_network.h"
+#include "scenes/room/room_layout.h"
 
 #ifdef KIVO_DEVTOOLS
 #include "devtools/debug_console.h"
+#include "devtools/devtools_resources.h"
 #include "devtools/quality_scene.h"
 #endif
 
@@ -51,6 +54,8 @@ void RegisterScenes() {
   Scenes::Register("AiRobotScene", BuildAiRobotScene);
   Scenes::Register("UserCenterScene", BuildUserCenterScene);
 
+  Scenes::Register("RoomLoadingScene", BuildRoomLoadingScene);
+  Scenes::Register("StatePlaza", BuildStatePlazaScene);
   Scenes::Register("RoleMallScene", BuildRoleMallScene);
 }
 
@@ -62,6 +67,7 @@ void RegisterResources() {
   RegisterSnapshotResources();
   RegisterRobotResources();
   RegisterProfileResources();
+  RegisterRoomResources();
   Resources::RegisterTemplate(NICKNAME_TEMPLATE, BuildNickname);
   ComponentTypes::Register<CommonResources>("CommonResources");
   ComponentTypes::Register<RoomResources>("RoomResources");
@@ -83,6 +89,7 @@ StartupPlan MakeStartupPlan(const Settings& settings) {
 void AddDeveloperTools([[maybe_unused]] StartupPlan& plan) {
 #ifdef KIVO_DEVTOOLS
   Scenes::Register("QualitySettings", BuildQualityScene);
+  RegisterDevtoolsContents();
   plan.initDebugConsole = DebugConsole::Init;
 #endif
 }

@@ -6,7 +6,9 @@
 #include "engine/assets/format/bundle_writer.h"
 #include "engine/io/files.h"
 #include "standin/art/bundles/avatar_bundles.h"
-#include "standin/art/plaza/thumbnails.h"
+#include "standin/art/photos/photos.h"
+#include "standin/art/plaza/plaza_content.h"
+#include "standin/art/rooms/home.h"
 #include "standin/art/studio/outfit_pictures.h"
 #include "standin/art/studio/part_pictures.h"
 #include "standin/art/tables/tables.h"
@@ -27,7 +29,9 @@ std::vector<Job> ModellingJobs() {
     jobs.push_back(
         {Resource::Part(row.id), [&] { return row.slot == Slot::NPC ? CharacterBundle(row) : PartBundle(row); }});
   }
-  for (const RoomRow& row : Rooms()) jobs.push_back({Resource::Room(row.id), [&] { return RoomBundle(row); }});
+  for (const RoomRow& row : Rooms()) {
+    jobs.push_back({Resource::Room(row.id), [&] { return row.isHome ? HomeBundle(row) : RoomBundle(row); }});
+  }
   for (const MotionRow& row : Motions()) jobs.push_back({Resource::Motion(row.id), [&] { return MotionBundle(row); }});
   return jobs;
 }
@@ -55,11 +59,12 @@ void RunSideBySide(const std::vector<Job>& jobs, const std::filesystem::path& cd
 
 void GenerateContent(const std::filesystem::path& cdn) {
   RunSideBySide(ModellingJobs(), cdn);
+  WritePhotos(cdn);
   Studio studio(cdn);
   Run({Resource::Icons(OUTFIT_TAB), [&] { return OutfitIcons(studio); }}, cdn);
   for (const int tab : PART_TABS) Run({Resource::Icons(tab), [&] { return PartIcons(studio, tab); }}, cdn);
   // The plaza's.
-  WritePlazaThumbnails(cdn);
+  WritePlazaContent(cdn);
   // Last, so that the build can take it as the sign that all is there.
   WriteFile(cdn / ROLE_CONFIG_FILE, RoleConfigText());
 }

@@ -16,7 +16,9 @@ std::vector<Json> Transcript::ReadOn() {
     tell({{"command", command.name}, {"bytes", command.body.size()}});
   }
   for (const Download& download : m_host.servers.cdn.Downloads().ReadOn(m_downloads)) {
-    tell({{"download", download.name}, {"status", download.status}});
+    Json::Object event{{"download", download.name}, {"status", download.status}};
+    if (!download.query.empty()) event.push_back({"query", download.query});
+    tell(std::move(event));
   }
   for (const Answer& answer : m_host.answers.ReadOn(m_answers)) {
     tell({{"answer", answer.name}, {"id", answer.id}, {"type", answer.typeCode}, {"text", answer.text}});

@@ -40,7 +40,7 @@ struct Cdn::Server {
   };
 
   std::optional<std::string> Find(const std::string& path);
-  void Serve(const std::string& path, httplib::Response& response);
+  void Serve(const std::string& path, const std::string& query, httplib::Response& response);
   void HoldBack(const std::string& path, httplib::DataSink& sink);
 
   std::filesystem::path folder;
@@ -68,11 +68,11 @@ std::optional<std::string> Cdn::Server::Find(const std::string& path) {
   return std::move(content).str();
 }
 
-void Cdn::Server::Serve(const std::string& path, httplib::Response& response) {
+void Cdn::Server::Serve(const std::string& path, const std::string& query, httplib::Response& response) {
   const Fault fault = faults.Take(path);
   std::optional<std::string> content = Find(path);
   response.status = fault == Fault::Fail ? 503 : content ? 200 : 404;
-  downloads.Add({path, response.status});
+  downloads.Add({path, response.status, query});
   if (response.status != 200) return;
 
   if (fault == Fault::Corrupt) content->resize(content->size() / 2);
@@ -101,7 +101,8 @@ Cdn::Cdn(std::filesystem::path folder, Faults& faults) : m_server(new Server{std
   http.set_keep_alive_max_count(1);
   http.set_tcp_nodelay(true);
   http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    m_server->Serve(request.path, response);
+    const size_t mark = request.target.find('?');
+    m_server->Serve(request.path, mark == std::string::npos ? "" : request.target.substr(mark + 1), response);
   });
 
   int listening = -1;

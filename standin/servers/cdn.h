@@ -15,6 +15,7 @@ namespace Standin {
 struct Download {
   std::string name;  ///< The path, from its leading slash, without the query.
   int status = 0;
+  std::string query;  ///< What followed the "?", as it was sent.
 };
 
 class Cdn {

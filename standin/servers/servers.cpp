@@ -2,6 +2,7 @@
 
 #include "standin/servers/avatar_server.h"
 #include "standin/servers/device_quality.h"
+#include "standin/servers/home_server.h"
 #include "standin/servers/profile_server.h"
 #include "standin/servers/state_server.h"
 
@@ -16,6 +17,8 @@ Servers::Servers(Faults& faults)
       // The plaza's.
       states(std::make_unique<StateServer>(gateway, loggedInUser, *avatars, cdn)) {
   ServeDeviceQuality(gateway);
+
+  ServeHomes(gateway, *profiles, loggedInUser);
 }
 
 Servers::~Servers() = default;

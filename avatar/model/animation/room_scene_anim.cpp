@@ -95,6 +95,20 @@ void RoomSceneAnim::Init(int sceneId, GRole& leftRole, GRole& rightRole, Ref<For
   SetStateType(rightRole.uin, OnLine);
 }
 
+void RoomSceneAnim::InitPlacing(int sceneId, GRole& leftRole, GRole& rightRole,
+                                Ref<ForegroundAnimator> foregroundAnimator, float placeAnyway) {
+  for (const GRole* role : {&leftRole, &rightRole}) {
+    // Its position cannot tell whether it has been placed: a change of size moves that too.
+    CancelCalls(role->uin);
+    CallAfter(placeAnyway, [this, uin = role->uin] { RefreshRolePos(uin, true); }, role->uin);
+  }
+  const auto place = [this](const std::string& uin, int /*actionId*/, bool isMotion) {
+    CancelCalls(uin);
+    RefreshRolePos(uin, isMotion);
+  };
+  Init(sceneId, leftRole, rightRole, std::move(foregroundAnimator), place);
+}
+
 std::shared_ptr<RoomSceneAnim::RoleState> RoomSceneAnim::FindState(const std::string& uin) const {
   const auto found = m_roleState.find(uin);
   return found == m_roleState.end() ? nullptr : found->second;

@@ -30,6 +30,11 @@ public:
   void Init(int sceneId, GRole& leftRole, GRole& rightRole, Ref<ForegroundAnimator> foregroundAnimator,
             ActionPlayCallback callback);
 
+  /// Init, and each avatar is put in its place as its action begins, or at its motion spot `placeAnyway` seconds from
+  /// now should none have begun by then.
+  void InitPlacing(int sceneId, GRole& leftRole, GRole& rightRole, Ref<ForegroundAnimator> foregroundAnimator,
+                   float placeAnyway);
+
   /// Takes effect in the next frame in which the user's avatar is ready. Only a motion has `extraInfo`.
   void SetStateType(const std::string& uin, RoomAnimStateType stateType, ExtraAnimationInfo extraInfo = {});
   /// Has both avatars play the poke, and calls back with `uin` at once.

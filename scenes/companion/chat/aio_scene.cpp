@@ -133,17 +133,9 @@ bool AIOScene::IsStageSet() const {
 
 void AIOScene::StartStateAnimation() {
   _animManager = GetNode().AddComponent<RoomSceneAnim>();
-  for (const Ref<GRole>& role : {m_left, m_right}) {
-    role->SetErrorCallback(nullptr);  // From here on a failed dressing leaves what is worn.
-    // Its position cannot tell whether it has been placed: a change of size moves that too.
-    const auto placeAnyway = [this, uin = role->uin] { _animManager->RefreshRolePos(uin, true); };
-    _animManager->CallAfter(PLACE_AT_THE_LATEST, placeAnyway, role->uin);
-  }
-  const auto place = [this](const std::string& uin, int /*actionId*/, bool isMotion) {
-    _animManager->CancelCalls(uin);
-    _animManager->RefreshRolePos(uin, isMotion);
-  };
-  _animManager->Init(m_roomSceneId, *m_left, *m_right, m_foregroundAnimator, place);
+  // From here on a failed dressing leaves what is worn.
+  for (const Ref<GRole>& role : {m_left, m_right}) role->SetErrorCallback(nullptr);
+  _animManager->InitPlacing(m_roomSceneId, *m_left, *m_right, m_foregroundAnimator, PLACE_AT_THE_LATEST);
 }
 
 Ref<GRole> AIOScene::FindRole(int64_t uid, std::string_view operation) const {

@@ -31,6 +31,8 @@ struct PartRow {
   int capVariant = 0;
   // Set in the rows that are made for those variants.
   bool underCap = false;
+  // Cleared for the developers' test parts, which no goods list offers.
+  bool forSale = true;
   // Marked deleted in the part table: withdrawn from the mall, though its bundle is still served.
   bool withdrawn = false;
 };
@@ -68,6 +70,8 @@ struct RoomRow {
   std::string_view design;
   // A scene with a light of its own, rather than a template.
   bool isScene = false;
+  // One of the two-person room's scenes, by day or by night.
+  bool isHome = false;
 };
 
 const std::vector<PartRow>& Parts();

@@ -26,7 +26,7 @@ Shot ShotOf(Slot slot) {
   Shot shot{.width = SIZE, .height = SIZE, .around = 18, .above = 8};
   switch (slot) {
     case Slot::Hair:
-    case Slot::Cap: shot.target = {0, 1.28f, 0}, shot.span = 0.58f; break;
+    case Slot::Cap: shot.target = {0, 1.2f, 0}, shot.span = 0.66f; break;
     case Slot::Glasses: shot.target = {0, 1.1f, 0}, shot.span = 0.46f; break;
     case Slot::RING: shot.target = {0, 0.97f, 0}, shot.span = 0.2f, shot.around = 80; break;
     case Slot::Top: shot.target = {0, 0.86f, 0}, shot.span = 0.62f; break;

@@ -77,6 +77,8 @@ private:
   void Type(const Step& step) { m_host.Type(step.Subject().AsString()); }
   void Screenshot(const Step& step) { Keep(step.PictureName(), EncodePng(Graphics::Screenshot())); }
 
+  static constexpr char CDN_MARK[] = "{cdn}";
+  Arguments ArgumentsOf(const Step& step) const;
   void CheckAnswer(const Step& step, int callback);
   void Keep(const std::string& name, std::string_view png) const;
   void Print();
@@ -145,9 +147,19 @@ void Player::Device(const Step& step) {
   ReadJson(step.Subject(), m_host.options);
 }
 
+/// The arguments, with "{cdn}" in any text standing for the CDN's address.
+Arguments Player::ArgumentsOf(const Step& step) const {
+  std::string text = Json(step.Option<Json::Array>("args")).Text();
+  const std::string cdn = m_host.servers.cdn.Url();
+  for (size_t at = text.find(CDN_MARK); at != std::string::npos; at = text.find(CDN_MARK, at + cdn.size())) {
+    text.replace(at, std::size(CDN_MARK) - 1, cdn);
+  }
+  return AsJava(Json::Parse(text).AsArray());
+}
+
 void Player::Invoke(const Step& step) {
   const std::string name = step.Subject().AsString();
-  Arguments arguments = AsJava(step.Option<Json::Array>("args"));
+  Arguments arguments = ArgumentsOf(step);
   if (const Json* label = step.Find("callback")) {
     arguments.emplace_back(m_callbacks[label->AsString()] = m_host.NewCallback(name));
   }
@@ -163,9 +175,7 @@ void Player::Await(const Step& step) {
   CheckAnswer(step, callback->second);
 }
 
-void Player::Ask(const Step& step) {
-  CheckAnswer(step, m_host.Ask(step.Subject().AsString(), AsJava(step.Option<Json::Array>("args"))));
-}
+void Player::Ask(const Step& step) { CheckAnswer(step, m_host.Ask(step.Subject().AsString(), ArgumentsOf(step))); }
 
 void Player::CheckAnswer(const Step& step, int callback) {
   const std::string text = m_host.Await(callback, step.Option("seconds", SteppedHost::PATIENCE)).text;

@@ -11,11 +11,9 @@ void DefineQrCodeModule(Host& host);
 void DefineChatModule(Host& host);
 void DefineLoginModule(Host& host);
 void DefineUploadService(Host& host);
-
-/// The mall's.
 void DefineAvatarModule(Host& host);
-// The plaza's.
 void DefinePlazaModules(Host& host);
+void DefineRoomModule(Host& host);
 
 inline void DefineModules(Host& host) {
   DefineAppModules(host);
@@ -23,10 +21,9 @@ inline void DefineModules(Host& host) {
   DefineChatModule(host);
   DefineLoginModule(host);
   DefineUploadService(host);
-
   DefineAvatarModule(host);
-  // The plaza's.
   DefinePlazaModules(host);
+  DefineRoomModule(host);
 }
 
 }  // namespace Standin

@@ -67,6 +67,14 @@ TEST_F(Gestures, APixelCountsHalfWhileTheCameraIsOutsideTheBorder) {
   EXPECT_NEAR(inside, -100 * 0.15f * 1.5f / 30, 1e-4);
   gestures->SetPlayerPositionList(NARROW, 3);
   EXPECT_NEAR(firstStep(), inside / 2, 1e-4);
+
+  // The ratios of the design screen were taken when the gestures were first enabled, and a turned screen keeps them.
+  Engine::Resize(1334, 750);
+  gestures->SetEnabled(false);
+  gestures->SetEnabled(true);
+  Step();
+  gestures->SetPlayerPositionList(WIDE, 5);
+  EXPECT_NEAR(firstStep(), inside, 1e-4);
 }
 
 TEST_F(Gestures, AFingerHeldStillOverTheOriginEndsEveryMoveItStarts) {
@@ -177,6 +185,32 @@ TEST_F(Gestures, ADragSoonAfterAPinchBeyondTheBandLetsTheRubberBandFinish) {
   Settle();
   EXPECT_FLOAT_EQ(Eye().y, height);
   EXPECT_EQ(Count("End"), 2);
+}
+
+TEST_F(Gestures, ADragMoreThan500MsAfterThePinchCutsTheRubberBandShort) {
+  Pinch(Middle(), 30, 740, 14);
+  const float below = Eye().y;
+  ASSERT_LT(below, gestures->GetMinCameraHight() - 2);
+  // A sequence holds the rubber band where it is, past the drag lock.
+  gestures->SetCurrentFocusState(FocusState::FocusIng);
+  Wait(0.6f);
+  gestures->SetCurrentFocusState(FocusState::None);
+  EXPECT_EQ(Eye().y, below);
+  events.clear();
+
+  Touch(0, Engine::BEGAN, Middle());
+  Step();  // One more frame of the rubber band.
+  ASSERT_LT(Eye().y, gestures->GetMinCameraHight() - 1);
+  Touch(0, Engine::MOVED, Middle() + Vec2(0, 60));
+  Step();
+  const float landed = Eye().y;
+  EXPECT_GE(landed, gestures->GetMinCameraHight());
+  EXPECT_LE(landed, gestures->GetMaxCameraHight());
+  Lift(Middle() + Vec2(0, 60));
+  Settle();
+  EXPECT_FLOAT_EQ(Eye().y, landed);
+  EXPECT_EQ(Count("End"), 1);
+  EXPECT_THAT(Logged("HandleMove(1)"), IsEmpty());
 }
 
 TEST_F(Gestures, APinchWhileReturningToTheBorderIsRefused) {

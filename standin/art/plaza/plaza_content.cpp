@@ -1,10 +1,11 @@
-#include "standin/art/plaza/thumbnails.h"
+#include "standin/art/plaza/plaza_content.h"
 
 #include <cmath>
 #include <functional>
 #include <map>
 
 #include "engine/io/files.h"
+#include "engine/io/json_value.h"
 #include "standin/art/toolkit/picture.h"
 
 namespace Standin::Art {
@@ -138,10 +139,25 @@ const std::map<std::string, std::function<Picture()>>& Designs() {
   return designs;
 }
 
+/// How much room a character takes while it plays each motion that states name: its length x, height y (to the top
+/// of the hair, where the bubble begins) and width z (in front of the feet, where the name goes).
+std::string AnimationSizes() {
+  constexpr int MOTIONS[] = {100001, 100002, 100005, 100006, 100007, 100008, 100031, 100032, 100033,
+                             100035, 100040, 100046, 100057, 100058, 100059, 100060, 100132, 100133};
+  Velmor::Json::Array sizes;
+  for (const int motion : MOTIONS) {
+    const bool raisesArms = motion == 100046 || motion == 100031 || motion == 100133;
+    sizes.emplace_back(
+        Velmor::Json::Object{{"animid", motion}, {"y", raisesArms ? 1.62f : 1.5f}, {"x", 0.6f}, {"z", 0.3f}});
+  }
+  return Velmor::Json(sizes).Text();
+}
+
 }  // namespace
 
-void WritePlazaThumbnails(const std::filesystem::path& cdn) {
+void WritePlazaContent(const std::filesystem::path& cdn) {
   for (const auto& [name, design] : Designs()) WriteFile(cdn / "plaza" / "thumbs" / (name + ".png"), design().Png());
+  WriteFile(cdn / "config" / "kivo_animation_size.json", AnimationSizes());
 }
 
 }  // namespace Standin::Art

@@ -1,0 +1,22 @@
+// The records that the room's host module takes from the host and hands back to it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/fields.h"
+#include "runtime/namespaces.h"
+
+namespace Kivo {
+
+/// One photo of the two friends' album. `imageUrl` is a web address, or a path on the device.
+struct RoomSceneAlbumData {
+  int64_t imageID = 0;
+  std::string imageTitle;
+  std::string imageUrl;
+  VELMOR_FIELDS(imageID, imageTitle, imageUrl)
+
+  bool operator==(const RoomSceneAlbumData&) const = default;
+};
+
+}  // namespace Kivo

@@ -1,0 +1,269 @@
+#include "scenes/room/room_scene.h"
+
+#include "avatar/assets/role_utils.h"
+#include "avatar/model/grole_manager.h"
+#include "engine/core/device.h"
+#include "engine/core/resources.h"
+#include "engine/input/collider.h"
+#include "engine/render/post_volume.h"
+#include "runtime/bridge/account.h"
+#include "runtime/bridge/native_bridge.h"
+#include "runtime/log/log.h"
+#include "runtime/quality/global_quality_manager.h"
+#include "runtime/scenes/scene_loader.h"
+#include "scenes/room/room_scene_album.h"
+#include "scenes/room/room_scene_bridge.h"
+#include "scenes/room/room_scene_calendar.h"
+#include "scenes/room/room_scene_ui.h"
+
+namespace Kivo {
+namespace {
+
+void Note(std::string_view format, const auto&... args) { Log::d(RoomScene::Tag, format, args...); }
+void Fault(std::string_view format, const auto&... args) { Log::e(RoomScene::Tag, format, args...); }
+
+/// The root of the active scene that carries the configuration, if any.
+bool CarriesConfig(const Scene& scene, const Ref<RoomSceneConfigV2>& config) {
+  for (const Ref<Node>& root : scene.Roots()) {
+    if (root->GetComponent<RoomSceneConfigV2>() == config) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The set-up
+
+bool RoomScene::InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB) {
+  Note("SceneReport, InitAvatar");
+  isLoaded = true;
+  m_roomConfig = Scenes::FindComponent<RoomSceneConfigV2>();
+  if (!m_roomConfig || !m_roomConfig->Camera || !m_roomConfig->LeftRolePos || !m_roomConfig->RightRolePos) {
+    Fault("InitAvatar, the room scene lacks RoomSceneConfigV2, its Camera or an anchor; the room is not set up");
+    m_roomConfig = nullptr;
+    return false;
+  }
+  _camera = m_roomConfig->Camera;
+
+  InitUICamera();
+  InitForegroundProp();
+  RefreshQualitySettings(RoomQualitySettings::CreateDefaultSetting());
+
+  RemoveAvatars();
+  const bool userIsA = std::to_string(memberA) == Account::CurrentUin();
+  m_groleLeft = AddAvatar(userIsA ? memberB : memberA, *m_roomConfig->LeftRolePos, "left click");
+  m_groleRight = AddAvatar(userIsA ? memberA : memberB, *m_roomConfig->RightRolePos, "right click");
+
+  roomSceneAnim = GetNode().GetOrAddComponent<RoomSceneAnim>();
+  CheckConfigBoxColliderComponent();
+  roomSceneAnim->InitPlacing(eHomeTheme, *m_groleLeft, *m_groleRight, m_foregroundAnimator, PLACE_AT_THE_LATEST);
+  return true;
+}
+
+Ref<GRole> RoomScene::AddAvatar(int64_t uid, Node& anchor, const char* clickLog) {
+  anchor.SetPosition(Vec3(0));
+  const Ref<GRole> role = GRoleManager::Instance().CreateGRoleByUin(uid);
+  role->GetNode().SetParent(anchor, Keep::World);
+  role->ForceLod(0);
+  role->addClickEvent(Guarded(this, [this, role, clickLog](const PointerEvent&) {
+    Note(clickLog);
+    if (role) Poke(*role);
+  }));
+  RoomSceneAnim::MoveOutOfScreen(*role);
+  return role;
+}
+
+void RoomScene::RemoveAvatars() {
+  for (const Ref<GRole>& role : {std::exchange(m_groleLeft, nullptr), std::exchange(m_groleRight, nullptr)}) {
+    if (role) role->Destroy();
+  }
+}
+
+void RoomScene::Poke(const GRole& role) {
+  if (!roomSceneAnim) return;
+  roomSceneAnim->PlayPoke(role.uin, [](const std::string& uin) {
+    if (const Ref<RoomSceneBridge> bridge = RoomSceneBridge::Existing()) bridge->PlayPoke(uin);
+  });
+}
+
+void RoomScene::InitUICamera() {
+  if (m_uiCamera) return Note("SceneReport, InitUICamera, already init");
+  if (!m_roomConfig || !m_roomConfig->Camera) return Note("InitUICamera, config not ready");
+  const std::shared_ptr<Template> resource = Resources::Load<Template>(BUBBLE_CAMERA);
+  if (!resource) return Note("InitUICamera, camera res is null");
+  const Ref<Node> instance = resource->Instantiate();
+
+  Velmor::Camera& room = *_camera;
+  const Node& roomNode = room.GetNode();
+  if (const Ref<Velmor::Camera> bubbles = instance->GetComponent<Velmor::Camera>()) {
+    instance->SetPosition(roomNode.Position());
+    instance->SetRotation(roomNode.Rotation());
+    instance->SetLocalScale(roomNode.LocalScale());
+    bubbles->fieldOfView = room.fieldOfView;
+    bubbles->nearClip = room.nearClip;
+    bubbles->farClip = room.farClip;
+    room.stack.push_back(bubbles);
+    const int layer = Layers::Find(BUBBLE_LAYER);
+    const LayerMask before = room.layerMask;
+    room.layerMask &= ~Layers::Mask(layer);
+    Note("InitUICamera, bubbleLayer:{0}, before:{1}, after:{2}", layer, before, room.layerMask);
+  } else {
+    Note("InitUICamera, camera component is null");
+  }
+  instance->SetParent(room.GetNode(), Keep::World);
+  m_uiCamera = instance;
+}
+
+void RoomScene::InitForegroundProp() {
+  const Ref<Node> props = Scenes::FindNode("Foreground_props");
+  Note("InitForeground, {0}", props ? "found" : "not found");
+  if (!props) return;
+  props->SetActive(true);
+  m_foregroundAnimator = props->GetOrAddComponent<ForegroundAnimator>();
+}
+
+void RoomScene::CheckConfigBoxColliderComponent() {
+  if (!m_roomConfig) return Fault("CheckRoomSceneComponent but m_roomConfig is null");
+  const auto fit = [](const Ref<Node>& node) {
+    if (node && !node->GetComponent<Collider>()) BoxCollider::AddFitted(*node);
+  };
+  if (m_roomConfig->TimeObj) {
+    fit(m_roomConfig->TimeObj);
+  } else {
+    Fault("CheckRoomSceneComponent but m_roomConfig.TimeObj is null");
+  }
+  if (m_roomConfig->PicList.empty()) Fault("CheckRoomSceneComponent but m_roomConfig.PicList is null");
+  for (const Ref<Node>& frame : m_roomConfig->PicList) fit(frame);
+  if (m_roomConfig->RoomSceneBackground) {
+    fit(m_roomConfig->RoomSceneBackground);
+  } else {
+    Fault("CheckRoomSceneComponent but m_roomConfig.RoomSceneBackground is null");
+  }
+  // Taps reach colliders through the main camera's rays; the room camera needs nothing more for them.
+}
+
+void RoomScene::UpdatePicList() {
+  if (!m_roomConfig) return Fault("UpdatePicList but m_roomConfig is null");
+  for (size_t i = 0; i < m_roomConfig->PicList.size(); ++i) {
+    const Ref<Node>& frame = m_roomConfig->PicList[i];
+    if (!frame) continue;
+    Ref<RoomSceneAlbum> album = frame->GetComponent<RoomSceneAlbum>();
+    if (!album) {
+      album = frame->AddComponent<RoomSceneAlbum>();
+      Fault("UpdatePicList but RoomSceneAlbum is null so add component:{0}", i);
+    }
+    if (const auto entry = m_albumDict.find(static_cast<int32_t>(i)); entry != m_albumDict.end()) {
+      album->SetAlbumData(entry->second);
+    }
+  }
+}
+
+void RoomScene::UpdateTimeObj() {
+  if (!m_roomConfig || !m_roomConfig->TimeObj) {
+    return Fault("UpdateTimeObj but m_roomConfig or _calendarContent is null");
+  }
+  m_roomConfig->TimeObj->GetOrAddComponent<RoomSceneCalendar>()->SetCalendarContent(m_calendarTitle, m_calendarDays);
+}
+
+void RoomScene::InitUI() {
+  if (!m_groleLeft || !m_groleRight) return;
+  roomSceneUI = GetNode().GetOrAddComponent<RoomSceneUI>();
+  roomSceneUI->Init(*this, *m_groleLeft, *m_groleRight, _camera);
+}
+
+void RoomScene::MarkNextRenderReport() {
+  Note("SceneReport, mark flag");
+  m_nextRenderReport = true;
+}
+
+// What the host sends
+
+void RoomScene::SetAlbumDict(std::map<int32_t, RoomSceneAlbumData> albums) {
+  m_albumDict = std::move(albums);
+  UpdatePicList();
+}
+
+void RoomScene::SetAlbum(int32_t index, const RoomSceneAlbumData& data) {
+  m_albumDict[index] = data;
+  UpdatePicList();
+}
+
+void RoomScene::UpdateCalendar(std::string title, int32_t days) {
+  m_calendarTitle = std::move(title);
+  m_calendarDays = days;
+  UpdateTimeObj();
+}
+
+// Quality
+
+Ref<Node> RoomScene::FindObj(std::string_view name) {
+  for (const Ref<Node>& root : Scenes::AllRoots()) {
+    if (const Ref<Node> found = root->FindInSubtree(name, Inactive::Include)) return found;
+  }
+  return nullptr;
+}
+
+void RoomScene::RefreshQualitySettings(const RoomQualitySettings& config) {
+  Note("RefreshQualitySettings, {0}", config.ToString());
+  if (!m_roomConfig || !_camera) return;
+  _camera->allowHDR = config.EnableHDR;
+  _camera->allowMSAA = config.EnableMSAA;
+  _camera->useOcclusionCulling = config.EnableOcclusionCulling;
+  _camera->drawsShadows = config.EnableShadow;
+  _camera->postProcessing = config.EnablePostProcessing;
+
+  const int target = static_cast<int>(config.MSAAQuality);
+  Note("currentMsaaCount:{0}, target:{1}", Quality::Current().Settings().samples, target);
+  if (config.HasKnownSampleCount()) {
+    GlobalQualityManager::GetInstance().SetMsaaSampleCount(target);
+  } else {
+    Fault("RefreshQualitySettings, MSAAQuality {0} is none of 1, 2, 4 and 8; the sample count stays", target);
+  }
+
+  if (const Ref<Node> floor = FindObj("SM_floor")) {
+    floor->Walk([&](Node& node) {
+      if (&node != floor.Get() && node.Name() != "SM_floor") node.SetActive(config.ShowGrass);
+    });
+  }
+  if (const Ref<Node> fx = FindObj("FX")) {
+    Note("find FX");
+    fx->SetActive(config.EnableFX);
+  }
+  if (const Ref<Node> environment = FindObj("Environment")) {
+    Note("find Environment");
+    environment->SetActive(config.EnableEnvironment);
+  }
+  Ref<Node> post = FindObj("Post_Processing");
+  if (!post) post = FindObj("PostProcessing");
+  if (!post) return;
+  Note("find Post_Processing");
+  if (const Ref<PostVolume> volume = post->GetComponent<PostVolume>()) {
+    Note("find Bloom");
+    volume->profile.bloom.active = config.EnablePBloom;
+    Note("find Vignette");
+    volume->profile.vignette.active = config.EnablePVignette;
+    Note("find ColorAdjustments");
+    volume->profile.colorAdjustments.active = config.EnablePColorAdjustments;
+  }
+}
+
+// Every frame
+
+void RoomScene::OnFrame() {
+  if (!std::exchange(m_nextRenderReport, false)) return;
+  Note("SceneReport, first render report");
+  NativeBridge::Call("Performance", "reportFullLoaded", std::string("aio_room"));
+}
+
+Ref<Scene> RoomScene::ActiveRoomScene() const {
+  const Ref<Scene> active = Scenes::Active();
+  return active && m_roomConfig && CarriesConfig(*active, m_roomConfig) ? active : nullptr;
+}
+
+void RoomScene::OnDisable() {
+  if (const Ref<Scene> room = ActiveRoomScene()) return SceneLoader::SetSceneObjectActive(room, false);
+  const Ref<Scene> active = Scenes::Active();
+  Note("OnDisable, not target scene: {0}", active ? active->Name() : "");
+}
+
+}  // namespace Kivo

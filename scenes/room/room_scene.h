@@ -1,0 +1,85 @@
+// The room's main component. It lives on the loading scene's root beside RoomLoadingScene and works on the room scene
+// that is loaded on top: it stands the friend on the left and the user on the right, gives the camera its bubble
+// camera, applies the quality flags, starts the pair's animation and the name bubbles, and keeps the album and the
+// calendar that the host sends, even before a room is there. It hides the room when its own scene is hidden, and
+// reports the first full frame to the host.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "avatar/model/animation/room_scene_anim.h"
+#include "engine/render/camera.h"
+#include "scenes/room/room_quality_settings.h"
+#include "scenes/room/room_records.h"
+#include "scenes/room/room_scene_config.h"
+
+namespace Kivo {
+
+class RoomSceneUI;
+
+class RoomScene : public Component {
+public:
+  static constexpr char Tag[] = "RoomScene";
+  static constexpr char BUBBLE_CAMERA[] = "DoubleNest/RoomBubbleCamera";
+  static constexpr char BUBBLE_LAYER[] = "RoomBubble";
+  /// An avatar whose first action has not begun by then is placed without it.
+  static constexpr float PLACE_AT_THE_LATEST = 3;
+
+  // The set-up, in this order, once the room scene is the active one.
+
+  /// False, with nothing done, when the room scene lacks its configuration, its camera or an anchor.
+  bool InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB);
+  void UpdatePicList();
+  void UpdateTimeObj();
+  void InitUI();
+  void MarkNextRenderReport();
+
+  const std::map<int32_t, RoomSceneAlbumData>& AlbumDict() const { return m_albumDict; }
+  void SetAlbumDict(std::map<int32_t, RoomSceneAlbumData> albums);
+  void SetAlbum(int32_t index, const RoomSceneAlbumData& data);
+  void UpdateCalendar(std::string title, int32_t days);
+
+  void RefreshQualitySettings(const RoomQualitySettings& config);
+  /// The first object of that name in the open scenes, active or not.
+  static Ref<Node> FindObj(std::string_view name);
+
+  /// Whether the set-up has begun.
+  bool IsLoaded() const { return isLoaded; }
+  Ref<RoomSceneConfigV2> Config() const { return m_roomConfig; }
+  Ref<Velmor::Camera> RoomSceneCamera() const { return _camera; }
+  Ref<RoomSceneAnim> StateAnimation() const { return roomSceneAnim; }
+  Ref<RoomSceneUI> Bubbles() const { return roomSceneUI; }
+  Ref<GRole> LeftRole() const { return m_groleLeft; }
+  Ref<GRole> RightRole() const { return m_groleRight; }
+
+protected:
+  void OnFrame() override;
+  void OnDisable() override;
+
+private:
+  void InitUICamera();
+  void InitForegroundProp();
+  void CheckConfigBoxColliderComponent();
+  Ref<GRole> AddAvatar(int64_t uid, Node& anchor, const char* clickLog);
+  void RemoveAvatars();
+  void Poke(const GRole& role);
+  /// The room scene that carries this room's configuration, while it is the active one.
+  Ref<Scene> ActiveRoomScene() const;
+
+  Ref<RoomSceneConfigV2> m_roomConfig;
+  Ref<Velmor::Camera> _camera;
+  Ref<GRole> m_groleLeft;
+  Ref<GRole> m_groleRight;
+  std::map<int32_t, RoomSceneAlbumData> m_albumDict;
+  std::string m_calendarTitle;
+  int32_t m_calendarDays = 0;
+  Ref<Node> m_uiCamera;
+  bool m_nextRenderReport = false;
+  bool isLoaded = false;
+  Ref<RoomSceneAnim> roomSceneAnim;
+  Ref<RoomSceneUI> roomSceneUI;
+  Ref<ForegroundAnimator> m_foregroundAnimator;
+};
+
+}  // namespace Kivo

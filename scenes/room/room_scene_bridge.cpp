@@ -1,0 +1,193 @@
+#include "scenes/room/room_scene_bridge.h"
+
+#include <tuple>
+
+#include "runtime/bridge/native_bridge.h"
+#include "runtime/log/log.h"
+#include "runtime/objects/alive_factory.h"
+#include "scenes/room/room_loading_scene.h"
+#include "scenes/room/room_scene.h"
+#include "scenes/room/room_scene_ui.h"
+
+namespace Kivo {
+namespace {
+
+void Note(std::string_view format, const auto&... args) { Log::d(RoomSceneBridge::TAG, format, args...); }
+void Fault(std::string_view format, const auto&... args) { Log::e(RoomSceneBridge::TAG, format, args...); }
+
+/// The id, title and address of an entry, empty for none, for the logs' "[{0},{1},{2}]".
+std::tuple<std::string, std::string, std::string> Parts(const std::optional<RoomSceneAlbumData>& album) {
+  if (!album) return {};
+  return {std::to_string(album->imageID), album->imageTitle, album->imageUrl};
+}
+
+}  // namespace
+
+RoomSceneBridge& RoomSceneBridge::Instance() {
+  if (!s_instance) {
+    s_instance = AliveFactory::KeepAlive<RoomSceneBridge>();
+    VelmorBridge::RegisterModule(TAG, s_instance);
+  }
+  return *s_instance;
+}
+
+void RoomSceneBridge::Expose(HostMethods<RoomSceneBridge>& methods) {
+  methods.Add("EnterRoom", &RoomSceneBridge::EnterRoom);
+  methods.Add("ReActiveRoomScene", &RoomSceneBridge::ReActiveRoomScene);
+  methods.Add("OnShareToVorna", &RoomSceneBridge::OnShareToVorna);
+  methods.Add("SetState", &RoomSceneBridge::SetState);
+  methods.Add("SetCalendar", &RoomSceneBridge::SetCalendar);
+  methods.Add("SetAlbums", &RoomSceneBridge::SetAlbums);
+  methods.Add("SetAlbum", &RoomSceneBridge::SetAlbum);
+  methods.Add("PlayAnimation", &RoomSceneBridge::PlayAnimation);
+  methods.Add("SetVoiceLevel", &RoomSceneBridge::SetVoiceLevel);
+  methods.Add("ShowDebugCapsuleCollider", &RoomSceneBridge::ShowDebugCapsuleCollider);
+  methods.Add("RefreshRoomQualitySettings", &RoomSceneBridge::RefreshRoomQualitySettings);
+  methods.Add("GuideFinish", &RoomSceneBridge::GuideFinish);
+  methods.Add("EnableGuideDebug", &RoomSceneBridge::EnableGuideDebug);
+  methods.Add("PauseMusic", &RoomSceneBridge::PauseMusic);
+  methods.Add("ResumeMusic", &RoomSceneBridge::ResumeMusic);
+}
+
+void RoomSceneBridge::RegisterRoomScene(Ref<RoomLoadingScene> roomLoadingScene, Ref<RoomScene> roomScene) {
+  m_roomLoadingScene = std::move(roomLoadingScene);
+  m_roomScene = std::move(roomScene);
+}
+
+void RoomSceneBridge::UnRegisterRoomScene() {
+  m_roomLoadingScene = nullptr;
+  m_roomScene = nullptr;
+}
+
+// Called by the host
+
+void RoomSceneBridge::EnterRoom(int64_t memberA, int64_t memberB, int64_t homeId, int32_t eHomeTheme, bool isGuide,
+                                VelmorCallback<bool> callback) {
+  Note("EnterRoom with {0}", homeId);
+  if (!m_roomLoadingScene) return CallIfSet(callback, false);
+  m_roomLoadingScene->EnterRoom(memberA, memberB, homeId, eHomeTheme, isGuide, std::move(callback));
+}
+
+void RoomSceneBridge::ReActiveRoomScene(VelmorCallback<bool> callback) {
+  Note("ReActiveRoomScene");
+  if (!m_roomLoadingScene) {
+    Note("ReActiveRoomScene, but loadingScene is null");
+    return CallIfSet(callback, false);
+  }
+  CallIfSet(callback, m_roomLoadingScene->ReActiveRoomScene());
+}
+
+void RoomSceneBridge::OnShareToVorna(int32_t type, std::string filePath, VelmorCallback<bool> callback) {
+  Note("ShareToVorna type:{0} filePath:{1}", type, filePath);
+  // The host may answer more than once; the caller hears the first.
+  auto answered = std::make_shared<bool>(false);
+  const auto answer = [callback, answered](bool shared) {
+    if (!std::exchange(*answered, true)) CallIfSet(callback, shared);
+  };
+  try {
+    NativeBridge::Call(HOST_MODULE, "onShareToVorna", type, filePath, NativeCallback<bool>(answer));
+  } catch (const std::exception& error) {
+    Fault("ShareToVorna, the host cannot be asked: {0}", error.what());
+    answer(false);
+  }
+}
+
+void RoomSceneBridge::SetState(uint64_t uid, int32_t stateType) {
+  Note("SetState with {0} ,{1}", uid, stateType);
+  if (!m_roomScene) return;
+  const std::string uin = std::to_string(uid);
+  if (const Ref<RoomSceneAnim> animation = m_roomScene->StateAnimation()) {
+    if (stateType == static_cast<int32_t>(RoomAnimStateType::Poke)) {
+      animation->PlayPoke(uin, [](const std::string&) {});
+    } else {
+      animation->SetStateType(uin, static_cast<RoomAnimStateType>(stateType));
+    }
+  }
+  if (const Ref<RoomSceneUI> bubbles = m_roomScene->Bubbles()) bubbles->SetState(uin, stateType);
+}
+
+void RoomSceneBridge::SetCalendar(std::string title, int32_t days) {
+  if (!m_roomScene) return Fault("SetCalendar but roomscene is null");
+  Note("SetCalendar with title:{0} days:{1}", title, days);
+  m_roomScene->UpdateCalendar(std::move(title), days);
+}
+
+void RoomSceneBridge::SetAlbums(std::vector<std::optional<RoomSceneAlbumData>> albums) {
+  Note("SetAlbum with {0}", albums.size());
+  if (!m_roomScene) return Fault("roomscene is null");
+  std::map<int32_t, RoomSceneAlbumData> byIndex;
+  for (size_t i = 0; i < albums.size(); ++i) {
+    const auto [id, title, url] = Parts(albums[i]);
+    Note("SetAlbum with index:{0} album:[{1},{2},{3}]", i, id, title, url);
+    byIndex[static_cast<int32_t>(i)] = albums[i].value_or(RoomSceneAlbumData{});
+  }
+  m_roomScene->SetAlbumDict(std::move(byIndex));
+}
+
+void RoomSceneBridge::SetAlbum(int32_t index, std::optional<RoomSceneAlbumData> album) {
+  const auto [id, title, url] = Parts(album);
+  Note("SetAlbum with index:{0} album:[{1},{2},{3}]", index, id, title, url);
+  if (!m_roomScene)
+    return Fault("roomscene is null, SetAlbum with index:{0} album:[{1},{2},{3}]", index, id, title, url);
+  m_roomScene->SetAlbum(index, album.value_or(RoomSceneAlbumData{}));
+}
+
+void RoomSceneBridge::PlayAnimation(std::vector<AIOAnimationModel> animations, VelmorCallback<bool> callback) {
+  Note("PlayAnimation, size:{0}", animations.size());
+  const Ref<RoomSceneAnim> animation = m_roomScene ? m_roomScene->StateAnimation() : nullptr;
+  if (!animation) return CallIfSet(callback, false);
+  for (const AIOAnimationModel& model : animations) animation->PlayAnimationByAction(model, callback);
+}
+
+void RoomSceneBridge::SetVoiceLevel(std::string uin, float level) { Note("SetVoiceLevel: {0}, {1}", uin, level); }
+
+void RoomSceneBridge::ShowDebugCapsuleCollider(bool enable) {
+  Note("ShowDebugCapsuleCollider, {0}", enable);
+  const Ref<RoomSceneUI> bubbles = m_roomScene ? m_roomScene->Bubbles() : nullptr;
+  if (!bubbles) return Note("ShowDebugCapsuleCollider, but scene not ready");
+  bubbles->ShowDebugCapsuleCollider(enable);
+}
+
+void RoomSceneBridge::RefreshRoomQualitySettings(RoomQualitySettings config) {
+  if (m_roomScene && m_roomScene->Config()) m_roomScene->RefreshQualitySettings(config);
+}
+
+// The room has no camera guide and no music of its own yet, so these find nothing to act on.
+
+void RoomSceneBridge::GuideFinish() { Note("GuideFinish"); }
+
+void RoomSceneBridge::EnableGuideDebug(bool /*enable*/) {}
+
+void RoomSceneBridge::PauseMusic() {
+  Note("PauseMusic");
+  Note("PauseMusic, but scene not ready");
+}
+
+void RoomSceneBridge::ResumeMusic() {
+  Note("ResumeMusic");
+  Note("ResumeMusic, but scene not ready");
+}
+
+// Calls into the host
+
+void RoomSceneBridge::PlayPoke(const std::string& uid) {
+  Note("avatarPoke with {0}", uid);
+  NativeBridge::Call(HOST_MODULE, "avatarPoke", uid);
+}
+
+void RoomSceneBridge::ClickCalendar() {
+  Note("ClickCalendar");
+  NativeBridge::Call(HOST_MODULE, "clickCalendar");
+}
+
+void RoomSceneBridge::ClickAlbum(const std::optional<RoomSceneAlbumData>& album) {
+  const auto [id, title, url] = Parts(album);
+  Note("ClickAlbum album:[{0},{1},{2}]", id, title, url);
+  NativeBridge::Call(HOST_MODULE, "clickAlbum", album.value_or(RoomSceneAlbumData{}));
+}
+
+void RoomSceneBridge::GetUserName(const std::string& uid, NativeCallback<std::optional<std::string>> callback) {
+  NativeBridge::Call(HOST_MODULE, "userNickName", uid, std::move(callback));
+}
+
+}  // namespace Kivo

@@ -1,0 +1,320 @@
+#include <algorithm>
+
+#include "engine/core/device.h"
+#include "engine/core/world.h"
+#include "engine/io/preferences.h"
+#include "engine/render/post_volume.h"
+#include "engine/text/world_text.h"
+#include "kivo/friend_home/friend_home.pb.h"
+#include "scenes/room/room_loading_scene.h"
+#include "scenes/room/room_scene.h"
+#include "scenes/room/room_scene_album.h"
+#include "scenes/room/room_scene_net.h"
+#include "scenes/room/room_scene_ui.h"
+#include "standin/host/host.h"
+#include "tests/support/host_test.h"
+
+namespace Kivo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int CAMPING = 1001;
+constexpr char DAY_ROOM[] = "*roomscene11001";
+constexpr char NIGHT_ROOM[] = "*roomscene21001";
+constexpr char CAFE_ROOM[] = "*roomscene11002";
+
+class Room : public Standin::HostTest {
+protected:
+  void Open() {
+    Start();
+    OpenScene("RoomLoadingScene");
+  }
+
+  int AskEnter(int theme = CAMPING, int64_t memberA = 10001, int64_t memberB = 20002) {
+    return Ask("RoomSceneBridge.EnterRoom", {memberA, memberB, int64_t{7}, theme, false});
+  }
+
+  std::string Enter(int theme = CAMPING) { return Await(AskEnter(theme)).text; }
+
+  std::vector<std::string> AnswerTexts(int callback) {
+    std::vector<std::string> texts;
+    for (const Standin::Answer& answer : Answers(callback)) texts.push_back(answer.text);
+    return texts;
+  }
+
+  static Ref<RoomScene> TheRoom() { return Scenes::FindComponent<RoomScene>(); }
+  static Ref<RoomSceneAlbum> Frame(int index) {
+    return TheRoom()->Config()->PicList.at(index)->GetComponent<RoomSceneAlbum>();
+  }
+};
+
+TEST_F(Room, EntersTheThemesRoomOfTheHourWithTheUserOnTheRight) {
+  Open();
+  SetHour(12);
+  ASSERT_EQ(Enter(), "True");
+  EXPECT_EQ(Downloads(DAY_ROOM).size(), 1);
+  EXPECT_EQ(Preferences::GetInt("Room_First_Load"), 1);
+  AwaitCall("Performance.reportFullLoaded");
+  EXPECT_EQ(TheRoom()->RightRole()->uin, "10001");
+  EXPECT_EQ(TheRoom()->LeftRole()->uin, "20002");
+  EXPECT_THAT(ArgumentsOf("RoomSceneNativeBridge.userNickName"), ElementsAre(R"(["20002"])", R"(["10001"])"));
+
+  Wait(3.5f);
+  const RoomSceneUI::RoleBubbleInfo* friendBubble = TheRoom()->Bubbles()->Find("20002");
+  ASSERT_TRUE(friendBubble);
+  EXPECT_EQ(friendBubble->Bubble->nickName->Text(), "Strawberry...");
+  EXPECT_TRUE(friendBubble->BubbleObj->IsActive());
+  EXPECT_NE(TheRoom()->LeftRole()->GetNode().Position().y, -20) << "placed by 3 s at the latest";
+  EXPECT_EQ(Layers::Find("RoomBubble"), friendBubble->BubbleObj->Layer());
+  EXPECT_EQ(TheRoom()->RoomSceneCamera()->layerMask & Layers::Mask("RoomBubble"), 0u);
+  EXPECT_EQ(TheRoom()->RoomSceneCamera()->stack.size(), 1u);
+}
+
+TEST_F(Room, ByNightTheNightRoomAndAFailedDownloadAnswersFalseAndStillReports) {
+  Open();
+  SetHour(20);
+  faults.Fail(NIGHT_ROOM);
+  EXPECT_EQ(Enter(), "False");
+  AwaitCall("Performance.reportFullLoaded");
+  EXPECT_TRUE(Scenes::FindNode("LoadingCanvas")) << "the loading screen stays";
+  faults.Restore();
+  ResManager::Instance().cleanRoomResource();
+  EXPECT_EQ(Enter(), "True");
+  EXPECT_FALSE(Scenes::FindNode("LoadingCanvas"));
+  EXPECT_EQ(Downloads(DAY_ROOM).size(), 0);
+}
+
+TEST_F(Room, ALaterEnterStopsAnEarlierOneWhichIsAnsweredFalse) {
+  Open();
+  faults.Hold(DAY_ROOM);
+  const int first = AskEnter();
+  Step(5);
+  const int second = AskEnter(1002);
+  EXPECT_EQ(Await(second).text, "True");
+  faults.Restore();
+  Step(5);
+  EXPECT_THAT(AnswerTexts(first), ElementsAre("False"));
+  EXPECT_TRUE(Scenes::FindNode("RoomScene11002") || Scenes::FindNode("roomscene11002"));
+}
+
+TEST_F(Room, ClosingTheLoadingSceneMidEnterAnswersFalse) {
+  Open();
+  faults.Hold(DAY_ROOM);
+  const int entering = AskEnter();
+  Step(5);
+  CloseScene("RoomLoadingScene");
+  faults.Restore();
+  Step(5);
+  EXPECT_THAT(AnswerTexts(entering), ElementsAre("False"));
+  EXPECT_EQ(Call("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, CAMPING, false}), "False")
+      << "without a loading scene";
+}
+
+TEST_F(Room, AnEnterWhileTheRoomSceneIsStillOpeningWaitsForItToCloseFirst) {
+  Open();
+  const int first = AskEnter();
+  StepUntil([&] { return !Downloads(DAY_ROOM).empty() && ResManager::Instance().LoadRoomAsync(11001)->IsDone(); });
+  const int second = AskEnter(1002);
+  EXPECT_EQ(Await(second).text, "True");
+  EXPECT_THAT(AnswerTexts(first), ElementsAre("False"));
+  Step(5);
+  for (const Ref<Scene>& scene : Scenes::All()) EXPECT_NE(scene->Name(), "roomscene11001");
+}
+
+TEST_F(Room, TwoMembersWithOneIdAreRefusedAndNothingLoads) {
+  Open();
+  EXPECT_EQ(Await(AskEnter(CAMPING, 10001, 10001)).text, "False");
+  Step(5);
+  EXPECT_THAT(Downloads(DAY_ROOM), IsEmpty());
+}
+
+TEST_F(Room, AlbumsSentEarlyShowAfterEnteringCroppedAndSquare) {
+  Open();
+  const std::string cdn = servers.cdn.Url();
+  const std::string albums = R"([{"imageID":1,"imageTitle":"野餐","imageUrl":")" + cdn +
+                             R"(/photos/picnic.jpg"},{"imageID":2,"imageTitle":"海边","imageUrl":")" + cdn +
+                             R"(/photos/seaside.jpg?size=large"},{"imageID":3,"imageTitle":"小猫","imageUrl":")" + cdn +
+                             R"(/photos/kitten.webp"}])";
+  Invoke("RoomSceneBridge.SetAlbums", {albums});
+  ASSERT_EQ(Enter(), "True");
+  Step(5);
+  EXPECT_EQ(Downloads("/photos/picnic.jpg").at(0).query, "pictmorph2/crop/200x200/gravity/center/");
+  EXPECT_EQ(Downloads("/photos/seaside.jpg").at(0).query, "pictmorph2/crop/200x200/gravity/center/size=large");
+  for (const int index : {0, 1, 2}) {
+    const std::shared_ptr<Texture>& shown = Frame(index)->Shown();
+    ASSERT_TRUE(shown) << index;
+    EXPECT_EQ(shown->Width(), shown->Height()) << index;
+  }
+  EXPECT_EQ(Frame(1)->Shown()->Width(), 540);
+  EXPECT_EQ(Frame(2)->Shown()->Width(), 480) << "the WebP";
+
+  Invoke("RoomSceneBridge.SetAlbum", {5, R"({"imageID":9,"imageTitle":"","imageUrl":""})"});
+  EXPECT_EQ(TheRoom()->AlbumDict().size(), 4u);
+  Invoke("RoomSceneBridge.SetAlbums", {R"([null])"});
+  EXPECT_EQ(TheRoom()->AlbumDict().size(), 1u);
+}
+
+TEST_F(Room, AFailedPhotoIsTriedAgainWhenTheHostSendsItAgain) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const std::string album =
+      R"({"imageID":1,"imageTitle":"","imageUrl":")" + servers.cdn.Url() + "/photos/picnic.jpg\"}";
+  faults.Fail("/photos/picnic.jpg", 1);
+  Invoke("RoomSceneBridge.SetAlbum", {0, album});
+  Step(5);
+  EXPECT_FALSE(Frame(0)->Shown());
+  Invoke("RoomSceneBridge.SetAlbum", {0, album});
+  Step(5);
+  EXPECT_EQ(Downloads("/photos/picnic.jpg").size(), 2u);
+  EXPECT_TRUE(Frame(0)->Shown());
+}
+
+TEST_F(Room, TapsOnAFrameAndTheCalendarGoToTheHost) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  Invoke("RoomSceneBridge.SetCalendar", {std::string("相识"), 10000});
+  const std::vector<Ref<WorldText>> texts = TheRoom()->Config()->TimeObj->FindComponents<WorldText>();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->Text(), "相识");
+  EXPECT_EQ(texts[1]->Text(), "<size=+6>27</size> 年");
+
+  Tap("Frame1");
+  EXPECT_EQ(AwaitCall("RoomSceneNativeBridge.clickAlbum").ArgumentText(),
+            R"(["{\"imageID\":0,\"imageTitle\":\"\",\"imageUrl\":\"\"}"])");
+  Tap("Calendar");
+  AwaitCall("RoomSceneNativeBridge.clickCalendar");
+}
+
+TEST_F(Room, SetStateChangesTheBubbleAndPokesGoBothWays) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  Wait(3.5f);
+  ASSERT_TRUE(Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 3}));
+  Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 2});
+  Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 5});
+  const RoomSceneUI::RoleBubbleInfo& bubble = *TheRoom()->Bubbles()->Find("20002");
+  EXPECT_TRUE(bubble.IsVoicing);
+  EXPECT_FALSE(bubble.IsOnline);
+  EXPECT_TRUE(bubble.Bubble->voice->IsActive());
+  EXPECT_TRUE(bubble.Bubble->offline->IsActive());
+
+  Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 11});
+  Wait(1);
+  EXPECT_THAT(Calls("RoomSceneNativeBridge.avatarPoke"), IsEmpty()) << "a poke from the host is not sent back";
+}
+
+TEST_F(Room, TheQualityCallSwitchesTheCameraAndTheVolume) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  Invoke(
+      "RoomSceneBridge.RefreshRoomQualitySettings",
+      {std::string(R"({"EnableHDR":true,"EnableMSAA":false,"MSAAQuality":4,"EnablePBloom":false,)"
+                   R"("EnablePVignette":false,"EnablePColorAdjustments":true,"ShowGrass":false,"EnableFX":false})")});
+  const Ref<Camera> camera = TheRoom()->RoomSceneCamera();
+  EXPECT_TRUE(camera->allowHDR);
+  EXPECT_FALSE(camera->allowMSAA);
+  EXPECT_EQ(Quality::Current().Settings().samples, 4);
+  const PostProfile& profile = RoomScene::FindObj("Post_Processing")->GetComponent<PostVolume>()->profile;
+  EXPECT_FALSE(profile.bloom.active);
+  EXPECT_FALSE(profile.vignette.active);
+  EXPECT_TRUE(profile.colorAdjustments.active);
+  EXPECT_FALSE(RoomScene::FindObj("Grass")->IsSwitchedOn());
+  EXPECT_FALSE(RoomScene::FindObj("FX")->IsSwitchedOn());
+
+  Invoke("RoomSceneBridge.RefreshRoomQualitySettings", {std::string(R"({"MSAAQuality":3,"EnableHDR":false})")});
+  EXPECT_EQ(Quality::Current().Settings().samples, 4) << "an unknown count keeps the pipeline's";
+  EXPECT_FALSE(camera->allowHDR) << "and the other flags apply";
+}
+
+TEST_F(Room, LeavingReopeningAndReactivating) {
+  Open();
+  EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "False") << "before any room";
+  ASSERT_EQ(Enter(), "True");
+  OpenScene("AvatarShotScene");
+  EXPECT_FALSE(Scenes::FindNode("Backdrop")) << "hidden with its loading scene";
+  CloseScene("AvatarShotScene");
+  EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
+  EXPECT_TRUE(Scenes::FindNode("Backdrop"));
+
+  CloseScene("RoomLoadingScene");
+  Step(5);
+  EXPECT_FALSE(Scenes::FindNode("Backdrop"));
+  OpenScene("RoomLoadingScene");
+  EXPECT_EQ(Enter(1002), "True");
+  EXPECT_EQ(Downloads(CAFE_ROOM).size(), 1u);
+}
+
+TEST_F(Room, ShareAnswersComeBackOnceAndFalseWhenTheHostCannotBeAsked) {
+  Open();
+  const std::string path = "/data/RoomShareCardWithInfo.png";
+  EXPECT_EQ(Call("RoomSceneBridge.OnShareToVorna", {2, path}), "True");
+  EXPECT_EQ(AwaitCall("RoomSceneNativeBridge.onShareToVorna").ArgumentText(),
+            R"([2,"/data/RoomShareCardWithInfo.png"])");
+  modules.Define("RoomSceneNativeBridge.onShareToVorna", [](int, const std::string&, const Standin::Callback& answer) {
+    answer(true);
+    answer(false);
+  });
+  const int twice = Ask("RoomSceneBridge.OnShareToVorna", {2, path});
+  Step(3);
+  EXPECT_THAT(AnswerTexts(twice), ElementsAre("True"));
+  modules.Define("RoomSceneNativeBridge.onShareToVorna", [](int, const std::string&, const Standin::Callback&) {
+    throw Standin::ToldToFail("RoomSceneNativeBridge.onShareToVorna");
+  });
+  EXPECT_EQ(Call("RoomSceneBridge.OnShareToVorna", {2, path}), "False");
+}
+
+TEST_F(Room, MotionsAreAnsweredOnceEachAndNotBeforeTheSetUp) {
+  Open();
+  constexpr char MOTIONS[] = R"([{"uid":10001,"maleAnimationId":100046,"femaleAnimationId":100031,"actionType":1},)"
+                             R"({"uid":20002,"maleAnimationId":100046,"femaleAnimationId":100031,"actionType":1},)"
+                             R"({"uid":55555,"maleAnimationId":100046,"femaleAnimationId":100031,"actionType":1}])";
+  EXPECT_EQ(Call("RoomSceneBridge.PlayAnimation", {std::string(MOTIONS)}), "False") << "no room yet";
+  ASSERT_EQ(Enter(), "True");
+  Wait(3.5f);
+  const int played = Ask("RoomSceneBridge.PlayAnimation", {std::string(MOTIONS)});
+  const int none = Ask("RoomSceneBridge.PlayAnimation", {std::string("[]")});
+  Wait(12);
+  std::vector<std::string> answers = AnswerTexts(played);
+  std::ranges::sort(answers);
+  EXPECT_THAT(answers, ElementsAre("False", "True", "True")) << "the stranger's is refused";
+  EXPECT_THAT(Answers(none), IsEmpty());
+}
+
+TEST_F(Room, EnteringAHomeOnTheServerIsAskedAgainEachSecondUntilItSucceeds) {
+  Open();
+  faults.Fail(RoomSceneNet::COMMAND, 3);
+  const auto net = Node::Create("Net")->AddComponent<RoomSceneNet>();
+  EXPECT_EQ(RoomSceneNet::Instance(), net);
+  std::vector<uint64_t> members;
+  net->ReqEnterHome(20002, [&](const naxel::kivo::friend_home::EnterHomeRsp& reply) {
+    for (const auto& member : reply.members()) members.push_back(member.uid());
+  });
+  Wait(2.5f);
+  EXPECT_EQ(Commands(RoomSceneNet::COMMAND).size(), 3u) << "one at once, and one a second after each failure";
+  EXPECT_THAT(members, IsEmpty());
+  Wait(2);
+  EXPECT_EQ(Commands(RoomSceneNet::COMMAND).size(), 4u);
+  EXPECT_THAT(members, ElementsAre(10001, 20002));
+}
+
+TEST(RoomSetUp, ARoomSceneWithoutItsConfigurationIsNotSetUp) {
+  World world;
+  const auto room = Node::Create("Root")->AddComponent<RoomScene>();
+  const auto config = Node::Create("Config")->AddComponent<RoomSceneConfigV2>();
+  config->LeftRolePos = Node::Create("Left");
+  config->RightRolePos = Node::Create("Right");
+  EXPECT_FALSE(room->InitAvatar(CAMPING, 10001, 20002)) << "no camera";
+  EXPECT_FALSE(room->Config());
+  EXPECT_FALSE(room->StateAnimation());
+  EXPECT_FALSE(room->LeftRole());
+  room->RefreshQualitySettings({});  // Changes nothing, and does not fail.
+  room->UpdatePicList();
+  room->UpdateTimeObj();
+  room->InitUI();
+  EXPECT_FALSE(room->Bubbles());
+}
+
+}  // namespace
+}  // namespace Kivo
