@@ -4,7 +4,6 @@
 namespace Kivo {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
