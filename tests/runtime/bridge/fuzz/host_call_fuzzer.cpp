@@ -21,7 +21,8 @@ namespace {
 constexpr const char* MODULES[] = {
     "SceneLoader",      "AvatarBridge",        "Account",          "Network",
     "NativePushBridge", "AIOLoader",           "AvatarShotBridge", "AvatarShotForAiRobot",
-    "UserCenterBridge", "MotionCaptureBridge", "Nobody",
+    "UserCenterBridge", "MotionCaptureBridge", "RoomSceneBridge",  "StatePlazaNativeBridge",
+    "Nobody",
 };
 
 /// The scenes that bring those modules, opened first.
@@ -36,6 +37,9 @@ constexpr const char* TEXTS[] = {
     "Splash",
     "QualitySettings",
     "Register",
+    "RoleMallScene",
+    "StatePlaza",
+    "RoomLoadingScene",
     "10001",
     "20002",
     "-1",
