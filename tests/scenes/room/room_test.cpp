@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "engine/core/device.h"
 #include "engine/core/world.h"
@@ -70,6 +71,32 @@ TEST_F(Room, EntersTheThemesRoomOfTheHourWithTheUserOnTheRight) {
   EXPECT_EQ(Layers::Find("RoomBubble"), friendBubble->BubbleObj->Layer());
   EXPECT_EQ(TheRoom()->RoomSceneCamera()->layerMask & Layers::Mask("RoomBubble"), 0u);
   EXPECT_EQ(TheRoom()->RoomSceneCamera()->stack.size(), 1u);
+}
+
+TEST_F(Room, TheLoadingScreenAsksForPatienceOnTheFirstVisitAndRotatesItsTipsLater) {
+  Open();
+  faults.Hold(DAY_ROOM);
+  const int first = AskEnter();
+  Wait(2.5f);
+  const Ref<RoomLoadingUI> screen = Scenes::FindComponent<RoomLoadingUI>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->content->Text(), RoomLoadingUI::m_firstLoadTips);
+  EXPECT_EQ(screen->progressText->Text(), "0%");
+  faults.Restore();
+  EXPECT_EQ(Await(first).text, "True");
+
+  CloseScene("RoomLoadingScene");
+  OpenScene("RoomLoadingScene");
+  faults.Hold(CAFE_ROOM);  // The camping room comes from the disk now.
+  AskEnter(1002);
+  std::set<std::string> tips;
+  for (int second = 0; second < 12; ++second) {
+    Wait(1);
+    tips.insert(Scenes::FindComponent<RoomLoadingUI>()->content->Text());
+  }
+  EXPECT_GE(tips.size(), 2u) << "a tip a second, at random";
+  for (const std::string& tip : tips) EXPECT_THAT(RoomLoadingUI::contextArray, testing::Contains(tip));
+  faults.Restore();
 }
 
 TEST_F(Room, ByNightTheNightRoomAndAFailedDownloadAnswersFalseAndStillReports) {
