@@ -19,6 +19,7 @@
 #include "scenes/companion/robot/robot_layout.h"
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
+#include "scenes/plaza/state_plaza_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
 #include "scenes/register/register_network.h"
@@ -26,6 +27,7 @@
 
 #ifdef KIVO_DEVTOOLS
 #include "devtools/debug_console.h"
+#include "devtools/devtools_resources.h"
 #include "devtools/quality_scene.h"
 #endif
 
@@ -52,6 +54,8 @@ void RegisterScenes() {
   Scenes::Register("UserCenterScene", BuildUserCenterScene);
 
   Scenes::Register("RoomLoadingScene", BuildRoomLoadingScene);
+  // The plaza's.
+  Scenes::Register("StatePlaza", BuildStatePlazaScene);
 }
 
 /// The shaders, templates and components of bundles that are asked for by name.
@@ -84,6 +88,7 @@ StartupPlan MakeStartupPlan(const Settings& settings) {
 void AddDeveloperTools([[maybe_unused]] StartupPlan& plan) {
 #ifdef KIVO_DEVTOOLS
   Scenes::Register("QualitySettings", BuildQualityScene);
+  RegisterDevtoolsContents();
   plan.initDebugConsole = DebugConsole::Init;
 #endif
 }

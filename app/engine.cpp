@@ -19,6 +19,9 @@ namespace {
 
 enum class State { New, Running, Stopped };
 
+/// Far beyond any frame, and far from where the clocks would overflow.
+constexpr float MAX_FRAME_SECONDS = 24 * 3600;
+
 std::mutex s_stateMutex;
 State s_state = State::New;
 std::thread::id s_mainThread;
@@ -90,7 +93,9 @@ void Engine::Start(std::string_view settingsJson) {
 
 void Engine::Frame(float seconds) {
   const ExclusiveCall call("frame");
-  if (!std::isfinite(seconds) || seconds < 0) throw std::invalid_argument(Format("a frame cannot take {0} s", seconds));
+  if (!std::isfinite(seconds) || seconds < 0 || seconds > MAX_FRAME_SECONDS) {
+    throw std::invalid_argument(Format("a frame cannot take {0} s: 0 to {1} s", seconds, MAX_FRAME_SECONDS));
+  }
   s_world->Frame(seconds);
 }
 

@@ -22,7 +22,8 @@ public:
   /// Takes the settings of settings.h, as JSON. Succeeds once in a process. Start-up runs in the first frame.
   static void Start(std::string_view settingsJson);
 
-  /// Runs one frame, `seconds` after the last. It draws into the EGL context that is current, if there is one.
+  /// Runs one frame, `seconds` after the last: at most a day. It draws into the EGL context that is current, if there
+  /// is one.
   static void Frame(float seconds);
 
   static void Pause(bool paused);

@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include <filesystem>
+
 #include "app/build_settings.h"
 #include "engine/core/format.h"
 #include "engine/io/json.h"
@@ -24,6 +26,10 @@ Settings ReadOverDefaults(std::string_view json) {
 Settings Settings::Parse(std::string_view json) {
   Settings settings = ReadOverDefaults(json);
   if (settings.dataPath.empty()) throw std::invalid_argument("the settings have no dataPath");
+  // A relative folder would move with whatever the process's working folder is.
+  if (!std::filesystem::path(settings.dataPath).is_absolute()) {
+    throw std::invalid_argument(Format("dataPath must be an absolute folder, not \"{0}\"", settings.dataPath));
+  }
   CheckViewSize(settings.width, settings.height);
 
   std::string& url = settings.cdnUrl;

@@ -22,7 +22,7 @@ struct Settings {
   /// wrong, for anything that the module could not run with.
   static Settings Parse(std::string_view json);
 
-  /// The folder for files that outlive the process. Required.
+  /// The folder for files that outlive the process, as an absolute path. Required.
   std::string dataPath;
   int width = 750;
   int height = 1334;

@@ -187,6 +187,12 @@ Task<bool> ResManager::Download(Request request, std::string url, std::string so
            sourceTag);
       co_return true;
     }
+    if (download->IsDamaged()) {
+      // The server would send the same again: only a transfer is worth another try.
+      RoleUtils::ErrorLog(TAG, sourceTag, Format("loadavatar damaged url:{0}\nerror:{1}", url, download->Error()));
+      request->setErrCode(CODE_NET_ERROR);
+      co_return false;
+    }
     const std::string failure = "loadavatar network error url:{0}\nerror:{1} recount:{2}";
     RoleUtils::ErrorLog(TAG, sourceTag, Format(failure, url, download->Error(), attempt));
     co_await Seconds{RETRY_SECONDS};

@@ -20,6 +20,12 @@ void GResourceRequestBase::LogWrongType(const std::type_info& wanted) const {
   RoleUtils::Log("GResourceRequest", Format("get asset err. \"{0}\" is no {1}", m_abObj->name, TypeName(wanted)));
 }
 
+void GResourceRequestBase::Refuse(std::string_view what, std::string_view why) {
+  RoleUtils::ErrorLog(TAG, Format("{0} cannot serve, and is dropped from the cache: {1}, url:{2}", what, why, m_url));
+  if (!m_url.empty()) BundleRequest::Forget(m_url);
+  if (!IsDestroy()) setErrCode(CODE_NET_ERROR);
+}
+
 void GResourceRequestBase::setErrCode(int code) {
   m_code = code;
   RoleUtils::Log(TAG, Format("setErrCode:{0}", code));

@@ -31,7 +31,8 @@ public:
   static constexpr char TAG[] = "GResourceRequestBase";
   static constexpr int CODE_PENDING = 1;
   static constexpr int CODE_SUCCESS = 0;
-  /// The download failed after all its retries, or there is nothing to download or nothing in the bundle.
+  /// The download failed after all its retries, or at once for what cannot be read, or there is nothing to download,
+  /// or the bundle cannot serve.
   static constexpr int CODE_NET_ERROR = -1;
   static constexpr int CODE_DESTROYED = -2;
 
@@ -58,6 +59,11 @@ public:
   const std::vector<std::shared_ptr<Asset>>& assetsList() const { return m_abObjList; }
   /// The name of a room bundle's first scene; empty while there is none.
   std::string getSceneName() const;
+
+  /// For a bundle that has loaded, but cannot serve as what it was loaded for: fails the request, so that the next
+  /// sweep destroys it whoever holds it, and removes the bundle from the disk's cache, as a damaged one is removed.
+  /// Logs what was asked for and why it cannot serve.
+  void Refuse(std::string_view what, std::string_view why);
 
 protected:
   void LogWrongType(const std::type_info& wanted) const;

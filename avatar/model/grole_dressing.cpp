@@ -113,7 +113,8 @@ Routine GRole::changeAvatarInternal(Dressing dressing) {
   }
   if (m_eventTrigger) tryAddEventCollider();
   SetClothEnabledInternal();
-  const auto parts = co_await LoadParts<RoleAvatarPartComponet>(std::move(requests), m_avatar->ViewRoot, TAG);
+  const auto parts =
+      co_await LoadParts<RoleAvatarPartComponet>(std::move(requests), plan.toLoad, m_avatar->ViewRoot, TAG);
   if (!parts) co_return co_await ReportFailure(firstFrame);
 
   // Attaching, all in this frame

@@ -8,6 +8,7 @@
 
 #include "avatar/assets/resource_request.h"
 #include "avatar/assets/role_utils.h"
+#include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/resources.h"
 #include "engine/render/renderer.h"
@@ -16,10 +17,21 @@ namespace Kivo {
 
 using PartRequests = std::vector<RetainedRequest<Template>>;
 
-/// An instance of each request's template, in order, each holding its request. Nothing, after an error line under
-/// `tag`, when a load fails or does not bring a Part. Stopping the routine releases the requests.
+/// Why what a request has loaded cannot serve as a Part, or nothing when it can.
 template <class Part>
-Task<std::optional<std::vector<Ref<Part>>>> LoadParts(PartRequests requests, Ref<Node> parent, std::string_view tag) {
+std::optional<std::string> Unfit(const std::shared_ptr<Template>& recipe, const Ref<Node>& node) {
+  if (!recipe) return "its first asset is no template";
+  if (!node->IsActive()) return "its template is inactive";
+  if (!node->GetComponent<Part>()) return Format("its template has no {0}", TypeName(typeid(Part)));
+  return std::nullopt;
+}
+
+/// An instance of each request's template, in order, each holding its request. Nothing, after an error line under
+/// `tag`, when a load fails or does not bring a Part; a bundle that brings none is refused (resource_request.h).
+/// Stopping the routine releases the requests. `ids` name the parts in the log.
+template <class Part>
+Task<std::optional<std::vector<Ref<Part>>>> LoadParts(PartRequests requests, std::vector<int> ids, Ref<Node> parent,
+                                                      std::string_view tag) {
   const auto fail = [tag](int code) {
     RoleUtils::ErrorLog(tag, Format("load failed errorCode:{0}", code));
     return std::nullopt;
@@ -31,13 +43,16 @@ Task<std::optional<std::vector<Ref<Part>>>> LoadParts(PartRequests requests, Ref
 
   // They begin as roots, so that they are created even while the avatar is hidden.
   std::vector<Ref<Part>> parts;
-  for (const auto& request : requests) {
+  for (size_t i = 0; i < requests.size(); ++i) {
+    const auto& request = requests[i];
     const auto recipe = request->asset();
     const Ref<Node> node = recipe ? recipe->Instantiate() : nullptr;
-    const Ref<Part> part = node && node->IsActive() ? node->GetComponent<Part>() : nullptr;
+    const std::optional<std::string> unfit = request->IsDestroy() ? std::nullopt : Unfit<Part>(recipe, node);
+    const Ref<Part> part = node && !unfit ? node->GetComponent<Part>() : nullptr;
     if (!part) {
       if (node) node->DestroyNow();
       for (const auto& earlier : parts) earlier->GetNode().DestroyNow();
+      if (unfit) request->Refuse(Format("part {0}", i < ids.size() ? std::to_string(ids[i]) : "?"), *unfit);
       co_return fail(request->IsDestroy() ? request->getErrCode() : GResourceRequestBase::CODE_NET_ERROR);
     }
     part->setReq(request);

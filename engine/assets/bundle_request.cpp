@@ -80,6 +80,8 @@ std::filesystem::path BundleRequest::CachePath(const std::string& url) {
   return std::filesystem::path(Device::Current().dataPath) / "bundles" / (Md5Hex(url) + ".glb");
 }
 
+void BundleRequest::Forget(const std::string& url) { Evict(CachePath(url)); }
+
 void BundleRequest::Send() {
   if (!m_done && !std::exchange(m_sent, true)) Unpack(std::nullopt);
 }
@@ -108,11 +110,20 @@ void BundleRequest::Unpack(std::optional<std::string> downloaded) {
 
 BundleRequest::Outcome BundleRequest::UnpackNow(const std::filesystem::path& cachePath,
                                                 const std::optional<std::string>& downloaded, int64_t budget) try {
-  const std::optional<std::string> cached = downloaded ? std::nullopt : ReadFile(cachePath);
-  if (!downloaded && !cached) return {};
-  auto content = std::make_shared<BundleContent>(ReadBundle(downloaded ? *downloaded : *cached));
-  if (downloaded && Store(cachePath, *downloaded)) MakeRoom(cachePath, budget);
-  if (cached) Touch(cachePath);
+  if (!downloaded) {
+    const std::optional<std::string> cached = ReadFile(cachePath);
+    if (!cached) return {};
+    try {
+      auto content = std::make_shared<BundleContent>(ReadBundle(*cached));
+      Touch(cachePath);
+      return {.content = std::move(content), .isCached = true};
+    } catch (const std::exception&) {
+      Evict(cachePath);  // Damaged on the disk: the server's copy may be sound.
+      return {};
+    }
+  }
+  auto content = std::make_shared<BundleContent>(ReadBundle(*downloaded));
+  if (Store(cachePath, *downloaded)) MakeRoom(cachePath, budget);
   return {.content = std::move(content)};
 } catch (const std::exception& error) {
   Evict(cachePath);
@@ -120,7 +131,7 @@ BundleRequest::Outcome BundleRequest::UnpackNow(const std::filesystem::path& cac
 }
 
 void BundleRequest::OnUnpacked(Outcome outcome) {
-  if (!outcome.error.empty()) return Fail(std::move(outcome.error));
+  if (!outcome.error.empty()) return Fail(std::move(outcome.error), true);
   if (!outcome.content) return Download();
   try {
     m_bundle = std::make_shared<Bundle>(std::move(outcome.content));
@@ -128,7 +139,8 @@ void BundleRequest::OnUnpacked(Outcome outcome) {
     m_done = true;
   } catch (const std::exception& error) {
     Evict(m_cachePath);
-    Fail(Damaged(error));
+    if (outcome.isCached) return Download();
+    Fail(Damaged(error), true);
   }
 }
 
@@ -140,8 +152,9 @@ void BundleRequest::Download() {
   });
 }
 
-void BundleRequest::Fail(std::string error) {
+void BundleRequest::Fail(std::string error, bool damaged) {
   m_error = std::move(error);
+  m_damaged = damaged;
   m_done = true;
 }
 

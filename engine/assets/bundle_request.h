@@ -7,7 +7,8 @@
 //   co_await request;
 //   if (request->Succeeded()) Use(request->GetBundle());
 //
-// A damaged bundle fails its request and is not kept in the cache. Letting go of a request aborts it.
+// A damaged bundle fails its request and is not kept in the cache; a damaged copy in the cache is downloaded afresh.
+// Letting go of a request aborts it.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
 
   /// Where the bundle of this URL is kept, below the device's data path.
   static std::filesystem::path CachePath(const std::string& url);
+  /// Removes the cached copy, as that of a damaged bundle is removed: for one that opens but cannot serve its purpose.
+  static void Forget(const std::string& url);
 
   /// Never completes inside this call. A second call does nothing.
   void Send();
@@ -41,6 +44,8 @@ public:
   bool Succeeded() const { return m_bundle != nullptr; }
   /// Empty unless the request has failed.
   const std::string& Error() const { return m_error; }
+  /// It failed because what the server sent cannot be read: another download would bring the same.
+  bool IsDamaged() const { return m_damaged; }
   /// Of the download, from 0 to 1; 1 once the request is done.
   float Progress() const;
   /// 0 for a bundle that came from the cache.
@@ -49,10 +54,11 @@ public:
   const std::shared_ptr<Bundle>& GetBundle() const { return m_bundle; }
 
 private:
-  /// With neither content nor an error, the cache did not have the file.
+  /// With neither content nor an error, the cache did not have the file, or had a damaged one.
   struct Outcome {
     std::shared_ptr<BundleContent> content;
     std::string error;
+    bool isCached = false;
   };
 
   explicit BundleRequest(std::string url);
@@ -62,7 +68,7 @@ private:
                            int64_t budget);
   void OnUnpacked(Outcome outcome);
   void Download();
-  void Fail(std::string error);
+  void Fail(std::string error, bool damaged = false);
 
   std::string m_url;
   std::filesystem::path m_cachePath;
@@ -71,6 +77,7 @@ private:
   std::string m_error;
   bool m_sent = false;
   bool m_done = false;
+  bool m_damaged = false;
 };
 
 }  // namespace Velmor

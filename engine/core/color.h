@@ -21,7 +21,12 @@ struct Color {
     return {channel(16), channel(8), channel(0), alpha};
   }
 
-  /// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; any other text gives nothing.
+  /// From a hue in turns, 0 and 1 being red, 1/3 green and 2/3 blue; any other turn wraps round. Saturation and value
+  /// run from 0 to 1: a saturation of 0 is grey, a value of 0 black.
+  static Color FromHsv(float hue, float saturation, float value, float alpha = 1);
+
+  /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or one of the web's colour names, in any case ("SkyBlue",
+  /// "transparent"); any other text gives nothing.
   static std::optional<Color> Parse(std::string_view text);
 
   static constexpr Color White() { return {1, 1, 1, 1}; }

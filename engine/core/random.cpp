@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <cmath>
+#include <numbers>
 #include <random>
 
 namespace Velmor {
@@ -23,6 +25,13 @@ int Random::Int(int min, int limit) {
 
 float Random::Float(float min, float max) {
   return min + (max - min) * static_cast<float>(Generator()() >> 8) * 0x1p-24f;
+}
+
+Vec2 Random::InsideUnitCircle() {
+  // The square root of the radius keeps equal areas equally likely.
+  const float radius = std::sqrt(Float());
+  const float angle = Float(0, 2 * std::numbers::pi_v<float>);
+  return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 }  // namespace Velmor

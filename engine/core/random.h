@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/core/math.h"
+
 namespace Velmor {
 
 class Random {
@@ -13,6 +15,9 @@ public:
   static int Int(int min, int limit);
 
   static float Float(float min = 0, float max = 1);
+
+  /// Evenly spread over the disc of radius 1 about the origin, its rim included.
+  static Vec2 InsideUnitCircle();
 };
 
 }  // namespace Velmor

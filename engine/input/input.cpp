@@ -19,7 +19,8 @@ public:
     World::On(Phase::Input).Add([this] { BeginFrame(); });
   }
 
-  std::deque<std::variant<Touch, std::string>> reports;
+  std::deque<std::variant<Touch, std::string, Key>> reports;
+  std::vector<Key> pressed;
   std::vector<Touch> touches;
   Event<const std::string&> typed;
 
@@ -33,7 +34,13 @@ private:
     for (const Touch& touch : touches) m_router.Route(touch);
 
     // After the touches, which may have given a field the focus.
-    while (!reports.empty() && std::holds_alternative<std::string>(reports.front())) {
+    pressed.clear();
+    while (!reports.empty() && !std::holds_alternative<Touch>(reports.front())) {
+      if (const Key* key = std::get_if<Key>(&reports.front())) {
+        pressed.push_back(*key);
+        reports.pop_front();
+        continue;
+      }
       const std::string text = std::get<std::string>(std::move(reports.front()));
       reports.pop_front();
       typed(text);
@@ -85,6 +92,10 @@ void ReportTouch(int finger, TouchPhase phase, float x, float y) {
 }
 
 void ReportText(std::string typed) { System().reports.emplace_back(std::move(typed)); }
+
+void ReportKey(Key key) { System().reports.emplace_back(key); }
+
+bool WasPressed(Key key) { return std::ranges::find(System().pressed, key) != System().pressed.end(); }
 
 std::span<const Touch> Touches() { return System().touches; }
 

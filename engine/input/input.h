@@ -25,6 +25,9 @@ struct Touch {
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
+/// The keys of a keyboard that the module listens to, where there is one.
+enum class Key { Space };
+
 namespace Input {
 
 /// `x` and `y` are pixels from the top left of the host's view. A report that makes no sense (of a
@@ -32,6 +35,11 @@ namespace Input {
 void ReportTouch(int finger, TouchPhase phase, float x, float y);
 /// UTF-8, for the focused text field: "\b" deletes and "\n" submits.
 void ReportText(std::string typed);
+
+/// A press of a key, which counts in the next frame.
+void ReportKey(Key key);
+/// Whether the key was pressed for this frame.
+bool WasPressed(Key key);
 
 /// This frame's touches, the oldest finger first. One that ended in this frame is still among them.
 std::span<const Touch> Touches();

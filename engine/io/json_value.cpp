@@ -1,5 +1,6 @@
 #include "engine/io/json_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -136,6 +137,11 @@ Json Json::Parse(std::string_view text) {
                             /*strict=*/true,
                             /*ignore_comments=*/true);
   return parser.TakeRoot();
+}
+
+size_t Json::CountValues(std::string_view text) {
+  // Each value but the first follows a comma or opens an array or object: one of three characters can be a record.
+  return 1 + std::ranges::count_if(text, [](char c) { return c == ',' || c == '[' || c == '{'; });
 }
 
 std::string Json::Text() const {

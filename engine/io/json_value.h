@@ -44,6 +44,8 @@ public:
 
   /// Throws JsonError for anything but one complete value. A byte-order mark and comments are skipped.
   static Json Parse(std::string_view text);
+  /// Never fewer than the values in the text, and found without parsing it: to refuse a text that would take too long.
+  static size_t CountValues(std::string_view text);
   /// Compact text. Invalid UTF-8 becomes U+FFFD, and numbers that are not finite "NaN", "Infinity" or "-Infinity".
   std::string Text() const;
 

@@ -133,6 +133,41 @@ Tween Tween::Scale(Ref<Node> node, const Vec3& scale, float seconds) {
   return OfNode(std::move(node), &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
 }
 
+Tween Tween::Path(Ref<Node> node, std::vector<Vec3> points, float seconds, std::function<void(int)> onWaypoint) {
+  struct Walk {
+    std::vector<Vec3> points;      // The start first, once known.
+    std::vector<float> reachedAt;  // The distance along the path at each point.
+    int reached = -1;
+  };
+  auto walk = std::make_shared<Walk>();
+  walk->points = std::move(points);
+  return Progress(node, seconds, [=](float t) {
+    if (walk->reached < 0) {
+      walk->points.insert(walk->points.begin(), node->Position());
+      float length = 0;
+      for (size_t i = 0; i < walk->points.size(); ++i) {
+        if (i > 0) length += glm::distance(walk->points[i - 1], walk->points[i]);
+        walk->reachedAt.push_back(length);
+      }
+    }
+    const float along = t * walk->reachedAt.back();
+    const int last = static_cast<int>(walk->points.size()) - 1;
+    int segment = 0;
+    while (segment < last - 1 && walk->reachedAt[segment + 1] <= along) ++segment;
+    const float from = walk->reachedAt[segment];
+    const float span = last > 0 ? walk->reachedAt[segment + 1] - from : 0;
+    const Vec3 position = last == 0 || span <= 0 || t >= 1
+                              ? walk->points[t >= 1 ? last : segment]
+                              : Lerp(walk->points[segment], walk->points[segment + 1], (along - from) / span);
+    node->SetPosition(position);
+    // Announced after the move, so that a listener sees the node where it is.
+    while (walk->reached < last && (walk->reached < 0 || walk->reachedAt[walk->reached + 1] <= along || t >= 1)) {
+      ++walk->reached;
+      if (onWaypoint && node) onWaypoint(walk->reached);
+    }
+  });
+}
+
 Tween Tween::Edit(const std::function<void(State&)>& edit) const {
   if (const auto state = m_state.lock()) edit(*state);
   return *this;

@@ -34,6 +34,10 @@ public:
   static Tween Move(Ref<Node> node, const Vec3& position, float seconds);
   static Tween Rotate(Ref<Node> node, const Quat& rotation, float seconds);
   static Tween Scale(Ref<Node> node, const Vec3& scale, float seconds);
+  /// Along straight lines through the points, at an even speed. `onWaypoint` hears 0 as the node sets out, and i + 1
+  /// as it reaches points[i], each once, in order, also when a frame passes several.
+  static Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds,
+                    std::function<void(int)> onWaypoint = nullptr);
 
   /// An empty sequence, to be filled at once by the four calls below. Its steps play once in each of its loops.
   static Tween Sequence(Ref<Object> target);

@@ -20,7 +20,10 @@ public:
 private:
   void Direct() {
     VirtualCamera* live = nullptr;
-    cameras.ForEach([&live](VirtualCamera& camera) { live = &camera; });
+    cameras.ForEach([&live](VirtualCamera& camera) {
+      if (camera.follow) camera.GetNode().SetPosition(camera.follow->Position() + camera.followOffset);
+      live = &camera;
+    });
     if (live) directors.ForEach([live](CameraDirector& director) { director.Follow(*live); });
   }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/node.h"
 #include "engine/motion/easing.h"
 
 namespace Velmor {
@@ -17,6 +18,11 @@ public:
 
   /// Vertical, in degrees.
   float fieldOfView;
+
+  /// While set, the node is kept at `followOffset` from this one, in world space, whenever cameras are directed:
+  /// moving the target by a vector moves the view by the same vector. The rotation is left alone.
+  Ref<Node> follow;
+  Vec3 followOffset{0};
 
 protected:
   void OnEnable() override;

@@ -84,11 +84,31 @@ Ref<RowLayout> AddRow(const Parent& parent, std::string name, const Place& place
   return row;
 }
 
+Ref<ColumnLayout> AddColumn(const Parent& parent, std::string name, const Place& place, float spacing,
+                            Alignment alignment) {
+  const Ref<ColumnLayout> column = Add<ColumnLayout>(parent, std::move(name), place);
+  column->spacing = spacing;
+  column->alignment = alignment;
+  return column;
+}
+
 Ref<Button> AddButton(const Parent& parent, std::string name, const Place& place, std::string caption,
                       const ButtonStyle& style) {
   const Ref<Plate> face = AddPlate(parent, std::move(name), place, style.fill, style.radius);
   AddLabel(face, "Caption", Fill(), std::move(caption), style.text, style.ink);
   return MakeControl<Button>(face);
+}
+
+Ref<Slider> AddSlider(const Parent& parent, std::string name, const Place& place, const SliderStyle& style) {
+  const Ref<Plate> area = AddPlate(parent, std::move(name), place, Color::Clear());
+  AddPlate(area, "Track", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, style.thickness}}, style.track,
+           Plate::ROUND);
+  const float side = style.handleSize;
+  const Ref<Plate> handle = AddPlate(area, "Handle", Sized(side, side), style.handle, Plate::ROUND);
+  const Ref<Slider> slider = MakeControl<Slider>(area);
+  slider->face = handle;
+  slider->handle = handle->GetElement();
+  return slider;
 }
 
 void FurnishScrollView(ScrollView& view, Scrolls direction) {

@@ -22,6 +22,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/row_layout.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 
 namespace Velmor::Ui {
@@ -91,6 +92,8 @@ Ref<Label> AddLabel(const Parent& parent, std::string name, const Place& place, 
                     const Color& color = INK);
 Ref<RowLayout> AddRow(const Parent& parent, std::string name, const Place& place, float spacing,
                       Alignment alignment = Center);
+Ref<ColumnLayout> AddColumn(const Parent& parent, std::string name, const Place& place, float spacing,
+                            Alignment alignment = Top);
 
 // Controls
 
@@ -104,6 +107,17 @@ struct ButtonStyle {
 /// A plate with a label named "Caption".
 Ref<Button> AddButton(const Parent& parent, std::string name, const Place& place, std::string caption,
                       const ButtonStyle& style = {});
+
+struct SliderStyle {
+  Color track = INK.WithAlpha(0.12f);
+  Color handle = INK;
+  float thickness = 8;
+  float handleSize = 44;
+};
+
+/// A clear area for fingers, with a "Track" across its middle and a round "Handle", which is the face. Its range is
+/// 0 to 1 until it is given another.
+Ref<Slider> AddSlider(const Parent& parent, std::string name, const Place& place, const SliderStyle& style = {});
 
 /// Makes any graphic the face of a control: `MakeControl<Button>(AddPicture(bar, "Back", place, arrow))`.
 template <std::derived_from<Control> T>

@@ -49,6 +49,13 @@ private:
 /// Keeps the graphics on and below its node from being drawn or hit outside its element's upright box.
 class Clip : public Component {};
 
+/// Fades the graphics on and below its node as one: their alphas are multiplied by its `alpha`, and by those of the
+/// groups above it. A disabled group fades nothing. Fingers still hit what it has faded out.
+class CanvasGroup : public Component {
+public:
+  float alpha = 1;
+};
+
 /// A component that places the children of its node. Its canvas calls it, inner layouts first.
 class Layout : public Component {
 public:

@@ -12,8 +12,9 @@ void CanvasContents::Arrange(Canvas& canvas) {
   if (m_structureVersion != canvas.GetNode().StructureVersion()) {
     m_entries.clear();
     m_clips.clear();
+    m_groups.clear();
     m_layouts.clear();
-    Collect(canvas.GetNode(), NO_CLIP);
+    Collect(canvas.GetNode(), NO_CLIP, NO_GROUP);
     m_structureVersion = canvas.GetNode().StructureVersion();
   }
   for (const Ref<Layout>& layout : std::views::reverse(m_layouts)) {
@@ -21,7 +22,11 @@ void CanvasContents::Arrange(Canvas& canvas) {
   }
 }
 
-void CanvasContents::Collect(Node& node, int clip) {
+void CanvasContents::Collect(Node& node, int clip, int group) {
+  if (const Ref<CanvasGroup> own = node.GetComponent<CanvasGroup>()) {
+    m_groups.push_back({.group = own, .outer = group});
+    group = static_cast<int>(m_groups.size()) - 1;
+  }
   if (const Ref<Element> element = node.GetComponent<Element>()) {
     if (const Ref<Clip> own = node.GetComponent<Clip>()) {
       m_clips.push_back({.clip = own, .element = element, .outer = clip});
@@ -29,12 +34,12 @@ void CanvasContents::Collect(Node& node, int clip) {
     }
     if (const Ref<Layout> layout = node.GetComponent<Layout>()) m_layouts.push_back(layout);
     if (const Ref<Graphic> graphic = node.GetComponent<Graphic>()) {
-      m_entries.push_back({.graphic = graphic, .element = element, .clip = clip});
+      m_entries.push_back({.graphic = graphic, .element = element, .clip = clip, .group = group});
     }
   }
   for (int i = 0; i < node.ChildCount(); ++i) {
     Node& child = *node.Child(i);
-    if (child.IsActive() && !child.GetComponent<Canvas>()) Collect(child, clip);
+    if (child.IsActive() && !child.GetComponent<Canvas>()) Collect(child, clip, group);
   }
 }
 
@@ -51,12 +56,22 @@ void CanvasContents::UpdateClips(const Node& root) {
   }
 }
 
+void CanvasContents::UpdateGroups() {
+  // An outer group comes before the groups inside it.
+  for (GroupEntry& entry : m_groups) {
+    const float own = entry.group->IsLive() ? entry.group->alpha : 1;
+    entry.alpha = (entry.outer == NO_GROUP ? 1 : m_groups[entry.outer].alpha) * own;
+  }
+}
+
 void CanvasContents::ListVisible(const Node& root) {
   UpdateClips(root);
+  UpdateGroups();
   m_visible.clear();
   for (Entry& entry : m_entries) {
     const Graphic& graphic = *entry.graphic;
-    if (!graphic.IsLive() || graphic.ShownColor().a <= 0) continue;
+    const float alpha = entry.group == NO_GROUP ? 1 : m_groups[entry.group].alpha;
+    if (!graphic.IsLive() || graphic.ShownColor().a * alpha <= 0) continue;
     const Node& node = graphic.GetNode();
     if (entry.worldVersion != node.WorldVersion()) {
       entry.worldVersion = node.WorldVersion();
@@ -65,7 +80,7 @@ void CanvasContents::ListVisible(const Node& root) {
     const Rect& rect = entry.element->LocalRect();
     const std::optional<Rect> clip = ClipRect(entry.clip);
     if (clip && !clip->Overlaps(Transformed(rect, entry.toCanvas))) continue;
-    m_visible.push_back({entry.graphic, graphic.Revision(), rect, entry.toCanvas, clip});
+    m_visible.push_back({entry.graphic, graphic.Revision(), rect, entry.toCanvas, clip, alpha});
   }
 }
 
@@ -84,8 +99,10 @@ const FlatGeometry& CanvasContents::Geometry(Canvas& canvas) {
       toCanvas[3] = Vec4(canvas.FromPixels(glm::floor(canvas.ToPixels(toCanvas[3]) + 0.5f)), toCanvas[3].z, 1);
     }
     const GraphicMesh& mesh = graphic.CurrentMesh(canvas.Scale() * glm::length(Vec3(toCanvas[1])));
+    const Color color = graphic.ShownColor();
     for (const GraphicMesh::Part& part : mesh.Parts()) {
-      batcher.Add({part.texture, graphic.GetMaterial(), item.clip}, part, toCanvas, graphic.ShownColor());
+      batcher.Add({part.texture, graphic.GetMaterial(), item.clip}, part, toCanvas,
+                  color.WithAlpha(color.a * item.alpha));
     }
   }
   batcher.WriteTo(m_geometry);

@@ -13,6 +13,7 @@
 namespace Velmor {
 
 class Canvas;
+class CanvasGroup;
 class Clip;
 class Element;
 class Graphic;
@@ -30,6 +31,7 @@ public:
 
 private:
   static constexpr int NO_CLIP = -1;
+  static constexpr int NO_GROUP = -1;
 
   struct ClipEntry {
     Ref<Clip> clip;
@@ -39,10 +41,18 @@ private:
     std::optional<Rect> rect;
   };
 
+  struct GroupEntry {
+    Ref<CanvasGroup> group;
+    int outer = NO_GROUP;
+    /// With the outer groups applied.
+    float alpha = 1;
+  };
+
   struct Entry {
     Ref<Graphic> graphic;
     Ref<Element> element;
     int clip = NO_CLIP;
+    int group = NO_GROUP;
     std::optional<uint32_t> worldVersion;
     Mat4 toCanvas{1};
   };
@@ -54,18 +64,21 @@ private:
     Rect rect;
     Mat4 toCanvas{1};
     std::optional<Rect> clip;
+    float alpha = 1;
 
     bool operator==(const Appearance&) const = default;
   };
 
-  void Collect(Node& node, int clip);
+  void Collect(Node& node, int clip, int group);
   void UpdateClips(const Node& root);
+  void UpdateGroups();
   std::optional<Rect> ClipRect(int clip) const;
   void ListVisible(const Node& root);
 
   std::optional<uint64_t> m_structureVersion;
   std::vector<Entry> m_entries;
   std::vector<ClipEntry> m_clips;
+  std::vector<GroupEntry> m_groups;
   std::vector<Ref<Layout>> m_layouts;
 
   std::vector<Appearance> m_visible;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/node.h"
+#include "engine/ui/gradient_effect.h"
 
 namespace Velmor {
 
@@ -25,12 +26,16 @@ void Graphic::MarkMeshDirty() {
 
 const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
   const Rect& rect = GetElement().LocalRect();
-  if (m_meshDirty || rect != m_meshRect || !NearlyEqual(pixelsPerUnit, m_meshScale)) {
+  const Ref<GradientEffect> gradient = GetNode().GetComponent<GradientEffect>();
+  const bool shaded = gradient && gradient->IsEnabled();
+  if (m_meshDirty || rect != m_meshRect || !NearlyEqual(pixelsPerUnit, m_meshScale) || shaded != m_meshShaded) {
     m_meshDirty = false;
     m_meshRect = rect;
     m_meshScale = pixelsPerUnit;
+    m_meshShaded = shaded;
     m_mesh.Clear();
     if (pixelsPerUnit > 0) BuildMesh(m_mesh, rect, pixelsPerUnit);
+    if (shaded) gradient->Shade(m_mesh, rect);
   }
   return m_mesh;
 }

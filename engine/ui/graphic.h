@@ -38,11 +38,12 @@ public:
   virtual bool KeepsToPixels() const { return false; }
   /// The mesh as it is now, for a picture with this many pixels to a unit.
   const GraphicMesh& CurrentMesh(float pixelsPerUnit);
+  /// For the subclass's setters, and for a component beside it that changes how its mesh comes out.
+  void MarkMeshDirty();
 
 protected:
   /// Fills an empty mesh. A change of the rectangle or of the scale has it called again by itself.
   virtual void BuildMesh(GraphicMesh& mesh, const Rect& rect, float pixelsPerUnit) = 0;
-  void MarkMeshDirty();
 
   /// For the setters of what the mesh depends on.
   template <class T>
@@ -60,6 +61,8 @@ private:
 
   GraphicMesh m_mesh;
   bool m_meshDirty = true;
+  /// Whether a gradient effect shaded it, which the effect can stop doing while its node is inactive.
+  bool m_meshShaded = false;
   Rect m_meshRect;
   float m_meshScale = 0;
 };

@@ -31,6 +31,7 @@ public:
   void AddQuad(const Rect& rect, const Rect& uv);
 
   std::span<const Part> Parts() const { return m_parts; }
+  std::span<Part> Parts() { return m_parts; }
   void Clear() { m_parts.clear(); }
 
 private:

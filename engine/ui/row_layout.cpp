@@ -14,21 +14,30 @@ void ForEachActiveChild(const Node& node, Visitor visit) {
 
 }  // namespace
 
-void RowLayout::Arrange() {
-  float width = 2 * padding;
+void LineLayout::Arrange() {
+  const int axis = m_axis;
+  float length = paddingStart + paddingEnd;
   float gap = 0;
   ForEachActiveChild(GetNode(), [&](const Element& child) {
-    width += gap + child.Width();
+    length += gap + child.Size()[axis];
     gap = spacing;
   });
-  if (fitsWidth) GetNode().GetComponent<Element>()->SetWidth(width);
+  if (fitsLength) {
+    const Ref<Element> own = GetNode().GetComponent<Element>();
+    axis == 0 ? own->SetWidth(length) : own->SetHeight(length);
+  }
 
+  // A row runs from its left end towards +x, a column from its top towards -y.
   const Vec2 anchor = AlignmentPoint(alignment);
-  float left = padding - width * anchor.x;
+  const int across = 1 - axis;
+  const float forwards = axis == 0 ? 1 : -1;
+  float start = axis == 0 ? paddingStart - length * anchor.x : length * (1 - anchor.y) - paddingStart;
   ForEachActiveChild(GetNode(), [&](Element& child) {
-    const Vec2 corner(left, -child.Height() * anchor.y);
+    Vec2 corner;
+    corner[axis] = axis == 0 ? start : start - child.Height();
+    corner[across] = -child.Size()[across] * anchor[across];
     child.SetPlace({anchor, anchor, child.Pivot(), corner + child.Size() * child.Pivot(), child.Size()});
-    left += child.Width() + spacing;
+    start += forwards * (child.Size()[axis] + spacing);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/bridge/android_invocation_handler.h"
 
+#include "engine/core/thread.h"
 #include "engine/java/java.h"
 #include "runtime/bridge/velmor_bridge.h"
 #include "runtime/log/log.h"
@@ -36,6 +37,12 @@ void AndroidInvocationHandler::Initialize() {
 
 bool AndroidInvocationHandler::invoke(const std::string& moduleName, const std::string& methodName,
                                       const Java::Object& parameterList) const {
+  // Modules touch the scenes, which are the main thread's alone.
+  if (!IsMainThread()) {
+    Log::e(TAG, "invoke was called on another thread than the main one, module: {0}, method: {1}", moduleName,
+           methodName);
+    return false;
+  }
   try {
     const std::shared_ptr<const HostModule> module = VelmorBridge::GetModule(moduleName);
     if (!module) {

@@ -10,7 +10,8 @@ public:
   /// Makes a handler and gives it to the host.
   static void Initialize();
 
-  /// True when the method ran to its end. Any failure is one line in the log, and false.
+  /// True when the method ran to its end. Any failure is one line in the log, and false: a call from a thread other
+  /// than the main one too.
   bool invoke(const std::string& moduleName, const std::string& methodName, const Java::Object& parameterList) const;
 
 private:

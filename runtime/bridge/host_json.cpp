@@ -1,5 +1,6 @@
 #include "runtime/bridge/host_json.h"
 
+#include "engine/core/format.h"
 #include "engine/io/encoding.h"
 
 namespace Kivo {
@@ -16,6 +17,12 @@ void HostJson::Read(const Json& json, Java::Bytes& bytes) {
       if (byte < INT8_MIN || byte > UINT8_MAX) throw JsonError(item.Text() + " is not a byte");
       bytes.data.push_back(static_cast<char>(byte));
     }
+  }
+}
+
+void HostJson::CheckSize(std::string_view text) {
+  if (Json::CountValues(text) > MAX_VALUES) {
+    throw JsonError(Format("the JSON text is too long: it has more than {0} values", MAX_VALUES));
   }
 }
 

@@ -8,13 +8,19 @@
 namespace Kivo {
 
 struct HostJson {
+  /// As many as a host's texts may hold. A list of a million ids would hold up the main thread for a second.
+  static constexpr size_t MAX_VALUES = 100'000;
+
   /// Java's JSON writers disagree on a byte[]: some write base64, others an array of signed or unsigned numbers.
   static void Read(const Json& json, Java::Bytes& bytes);
+  /// Throws JsonError for a text of more than MAX_VALUES values.
+  static void CheckSize(std::string_view text);
 };
 
-/// Throws JsonError, as FromJson does.
+/// Throws JsonError, as FromJson does, and also for a text of more than HostJson::MAX_VALUES values.
 template <class T>
 T FromHostJson(std::string_view text) {
+  HostJson::CheckSize(text);
   T value{};
   ReadJson(Json::Parse(text), value, HostJson());
   return value;

@@ -8,7 +8,8 @@
 //   }
 //
 // A parameter may be a bool, a char16_t, a number or enumeration (any Java number will do, but no negative one for an
-// unsigned type), a text, a VelmorCallback (the host passes an id), or anything that can be read from JSON text.
+// unsigned type), a text, a VelmorCallback (the host passes an id, a whole number within the range of an int), or
+// anything that can be read from JSON text.
 #pragma once
 
 #include <map>
@@ -53,10 +54,14 @@ struct HostParameter {
   }
 };
 
+/// The host's number for a callback, which it must get back unchanged: a whole number within the range of an int, of
+/// any Java type. Throws Error for any other value, which would come back as another number.
+int32_t CallbackId(const Java::Value& element);
+
 template <class T>
 struct HostParameter<VelmorCallback<T>> {
   static VelmorCallback<T> Convert(const Java::Value& element, const AnswerChannel& callbackImpl) {
-    return InvocationReflection::ConvertCallback<T>(element.As<int32_t>(), callbackImpl);
+    return InvocationReflection::ConvertCallback<T>(CallbackId(element), callbackImpl);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/java/java.h"
 #include "runtime/bridge/android_bridge.h"
+#include "runtime/log/log.h"
 
 namespace Kivo {
 namespace {
@@ -18,6 +19,11 @@ public:
 };
 
 }  // namespace
+
+void NativeBridge::LogFailedCall(std::string_view module, std::string_view method) {
+  Log::e(TAG, "{0}.{1} failed, and its default is taken: {2}", module, method,
+         Describe(std::current_exception()).message);
+}
 
 const INativeBridge& NativeBridge::Impl() {
   static const INativeBridge* const impl =

@@ -55,6 +55,21 @@ public:
     }
   }
 
+  /// For what start-up asks, which must finish whatever the host does: a module that throws, or answers with what does
+  /// not fit T, is logged and read as a missing one is, as T().
+  template <class T, class... Args>
+  static T CallOrDefault(std::string_view module, std::string_view method, const Args&... args) {
+    try {
+      return Call<T>(module, method, args...);
+    } catch (...) {
+      LogFailedCall(module, method);
+      return T();
+    }
+  }
+
+  /// The error that is being handled, as a line in the log.
+  static void LogFailedCall(std::string_view module, std::string_view method);
+
 private:
   /// A NativeCallback, or a lambda whose parameter has a definite type.
   template <class T>

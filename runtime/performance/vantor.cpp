@@ -28,7 +28,7 @@ bool IsSimulator() {
   return isSimulator;
 }
 
-std::string CurrentUserId() { return NativeBridge::Call<std::string>("Account", "currentUin"); }
+std::string CurrentUserId() { return NativeBridge::CallOrDefault<std::string>("Account", "currentUin"); }
 
 }  // namespace
 

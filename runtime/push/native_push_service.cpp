@@ -2,6 +2,7 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/world.h"
+#include "runtime/bridge/native_bridge.h"
 #include "runtime/dispatch/main_handler.h"
 #include "runtime/log/log.h"
 #include "runtime/push/plaza_push_listeners.h"
@@ -17,8 +18,16 @@ void NativePushService::Init() {
   if (World::FindService<NativePushService>()) return;
   NativePushService& service = World::Service<NativePushService>();
   service.m_nativePushBridge.emplace(service);
-  std::make_shared<UpdateStatePushListener>()->RegisterMsg();
-  std::make_shared<MissionCompletePushListener>()->RegisterMsg();
+  const std::shared_ptr<NativePushListener> listeners[] = {std::make_shared<UpdateStatePushListener>(),
+                                                           std::make_shared<MissionCompletePushListener>()};
+  // A host that refuses one type may still take the other.
+  for (const auto& listener : listeners) {
+    try {
+      listener->RegisterMsg();
+    } catch (...) {
+      NativeBridge::LogFailedCall("Push", "registerType");
+    }
+  }
 }
 
 NativePushService& NativePushService::Instance() {

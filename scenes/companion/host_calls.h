@@ -9,13 +9,14 @@
 
 namespace Kivo {
 
-/// The component of the scene of that name. Empty while another scene is the active one.
+/// The component of the scene of that name. Empty while another scene is the active one, and while one that is loading
+/// covers it already.
 template <class T>
 Ref<T> FindInActiveScene(std::string_view targetSceneName, std::string_view logTag) {
   if (!SceneHelper::OnTargetScene(targetSceneName)) return nullptr;
   const Ref<T> component = Scenes::FindComponent<T>();
   if (!component) Log::d(logTag, "aioScene is null");
-  return component;
+  return component && component->IsLive() ? component : nullptr;
 }
 
 /// How a log line shows a callback.

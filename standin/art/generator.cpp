@@ -8,6 +8,7 @@
 #include "standin/art/bundles/avatar_bundles.h"
 #include "standin/art/photos/photos.h"
 #include "standin/art/rooms/home.h"
+#include "standin/art/plaza/plaza_content.h"
 #include "standin/art/studio/outfit_pictures.h"
 #include "standin/art/tables/tables.h"
 
@@ -60,6 +61,8 @@ void GenerateContent(const std::filesystem::path& cdn) {
   WritePhotos(cdn);
   Studio studio(cdn);
   Run({Resource::Icons(OUTFIT_TAB), [&] { return OutfitIcons(studio); }}, cdn);
+  // The plaza's.
+  WritePlazaContent(cdn);
   // Last, so that the build can take it as the sign that all is there.
   WriteFile(cdn / ROLE_CONFIG_FILE, RoleConfigText());
 }

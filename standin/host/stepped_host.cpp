@@ -21,6 +21,7 @@ constexpr sys_days THE_DAY = 2024y / May / 20;
 constexpr int NOON = 12;
 constexpr uint32_t SEED = 1;
 constexpr int FINGER = 0;
+constexpr int SECOND_FINGER = 1;
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / SteppedHost::FRAME_SECONDS)); }
 
@@ -123,6 +124,21 @@ void SteppedHost::Drag(const Place& from, const Place& to, float seconds) {
   }
   Engine::Touch(FINGER, Engine::ENDED, end.x, end.y);
   Step();
+}
+
+void SteppedHost::Pinch(const Place& center, float fromApart, float toApart, float seconds) {
+  const Point middle = Locate(center);
+  const int frames = std::max(FramesIn(seconds), 1);
+  const auto touch = [&](Engine::Phase phase, float apart) {
+    Engine::Touch(FINGER, phase, middle.x - apart / 2, middle.y);
+    Engine::Touch(SECOND_FINGER, phase, middle.x + apart / 2, middle.y);
+    Step();
+  };
+  for (int frame = 0; frame <= frames; ++frame) {
+    const float progress = static_cast<float>(frame) / static_cast<float>(frames);
+    touch(frame == 0 ? Engine::BEGAN : Engine::MOVED, std::lerp(fromApart, toApart, progress));
+  }
+  touch(Engine::ENDED, toApart);
 }
 
 void SteppedHost::Type(const std::string& text) {

@@ -61,6 +61,9 @@ public:
   Point Locate(const Place& place);
   void Tap(const Place& place);
   void Drag(const Place& from, const Place& to, float seconds = DRAG_SECONDS);
+  /// Two fingers on either side of the place, level with it, that go from `fromApart` to `toApart` pixels apart, and
+  /// lift.
+  void Pinch(const Place& center, float fromApart, float toApart, float seconds = DRAG_SECONDS);
   void Type(const std::string& text);
   void Push(int64_t type, int64_t subType, std::string body);
   void Pause(bool paused);

@@ -4,6 +4,7 @@
 #include "standin/servers/device_quality.h"
 #include "standin/servers/home_server.h"
 #include "standin/servers/profile_server.h"
+#include "standin/servers/state_server.h"
 
 namespace Standin {
 
@@ -12,7 +13,9 @@ Servers::Servers(Faults& faults)
       catalogue(std::make_unique<Catalogue>(gateway, cdn)),
       outfits(std::make_unique<OutfitServer>(gateway, loggedInUser)),
       avatars(std::make_unique<AvatarServer>(gateway, loggedInUser, *catalogue, *outfits)),
-      profiles(std::make_unique<ProfileServer>(gateway, loggedInUser)) {
+      profiles(std::make_unique<ProfileServer>(gateway, loggedInUser)),
+      // The plaza's.
+      states(std::make_unique<StateServer>(gateway, loggedInUser, *avatars, cdn)) {
   ServeDeviceQuality(gateway);
 
   ServeHomes(gateway, *profiles, loggedInUser);

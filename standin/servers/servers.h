@@ -16,6 +16,9 @@ class OutfitServer;
 class AvatarServer;
 class ProfileServer;
 
+// The plaza's.
+class StateServer;
+
 struct Servers {
   /// The CDN serves the sample content of the build.
   explicit Servers(Faults& faults);
@@ -31,6 +34,9 @@ struct Servers {
   const std::unique_ptr<OutfitServer> outfits;
   const std::unique_ptr<AvatarServer> avatars;
   const std::unique_ptr<ProfileServer> profiles;
+
+  // The plaza's.
+  const std::unique_ptr<StateServer> states;
 };
 
 }  // namespace Standin

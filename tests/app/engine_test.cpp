@@ -20,11 +20,11 @@ using testing::ThrowsMessage;
 using EngineEntry = Standin::HostTest;
 
 TEST(Settings, WhatIsLeftOutKeepsItsDefault) {
-  const Settings settings = Settings::Parse(R"({"dataPath":"d","cdnUrl":"http://cdn/","device":{"memoryMb":512}})");
+  const Settings settings = Settings::Parse(R"({"dataPath":"/d","cdnUrl":"http://cdn/","device":{"memoryMb":512}})");
   EXPECT_EQ(settings.cdnUrl, "http://cdn");
   EXPECT_EQ(settings.device.platform, "Android");
   EXPECT_EQ(settings.device.memoryMb, 512);
-  EXPECT_THAT(Settings::Parse(R"({"dataPath":"d"})").cdnUrl, testing::StartsWith("http"));
+  EXPECT_THAT(Settings::Parse(R"({"dataPath":"/d"})").cdnUrl, testing::StartsWith("http"));
 }
 
 TEST_F(EngineEntry, BadSettingsAreExplainedAndDoNotUseUpTheStart) {
@@ -33,9 +33,11 @@ TEST_F(EngineEntry, BadSettingsAreExplainedAndDoNotUseUpTheStart) {
       {"[]", "cannot be read"},
       {"{}", "no dataPath"},
       {R"({"dataPath":"/dev/null/data"})", "/dev/null/data"},
-      {R"({"dataPath":"d","width":"wide"})", "width"},
-      {R"({"dataPath":"d","height":0})", "750 x 0"},
-      {R"({"dataPath":"d","cdnUrl":"file:///etc"})", "cdnUrl"},
+      {R"({"dataPath":5})", "dataPath"},
+      {R"({"dataPath":"data/kivo"})", "dataPath must be an absolute folder, not \"data/kivo\""},
+      {R"({"dataPath":"/d","width":"wide"})", "width"},
+      {R"({"dataPath":"/d","height":0})", "750 x 0"},
+      {R"({"dataPath":"/d","cdnUrl":"file:///etc"})", "cdnUrl"},
   };
   for (const auto& [settings, explanation] : cases) {
     EXPECT_THAT([&] { Engine::Start(settings); }, ThrowsMessage<std::invalid_argument>(HasSubstr(explanation)));
@@ -55,7 +57,7 @@ TEST_F(EngineEntry, EveryCallChecksItsTimeAndItsThread) {
   expectMisuse("before start");
   Start();
   Standin::OnHostThread([&] { expectMisuse("another thread"); });
-  EXPECT_THROW(Engine::Frame(NAN), std::invalid_argument);
+  for (const float seconds : {NAN, -1.0f, 1e30f}) EXPECT_THROW(Engine::Frame(seconds), std::invalid_argument);
   EXPECT_THROW(Engine::Resize(0, 100), std::invalid_argument);
   EXPECT_THROW(Engine::Touch(0, 4, 0, 0), std::invalid_argument);
   Stop();

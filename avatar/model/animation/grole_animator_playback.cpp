@@ -50,6 +50,7 @@ Routine GRoleAnimator::LoadAnimation() {
       PlayAnimationClip(contents);
       if (contents.body) co_return;
       AnimErrLog(Format("fail to play animation :{0}", id));
+      request->Refuse(Format("animation {0}", id), "it has no clip \"anim\"");
     } else {
       RoleUtils::ErrorLog(TAG, Format("load failed errorCode:{0}", request->getErrCode()));
     }

@@ -26,20 +26,6 @@ std::string MotionText(const StateInfo& state) {
 
 void Answer(const StateInfo& state, bool finished) { CallIfSet(state.ExtraActionInfo.BizCallback, finished); }
 
-/// Answers false when it is dropped unused. A motion's answer is passed from queue to routine to player, and each of
-/// those can be destroyed with the scene or the avatar.
-class OwedAnswer {
-public:
-  explicit OwedAnswer(VelmorCallback<bool> callback) : m_callback(std::move(callback)) {}
-  OwedAnswer(const OwedAnswer&) = delete;
-  ~OwedAnswer() { Give(false); }
-
-  void Give(bool finished) { CallIfSet(std::exchange(m_callback, nullptr), finished); }
-
-private:
-  VelmorCallback<bool> m_callback;
-};
-
 /// Null for an id without a bundle: the player refuses that at once, where a download would be retried for a minute.
 ResourceRequestPtr<AnimationClip> Preload(int animationId) {
   if (GConfigManager::Instance().GetAnimationUrl(std::to_string(animationId)).empty()) return nullptr;
@@ -51,6 +37,20 @@ Until ReadyOrGone(Ref<GRole> role) {
 }
 
 }  // namespace
+
+/// Answers once, and false when it is dropped unused. A motion's answer is passed from queue to routine to player, and
+/// each of those can be destroyed with the scene or the avatar.
+class RoomSceneAnim::OwedAnswer {
+public:
+  explicit OwedAnswer(VelmorCallback<bool> callback) : m_callback(std::move(callback)) {}
+  OwedAnswer(const OwedAnswer&) = delete;
+  ~OwedAnswer() { Give(false); }
+
+  void Give(bool finished) { CallIfSet(std::exchange(m_callback, nullptr), finished); }
+
+private:
+  VelmorCallback<bool> m_callback;
+};
 
 struct RoomSceneAnim::RoleState {
   std::string uin;
@@ -142,7 +142,15 @@ void RoomSceneAnim::PlayAnimationByAction(const AIOAnimationModel& animationMode
   const int id = role && role->Role ? animationModel.TargetGenderActionId(role->Role->GetGender()) : 0;
   if (id == 0) return CallIfSet(callback, false);
   const auto answer = std::make_shared<OwedAnswer>(std::move(callback));
+  std::erase_if(m_owedAnswers, [](const auto& owed) { return owed.expired(); });
+  m_owedAnswers.push_back(answer);
   SetStateType(role->uin, Motion, {id, [answer](bool finished) { answer->Give(finished); }});
+}
+
+void RoomSceneAnim::RefuseMotions() {
+  for (const auto& owed : std::exchange(m_owedAnswers, {})) {
+    if (const auto answer = owed.lock()) answer->Give(false);
+  }
 }
 
 void RoomSceneAnim::StopAnimationByAction(const AIOAnimationModel& animationModel, RoomAnimStateType animStateType) {

@@ -44,6 +44,9 @@ public:
   void PlayAnimationByAction(const AIOAnimationModel& animationModel, VelmorCallback<bool> callback);
   /// Only logged: a motion plays to its end.
   void StopAnimationByAction(const AIOAnimationModel& animationModel, RoomAnimStateType animStateType);
+  /// Answers false for every motion that has not been answered, wherever it is on its way. The motions go on, and
+  /// answer nothing more.
+  void RefuseMotions();
 
   /// Puts the user's avatar where motions are played, or else where states are.
   void RefreshRolePos(const std::string& uin, bool isMotion);
@@ -60,6 +63,7 @@ protected:
 private:
   struct RoleState;
   struct Action;
+  class OwedAnswer;
 
   struct Request {
     std::shared_ptr<RoleState> role;
@@ -81,6 +85,8 @@ private:
   std::vector<Request> m_requests;
   /// Each user's action that has yet to reach the avatar's player.
   std::map<std::string, std::shared_ptr<Action>> m_reqDic;
+  /// The answers of the motions that are on their way.
+  std::vector<std::weak_ptr<OwedAnswer>> m_owedAnswers;
   ActionPlayCallback m_actionPlayCallback;
   Ref<ForegroundAnimator> m_foregroundAnimator;
 };

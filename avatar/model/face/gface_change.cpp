@@ -101,7 +101,7 @@ Routine GFace::ChangeFaceInternal(Change change) {
 
   PartRequests requests;
   for (const int id : plan.toLoad) requests.emplace_back(ResManager::Instance().LoadFaceAsync(id, m_groleUin));
-  const auto parts = co_await LoadParts<RoleFacePart>(std::move(requests), m_avatar->ViewRoot, TAG);
+  const auto parts = co_await LoadParts<RoleFacePart>(std::move(requests), plan.toLoad, m_avatar->ViewRoot, TAG);
   if (!parts) {
     m_hasFailed = true;
     co_return;
@@ -130,7 +130,7 @@ Routine GFace::ChangeFaceInternal(Change change) {
 Task<bool> GFace::InitFace() {
   const int headId = GetHeadId();
   PartRequests request{ResManager::Instance().LoadFaceAsync(headId, m_groleUin)};
-  const auto loaded = co_await LoadParts<RoleFacePart>(std::move(request), m_avatar->ViewRoot, TAG);
+  const auto loaded = co_await LoadParts<RoleFacePart>(std::move(request), {headId}, m_avatar->ViewRoot, TAG);
   if (!loaded) co_return false;
 
   m_headView = loaded->front();

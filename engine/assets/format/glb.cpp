@@ -51,7 +51,10 @@ GlbChunks SplitGlb(std::string_view file) {
   }
 
   std::string_view rest = file.substr(MAGIC.size());
-  Require(TakeNumber(rest) == VERSION, "only version 2 of glTF is supported");
+  const uint32_t version = TakeNumber(rest);
+  if (version != VERSION) {
+    throw BundleError("only glTF 2.0 is read, and this is a binary file of version " + std::to_string(version));
+  }
   const size_t length = TakeNumber(rest);
   Require(length >= HEADER_SIZE, "the file's header is damaged");
   rest = Take(rest, length - HEADER_SIZE);

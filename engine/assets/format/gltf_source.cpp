@@ -61,13 +61,24 @@ void Unpack(const Elements& from, Number* out) {
   throw BundleError("its component type is wrong");
 }
 
+/// Before anything else is read: a file of another version would be refused for a difference of its format.
+void RequireVersion2(const Json& json) {
+  const Json* asset = json.IsObject() ? json.Find("asset") : nullptr;
+  const Json* version = asset && asset->IsObject() ? asset->Find("version") : nullptr;
+  if (version && version->IsString() && version->AsString().starts_with("2.")) return;
+  if (!version) throw BundleError("only glTF 2.0 is read, and this file names no version");
+  throw BundleError("only glTF 2.0 is read, and this file is of version " +
+                    (version->IsString() ? version->AsString() : version->Text()));
+}
+
 }  // namespace
 
 GltfSource::GltfSource(std::string_view file, const SideFileReader& sideFiles) : m_sideFiles(sideFiles) {
   Charge(file.size());
   const GlbChunks chunks = SplitGlb(file);
-  ReadJson(Parse(chunks.json), m_records);
-  Require(m_records.asset.version.starts_with("2."), "only version 2 of glTF is supported");
+  const Json json = Parse(chunks.json);
+  RequireVersion2(json);
+  ReadJson(json, m_records);
   if (!m_records.extensionsRequired.empty()) {
     throw BundleError("the file needs the extension " + m_records.extensionsRequired.front());
   }
@@ -106,7 +117,7 @@ void GltfSource::Charge(uint64_t bytes) {
 bool GltfSource::IsJsonText(const Json& value) { return value.IsString() && value.AsString().find_first_of("[{") == 0; }
 
 Json GltfSource::Parse(std::string_view text) {
-  m_jsonValues += std::ranges::count_if(text, [](char c) { return c == ',' || c == '[' || c == '{'; });
+  m_jsonValues += Json::CountValues(text);
   Require(m_jsonValues <= MAX_JSON_VALUES, "the file's JSON is absurdly long");
   return Json::Parse(text);
 }

@@ -1,5 +1,6 @@
 #include "scenes/companion/chat/aio_loader.h"
 
+#include "avatar/assets/room_utils.h"
 #include "runtime/objects/alive_factory.h"
 #include "scenes/companion/host_calls.h"
 
@@ -36,6 +37,7 @@ void AIOLoader::Expose(HostMethods<AIOLoader>& methods) {
 
 void AIOLoader::InitRoomScene(int eHomeTheme, VelmorCallback<bool> callback) {
   Note("InitRoomScene: {0}", eHomeTheme);
+  RoomUtils::CheckRoomId(eHomeTheme);
   if (const auto scene = FindScene(callback)) StartRoutine(AIOScene::InitRoomScene(scene, eHomeTheme, callback));
 }
 

@@ -48,6 +48,11 @@ void AIOScene::OnFrame() {
   if (!FrontScene->IsSwitchedOn() && IsStageSet()) FrontScene->SetActive(true);
 }
 
+/// A scene that another covers may never come back, and the host is owed an answer for each motion.
+void AIOScene::OnDisable() {
+  if (_animManager) _animManager->RefuseMotions();
+}
+
 void AIOScene::OnDestroy() {
   if (ResManager::HasInstance()) ResManager::Instance().CleanAioRoomResource();
 }

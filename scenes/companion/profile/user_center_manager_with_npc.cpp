@@ -11,8 +11,6 @@ namespace {
 
 using enum AnimationWarpType;
 
-constexpr int MASCOT_ID = 100001;
-
 }  // namespace
 
 void UserCenterManagerWithNpc::OnStart() { Log::x(Tag, "", "OnStart"); }

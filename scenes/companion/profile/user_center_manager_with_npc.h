@@ -11,6 +11,8 @@ namespace Kivo {
 class UserCenterManagerWithNpc : public UserCenterManager {
 public:
   static constexpr char Tag[] = "UserCenterManagerWithNpc";
+  /// The part id of the mascot's model.
+  static constexpr int MASCOT_ID = 100001;
 
   /// Gets each new mascot, before it plays anything.
   std::function<void(Node& mascot)> onAvatarLoaded;

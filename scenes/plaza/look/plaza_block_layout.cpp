@@ -5,7 +5,7 @@
 namespace Kivo {
 namespace {
 
-constexpr float SIDE = 18;
+constexpr float SIDE = PLAZA_BLOCK_SIDE;
 
 constexpr Color LAWN = Color::Hex(0xa9dc8f);
 constexpr Color PAVING = Color::Hex(0xfbf0e1);
@@ -75,7 +75,32 @@ void AddBench(Solids& park, float degrees) {
   }
 }
 
+constexpr float BUSH_ANGLES[] = {29, 43, 57, 123, 140};
+constexpr float LAMP_ANGLE = 19;
+constexpr float BENCH_ANGLE = 42;
+
+struct TreeSpot {
+  Vec2 foot;  // x for the right-hand side, z
+  float size;
+};
+constexpr TreeSpot TREES[] = {{{2.45f, -5.4f}, 1.15f},
+                              {{2.15f, -8.1f}, 0.9f},
+                              {{3.7f, -7.7f}, 1.35f},
+                              {{5.4f, -4.6f}, 1.2f},
+                              {{6.8f, -7.4f}, 1.1f}};
+
 }  // namespace
+
+std::vector<PlazaObstacle> PlazaBlockObstacles() {
+  std::vector<PlazaObstacle> obstacles;
+  for (const float side : {-1.0f, 1.0f}) {
+    obstacles.push_back({Around(side * LAMP_ANGLE, 3.55f), 0.35f});
+    obstacles.push_back({Around(side * BENCH_ANGLE, 2.8f), 0.7f});
+    for (const float degrees : BUSH_ANGLES) obstacles.push_back({Around(side * degrees, 3.85f), 0.5f});
+    for (const TreeSpot& tree : TREES) obstacles.push_back({{side * tree.foot.x, 0, tree.foot.y}, 0.75f * tree.size});
+  }
+  return obstacles;
+}
 
 void BuildPlazaBlock(Node& root) {
   const auto ground = Ground().AddTo(root, "Ground");
@@ -86,16 +111,16 @@ void BuildPlazaBlock(Node& root) {
   Solids park;
   Solids lights;
   for (const float side : {-1.0f, 1.0f}) {
-    AddLamp(park, lights, Around(side * 19, 3.55f));
-    AddBench(park, side * 42);
-    for (int bush = 0; const float degrees : {29.0f, 43.0f, 57.0f, 123.0f, 140.0f}) {
+    AddLamp(park, lights, Around(side * LAMP_ANGLE, 3.55f));
+    AddBench(park, side * BENCH_ANGLE);
+    for (int bush = 0; const float degrees : BUSH_ANGLES) {
       AddFloweringBush(park, Around(side * degrees, 3.85f), PETALS[bush++ % std::size(PETALS)]);
     }
-    AddTree(park, {side * 2.45f, 0, -5.4f}, 1.15f, side < 0 ? BLOSSOM : LEAVES);
-    AddTree(park, {side * 2.15f, 0, -8.1f}, 0.9f, side < 0 ? DARK_LEAVES : BLOSSOM);
-    AddTree(park, {side * 3.7f, 0, -7.7f}, 1.35f, side < 0 ? LEAVES : DARK_LEAVES);
-    AddTree(park, {side * 5.4f, 0, -4.6f}, 1.2f, LEAVES);
-    AddTree(park, {side * 6.8f, 0, -7.4f}, 1.1f, BLOSSOM);
+    const Color leaves[] = {side < 0 ? BLOSSOM : LEAVES, side < 0 ? DARK_LEAVES : BLOSSOM,
+                            side < 0 ? LEAVES : DARK_LEAVES, LEAVES, BLOSSOM};
+    for (int i = 0; const TreeSpot& tree : TREES) {
+      AddTree(park, {side * tree.foot.x, 0, tree.foot.y}, tree.size, leaves[i++]);
+    }
   }
   park.AddTo(root, "Park");
   lights.AddTo(root, "Lamps", UNLIT_SHADER);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/render/renderer.h"
@@ -27,5 +28,14 @@ private:
 
 /// Makes `root` a square of the park: a paved circle where two paths cross, among lawns, trees and lamps.
 void BuildPlazaBlock(Node& root);
+
+/// What stands on a block, where nobody should: a foot on the ground, from the block's middle, and how far it reaches.
+struct PlazaObstacle {
+  Vec3 foot;
+  float radius;
+};
+/// The side of a block, and what stands on it.
+inline constexpr float PLAZA_BLOCK_SIDE = 18;
+std::vector<PlazaObstacle> PlazaBlockObstacles();
 
 }  // namespace Kivo

@@ -31,6 +31,8 @@ struct PartRow {
   int capVariant = 0;
   // Set in the rows that are made for those variants.
   bool underCap = false;
+  // Cleared for the developers' test parts, which no goods list offers.
+  bool forSale = true;
 };
 
 struct FaceRow {

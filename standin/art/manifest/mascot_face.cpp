@@ -134,15 +134,60 @@ Vec3 Shift(const Sided& bone, const Sided& shape) {
   return sum * Vec3(bone.side, 1, 1) * share;
 }
 
+/// Where a bone is in the authoring tool's axes, in centimetres.
+Vec3 AuthoringPlace(std::string_view bone, std::string_view shape) {
+  const Vec3 shift = shape.empty() ? Vec3(0) : Shift(SplitBone(bone), SplitShape(shape));
+  const Vec3 at = (OnMascotHead(MascotSpot(bone) + Vec2(shift)) + AXIS_Z * shift.z) * 100.0f;
+  return {at.y, at.z, -at.x};
+}
+
 /// An empty `shape` is the neutral pose. Bones slide over the head, and none turns.
 std::string Row(std::string_view shape) {
   std::vector<std::string> cells;
   for (std::string_view bone : BONES) {
-    const Vec3 shift = shape.empty() ? Vec3(0) : Shift(SplitBone(bone), SplitShape(shape));
-    const Vec3 at = (OnMascotHead(MascotSpot(bone) + Vec2(shift)) + AXIS_Z * shift.z) * 100.0f;
-    cells.push_back(Format("{0:0.00} {1:0.00} {2:0.00} 0 0 0", at.y, at.z, -at.x));
+    const Vec3 at = AuthoringPlace(bone, shape);
+    cells.push_back(Format("{0:0.00} {1:0.00} {2:0.00} 0 0 0", at.x, at.y, at.z));
   }
   return Join(cells, " ") + "\n";
+}
+
+/// The replay's name of a shape: the sideways ones end in "_L" and "_R".
+std::string ReplayName(std::string_view shape) {
+  const Sided sided = SplitShape(shape);
+  if (!sided.name.ends_with("Sideways")) return std::string(shape);
+  return sided.name.substr(0, sided.name.size() - 8) + (sided.side < 0 ? "_L" : "_R");
+}
+
+/// An empty `shape` is the neutral pose, with every bone.
+std::string ShapeTable(std::string_view shape) {
+  std::vector<std::string> bones;
+  for (std::string_view bone : BONES) {
+    if (!shape.empty() && Shift(SplitBone(bone), SplitShape(shape)) == Vec3(0)) continue;
+    const Vec3 at = AuthoringPlace(bone, shape);
+    bones.push_back(
+        Format(R"({{"{0}": {{"translate_x": {1:0.000}, "translate_y": {2:0.000}, "translate_z": {3:0.000}, )"
+               R"("rotate_x": 0, "rotate_y": 0, "rotate_z": 0}}}})",
+               bone, at.x, at.y, at.z));
+  }
+  const std::string exp = shape.empty() ? "" : Format(R"({{"{0}": 1}})", ReplayName(shape));
+  return Format(R"({{"exp": [{0}], "bone": [{1}]}})", exp, Join(bones, ", "));
+}
+
+/// From 0 to 1 and back, over `length` seconds from `start`.
+float Pulse(float seconds, float start, float length) {
+  const float share = (seconds - start) / length;
+  return share <= 0 || share >= 1 ? 0 : std::sin(share * PI);
+}
+
+float RecordedWeight(std::string_view shape, float seconds) {
+  const float talking = std::max(0.0f, std::sin(seconds * 2 * PI * 1.6f)) * (seconds < 2.2f ? 0.7f : 0.2f);
+  if (shape == "jawOpen") return talking;
+  if (shape == "mouthFunnel") return talking * 0.4f;
+  if (shape.starts_with("mouthSmile")) return Clamp01((seconds - 1.4f) * 1.5f) * 0.8f;
+  if (shape.starts_with("eyeBlink")) return Pulse(seconds, 0.9f, 0.24f) + Pulse(seconds, 2.5f, 0.24f);
+  if (shape == "browInnerUp") return Pulse(seconds, 0.2f, 1.2f) * 0.6f;
+  if (shape == "mouthLeft") return Pulse(seconds, 2.2f, 0.8f) * 0.5f;
+  return 0;
 }
 
 }  // namespace
@@ -157,6 +202,26 @@ Vec2 MascotSpot(std::string_view bone) {
 Vec3 OnMascotHead(Vec2 spot) {
   const Vec2 share = spot / Vec2(MASCOT_HEAD_RADII);
   return {spot, MASCOT_HEAD_RADII.z * std::sqrt(std::max(1 - glm::dot(share, share), 0.0f))};
+}
+
+std::string MascotShapeTables() {
+  std::vector<std::string> tables{Format(R"("mean": {0})", ShapeTable(""))};
+  for (std::string_view shape : SHAPES) tables.push_back(Format(R"("{0}": {1})", ReplayName(shape), ShapeTable(shape)));
+  return "{" + Join(tables, ",\n") + "}\n";
+}
+
+std::string MascotFaceRecording() {
+  constexpr int FRAMES = 75;
+  std::vector<std::string> frames;
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    std::vector<std::string> weights;
+    for (std::string_view shape : SHAPES) {
+      weights.push_back(Format(R"("{0}": {1:0.000})", shape, RecordedWeight(shape, static_cast<float>(frame) / 25)));
+    }
+    frames.push_back(
+        Format(R"({{"face": {{"faceBoneMap": {{}}, "expressionWeights": {{{0}}}}}}})", Join(weights, ", ")));
+  }
+  return R"({"aiInfos": [)" + Join(frames, ",\n") + "]}\n";
 }
 
 std::string MascotFaceTable() {

@@ -28,4 +28,13 @@ Velmor::Vec3 OnMascotHead(Velmor::Vec2 spot);
 // The neutral pose and the pose of each shape, in centimetres and right-handed axes.
 std::string MascotFaceTable();
 
+// The same face as the developers' replay reads it: a JSON object of tables by name, "mean" for the neutral pose and
+// one for each shape, whose sideways shapes are "jaw_L" and the like. A table is {"exp": [...], "bone": [{BONE:
+// {"translate_x": …, "rotate_x": …}}]}, and lists the bones that its shape moves.
+std::string MascotShapeTables();
+
+// A face tracker's frames, 25 to the second, with the weight of every shape by the tracker's names: a few seconds of
+// talking, smiling and blinking. {"aiInfos": [{"face": {"faceBoneMap": {}, "expressionWeights": {...}}}]}.
+std::string MascotFaceRecording();
+
 }  // namespace Standin::Art

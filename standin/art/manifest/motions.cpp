@@ -56,6 +56,23 @@ constexpr Twins TWINS[] = {
     {100186, 100187, "get up"},
 };
 
+/// What the developers' avatar test scenes play, on either gender.
+constexpr MotionRow TEST_MOTIONS[] = {
+    {10005, Gender::NoGender, 0, "look around"},
+    {10025, Gender::NoGender, 0, "stretch"},
+    {10026, Gender::NoGender, 0, "hum"},
+    {10032, Gender::NoGender, 0, "phone"},
+    {10044, Gender::NoGender, 0, "wave"},
+    {10033, Gender::NoGender, 0, "cheer"},
+    {10029, Gender::NoGender, 0, "peace"},
+    {10118, Gender::NoGender, 0, "twirl"},
+    {10109, Gender::NoGender, 0, "thumbs up"},
+    {10101, Gender::NoGender, 0, "hero"},
+    {10097, Gender::NoGender, 0, "disco"},
+    {10093, Gender::NoGender, 0, "salute"},
+    {10091, Gender::NoGender, 0, "admire clothes"},
+};
+
 /// A motion that is twin to several takes the first as its own.
 std::vector<MotionRow> MotionRows() {
   std::vector<MotionRow> rows;
@@ -66,6 +83,7 @@ std::vector<MotionRow> MotionRows() {
     add({twins.male, Gender::Male, twins.female, twins.maleDesign, twins.mirrored});
     add({twins.female, Gender::Female, twins.male, twins.femaleDesign, twins.mirrored});
   }
+  for (const MotionRow& row : TEST_MOTIONS) add(row);
   return rows;
 }
 

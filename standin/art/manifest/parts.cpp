@@ -108,6 +108,11 @@ std::vector<PartRow> Rows() {
       {9089, Bag, NoGender, "珊瑚书包", "backpack", {CORAL, BUTTER}},
       {9094, RING, NoGender, "星星耳环", "star earrings", {BUTTER}},
 
+      // The developers' test outfit.
+      {1020, Hair, Female, "测试发型", "pony tail", {CHERRY, BUTTER}, {}, 0, false, false},
+      {1021, Top, Female, "测试上衣", "hoodie", {LILAC, SNOW}, {}, 0, false, false},
+      {1022, Bottom, Female, "测试短裤", "shorts", {INK, SNOW}, {}, 0, false, false},
+
       {100001, NPC, NoGender, "小熊猫", "mascot"},
       {100002, NPC, NoGender, "机器人", "robot"},
   };

@@ -17,6 +17,8 @@ int main(int argc, char** argv) try {
   WriteFile(folder / "face_config.json", FaceConfigText());
   WriteFile(folder / "goods.base64", ToBase64(GoodsListBytes()));
   WriteFile(folder / "femaleBSData.txt", MascotFaceTable());
+  WriteFile(folder / "F_Json.json", MascotShapeTables());
+  WriteFile(folder / "face_capture.json", MascotFaceRecording());
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
   return 1;

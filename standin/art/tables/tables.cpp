@@ -51,7 +51,7 @@ std::vector<Good> Goods() {
   std::vector<Good> goods;
   for (const OutfitRow& row : Outfits()) goods.push_back({row.id, OUTFIT_TAB, row.gender, row.name, row.parts});
   for (const PartRow& row : Parts()) {
-    if (!row.underCap) goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}});
+    if (!row.underCap && row.forSale) goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}});
   }
   for (const FaceRow& row : FaceParts()) goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}});
   std::erase_if(goods, [](const Good& good) { return good.tab == 0; });

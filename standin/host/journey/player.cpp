@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "standin/host/pages/host_pages.h"
 #include "standin/host/stepped_host.h"
+#include "standin/servers/state_server.h"
 
 namespace Standin {
 namespace {
@@ -65,12 +66,14 @@ private:
   void Expect(const Step& step);
   void AnswerCall(const Step& step);
   void Push(const Step& step);
+  void Friend(const Step& step);
 
   void Wait(const Step& step) { m_host.Wait(static_cast<float>(step.Subject().AsDouble())); }
   void Hour(const Step& step) { m_host.SetHour(static_cast<int>(step.Subject().AsInt64())); }
   void Pause(const Step& step) { m_host.Pause(step.Subject().AsBool()); }
   void Tap(const Step& step) { m_host.Tap(ReadPlace(step.Subject())); }
   void Drag(const Step& step);
+  void Pinch(const Step& step);
   void Type(const Step& step) { m_host.Type(step.Subject().AsString()); }
   void Screenshot(const Step& step) { Keep(step.PictureName(), EncodePng(Graphics::Screenshot())); }
 
@@ -106,11 +109,13 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"expect", {&Player::Expect, {"containing", "seconds"}}},
       {"answer", {&Player::AnswerCall, {"with"}}},
       {"push", {&Player::Push, {"body"}}},
+      {"friend", {&Player::Friend, {"change"}}},
       {"wait", {&Player::Wait}},
       {"hour", {&Player::Hour}},
       {"pause", {&Player::Pause}},
       {"tap", {&Player::Tap}},
       {"drag", {&Player::Drag, {"to", "seconds"}}},
+      {"pinch", {&Player::Pinch, {"from", "to", "seconds"}}},
       {"type", {&Player::Type}},
       {"screenshot", {&Player::Screenshot}},
   };
@@ -208,9 +213,21 @@ void Player::Push(const Step& step) {
   m_host.Push(key[0].AsInt64(), key[1].AsInt64(), *body);
 }
 
+void Player::Friend(const Step& step) {
+  static constexpr int64_t USER_CHANGE[] = {3842, 4};
+  for (std::string& body : m_host.servers.states->Change(step.Subject().AsUint64(), Required(step, "change"))) {
+    m_host.Push(USER_CHANGE[0], USER_CHANGE[1], std::move(body));
+  }
+}
+
 void Player::Drag(const Step& step) {
   m_host.Drag(ReadPlace(step.Subject()), ReadPlace(Required(step, "to")),
               step.Option("seconds", SteppedHost::DRAG_SECONDS));
+}
+
+void Player::Pinch(const Step& step) {
+  m_host.Pinch(ReadPlace(step.Subject()), static_cast<float>(Required(step, "from").AsDouble()),
+               static_cast<float>(Required(step, "to").AsDouble()), step.Option("seconds", SteppedHost::DRAG_SECONDS));
 }
 
 void Player::Keep(const std::string& name, std::string_view png) const {

@@ -12,6 +12,7 @@ void DefineChatModule(Host& host);
 void DefineLoginModule(Host& host);
 void DefineUploadService(Host& host);
 
+void DefinePlazaModules(Host& host);
 void DefineRoomModule(Host& host);
 
 inline void DefineModules(Host& host) {
@@ -20,7 +21,7 @@ inline void DefineModules(Host& host) {
   DefineChatModule(host);
   DefineLoginModule(host);
   DefineUploadService(host);
-
+  DefinePlazaModules(host);
   DefineRoomModule(host);
 }
 

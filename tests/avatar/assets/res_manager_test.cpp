@@ -121,18 +121,26 @@ TEST_F(Bundles, ADownloadGivesUpAfterTwentyAttemptsThreeSecondsApart) {
   EXPECT_EQ(Finish(Manager().LoadMallIconAsync(1)), SUCCESS);
 }
 
-TEST_F(Bundles, GarbageIsRetriedAndNeverStaysInTheCache) {
+TEST_F(Bundles, GarbageFromTheCdnIsDownloadedOnceAndNeverStaysInTheCache) {
+  StartWithCommonBundle();
+  Tolerate();
+  const auto cached = BundleRequest::CachePath(Tables().GetAnimationUrl("1"));
+  faults.Corrupt("*/animation1");
+  const auto animation = Manager().LoadAnimationAsync(1);
+  EXPECT_EQ(Finish(animation), NET_ERROR);
+  Wait(60);
+  EXPECT_THAT(Downloads("*/animation1"), SizeIs(1));
+  EXPECT_THAT(Logged("loadavatar damaged url:"), SizeIs(1));
+  EXPECT_FALSE(ReadFile(cached));
+}
+
+TEST_F(Bundles, ACopyThatWasDamagedOnTheDiskIsDownloadedAgain) {
   StartWithCommonBundle();
   const auto cached = BundleRequest::CachePath(Tables().GetAvatarUrl(1));
   WriteFile(cached, "damaged on the disk");
-  faults.Corrupt("*/part1");
   const RetainedRequest part(Manager().LoadAvatarAsync(1));
-  Wait(7);
-  EXPECT_EQ(part->getErrCode(), PENDING);
-  EXPECT_FALSE(ReadFile(cached));
-
-  faults.Restore();
   EXPECT_EQ(Finish(part.Get()), SUCCESS);
+  EXPECT_THAT(Downloads("*/part1"), SizeIs(1));
   EXPECT_EQ(ReadFile(cached), TemplateBundle("Part1"));
 }
 

@@ -1,6 +1,7 @@
 #include "avatar/assets/config_manager.h"
 #include "avatar/assets/res_manager.h"
 #include "avatar/model/grole_info.h"
+#include "engine/assets/bundle_request.h"
 #include "engine/assets/format/bundle_writer.h"
 #include "engine/input/pointer.h"
 #include "engine/io/json.h"
@@ -342,6 +343,47 @@ TEST_F(Dressing, AFailureThatIsKnownAtOnceReachesACallbackThatIsSetAfterwardsAnd
   Step();
   EXPECT_EQ(failures, 2);
   EXPECT_EQ(Holders(CAP), 0);
+}
+
+TEST_F(Dressing, APartThatCannotServeIsDroppedFromTheCacheAndComesAfreshLater) {
+  const auto wearCap = [this] {
+    const auto role = Dressed(Model(Gender::Male));
+    role->changeAvatar({CAP}, false);
+    StepUntil([&] { return failures > 0 || role->GetPart(Cap); }, "the cap");
+    return role;
+  };
+  EarlierRun([&] {
+    StartOnStage();
+    Tolerate();
+    Replace(CAP, {.nodes = {{.name = "NoPart"}}});
+    wearCap();
+    ASSERT_EQ(failures, 1);
+    EXPECT_THAT(Logged("part 9038 cannot serve, and is dropped from the cache: its template has no "
+                       "Kivo::RoleAvatarPartComponet"),
+                SizeIs(1));
+    EXPECT_FALSE(std::filesystem::exists(BundleRequest::CachePath(GConfigManager::Instance().GetAvatarUrl(CAP))));
+  });
+  // A later run, whose CDN serves the part as it should be.
+  StartOnStage();
+  EXPECT_TRUE(wearCap()->GetPart(Cap));
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_F(Dressing, APartThatCannotServeIsFetchedAfreshAfterTheNextSweep) {
+  StartOnStage();
+  Tolerate();
+  const auto role = Dressed(Model(Gender::Male));
+  const std::string path = GConfigManager::Instance().GetAvatarUrl(CAP).substr(servers.cdn.Url().size());
+  const std::string sound = servers.cdn.Find(path).value();
+  Replace(CAP, {.nodes = {{.name = "NoPart"}}});
+  role->changeAvatar({CAP}, false);
+  StepUntil([&] { return failures > 0; });
+
+  servers.cdn.Publish(path, sound);
+  Wait(10);
+  Change(role, {CAP});
+  EXPECT_TRUE(role->GetPart(Cap));
+  EXPECT_THAT(Downloads(PartUrl(CAP)), SizeIs(2));
 }
 
 class FirstDressingFailure : public Dressing, public testing::WithParamInterface<std::string> {};

@@ -61,18 +61,30 @@ TEST_F(BundleRequests, DownloadsOnceAndThenReadsTheCache) {
   EXPECT_NE(Fetch()->Error(), "");
 }
 
-TEST_F(BundleRequests, ADamagedBundleFailsAndIsNotKept) {
+TEST_F(BundleRequests, ADamagedBundleFailsAndIsNotKeptAndADamagedCopyIsDownloadedAgain) {
   BundleData misfit = ArmBundle();
   misfit.nodes[0].components = {{"Light", R"({"intensity":"bright"})"}};
-  for (const fs::path& where : {served, BundleRequest::CachePath(url)}) {
-    for (const std::string& damaged : {file.substr(0, 500), WriteBundle(misfit), std::string()}) {
-      WriteFile(where, damaged);
-      EXPECT_THAT(Fetch()->Error(), HasSubstr("Damaged bundle: "));
-      EXPECT_FALSE(fs::exists(BundleRequest::CachePath(url)));
-    }
+  const fs::path cached = BundleRequest::CachePath(url);
+  for (const std::string& damaged : {file.substr(0, 500), WriteBundle(misfit), std::string()}) {
+    fs::remove(cached);
+    WriteFile(served, damaged);
+    const auto failed = Fetch();
+    EXPECT_THAT(failed->Error(), HasSubstr("Damaged bundle: "));
+    EXPECT_TRUE(failed->IsDamaged());
+    EXPECT_FALSE(fs::exists(cached));
+
+    WriteFile(served, file);
+    WriteFile(cached, damaged);
+    const auto fetched = Fetch();
+    ASSERT_TRUE(fetched->Succeeded()) << fetched->Error();
+    EXPECT_EQ(fetched->DownloadedBytes(), file.size());
+    EXPECT_EQ(ReadFile(cached), file);
   }
-  WriteFile(served, file);
-  EXPECT_TRUE(Fetch()->Succeeded());
+  BundleRequest::Forget(url);
+  EXPECT_FALSE(fs::exists(cached));
+  fs::remove(served);
+  const auto lost = Fetch();
+  EXPECT_FALSE(lost->Succeeded() || lost->IsDamaged()) << "a failed transfer is no fault of the content";
 }
 
 TEST_F(BundleRequests, SucceedsWhereNothingCanBeCached) {

@@ -17,10 +17,19 @@ namespace fs = std::filesystem;
 
 class ForeignModels : public Studio {
 protected:
-  static std::shared_ptr<Bundle> Open(const fs::path& model) {
-    const fs::path path = fs::path(TEST_MODELS) / model;
-    const auto sideFiles = [&](const std::string& name) { return ReadFile(path.parent_path() / name); };
+  /// `model` is below `root`: glTF 2 models by default.
+  static std::shared_ptr<Bundle> Open(const fs::path& model, const fs::path& root = TEST_MODELS) {
+    const fs::path path = root / model;
+    const auto sideFiles = [folder = path.parent_path()](const std::string& name) {
+      return IsBeside(name) ? ReadFile(folder / name) : std::nullopt;
+    };
     return std::make_shared<Bundle>(std::make_shared<BundleContent>(ReadBundle(ReadFile(path).value(), sideFiles)));
+  }
+
+  /// As the reader's header asks: a model may name files beside it, or in folders below, and no others.
+  static bool IsBeside(const std::string& name) {
+    const fs::path path = fs::path(name).lexically_normal();
+    return !name.empty() && path.is_relative() && !path.has_root_name() && *path.begin() != "..";
   }
 
   /// An instance that plays the model's first clip, if it has one.
@@ -68,6 +77,28 @@ TEST_F(ForeignModels, EachLoadsOrIsRefusedForItsFault) {
     }
   }
   EXPECT_GT(loaded, 25);
+}
+
+TEST_F(ForeignModels, TheReaderOfSideFilesStaysInTheModelsFolder) {
+  EXPECT_TRUE(IsBeside("BoxTextured.bin"));
+  EXPECT_TRUE(IsBeside("textures/./CesiumLogoFlat.png"));
+  for (const char* name : {"/etc/hostname", "../../etc/passwd", "a/../../b", "", "..", "//server/share"}) {
+    EXPECT_FALSE(IsBeside(name)) << name;
+  }
+}
+
+TEST_F(ForeignModels, FilesOfTheFirstVersionAreRefusedForTheirVersion) {
+  const fs::path firstVersion = fs::path(TEST_MODELS).parent_path() / "glTF";
+  int refused = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(firstVersion)) {
+    const fs::path& path = entry.path();
+    if (path.extension() != ".gltf" && path.extension() != ".glb") continue;
+    EXPECT_THAT([&] { Open(path.lexically_relative(firstVersion), firstVersion); },
+                testing::ThrowsMessage<BundleError>(testing::HasSubstr("only glTF 2.0 is read")))
+        << path;
+    ++refused;
+  }
+  EXPECT_GT(refused, 5);
 }
 
 TEST_F(ForeignModels, StripsAndFansMakeTheSameSquareAsTriangles) {

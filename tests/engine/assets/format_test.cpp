@@ -102,7 +102,7 @@ TEST(BundleFormat, RefusesHostileFilesSayingWhy) {
   const struct {
     std::string piece, replacement, complaint;
   } cases[] = {
-      {"2.0", "1.0", "version 2"},
+      {"2.0", "1.0", "only glTF 2.0 is read, and this file is of version 1.0"},
       {asset, R"("extensionsRequired":["KHR_draco"],)" + asset, "needs the extension KHR_draco"},
       {asset, R"("extras":)" + Repeated("[", 100'000) + asset, "nested too deeply"},
       {asset, R"("skins":[)" + Repeated("{},", 500'000) + "{}]," + asset, "absurdly long"},

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/random.h"
 
 namespace Velmor {
 namespace {
@@ -28,10 +29,52 @@ TEST(Math, FacingWorksAlongTheUpAxisToo) {
   EXPECT_EQ(RoundToInt(3.5), 4);
 }
 
-TEST(Color, ParsesOnlyWholeHexadecimalTexts) {
+TEST(Random, PointsInTheUnitDiscFillItEvenly) {
+  Random::Seed(7);
+  constexpr int COUNT = 40000;
+  int inner = 0;
+  std::array<int, 4> quadrants{};
+  for (int i = 0; i < COUNT; ++i) {
+    const Vec2 point = Random::InsideUnitCircle();
+    ASSERT_LE(glm::length(point), 1.0001f);
+    if (glm::length(point) < std::sqrt(0.5f)) ++inner;
+    ++quadrants[(point.x < 0 ? 1 : 0) + (point.y < 0 ? 2 : 0)];
+  }
+  // Half the area lies within a radius of the square root of one half.
+  EXPECT_NEAR(inner / double(COUNT), 0.5, 0.01);
+  for (const int count : quadrants) EXPECT_NEAR(count / double(COUNT), 0.25, 0.01);
+}
+
+TEST(Color, ParsesWholeHexadecimalTextsAndTheWebsNames) {
   EXPECT_EQ(Color::Parse("#ff8000"), Color::Hex(0xff8000));
   EXPECT_EQ(Color::Parse("#F000"), Color::Hex(0xff0000, 0));
-  for (const char* text : {"", "#", "ff8000", "#ff800", "#ff80zz", "#-f8000"}) EXPECT_FALSE(Color::Parse(text)) << text;
+  EXPECT_EQ(Color::Parse("SkyBlue"), Color::Hex(0x87ceeb));
+  EXPECT_EQ(Color::Parse("aliceblue"), Color::Hex(0xf0f8ff)) << "the first";
+  EXPECT_EQ(Color::Parse("YELLOWGREEN"), Color::Hex(0x9acd32)) << "the last";
+  EXPECT_EQ(Color::Parse("grey"), Color::Parse("gray"));
+  EXPECT_EQ(Color::Parse("transparent"), Color::Clear());
+  for (const char* text :
+       {"", "#", "ff8000", "#ff800", "#ff80zz", "#-f8000", "#red", "re d", "reds", "lightgoldenrodyellowish"}) {
+    EXPECT_FALSE(Color::Parse(text)) << text;
+  }
+}
+
+TEST(Color, ComesFromHueSaturationAndValue) {
+  const std::pair<Color, Color> cases[] = {
+      {Color::FromHsv(0, 1, 1), Color{1, 0, 0, 1}},
+      {Color::FromHsv(1.0f / 6, 1, 1), Color{1, 1, 0, 1}},
+      {Color::FromHsv(1.0f / 3, 1, 1), Color{0, 1, 0, 1}},
+      {Color::FromHsv(0.5f, 1, 1), Color{0, 1, 1, 1}},
+      {Color::FromHsv(2.0f / 3, 1, 1), Color{0, 0, 1, 1}},
+      {Color::FromHsv(0.75f, 0.5f, 0.8f, 0.3f), Color{0.6f, 0.4f, 0.8f, 0.3f}},
+      {Color::FromHsv(951.0f / 952, 1, 1), Color{1, 0, 6.0f / 952, 1}},
+      {Color::FromHsv(1, 1, 1), Color{1, 0, 0, 1}},
+      {Color::FromHsv(-0.25f, 1, 0.5f), Color{0.25f, 0, 0.5f, 1}},
+      {Color::FromHsv(0.4f, 0, 0.7f), Color{0.7f, 0.7f, 0.7f, 1}},
+  };
+  for (const auto& [made, expected] : cases) {
+    EXPECT_LT(glm::distance(made.ToVec4(), expected.ToVec4()), 1e-5f) << made.r << " " << made.g << " " << made.b;
+  }
 }
 
 enum class Fruit { Apple, Pear = 20 };

@@ -37,6 +37,24 @@ TEST_F(Touches, AGestureWithinOneFrameIsSeenPhaseByPhase) {
   EXPECT_EQ(Next(), "");
 }
 
+TEST_F(Touches, AKeyPressCountsForTheNextFrameAlone) {
+  Input::ReportKey(Key::Space);
+  EXPECT_FALSE(Input::WasPressed(Key::Space));
+  Next();
+  EXPECT_TRUE(Input::WasPressed(Key::Space));
+  Next();
+  EXPECT_FALSE(Input::WasPressed(Key::Space));
+
+  // Behind a touch that has to wait, it waits too, and keeps its order.
+  Fingers::Report(Began, {10, 20});
+  Fingers::Report(Ended, {10, 20});
+  Input::ReportKey(Key::Space);
+  Next();
+  EXPECT_FALSE(Input::WasPressed(Key::Space));
+  Next();
+  EXPECT_TRUE(Input::WasPressed(Key::Space));
+}
+
 TEST_F(Touches, TheOldestFingerComesFirst) {
   Fingers::Report(Began, {1, 1}, 7);
   Fingers::Report(Began, {2, 2}, 3);

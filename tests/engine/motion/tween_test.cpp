@@ -41,6 +41,37 @@ TEST_F(Tweens, ASequencePlaysItsStepsFromWhereTheLastEnded) {
   EXPECT_FALSE(sequence.IsPlaying());
 }
 
+TEST_F(Tweens, APathGoesAtAnEvenSpeedAndAnnouncesEachPointOnce) {
+  node->SetPosition({0, 0, 0});
+  std::vector<std::pair<int, Vec3>> reached;
+  Tween::Path(node, {{1, 0, 0}, {1, 0, 1}, {1, 0, 1.5f}}, 0.5f, [&](int index) {
+    reached.emplace_back(index, node->Position());
+  }).Eased(Ease::Linear);
+  std::vector<Vec3> track;
+  for (int i = 0; i < 5; ++i) {
+    Step();
+    track.push_back(node->Position());
+  }
+  const auto near = [](const Vec3& a, const Vec3& b) { return glm::distance(a, b) < 1e-4f; };
+  EXPECT_TRUE(std::ranges::equal(
+      track, std::vector<Vec3>{{0.5f, 0, 0}, {1, 0, 0}, {1, 0, 0.5f}, {1, 0, 1}, {1, 0, 1.5f}}, near));
+  ASSERT_EQ(reached.size(), 4u);
+  EXPECT_EQ(reached[0].first, 0);
+  EXPECT_TRUE(near(reached[0].second, {0.5f, 0, 0}));
+  EXPECT_EQ(reached[1].first, 1);
+  EXPECT_EQ(reached[3].first, 3);
+  EXPECT_TRUE(near(reached[3].second, {1, 0, 1.5f}));
+
+  // A frame that passes two points announces both.
+  reached.clear();
+  node->SetPosition({0, 0, 0});
+  Tween::Path(node, {{0.1f, 0, 0}, {0.2f, 0, 0}, {1, 0, 0}}, 0.2f, [&](int index) {
+    reached.emplace_back(index, node->Position());
+  }).Eased(Ease::Linear);
+  Step();
+  EXPECT_EQ(reached.size(), 3u);
+}
+
 TEST_F(Tweens, ARotationTurnsTheNodeInTheWorldTheShortWay) {
   const Ref<Node> parent = Node::Create("parent");
   parent->SetLocalEuler({0, 90, 0});

@@ -29,5 +29,30 @@ TEST_F(VirtualCameras, CutsToTheFirstViewAndBlendsBackWhenInterrupted) {
   EXPECT_EQ(eye->Position().x, 0);
 }
 
+TEST_F(VirtualCameras, AFollowerKeepsItsOffsetToTheTargetAndItsOwnRotation) {
+  const auto eye = Node::Create("eye");
+  eye->AddComponent<Camera>()->SetEnabled(false);
+  eye->AddComponent<CameraDirector>();
+  const auto target = Node::Create("target");
+  const auto view = Node::Create("view");
+  view->SetEuler({50, 0, 0});
+  const auto follower = view->AddComponent<VirtualCamera>();
+  follower->follow = target;
+  follower->followOffset = {0, 9.2f, -7.7f};
+  Step();
+  EXPECT_EQ(eye->Position(), Vec3(0, 9.2f, -7.7f));
+
+  // The view moves in the frame in which the target does, whoever moves it.
+  target->SetPosition({3, 0, -2});
+  Step();
+  EXPECT_EQ(view->Position(), Vec3(3, 9.2f, -9.7f));
+  EXPECT_EQ(eye->Position(), Vec3(3, 9.2f, -9.7f));
+  EXPECT_NEAR(eye->Euler().x, 50, 1e-3);
+
+  target->Destroy();
+  Step(2);
+  EXPECT_EQ(view->Position(), Vec3(3, 9.2f, -9.7f));
+}
+
 }  // namespace
 }  // namespace Velmor

@@ -48,6 +48,72 @@ TEST_F(Controls, AToggleFlipsItsMark) {
   EXPECT_THAT(values, ElementsAre(true, false));
 }
 
+class Sliding : public ScreenFixture {
+protected:
+  Sliding() {
+    slider->SetRange(-100, 100);
+    slider->onValueChanged.Add([this](float value) { changes.push_back(value); });
+  }
+
+  /// Where the handle's middle is, in pixels from the left.
+  float HandleX() const { return slider->handle->ScreenRect().Center().x; }
+
+  Ref<Slider> slider = AddSlider(canvas, "Slider", Box(100, 0, 400, 80));
+  std::vector<float> changes;
+};
+
+TEST_F(Sliding, APressOnTheTrackTakesTheValueThereAndADragFollowsIt) {
+  fingers.Down({400, 40});
+  EXPECT_EQ(slider->Value(), 50);
+  EXPECT_EQ(HandleX(), 400);
+  fingers.Move({390, 40});
+  fingers.Move({200, 60});
+  fingers.Move({20, 40});
+  fingers.Up({20, 40});
+  EXPECT_THAT(changes, ElementsAre(50, -50, -100));
+  EXPECT_EQ(HandleX(), 100) << "held at the end";
+
+  slider->SetValue(-100);
+  slider->SetRange(0, 10);
+  EXPECT_THAT(changes, ElementsAre(50, -50, -100, 0));
+  EXPECT_EQ(HandleX(), 100);
+}
+
+TEST_F(Sliding, TheHandleGoesWhereTheFingerHoldsIt) {
+  fingers.Down({312.5f, 40});
+  EXPECT_EQ(slider->Value(), 0) << "no jump";
+  fingers.Move({412.5f, 40});
+  EXPECT_EQ(slider->Value(), 50);
+  EXPECT_EQ(HandleX(), 400);
+  fingers.Up({412.5f, 40});
+
+  slider->SetInteractable(false);
+  fingers.Swipe({150, 40}, {450, 40});
+  EXPECT_THAT(changes, ElementsAre(50));
+}
+
+TEST_F(Sliding, AListenerThatSetsTheValueAgainIsCalledAgainOnlyForARealChange) {
+  slider->onValueChanged.Add([this](float value) { slider->SetValue(std::nearbyint(value)); });
+  fingers.Down({375, 40});
+  EXPECT_THAT(changes, ElementsAre(37.5f, 38));
+  fingers.Move({365, 40});
+  fingers.Move({325, 40});
+  EXPECT_THAT(changes, ElementsAre(37.5f, 38, 12.5f, 12));
+  slider->SetValue(12);
+  EXPECT_EQ(changes.size(), 4);
+}
+
+TEST_F(Sliding, WholeNumbersRoundHalfToEven) {
+  slider->SetWholeNumbers(true);
+  fingers.Down({375, 40});
+  fingers.Move({365, 40});
+  fingers.Move({325, 40});
+  fingers.Move({110, 40});
+  EXPECT_THAT(changes, ElementsAre(38, 12, -95));
+  slider->SetValue(-94.5f);
+  EXPECT_EQ(slider->Value(), -94);
+}
+
 class Scrolling : public ScreenFixture {
 protected:
   Scrolling() { view->content->SetWidth(2500); }

@@ -1,4 +1,5 @@
 #include "engine/text/typeface.h"
+#include "engine/ui/gradient_effect.h"
 #include "tests/engine/ui/screen_fixture.h"
 
 namespace Velmor {
@@ -78,6 +79,28 @@ TEST_F(Drawing, LaterSiblingsLieOnTopAndEveryChangeShows) {
   EXPECT_THAT(Look().Pixel(25, 25), Shows(WHITE));
 }
 
+TEST_F(Drawing, GroupsFadeTheirWholeSubtreeAndMultiply) {
+  const auto outer = Attach<CanvasGroup>(AddElement(canvas, "Outer", Box(0, 0, 200, 100)));
+  const auto inner = Attach<CanvasGroup>(AddElement(outer, "Inner", Box(100, 0, 100, 100)));
+  AddPlate(outer, "Red", Box(0, 0, 100, 100), RED);
+  AddPlate(inner, "Green", Fill(), GREEN);
+  AddPlate(canvas, "Plain", Box(300, 0, 100, 100), RED);
+
+  outer->alpha = 0.5f;
+  inner->alpha = 0.5f;
+  Picture picture = Look();
+  EXPECT_THAT(picture.Pixel(50, 50), Shows(Color{1, 0.5f, 0.5f, 1}));
+  EXPECT_THAT(picture.Pixel(150, 50), Shows(Color{0.75f, 1, 0.75f, 1}));
+  EXPECT_THAT(picture.Pixel(350, 50), Shows(RED));
+
+  inner->SetEnabled(false);
+  EXPECT_THAT(Look().Pixel(150, 50), Shows(Color{0.5f, 1, 0.5f, 1}));
+  outer->alpha = 0;
+  picture = Look();
+  EXPECT_THAT(picture.Pixel(50, 50), Shows(WHITE));
+  EXPECT_THAT(picture.Pixel(150, 50), Shows(WHITE));
+}
+
 TEST_F(Drawing, NestedClipsIntersect) {
   const auto outer = Attach<Clip>(AddElement(canvas, "Outer", Box(100, 100, 100, 100)));
   const auto inner = Attach<Clip>(AddElement(outer, "Inner", Box(50, -50, 100, 100)));
@@ -108,6 +131,33 @@ TEST_F(Drawing, PlatesHaveSmoothCornersAndOutlines) {
   EXPECT_THAT(picture.Pixel(16, 16), Shows(Color::Black()));
   EXPECT_THAT(picture.Pixel(203, 50), Shows(RED));
   EXPECT_THAT(picture.Pixel(204, 50), Shows(WHITE));
+}
+
+TEST_F(Drawing, AGradientTakesItsColoursAndAngleAtAnyTime) {
+  const auto bar = AddPlate(canvas, "Bar", Box(0, 0, 200, 100), WHITE, 8);
+  const auto gradient = Attach<GradientEffect>(bar);
+  gradient->SetColors(RED, BLUE);
+  Picture picture = Look();
+  EXPECT_THAT(picture.Pixel(0, 50), Shows(RED));
+  EXPECT_THAT(picture.Pixel(100, 50), Shows(Color{0.5f, 0, 0.5f, 1}));
+  EXPECT_THAT(picture.Pixel(199, 50), Shows(BLUE));
+  EXPECT_THAT(picture.Pixel(1, 1), Shows(WHITE)) << "the rounded corner stays clear";
+
+  gradient->SetAngle(90);
+  bar->SetColor(Color{1, 1, 1, 0.5f});
+  picture = Look();
+  EXPECT_THAT(picture.Pixel(100, 0), Shows(Color{1, 0.5f, 0.5f, 1}));
+  EXPECT_THAT(picture.Pixel(100, 99), Shows(Color{0.5f, 0.5f, 1, 1}));
+
+  gradient->SetColors(GREEN, GREEN);
+  bar->SetColor(WHITE);
+  EXPECT_THAT(Look().Pixel(100, 50), Shows(GREEN));
+  bar->GetNode().SetActive(false);
+  gradient->SetEnabled(false);
+  bar->GetNode().SetActive(true);
+  EXPECT_THAT(Look().Pixel(100, 50), Shows(WHITE));
+  gradient->SetEnabled(true);
+  EXPECT_THAT(Look().Pixel(100, 50), Shows(GREEN));
 }
 
 TEST_F(Drawing, ACanvasFillsItsCamerasTargetAtOnceAndLiesBehindWhatIsNearer) {
@@ -162,8 +212,9 @@ TEST_F(Drawing, AWholeScreenTakesAFewDraws) {
   const auto sheet = AddPlate(canvas, "Sheet", BottomBand(660, -40), WHITE, 40);
   const auto list = AddScrollView(sheet, "Outfits", TopBand(260, 50), Scrolls::Horizontally);
   const auto row = Attach<RowLayout>(list->content);
-  row->spacing = row->padding = 24;
-  row->fitsWidth = true;
+  row->spacing = 24;
+  row->SetPadding(24);
+  row->fitsLength = true;
   for (int i = 1; i <= 30; ++i) {
     const auto cell = AddPlate(row, "Cell", Sized(190, 250), mist, 24);
     AddPicture(cell, "Icon", At(Top, {0, 30}, {130, 130}), icon);

@@ -79,11 +79,39 @@ TEST_F(Elements, ARowLinesUpItsActiveChildren) {
 
   second->GetNode().SetActive(true);
   row->alignment = TopRight;
-  row->padding = 5;
-  row->fitsWidth = true;
+  row->SetPadding(5);
+  row->fitsLength = true;
   Step();
   EXPECT_EQ(ElementOf(row)->Width(), 180);
   EXPECT_EQ(third->ScreenRect(), (Rect{115, 60, 60, 40}));
+
+  // Padding on one side only: the right, where the row ends 11 past its last child.
+  row->paddingStart = 0;
+  row->paddingEnd = 11;
+  Step();
+  EXPECT_EQ(ElementOf(row)->Width(), 181);
+  EXPECT_EQ(third->ScreenRect(), (Rect{110, 60, 60, 40}));
+}
+
+TEST_F(Elements, AColumnStacksItsActiveChildrenFromTheTop) {
+  const auto column = AddColumn(canvas, "Column", Box(0, 0, 300, 400), 10);
+  const auto first = AddElement(column, "First", Sized(100, 50));
+  const auto second = AddElement(column, "Second", Sized(200, 60));
+  const auto third = AddElement(column, "Third", At(BottomRight, {0, 0}, {40, 30}));
+  second->GetNode().SetActive(false);
+  Step();
+  EXPECT_EQ(first->ScreenRect(), (Rect{100, 350, 100, 50}));
+  EXPECT_EQ(third->ScreenRect(), (Rect{130, 310, 40, 30}));
+
+  second->GetNode().SetActive(true);
+  column->alignment = BottomLeft;
+  column->SetPadding(5);
+  column->fitsLength = true;
+  Step();
+  EXPECT_EQ(ElementOf(column)->Height(), 170);
+  EXPECT_EQ(first->ScreenRect(), (Rect{0, 115, 100, 50}));
+  EXPECT_EQ(second->ScreenRect(), (Rect{0, 45, 200, 60}));
+  EXPECT_EQ(third->ScreenRect(), (Rect{0, 5, 40, 30}));
 }
 
 }  // namespace

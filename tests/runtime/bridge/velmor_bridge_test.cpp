@@ -73,6 +73,13 @@ struct Lamp : Component {
   bool isOn = false;
 };
 
+/// A million ids, and 12 MB.
+std::string HugeList() {
+  std::string list = "[1";
+  for (int i = 0; i < 1'000'000; ++i) list += ",1234567890";
+  return list + "]";
+}
+
 class CallsFromTheHost : public Standin::HostTest {
 protected:
   void SetUp() override {
@@ -153,6 +160,9 @@ TEST_F(CallsFromTheHost, ABadCallIsOneLogLineAndFalse) {
       {"Probe.UInt64", {-1, 7}, "invoke failed"},
       {"Probe.Record", {R"({"frames":)", 7}, "invoke failed"},
       {"Probe.Record", {R"({"frames":"many"})", 7}, "invoke failed"},
+      {"Probe.List", {HugeList(), 7}, "the JSON text is too long: it has more than 100000 values"},
+      {"Probe.Bool", {true, int64_t{4294967301}}, "a callback id is a whole number of 32 bits, not the long"},
+      {"Probe.Bool", {true, 2.75}, "a callback id is a whole number of 32 bits, not the double 2.75"},
   };
   for (size_t lineCount = 0; const auto& [name, arguments, line] : cases) {
     EXPECT_FALSE(Invoke(name, arguments)) << name;

@@ -2,6 +2,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/text/font.h"
+#include "runtime/bridge/account.h"
+#include "runtime/bridge/app_setting.h"
+#include "runtime/bridge/network.h"
 #include "runtime/modules/router.h"
 #include "runtime/modules/sample_modules.h"
 #include "runtime/objects/singleton.h"
@@ -58,13 +61,19 @@ TEST_F(Startup, TheHostCanOpenASceneFromInsideTheReadyNotice) {
   EXPECT_EQ(Await(answer).text, "True");
 }
 
-TEST_F(Startup, AStepThatThrowsIsReportedAndEndsIt) {
-  Tolerate();
-  faults.Fail("AppSetting.getSettings");
-  Launch();
-  Step(3);
-  EXPECT_FALSE(IsReady());
-  EXPECT_THAT(ArgumentsOf("ExceptionReporter.report"), ElementsAre(HasSubstr("AppSetting.getSettings")));
+TEST_F(Startup, HostModulesThatFailAreReadAsMissingOnesAndStartUpFinishes) {
+  const std::vector<std::string> failing = {"AppSetting.getSettings", "Account.currentUin", "Network.getType",
+                                            "Push.registerType"};
+  for (const std::string& call : failing) faults.Fail(call);
+  Start();
+  EXPECT_TRUE(IsReady());
+  for (const std::string& call : failing) {
+    EXPECT_THAT(Logged(call + " failed, and its default is taken"), Not(IsEmpty())) << call;
+  }
+  EXPECT_EQ(ArgumentsOf("Push.registerType").size(), 2u);
+  EXPECT_FALSE(AppSetting::IsDebugVersion());
+  EXPECT_EQ(Account::CurrentUin(), "");
+  EXPECT_EQ(Network::ActiveType(), Network::Type::None);
 }
 
 TEST_F(Startup, APushCallbackThatTheHostKeptBeforeThrowingIsSafeToCall) {

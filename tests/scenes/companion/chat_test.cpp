@@ -230,6 +230,29 @@ TEST_F(Chat, AMotionAnswersFalseOnceWhenItsPairIsReplacedOrClosed) {
   EXPECT_NO_THROW(Stop());
 }
 
+TEST_F(Chat, AMotionAnswersFalseOnceWhenAnotherSceneCoversTheChat) {
+  OpenWithPair();
+  const int playing = Ask("AIOLoader.PlayAnimation", {USER_MOTION});
+  AwaitActions({OFFLINE_AND_ONLINE.first, 100046});
+  // The chat is hidden as soon as the load begins, while it is still the active scene.
+  const int cover = Ask("SceneLoader.LoadScene", {"AvatarShotScene", ""});
+  const int covered = Ask("AIOLoader.PlayAnimation", {USER_MOTION});
+  EXPECT_EQ(Await(cover).text, "True");
+  for (const int motion : {playing, covered}) EXPECT_THAT(AnswerTexts(motion), ElementsAre("False"));
+
+  CloseScene("AvatarShotScene");
+  Wait(10);
+  for (const int motion : {playing, covered}) EXPECT_THAT(AnswerTexts(motion), ElementsAre("False"));
+  EXPECT_EQ(Call("AIOLoader.PlayAnimation", {USER_MOTION}), "True");
+}
+
+TEST_F(Chat, RefusesAThemeWhoseRoomsCannotBeNumbered) {
+  Open();
+  EXPECT_FALSE(Invoke("AIOLoader.InitRoomScene", {INT32_MAX, NewCallback("AIOLoader.InitRoomScene")}));
+  EXPECT_THAT(Logged("there is no room 2147483647"), SizeIs(1));
+  EXPECT_EQ(InitRoom(), "True");
+}
+
 TEST_F(Chat, AFriendWithoutAGenderDoesNotHoldUpTheUser) {
   servers.avatars->AvatarOf(FRIEND).set_gender(static_cast<int>(Gender::NoGender));
   Open();

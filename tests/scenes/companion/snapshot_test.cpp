@@ -1,5 +1,8 @@
+#include "avatar/assets/config_manager.h"
+#include "engine/assets/format/bundle_writer.h"
 #include "engine/io/files.h"
 #include "scenes/companion/snapshot/avatar_shot_scene.h"
+#include "standin/servers/avatar_server.h"
 #include "tests/scenes/companion/companion_test.h"
 
 namespace Kivo {
@@ -133,6 +136,28 @@ TEST_F(Snapshot, AnAvatarWhosePartsCannotBeLoadedIsDroppedEachTime) {
   EXPECT_EQ(Shot(0), "");
   Step();
   EXPECT_THAT(Avatars(), IsEmpty());
+}
+
+using SnapshotsOfTwoRuns = Standin::HostTest;
+
+TEST_F(SnapshotsOfTwoRuns, APartThatCannotServeFailsTheShotAndIsDownloadedAfreshByTheNextRun) {
+  const auto shoot = [this] {
+    OpenScene("AvatarShotScene");
+    return Await(Ask("AvatarShotBridge.ShotAvatar", {FRIEND, 0})).text;
+  };
+  EarlierRun([&] {
+    Start();
+    Tolerate();
+    // A sound bundle, whose one node is no part.
+    const BundleData noPart{.assets = {{AssetKind::Template, 0}}, .nodes = {{.name = "NoPart"}}};
+    const int partId = servers.avatars->AvatarOf(FRIEND).dresses(0).part_id();
+    servers.cdn.Publish(GConfigManager::Instance().GetAvatarUrl(partId).substr(servers.cdn.Url().size()),
+                        WriteBundle(noPart));
+    EXPECT_EQ(shoot(), "");
+    EXPECT_THAT(Logged(Format("part {0} cannot serve, and is dropped from the cache", partId)), SizeIs(1));
+  });
+  Start();
+  EXPECT_NE(shoot(), "");
 }
 
 TEST_F(Snapshot, CallsEndWhenTheSceneIsHiddenOrClosedUnderThem) {

@@ -1,6 +1,9 @@
+#include "engine/core/device.h"
+#include "engine/core/format.h"
 #include "engine/core/scene.h"
 #include "engine/core/thread.h"
 #include "engine/input/collider.h"
+#include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/io/web_request.h"
 #include "engine/ui/build.h"
@@ -171,6 +174,24 @@ TEST_F(Hands, DragAndType) {
   Tap("Name");
   Type("小猫x\b");
   EXPECT_EQ(field->Text(), "小猫");
+}
+
+TEST_F(Hands, PinchWithTwoFingersLevelWithThePlace) {
+  std::vector<std::string> frames;
+  onStep = [&] {
+    const auto touches = Input::Touches();
+    const float stretch = static_cast<float>(Screen::Current().Width()) / 1440;
+    if (touches.size() != 2) {
+      frames.push_back(Format("{0} touches", touches.size()));
+      return;
+    }
+    const Vec2 middle = (touches[0].position + touches[1].position) / (2 * stretch);
+    frames.push_back(Format("{0} {1:0},{2:0} {3:0}", touches[0].phase, middle.x, middle.y,
+                            glm::distance(touches[0].position, touches[1].position) / stretch));
+  };
+  Pinch(Point{700, 1000}, 200, 600, 2 * FRAME_SECONDS);
+  EXPECT_THAT(frames,
+              ElementsAre("Began 700,2200 200", "Moved 700,2200 400", "Moved 700,2200 600", "Ended 700,2200 600"));
 }
 
 TEST_F(Hands, AScreenshotShowsANodeWhereItIsLocated) {

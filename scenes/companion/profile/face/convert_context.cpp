@@ -35,22 +35,34 @@ size_t ToCount(float number, size_t limit, std::string_view what) {
   return static_cast<size_t>(whole);
 }
 
-/// Mirrors x, which turns the right-handed axes into the engine's.
 FacePose ToPose(std::span<const float> row) {
   FacePose pose;
   for (; row.size() >= NUMBERS_PER_BONE; row = row.subspan(NUMBERS_PER_BONE)) {
-    pose.push_back({.translate = {-row[0], row[1], row[2]},
-                    .rotate = AngleAxis(-row[5], AXIS_Z) * AngleAxis(-row[4], AXIS_Y) * AngleAxis(row[3], AXIS_X)});
+    pose.push_back(FromAuthoringAxes({row[0], row[1], row[2]}, {row[3], row[4], row[5]}));
   }
   return pose;
 }
 
-/// Normalised linear interpolation, along the shorter arc.
-Quat Blend(const Quat& from, const Quat& to, float share) {
-  return glm::normalize(Lerp(from, glm::dot(from, to) < 0 ? -to : to, share));
-}
+// In centimetres: how far the lip may get ahead of the teeth, and where they are put when it does.
+constexpr float MAX_LIP_LEAD = 0.4f;
+constexpr float TEETH_BEHIND_LIP = 0.2f;
+constexpr float TEETH_DROP = 0.35f;
 
 }  // namespace
+
+AttrValue FromAuthoringAxes(const Vec3& translate, const Vec3& degrees) {
+  return {.translate = {-translate.x, translate.y, translate.z},
+          .rotate = AngleAxis(-degrees.z, AXIS_Z) * AngleAxis(-degrees.y, AXIS_Y) * AngleAxis(degrees.x, AXIS_X)};
+}
+
+Quat BlendRotation(const Quat& from, const Quat& to, float weight) {
+  return glm::normalize(Lerp(from, glm::dot(from, to) < 0 ? -to : to, Clamp01(weight)));
+}
+
+std::optional<Vec3> TeethBehindLip(const Vec3& teeth, float lipX) {
+  if (lipX - teeth.x <= MAX_LIP_LEAD) return std::nullopt;
+  return Vec3(lipX - TEETH_BEHIND_LIP, teeth.y - TEETH_DROP, teeth.z);
+}
 
 ConvertContext ConvertContext::ReadBSTranInfo(std::string_view text) {
   const std::vector<float> header = TakeLine(text, 2);
@@ -86,7 +98,7 @@ std::optional<FacePose> ConvertContext::ConvertFaceAppleBSToAvatarExpressions(st
     for (size_t bone = 0; bone < pose.size(); ++bone) {
       const AttrValue& target = bsInfos[shape].bone[bone];
       pose[bone].translate += (target.translate - meanTransValues[bone].translate) * weight;
-      pose[bone].rotate = Blend(pose[bone].rotate, target.rotate, weight);
+      pose[bone].rotate = BlendRotation(pose[bone].rotate, target.rotate, weight);
     }
   }
   return pose;

@@ -27,6 +27,18 @@ struct AttrValue {
 /// By bone index.
 using FacePose = std::vector<AttrValue>;
 
+/// From a placement in the authoring tool's right-handed axes: a translation, and angles in degrees that turn about x,
+/// then y, then z. Mirroring x turns them into the engine's.
+AttrValue FromAuthoringAxes(const Vec3& translate, const Vec3& degrees);
+
+/// Normalised linear interpolation along the shorter arc, `weight` clamped to [0, 1]: each shape in turn pulls a
+/// bone's rotation towards its own by its weight.
+Quat BlendRotation(const Quat& from, const Quat& to, float weight);
+
+/// Where the lower teeth go, in centimetres, once the lower lip has got too far ahead of them: a wide open mouth would
+/// otherwise leave them standing in the middle of it. Nothing while they keep up.
+std::optional<Vec3> TeethBehindLip(const Vec3& teeth, float lipX);
+
 struct BsInfo {
   FacePose bone;
 };

@@ -18,10 +18,6 @@ constexpr float CENTIMETRES_PER_METRE = 100;
 
 constexpr std::string_view TEETH = "TeethDown";
 constexpr std::string_view LOWER_LIP = "Mouth_DOWN_MID001";
-// In centimetres: how far the lip may get ahead of the teeth, and where they are put when it does.
-constexpr float MAX_LIP_LEAD = 0.4f;
-constexpr float TEETH_BEHIND_LIP = 0.2f;
-constexpr float TEETH_DROP = 0.35f;
 
 }  // namespace
 
@@ -98,11 +94,10 @@ void MotionCaptureBridge::UpdateAvatarInfo(const Face& face, const Body& /*body*
   KeepTeethWithLip(teeth, lipX);
 }
 
-/// A wide open mouth would otherwise leave the lower teeth standing in the middle of it.
 void MotionCaptureBridge::KeepTeethWithLip(const Vec3& teeth, float lipX) const {
   const Ref<Node> bone = FindBone(TEETH);
-  if (!bone || lipX - teeth.x <= MAX_LIP_LEAD) return;
-  bone->SetLocalPosition(Vec3(lipX - TEETH_BEHIND_LIP, teeth.y - TEETH_DROP, teeth.z) / CENTIMETRES_PER_METRE);
+  const std::optional<Vec3> moved = TeethBehindLip(teeth, lipX);
+  if (bone && moved) bone->SetLocalPosition(*moved / CENTIMETRES_PER_METRE);
 }
 
 }  // namespace Kivo

@@ -8,6 +8,8 @@ import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
 import java.lang.ref.WeakReference;
+import java.math.BigDecimal;
+import java.math.BigInteger;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -134,6 +136,8 @@ public final class Scenarios extends Driver {
 
   public void refusesBadCalls() {
     start();
+    onOtherThread(() -> check(!invoke("Network", "OnChanged", 1), "a call from another thread"));
+    await("invoke was called on another thread than the main one, module: Network, method: OnChanged");
     check(!invoke("account", "OnChanged", "1"), "an unknown module");
     check(!invoke("Account", "Change", "1"), "an unknown method");
     check(!invoke("Account", "OnChanged"), "too few arguments");
@@ -144,6 +148,89 @@ public final class Scenarios extends Driver {
     await("no such module, name: account");
     await("no such method, name: Change");
     check(invoke("Network", "OnChanged", 1), "the module goes on");
+    Engine.stop();
+  }
+
+  /** Java's own narrowing would answer each of these under another id: 5, 2, -1, 0 and 5. */
+  public void refusesCallbackIdsThatAreNoInts() {
+    start();
+    for (Object id : new Object[] {4294967301L, 2.75, Long.MAX_VALUE, Double.NaN, new BigInteger("18446744073709551621")}) {
+      check(!invoke("SceneLoader", "UnloadScene", "Nowhere", id), id + " is refused");
+    }
+    await("invoke failed", "a callback id is a whole number of 32 bits, not the long 4294967301");
+    await("invoke failed", "not the double 2.75");
+    for (Object id : new Object[] {(byte) 1, 2.0f, -3.0, new BigDecimal("4.000")}) {
+      check(invoke("SceneLoader", "UnloadScene", "Nowhere", id), id + " is taken");
+    }
+    for (int id : new int[] {1, 2, -3, 4}) await("answer " + id + " 3 False");
+    check(Notes.find("answer 5 ") < 0 && Notes.find("answer 0 ") < 0 && Notes.find("answer -1 ") < 0, "no other");
+    Engine.stop();
+  }
+
+  /** Start-up finishes, with the defaults of missing modules, whatever the host's modules answer. */
+  public void startsThroughAnswersOfTheWrongType() {
+    NativeBridge.modules.put("AppSetting", new Object() {
+      public Object getSettings() {
+        return new Object() {
+          @Override
+          public String toString() {
+            return "{\"isDebug\": \"yes\"}";
+          }
+        };
+      }
+    });
+    NativeBridge.modules.put("Network", new Object() {
+      public String getType() {
+        return "wifi";
+      }
+    });
+    NativeBridge.modules.put("Push", new Modules.Push() {
+      @Override
+      public void registerType(long type, long subType) {
+        if (subType == 4) throw new IllegalStateException("no user changes here");
+        super.registerType(type, subType);
+      }
+    });
+    start();
+    await("AppSetting.getSettings failed, and its default is taken");
+    await("Network.getType failed, and its default is taken", "String");
+    await("Push.registerType failed, and its default is taken", "no user changes here");
+    await("isDebug: False, isPowerSaving: False");
+    Engine.stop();
+  }
+
+  public void startsThroughMalformedAnswersAndModulesThatThrow() {
+    NativeBridge.modules.put("AppSetting", new Object() {
+      public Object getSettings() {
+        return "{\"isDebug\": tr";
+      }
+    });
+    NativeBridge.modules.put("Account", new Object() {
+      public String currentUin() {
+        throw new IllegalStateException("nobody is logged in");
+      }
+    });
+    NativeBridge.modules.put("Network", new Object() {
+      public Integer getType() {
+        return null;
+      }
+    });
+    start();
+    await("AppSetting.getSettings failed, and its default is taken");
+    await("Account.currentUin failed, and its default is taken", "nobody is logged in");
+    await("Network.getType failed, and its default is taken");
+    check(invoke("Network", "OnChanged", 2), "the module takes calls");
+    Engine.stop();
+  }
+
+  public void startsThroughSettingsThatThrow() {
+    NativeBridge.modules.put("AppSetting", new Object() {
+      public Object getSettings() {
+        throw new UnsupportedOperationException("no settings");
+      }
+    });
+    start();
+    await("AppSetting.getSettings failed, and its default is taken", "no settings");
     Engine.stop();
   }
 
@@ -245,6 +332,7 @@ public final class Scenarios extends Driver {
     checkThrows(IllegalStateException.class, "once", () -> Engine.start(settings));
     checkThrows(IllegalStateException.class, "thread", () -> onOtherThread(Engine::stop));
     checkThrows(IllegalArgumentException.class, "phase", () -> Engine.touch(0, 4, 0, 0));
+    checkThrows(IllegalArgumentException.class, "a frame cannot take", () -> Engine.frame(1e30f));
     Engine.stop();
     checkThrows(IllegalStateException.class, "after stop", () -> Engine.text("a"));
   }

@@ -1,0 +1,69 @@
+// Decides when each character's avatar is built. Records wait in arrival order; they are handed to their characters
+// only while the camera stands still, at most four building at once, and on the user's first visit the user's own
+// avatar first, alone. Along the way it feeds the load-timing points. Main thread only.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "scenes/plaza/scene/player_model.h"
+
+namespace Kivo {
+
+class StatePlazaPersp;
+
+class StatePlazaLoadPersp : public Component {
+public:
+  static constexpr char TAG[] = "StatePlazaLoadPersp";
+  static constexpr int UPDATE_LIMIT = 4;
+
+  Ref<StatePlazaPersp> _statePlaza;
+
+  void Add(std::shared_ptr<AvatarState> avatarState, bool isFirstLoad);
+  void Insert(std::shared_ptr<AvatarState> avatarState, bool isFirstLoad);
+  void SetPlayerNum(int num);
+  /// The user's own avatar has loaded: the first visit is over, for good.
+  void SetIsFirstLoadAvatar();
+  /// Forgets the queue and the loads started, and stops handing out records. Builds under way still count.
+  void OnClear();
+
+  size_t QueueLength() const { return _updateLoadQueue.size(); }
+  int LoadsInProgress() const { return _updateNum; }
+  int LoadsStarted() const { return _currentLoadNum; }
+  int LoadsFinished() const { return _finishLoadNum; }
+  bool IsHoldingForOwnAvatar() const;
+
+protected:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDisable() override { isStart = false; }
+
+private:
+  struct Loading {
+    ListenerToken finish;
+    ListenerToken breakOff;
+  };
+
+  Routine LoadQueue();
+  bool CanGoOn() const;
+  void StartLoad(std::shared_ptr<AvatarState> state, bool isFirstLoad);
+  void OnLoaded(uint64_t uid, ListenerToken finish, ListenerToken breakOff);
+  void PrintDots(uint64_t uid, bool isEnd);
+
+  std::deque<std::pair<std::shared_ptr<AvatarState>, bool>> _updateLoadQueue;
+  int _updateNum = 0;
+  int _currentLoadNum = 0;
+  int _finishLoadNum = 0;
+  int _totalPlayerNum = 0;
+  bool isStart = false;
+  bool isFirstLoadAvatar = false;
+  /// Whether the first load since the last clear is the user's own.
+  bool m_firstLoadIsOwn = false;
+  RoutineHandle m_routine;
+};
+
+}  // namespace Kivo

@@ -1,0 +1,215 @@
+#include "scenes/plaza/net/state_plaza_net_persp.h"
+
+#include "engine/core/device.h"
+#include "engine/core/thread.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/io/preferences.h"
+#include "runtime/dispatch/main_handler.h"
+#include "runtime/log/log.h"
+#include "runtime/net/messages.h"
+#include "runtime/net/sso_network.h"
+#include "scenes/plaza/net/state_plaza_native_bridge.h"
+#include "scenes/plaza/scene/player_model.h"
+#include "scenes/plaza/scene/state_plaza_persp.h"
+#include "scenes/plaza/state_plaza_print_dot_manager.h"
+
+namespace Kivo {
+namespace {
+
+using namespace naxel::kivo::state;
+using enum StatePlazaPrintDotType;
+
+constexpr char SORTED_FRIENDS[] = "Gateway.State_QuerySortedAllFriends";
+constexpr char FRIEND_STATES[] = "Gateway.State_BatchGetFriendState";
+constexpr char READ_STATE[] = "Gateway.State_ReadState";
+
+void Dot(StatePlazaPrintDotType type, bool isEnd) {
+  if (StatePlazaPrintDotManager* timing = StatePlazaPrintDotManager::Instance()) timing->PrintDot(type, isEnd);
+}
+
+UserType UserTypeOf(const AvatarState& record, uint64_t myPlayerID) {
+  const uint64_t uid = record.profile().uid();
+  if (uid != 0 && (uid == myPlayerID || uid == StatePlazaPersp::SelfPlayerID)) return UserType::MyPlayer;
+  switch (record.profile().identity()) {
+    case 1: return UserType::Npc;
+    case 2: return UserType::AIRole;
+    default: return UserType::Player;
+  }
+}
+
+}  // namespace
+
+std::string StatePlazaNetPersp::CachePath() { return Device::Current().dataPath + CACHE_FILE; }
+
+void StatePlazaNetPersp::OnEnable() {
+  if (PlayerModel::IsRadar) return;
+  if (std::exchange(_isReqState, false)) {
+    RefreshState(nullptr);
+  } else {
+    RepeatReqPlayerState();
+    RefreshPosition(nullptr);
+  }
+}
+
+void StatePlazaNetPersp::OnDestroy() {
+  if (m_writeStateThread.joinable()) m_writeStateThread.join();
+  if (Instance == this) Instance = nullptr;
+}
+
+void StatePlazaNetPersp::RefreshState(std::function<void(bool)> callback) {
+  ReqPlayerUid([this, callback](bool success) {
+    if (success) {
+      ReqPlayerState(PlayerModel::UidList);
+      RefreshScene();
+    }
+    CallIfSet(callback, success);
+  });
+}
+
+void StatePlazaNetPersp::RefreshPosition(std::function<void(bool)> callback) {
+  ReqPlayerUid([this, callback](bool success) {
+    if (success) RefreshScene();
+    CallIfSet(callback, success);
+  });
+}
+
+void StatePlazaNetPersp::RefreshScene() {
+  if (statePlazaPersp) statePlazaPersp->OnRefreshPlayer();
+}
+
+void StatePlazaNetPersp::ReqPlayerUid(std::function<void(bool)> continuation) {
+  Dot(stateplaza_req_avatarId, false);
+  Dot(stateplaza_scene_req_and_avatar_total_cost_time, false);
+  SSONetwork::SendRequest<QuerySortedAllFriendsRsp>(
+      SORTED_FRIENDS, QuerySortedAllFriendsReq(), false, SSONetwork::TIMEOUT_MS,
+      Guarded(this, [this, continuation](bool success, int32_t code, const std::string& message,
+                                         const QuerySortedAllFriendsRsp& reply) {
+        if (success && PlayerModel::IsRadar) return;
+        // Without even the user's own id the list is of no use: it counts as a failure.
+        if (success && reply.uids().empty()) {
+          success = false;
+          code = 0;
+        }
+        if (success) {
+          Dot(stateplaza_req_avatarId, true);
+          PlayerModel::UidList.assign(reply.uids().begin(), reply.uids().end());
+          if (StatePlazaPrintDotManager* timing = StatePlazaPrintDotManager::Instance()) {
+            timing->SetTotalAvatarNum(static_cast<int>(PlayerModel::UidList.size()));
+          }
+          StatePlazaPersp::SelfPlayerID = PlayerModel::UidList.front();
+          Preferences::SetString(PLAYER_UID_KEY, ToJson(PlayerModel::UidList));
+          Preferences::Save();
+        } else {
+          Log::i(TAG, "QuerySortedAllFriendsRsp error code:{0} msg:{1}", code, message);
+        }
+        MainHandler::Post([self = Ref<StatePlazaNetPersp>(this), continuation, success] {
+          if (self) continuation(success);
+        });
+      }));
+}
+
+void StatePlazaNetPersp::ReqPlayerState(const std::vector<uint64_t>& uids) {
+  if (PlayerModel::IsRadar || uids.empty()) return;
+  const size_t count = uids.size();
+  for (size_t i = 0; i < count;) {
+    const size_t size = std::min<size_t>(i == 0 ? FIRST_PAGE : PAGE, count - i);
+    BatchGetFriendStateReq& page = getFriendStateReqQueue.emplace_back();
+    for (size_t j = i; j < i + size; ++j) page.add_uids(std::to_string(uids[j]));
+    if (i == 0) Dot(stateplaza_req_avatar_data, false);
+    i += i == 0 ? FIRST_PAGE : PAGE;
+  }
+  if (!getFriendStating) SendNextPage();
+}
+
+void StatePlazaNetPersp::RepeatReqPlayerState() {
+  if (!getFriendStating && curBatchGetFriendStateReq && curBatchGetFriendStateReq->uids_size() > 0) {
+    OnReqPlayerState(*curBatchGetFriendStateReq);
+  }
+}
+
+void StatePlazaNetPersp::SendNextPage() {
+  // A page that failed goes again before those behind it.
+  if (m_pageFailed && curBatchGetFriendStateReq) return OnReqPlayerState(*curBatchGetFriendStateReq);
+  if (getFriendStateReqQueue.empty()) return;
+  curBatchGetFriendStateReq = std::move(getFriendStateReqQueue.front());
+  getFriendStateReqQueue.pop_front();
+  OnReqPlayerState(*curBatchGetFriendStateReq);
+}
+
+void StatePlazaNetPersp::OnReqPlayerState(const BatchGetFriendStateReq& request) {
+  getFriendStating = true;
+  m_pageFailed = false;
+  SSONetwork::SendRequest<BatchGetFriendStateRsp>(
+      FRIEND_STATES, request, false, SSONetwork::TIMEOUT_MS,
+      Guarded(this, [this](bool success, int32_t code, const std::string& message,
+                           const BatchGetFriendStateRsp& reply) { OnFriendStates(success, code, message, reply); }));
+}
+
+void StatePlazaNetPersp::OnFriendStates(bool success, int code, const std::string& message,
+                                        const BatchGetFriendStateRsp& reply) {
+  if (PlayerModel::IsRadar) return;
+  if (!success) {
+    Log::i(TAG, "BatchGetFriendStateRsp error code:{0} msg:{1}", code, message);
+    getFriendStating = false;
+    m_pageFailed = true;
+    return;
+  }
+  Dot(stateplaza_req_avatar_data, true);
+  Dot(stateplaza_scene_load_and_req_total_cost_time, true);
+  if (!reply.states().empty()) {
+    // The bytes are taken before the scene sees the records, which it may change.
+    if (reply.states(0).uid() == StatePlazaPersp::SelfPlayerID) WriteCache(reply.SerializeAsString());
+    CreatePlayers(reply.states(), 0);
+  }
+  getFriendStating = false;
+  if (getFriendStateReqQueue.empty()) {
+    curBatchGetFriendStateReq.reset();
+    if (StatePlazaNativeBridge::Instance) StatePlazaNativeBridge::Instance->CallNativeUnreadPlayers();
+  } else {
+    SendNextPage();
+  }
+}
+
+void StatePlazaNetPersp::CreatePlayers(const google::protobuf::RepeatedPtrField<AvatarState>& states,
+                                       uint64_t myPlayerID) {
+  for (const AvatarState& state : states) {
+    const UserType kind = UserTypeOf(state, myPlayerID);
+    Log::i(TAG, "UpdatePlayerData {0}", MessageText(state));
+    auto record = std::make_shared<AvatarState>(state);
+    PlayerModel::UpdatePlayerData(record);
+    if (statePlazaPersp) statePlazaPersp->UpdatePlayer(record, kind, true);
+  }
+}
+
+void StatePlazaNetPersp::ReqReadState(const std::string& stateId) {
+  ReadStateReq request;
+  request.set_state_id(stateId);
+  SSONetwork::SendRequest<ReadStateRsp>(
+      READ_STATE, request, false, SSONetwork::TIMEOUT_MS,
+      [](bool success, int32_t code, const std::string& message, const ReadStateRsp&) {
+        if (success) {
+          Log::i(TAG, "ReadStateRsp success");
+        } else {
+          Log::i(TAG, "ReadStateRsp Fail {0} {1}", code, message);
+        }
+      });
+}
+
+void StatePlazaNetPersp::WriteCache(std::string bytes) {
+  if (m_writeStateThread.joinable()) m_writeStateThread.join();
+  m_writeStateThread = std::thread([bytes = std::move(bytes), path = CachePath(), work = BackgroundWork()] {
+    try {
+      WriteFile(path, bytes);
+    } catch (const std::exception&) {
+      // The old file stays, whole, and the next visit reads it.
+    }
+  });
+}
+
+std::optional<std::vector<std::string>> StatePlazaNetPersp::CurrentPage() const {
+  if (!curBatchGetFriendStateReq) return std::nullopt;
+  return std::vector<std::string>(curBatchGetFriendStateReq->uids().begin(), curBatchGetFriendStateReq->uids().end());
+}
+
+}  // namespace Kivo

@@ -1,0 +1,78 @@
+// The plaza's only client of the servers: the sorted friend list (the user first), and the friends' records in
+// pages of 7, then 100, one page in flight at a time, each handed to the scene. It keeps what lets the next visit
+// start before the servers answer: the stored list "player_uid" (a JSON array of the sorted ids) and the file
+// "/state" in the data folder (the bytes of the first page's reply, as the server sent them).
+//
+// A failed page stays the current one and goes again, ahead of the queue, with the next request for states or the
+// next enable; an empty one counts as answered. The cache file is written by a thread of its own, one at a time,
+// under a temporary name; the component's end waits for it. Main thread otherwise.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "kivo/state/state.pb.h"
+#include "scenes/plaza/characters/plaza_types.h"
+
+namespace Kivo {
+
+class StatePlazaPersp;
+
+class StatePlazaNetPersp : public Component {
+public:
+  static constexpr char TAG[] = "StatePlazaNet LOG";
+  static constexpr char PLAYER_UID_KEY[] = "player_uid";
+  static constexpr char CACHE_FILE[] = "/state";
+  static constexpr int FIRST_PAGE = 7;
+  static constexpr int PAGE = 100;
+
+  static inline Ref<StatePlazaNetPersp> Instance;
+
+  Ref<StatePlazaPersp> statePlazaPersp;
+
+  /// The path of the cache file.
+  static std::string CachePath();
+
+  /// The sorted list, then the states of all, then the slots.
+  void RefreshState(std::function<void(bool)> callback);
+  /// The sorted list, then the slots.
+  void RefreshPosition(std::function<void(bool)> callback);
+  void ReqPlayerState(const std::vector<uint64_t>& uids);
+  void RepeatReqPlayerState();
+  /// Hands records to the scene. A record is the user's own only by a profile uid that is not 0 and is theirs.
+  void CreatePlayers(const google::protobuf::RepeatedPtrField<naxel::kivo::state::AvatarState>& states,
+                     uint64_t myPlayerID);
+  void ReqReadState(const std::string& stateId);
+
+  /// The uids of the page in flight or failed, if any; for tests.
+  std::optional<std::vector<std::string>> CurrentPage() const;
+  size_t QueuedPages() const { return getFriendStateReqQueue.size(); }
+
+protected:
+  void OnCreate() override { Instance = this; }
+  void OnEnable() override;
+  void OnDestroy() override;
+
+private:
+  void ReqPlayerUid(std::function<void(bool)> continuation);
+  void SendNextPage();
+  void OnReqPlayerState(const naxel::kivo::state::BatchGetFriendStateReq& request);
+  void OnFriendStates(bool success, int code, const std::string& message,
+                      const naxel::kivo::state::BatchGetFriendStateRsp& reply);
+  void RefreshScene();
+  void WriteCache(std::string bytes);
+
+  bool _isReqState = true;
+  std::deque<naxel::kivo::state::BatchGetFriendStateReq> getFriendStateReqQueue;
+  std::optional<naxel::kivo::state::BatchGetFriendStateReq> curBatchGetFriendStateReq;
+  bool getFriendStating = false;
+  /// The current page failed, and goes again before the queue.
+  bool m_pageFailed = false;
+  std::thread m_writeStateThread;
+};
+
+}  // namespace Kivo

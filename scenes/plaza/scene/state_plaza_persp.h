@@ -1,0 +1,204 @@
+// The root of the plaza scene "StatePlaza". It turns the plaza's records into characters, one a user, each on the
+// slot of the user's place in the sorted friend list (slot 0 is the user's own), and keeps them in step with the
+// server client, the host module and the pushes. It owns the registry of characters and the slots, shows the
+// spinner until the user's own model is built, refreshes the states every 300 s, keeps only the characters in view
+// active, and lets up to two friends without a state stroll.
+//
+// `Instance` is the open plaza, and is empty while none is open; characters, the push module and the host module
+// reach the plaza only through it. `SelfPlayerID` outlives the plaza, as does PlayerModel. Main thread only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/motion/tween.h"
+#include "engine/render/camera.h"
+#include "engine/ui/control.h"
+#include "engine/ui/element.h"
+#include "runtime/util/event_caller.h"
+#include "scenes/plaza/characters/plaza_types.h"
+#include "scenes/plaza/net/state_plaza_records.h"
+#include "scenes/plaza/scene/player_model.h"
+#include "scenes/plaza/state_plaza_module.h"
+
+namespace Kivo {
+
+class BaseController;
+class GestureRecognizerPersp;
+class MapController;
+class MyPlayerController;
+class RoleController;
+class StatePlazaLoadPersp;
+class StatePlazaNativeBridge;
+class StatePlazaNetPersp;
+
+class StatePlazaPersp : public Component, public IPlazaPlayers {
+public:
+  static constexpr char TAG[] = "StatePlazaPersp";
+  static constexpr int FIRST_BORDER_SIZE = 5;
+  static constexpr float FIRST_VIEW_UPDATE_DELAY = 4;
+  static constexpr int STATE_REFRESH_SECONDS = 300;
+  static constexpr char REFRESH_CALL[] = "RefreshState";
+
+  static inline Ref<StatePlazaPersp> Instance;
+  static inline Ref<Camera> mainCamera;
+  /// The user's own id, from the first id of the sorted friend list; 0 until then.
+  static inline uint64_t SelfPlayerID = 0;
+
+  // Set by the scene.
+  Ref<Camera> sceneCamera;
+  Ref<Node> playerContainer;
+  Ref<Node> npcContainer;
+  Ref<Node> aiContainer;
+  Ref<Node> playerTemplate;
+  Ref<Node> myPlayerTemplate;
+  /// The bytes of one RolePosInfo.
+  std::string positionTextAsset;
+  Ref<GestureRecognizerPersp> gestureRecognizerPersp;
+  Ref<StatePlazaLoadPersp> statePlazaLoad;
+  Ref<StatePlazaNetPersp> netBridge;
+  Ref<Element> loadingUI;
+  Ref<Element> loadingBg;
+  Ref<Button> inviteButton;
+  Ref<Button> changeClothesButton;
+  /// The ground, laid over this square around the origin, and followed as the camera moves.
+  Ref<MapController> mapController;
+  float mapArea = 0;
+  /// Least time between two view updates that camera moves cause.
+  float m_refreshIntervalTime = 0.1f;
+
+  int roleLayer = 0;
+
+  // Characters
+
+  /// Creates the user's character or queues its new record. None for a kind that the plaza does not show.
+  Ref<BaseController> UpdatePlayer(const std::shared_ptr<AvatarState>& state, UserType userType, bool isShow);
+  Ref<BaseController> GetPlayerAvatar(uint64_t uid) const;
+  const std::map<uint64_t, Ref<BaseController>>& PlayerDict() const { return m_playerDict; }
+  const std::vector<Vec3>& PlayerPositionList() const { return m_playerPositionList; }
+  Ref<MyPlayerController> SelfPlayer() const { return _selfPlayer; }
+  Ref<Camera> GetCamera() const { return m_camera; }
+  bool IsFocusing() const { return m_isFocusing; }
+  bool SelfRoleFinish() const { return m_selfRoleFinish; }
+  bool IsCameraMoving() const { return _isCameraMoving; }
+  StatePlazaTimeType GetStatePlazaTimeType() const { return m_statePlazaTimeType; }
+  float SmoothTime() const { return m_smoothTime; }
+
+  void SetCameraBorder(int loadPlayerSize);
+  /// The slot refresh, or, while a character is focused, a note to run it when the focus ends.
+  void OnRefreshPlayer();
+  void RefreshPlayer();
+  void RefreshPosition();
+  void AddPlayer(uint64_t uid);
+  void RemovePlayer(uint64_t uid);
+  void BlockFriend(uint64_t uid);
+  void AddFriendRequest(uint64_t uid);
+  void RemovePlayerImmediate(uint64_t uid);
+  void UpdatePlayerState(const std::vector<uint64_t>& uids);
+  /// Hands a record to its character, if it has one.
+  void UpdatePlayerState(const AvatarState& state);
+  /// The user's newly published state.
+  void UpdatePlayerState(const StateUpdateParams& params);
+  void SetSelfMotionId(int animID, const std::string& oneCharacter);
+  void SetSelfStateId(const std::string& stateId);
+  bool GetSelfRoleIsLoadFinishedAnim() const { return !m_selfRoleLoadingAnim; }
+  void InviteNewFriends();
+  void ChangeClothes();
+  void PressBack();
+  /// 0 stands for the user.
+  void LocatePlayer(uint64_t playerID);
+  void LocateSelf() { LocatePlayer(0); }
+
+  // Pushes
+  void UpdatePlayerName(uint64_t uid, const std::string& nickName) override;
+  void UpdatePlayer(uint64_t uid, const naxel::kivo::state::StateBrief& state) override;
+  void UpdatePlayer(uint64_t uid, const naxel::kivo::useravatar::Avatar& avatar) override;
+  void UpdateSelf() override;
+
+  // View
+  void UpdateViewPlayers();
+  void StopMovingPlayer(uint64_t uid);
+  Rect GetRectView() const { return m_isFocusing ? m_focusViewRect : m_viewRect; }
+  bool IsWalking(uint64_t uid) const { return m_dictMovingPlayers.contains(uid); }
+  size_t WalkerCount() const { return m_dictMovingPlayers.size(); }
+
+  /// The state-detail record of a character, as the host's pages take it.
+  StateDetailOpenParams GetStateDetailOpenParams(const BaseController& player) const;
+  /// The loading spinner is shown.
+  bool IsLoadingActive() const { return m_isLoadingActive; }
+
+protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnPause(bool paused) override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+private:
+  Ref<BaseController> CreatePlayer(const std::shared_ptr<AvatarState>& state, UserType userType, bool isShow);
+  Ref<BaseController> CreateMyPlayer(const std::shared_ptr<AvatarState>& state);
+  void Register(const Ref<BaseController>& player, const std::shared_ptr<AvatarState>& state);
+  /// Takes a character out of every table, and destroys it.
+  void Forget(uint64_t uid);
+  void LoadCache();
+  void ReadSlots();
+
+  void OnSelfRoleFinish();
+  void OnSelfRoleAvatarFinish();
+  void UpdateLoading();
+  void ShowLoading();
+  void HideLoading();
+
+  void BeginCountdown();
+  void RefreshStates();
+  void Recount();
+
+  void OnCameraChange();
+  void OnCameraMoveEnd();
+  void OrthoStateTextSize();
+  void SwitchBubbles();
+  void FollowWithMap();
+  bool IsInView(const Vec3& viewportPoint) const;
+  /// Places the character on its slot when the slot differs from the one it stands on.
+  void MoveToSlot(BaseController& player, int index);
+  void CallNativeUnreadPlayers() const;
+
+  Ref<StatePlazaNativeBridge> m_nativeBridge;
+  Ref<Camera> m_camera;
+  std::map<uint64_t, Ref<BaseController>> m_playerDict;
+  /// The registry's characters in the order of creation, which the view walks.
+  std::vector<Ref<BaseController>> m_playerOrder;
+  Ref<MyPlayerController> _selfPlayer;
+  std::vector<Vec3> m_playerPositionList;
+  bool m_isFocusing = false;
+  bool m_isDeferredRefresh = false;
+  Rect m_viewRect{-0.1f, -0.1f, 1.2f, 1.0f};
+  Rect m_focusViewRect{-0.2f, 0.1f, 1.4f, 0.65f};
+  float m_smoothTime = 0.22222222f;
+
+  bool _isCameraMoving = false;
+  std::vector<Ref<RoleController>> m_listNewPlayers;
+  std::map<uint64_t, Ref<RoleController>> m_dictMovingPlayers;
+  float m_cameraRefreshTime = 0;
+
+  bool m_selfRoleFinish = false;
+  bool m_selfRoleAvatarFinish = false;
+  bool m_selfRoleLoadingAnim = false;
+  bool m_isLoadingActive = false;
+  int m_selfMotionId = 0;
+  std::string m_oneCharacter;
+  /// The block of the ground below the camera's target.
+  std::optional<glm::ivec2> m_mapBlock;
+
+  int m_freshStateCountdown = STATE_REFRESH_SECONDS;
+  float m_lastSinceStartupTime = 0;
+  StatePlazaTimeType m_statePlazaTimeType{};
+  EventCaller::HandlerId m_selfChangeListener{};
+  std::vector<ListenerToken> m_selfListeners;
+};
+
+}  // namespace Kivo

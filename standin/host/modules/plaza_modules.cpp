@@ -1,0 +1,38 @@
+// The host's pages around the plaza: the state detail and the post page ("StatePost"), the contacts' unread marks,
+// the app's theme and its other pages. They only note what they are told; a journey answers what needs an answer.
+// The media of a state is the one thing that the host reads for the plaza: here its bytes are the media record's
+// JSON text, as the plaza's server makes them.
+#include "engine/io/json_value.h"
+#include "standin/host/modules/modules.h"
+
+namespace Standin {
+
+void DefinePlazaModules(Host& host) {
+  using std::string;
+  HostModules& modules = host.modules;
+  modules.Define<string>("StatePost.selfRoleFinish");
+  modules.Define<string>("StatePost.showStateDetail");
+  modules.Define<string>("StatePost.goPublish");
+  modules.Define<>("StatePost.pressBack");
+  modules.Define<string>("StatePost.plazaRadarLoadAnimOver");
+  modules.Define<string>("StatePost.updatePlazaRadarLoad");
+  modules.Define<int>("StatePost.playRadarBeeAndVibrator");
+  modules.Define("StatePost.getEmoji", [](const string& /*name*/, const Callback& answer) {
+    answer(JavaJson(R"({"success":false,"emoji":[]})"));
+  });
+  modules.Define<string>("Contacts.setUnreadUids");
+  modules.Define<int>("VelmorTheme.changeTheme");
+  modules.Define<>("NativeJump.inviteNewFriends");
+  modules.Define<>("NativeJump.changeClothes");
+  modules.Define("Network.getAioMsgMedia", [](const Java::Bytes& body, int /*kind*/, const Callback& answer) {
+    const string& text = body.data;
+    try {
+      Velmor::Json::Parse(text);
+      answer(JavaJson(text));
+    } catch (const Velmor::JsonError&) {
+      answer(Java::Value());
+    }
+  });
+}
+
+}  // namespace Standin

@@ -1,0 +1,105 @@
+// The load queue and the characters' builds, where they can go wrong: a record without an avatar, one that comes
+// during a build, a clear in the middle, a first visit whose first record is somebody else's, and a failed build
+// whose character leaves the view.
+#include "standin/servers/avatar_server.h"
+#include "tests/scenes/plaza/plaza_test.h"
+
+namespace Kivo {
+namespace {
+
+using testing::SizeIs;
+
+using LoadQueue = PlazaTest;
+
+/// A copy of a friend's record with the avatar of another user.
+AvatarState Dressed(const BaseController& player, const naxel::kivo::useravatar::Avatar& avatar) {
+  AvatarState record = *player.serverStateData;
+  *record.mutable_avatar() = avatar;
+  return record;
+}
+
+TEST_F(LoadQueue, ARecordWithoutAnAvatarEndsItsBuildAtOnce) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const Ref<BaseController> player = Player(20002);
+  int breaks = 0;
+  player->OnGRoleFinishBreak.Add([&](const AvatarState&) { ++breaks; });
+  AvatarState record = *player->serverStateData;
+  record.clear_avatar();
+  player->UpdateState(record, false, false);
+  EXPECT_EQ(player->GetLoadType(), LoadType::None);
+  EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(LoadQueue, AnOutfitThatComesDuringABuildIsDressedNext) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const Ref<BaseController> player = Player(20004);
+  // A man's outfit, and then a woman's again: each a new avatar.
+  const auto first = servers.avatars->AvatarOf(20003);
+  const auto second = servers.avatars->AvatarOf(20010);
+  player->UpdateState(Dressed(*player, first), false, false);
+  ASSERT_EQ(player->GetLoadType(), LoadType::Loading);
+  player->UpdateState(Dressed(*player, second), false, false);
+  Step();
+  UntilAllLoaded();
+  EXPECT_EQ(player->serverStateData->avatar().SerializeAsString(), second.SerializeAsString());
+  EXPECT_EQ(player->GetNode().GetComponent<RoleController>()->Role()->GetGender(), Gender::Female);
+}
+
+TEST_F(LoadQueue, AClearLeavesTheBuildsUnderWayCounted) {
+  Start();
+  OpenPlaza();
+  StepUntil([] { return Plaza()->statePlazaLoad->LoadsInProgress() == 4; });
+  Plaza()->statePlazaLoad->OnClear();
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), 4);
+  StepUntil([] { return Plaza()->statePlazaLoad->LoadsInProgress() == 0; });
+  for (int i = 0; i < 10; ++i) {
+    Step();
+    EXPECT_GE(Plaza()->statePlazaLoad->LoadsInProgress(), 0);
+  }
+}
+
+TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
+  Start();
+  // The friends come in a page before the user's own record does.
+  servers.gateway.On<naxel::kivo::state::QuerySortedAllFriendsReq>(
+      "Gateway.State_QuerySortedAllFriends", [](const naxel::kivo::state::QuerySortedAllFriendsReq&) {
+        naxel::kivo::state::QuerySortedAllFriendsRsp reply;
+        for (const uint64_t uid : {uint64_t{20002}, uint64_t{20003}, uint64_t{20004}, USER}) reply.add_uids(uid);
+        return reply;
+      });
+  OpenScene(SCENE);
+  Wait(0.2f);
+  StepUntil([] { return Plaza() && Plaza()->statePlazaLoad->LoadsFinished() >= 4; }, "all four avatars");
+  EXPECT_TRUE(Plaza()->SelfRoleFinish());
+}
+
+TEST_F(LoadQueue, AFailedBuildThatLeavesTheViewLetsTheQueueGoOnAndIsQueuedOnItsReturn) {
+  Start();
+  Preferences::SetInt("FirstLoadAvatar", 2);
+  // A build fails once its parts have failed to download, again and again.
+  faults.Fail("*/avatar9*");
+  Tolerate("*");
+  OpenScene(SCENE);
+  StepUntil(
+      [] { return Player(20002) && Player(20002)->serverStateData && Player(20002)->GetLoadType() == LoadType::None; },
+      "the failure", 3600);
+  const Ref<BaseController> player = Player(20002);
+  int breaks = 0;
+  player->OnGRoleFinishBreak.Add([&](const AvatarState&) { ++breaks; });
+  const int loading = Plaza()->statePlazaLoad->LoadsInProgress();
+  player->GetNode().SetActive(false);
+  EXPECT_EQ(breaks, 1);
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), loading - 1);
+  faults.Restore("*/avatar9*");
+  Wait(2);
+  EXPECT_EQ(player->GetLoadType(), LoadType::None);
+  player->GetNode().SetActive(true);
+  StepUntil([&] { return player->GetLoadType() == LoadType::Loaded; }, "the build on its return");
+}
+
+}  // namespace
+}  // namespace Kivo

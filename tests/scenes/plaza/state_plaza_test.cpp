@@ -1,0 +1,299 @@
+// The plaza as the host opens it: who comes when, what the servers are asked, what the cache brings back, and how
+// the friend list changes.
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/io/json_value.h"
+#include "kivo/msg_proto/s2c_msg.pb.h"
+#include "runtime/bridge/account.h"
+#include "scenes/plaza/camera/gesture_recognizer_persp.h"
+#include "scenes/plaza/net/state_plaza_native_bridge.h"
+#include "standin/servers/avatar_server.h"
+#include "tests/scenes/plaza/plaza_test.h"
+
+namespace Kivo {
+namespace {
+
+using naxel::kivo::state::AvatarState;
+using naxel::kivo::state::BatchGetFriendStateReq;
+using naxel::kivo::state::BatchGetFriendStateRsp;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsNull;
+using testing::NotNull;
+using testing::SizeIs;
+using Velmor::Json;
+
+using StatePlaza = PlazaTest;
+
+TEST_F(StatePlaza, TheOwnAvatarComesFirstAndAloneThenFourAtATime) {
+  Start();
+  OpenScene(SCENE);
+  EXPECT_TRUE(Plaza()->IsLoadingActive());
+  int mostAtOnce = 0;
+  StepUntil([&] {
+    if (Plaza()->SelfRoleFinish()) return true;
+    mostAtOnce = std::max(mostAtOnce, Plaza()->statePlazaLoad->LoadsInProgress());
+    EXPECT_LE(Plaza()->statePlazaLoad->LoadsStarted(), 1);
+    return false;
+  });
+  EXPECT_EQ(mostAtOnce, 1);
+  EXPECT_FALSE(Plaza()->IsLoadingActive());
+  EXPECT_EQ(Preferences::GetInt("FirstLoadAvatar"), 2);
+
+  StepUntil([&] {
+    mostAtOnce = std::max(mostAtOnce, Plaza()->statePlazaLoad->LoadsInProgress());
+    return Plaza()->statePlazaLoad->LoadsFinished() >= 10;
+  });
+  EXPECT_EQ(mostAtOnce, 4);
+  EXPECT_THAT(Plaza()->PlayerDict(), SizeIs(10));
+  EXPECT_THAT(Plaza()->SelfPlayer(), NotNull());
+  EXPECT_THAT(PagesAsked(), ElementsAre(SizeIs(7), SizeIs(3)));
+
+  // The unread posts, newest first, once every page has come; the user's own and read ones are not among them.
+  EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids"), ElementsAre(R"(["[20002,20003,20007,20008]"])"));
+  EXPECT_THAT(ArgumentsOf("StatePost.selfRoleFinish"), SizeIs(1));
+  EXPECT_EQ(Preferences::GetString("player_uid"), "[10001,20002,20003,20004,20005,20006,20007,20008,20009,20010]");
+}
+
+TEST_F(StatePlaza, AFailedPageGoesAgainFirstAndAnEmptyOneCountsAsAnswered) {
+  Start();
+  servers.states->Crowd(120);
+  faults.Fail("Gateway.State_BatchGetFriendState", 1);
+  OpenScene(SCENE);
+  Wait(1);
+  // The first page failed: nothing more is asked until the next request for states.
+  ASSERT_THAT(PagesAsked(), SizeIs(1));
+
+  // Pages that the server answers with no records count as answered.
+  servers.gateway.On<BatchGetFriendStateReq>("Gateway.State_BatchGetFriendState",
+                                             [](const BatchGetFriendStateReq&) { return BatchGetFriendStateRsp(); });
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{40001}});
+  Wait(1);
+  const auto pages = PagesAsked();
+  ASSERT_THAT(pages, SizeIs(5));
+  EXPECT_EQ(pages[1], pages[0]);
+  EXPECT_THAT(pages[2], SizeIs(100));
+  EXPECT_THAT(pages[3], SizeIs(14));
+  EXPECT_THAT(pages[4], ElementsAre("40001"));
+  EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids"), SizeIs(1));
+}
+
+TEST_F(StatePlaza, TheCacheOfTheSameAccountShowsTheLastVisitBeforeTheServersAnswer) {
+  EarlierRun([this] {
+    Start();
+    OpenPlaza();
+    UntilAllLoaded();
+  });
+  faults.Hold("Gateway.State_*");
+  Start();
+  OpenPlaza();
+  EXPECT_THAT(Plaza()->PlayerDict(), SizeIs(7));
+  EXPECT_EQ(Player(USER)->GetUserName(), "我");
+  EXPECT_EQ(Player(20002)->GetUserName(), "林小满");
+  // Before any server has said who the user is, the cached own character knows itself by its kind.
+  EXPECT_TRUE(Player(USER)->isMySelf);
+  EXPECT_EQ(Plaza()->SelfPlayer(), Player(USER));
+}
+
+TEST_F(StatePlaza, ACorruptCacheIsDeletedAndAnotherAccountsIsLeftAlone) {
+  BatchGetFriendStateRsp cache;
+  AvatarState& own = *cache.add_states();
+  own.set_uid(30001);
+  own.mutable_profile()->set_uid(30001);
+  Seed("state", cache.SerializeAsString());
+  Start();
+  Preferences::SetString("player_uid", "[30001,30002]");
+  faults.Hold("Gateway.State_*");
+  OpenScene(SCENE);
+  Step(3);
+  // Not this user's: nobody is shown, and the file stays for that account's next visit.
+  EXPECT_THAT(Plaza()->PlayerDict(), IsEmpty());
+  EXPECT_TRUE(std::filesystem::exists(StatePlazaNetPersp::CachePath()));
+  CloseScene(SCENE);
+
+  WriteFile(StatePlazaNetPersp::CachePath(), "\x0a\xff\xff");
+  Preferences::SetString("player_uid", "[10001]");
+  OpenScene(SCENE);
+  Step(3);
+  EXPECT_THAT(Plaza()->PlayerDict(), IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(StatePlazaNetPersp::CachePath()));
+}
+
+TEST_F(StatePlaza, ARecordIsTheUsersOwnOnlyByItsProfile) {
+  Start();
+  Friends()[0].clear_profile();
+  Friends()[0].set_uid(20002);
+  OpenPlaza();
+  UntilAllLoaded();
+  EXPECT_THAT(Player(20002)->GetNode().GetComponent<MyPlayerController>(), IsNull());
+  EXPECT_EQ(Player(20002)->GetUserName(), "test");
+  EXPECT_EQ(Plaza()->SelfPlayer(), Player(USER));
+  EXPECT_TRUE(Player(USER)->isMySelf);
+}
+
+TEST_F(StatePlaza, AUserWithoutASlotKeepsARecordAndGetsNoCharacter) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  // A friend that the sorted list does not name yet.
+  servers.states->Change(20011, Json::Parse(R"({"nickname": "阿远"})"));
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20011}});
+  Wait(0.5f);
+  ASSERT_THAT(PlayerModel::Find(20011), NotNull());
+  EXPECT_EQ(PlayerModel::Find(20011)->posIndex, -1);
+  EXPECT_THAT(Player(20011), IsNull());
+
+  // Once listed, the next refresh of the list places it.
+  Invoke("StatePlazaNativeBridge.AddFriend", {int64_t{20011}});
+  Wait(0.5f);
+  UntilAllLoaded();
+  ASSERT_THAT(Player(20011), NotNull());
+  EXPECT_EQ(Player(20011)->positionIndex, 10);
+  EXPECT_EQ(Player(20011)->originalPosition, Plaza()->PlayerPositionList()[10]);
+}
+
+TEST_F(StatePlaza, ARemovedFriendStaysUntilTheListDropsItAndABlockedOneGoesAtOnce) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const Ref<BaseController> removed = Player(20006);
+  Invoke("StatePlazaNativeBridge.DeleteFriend", {int64_t{20006}});
+  Step();
+  EXPECT_TRUE(removed->isDeferredRemove);
+  servers.states->Change(20006, Json::Parse(R"({"remove": true})"));
+  Invoke("StatePlazaNativeBridge.RefreshPlayerPosition");
+  Wait(0.5f);
+  EXPECT_FALSE(removed);
+  EXPECT_THAT(PlayerModel::Find(20006), IsNull());
+
+  // A stroller that is blocked leaves the walkers too, and the next ones keep their places.
+  Wait(5);
+  ASSERT_GT(Plaza()->WalkerCount(), 0u);
+  const uint64_t walker = Plaza()->IsWalking(20004) ? 20004 : Plaza()->IsWalking(20005) ? 20005 : 20009;
+  ASSERT_TRUE(Plaza()->IsWalking(walker));
+  servers.states->Change(walker, Json::Parse(R"({"remove": true})"));
+  const size_t pressedBack = Calls("StatePost.pressBack").size();
+  Invoke("StatePlazaNativeBridge.BlockFriend", {static_cast<int64_t>(walker)});
+  EXPECT_THAT(Player(walker), IsNull());
+  EXPECT_FALSE(Plaza()->IsWalking(walker));
+  EXPECT_THAT(Calls("StatePost.pressBack"), SizeIs(pressedBack + 1));
+  Wait(0.5f);
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    const int index = PlayerModel::IndexOf(uid);
+    EXPECT_EQ(player->positionIndex, index) << uid;
+  }
+}
+
+TEST_F(StatePlaza, ANewOrderOfTheListMovesTheCharactersWhoseSlotChanged) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  std::swap(Friends()[0], Friends()[8]);
+  const Vec3 formerSlot = Player(20002)->originalPosition;
+  Invoke("StatePlazaNativeBridge.RefreshPlayerPosition");
+  Wait(0.5f);
+  EXPECT_EQ(Player(20002)->positionIndex, 9);
+  EXPECT_EQ(Player(20002)->originalPosition, Plaza()->PlayerPositionList()[9]);
+  EXPECT_EQ(Player(20010)->originalPosition, formerSlot);
+  EXPECT_EQ(PlayerModel::Find(20002)->posIndex, 9);
+}
+
+TEST_F(StatePlaza, PushedPostsNamesAndOutfitsReachTheirFriend) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const auto push = [this](uint64_t uid, const char* change) {
+    for (std::string& body : servers.states->Change(uid, Json::Parse(change))) Push(3842, 4, std::move(body));
+  };
+
+  // A post with pictures from a friend whose last one was read: first in the unread list now.
+  push(20006, R"({"text": "山顶的风景", "pictures": ["hills", "flowers"]})");
+  UntilAllLoaded();
+  Wait(0.5f);
+  EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids").back(), HasSubstr("[20006,"));
+  const UserState& bubble = Player(20006)->Bubble();
+  EXPECT_EQ(bubble.GetStateType(), UserState::StateType::Image);
+  EXPECT_THAT(bubble.imgState->GetImagePath(), ElementsAre(EndsWith("hills.png"), EndsWith("flowers.png")));
+
+  // A newer post that comes with a refresh, not a push, is decoded anew.
+  servers.states->Change(20006, Json::Parse(R"({"pictures": ["cake"]})"));
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20006}});
+  UntilAllLoaded();
+  Wait(0.5f);
+  EXPECT_THAT(bubble.imgState->GetImagePath(), ElementsAre(EndsWith("cake.png")));
+
+  push(20002, R"({"note": "小满"})");
+  UntilAllLoaded();
+  EXPECT_EQ(Player(20002)->GetUserName(), "小满");
+  EXPECT_EQ(Player(20002)->Label().textName->Text(), "小满");
+
+  const std::vector<int> before = Player(20004)->GetNode().GetComponent<RoleController>()->Role()->GetAvatarIdList();
+  push(20004, R"({"outfitOf": 20003})");
+  UntilAllLoaded();
+  const std::vector<int> after = Player(20004)->GetNode().GetComponent<RoleController>()->Role()->GetAvatarIdList();
+  EXPECT_NE(after, before);
+  // A new gender asks for the friend's record anew.
+  EXPECT_THAT(PagesAsked().back(), ElementsAre("20004"));
+}
+
+TEST_F(StatePlaza, ClosingEndsRadarModeAndTheHostModule) {
+  Start();
+  OpenPlaza();
+  PlayerModel::IsRadar = true;
+  PlayerModel::TypeList = {naxel::kivo::recommend::RadarUser::RADAR};
+  CloseScene(SCENE);
+  EXPECT_FALSE(PlayerModel::IsRadar);
+  EXPECT_THAT(PlayerModel::TypeList, IsEmpty());
+  EXPECT_FALSE(StatePlazaNativeBridge::Instance);
+  EXPECT_FALSE(Plaza());
+  EXPECT_FALSE(Invoke("StatePlazaNativeBridge.UpdateStateInfoDeferred", {std::string("{}")}));
+
+  // The next visit asks for the friends again.
+  const size_t asked = Commands("Gateway.State_QuerySortedAllFriends").size();
+  OpenPlaza();
+  EXPECT_THAT(Commands("Gateway.State_QuerySortedAllFriends"), SizeIs(asked + 1));
+}
+
+TEST_F(StatePlaza, TheUsersNewStateReachesEveryCopyOfTheRecord) {
+  Start();
+  Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("x"), std::string("")});
+  OpenPlaza();
+  UntilAllLoaded();
+  // The user has never posted: the record has no state to write into, and gets one.
+  ASSERT_TRUE(Plaza()->SelfPlayer()->IsHintShown());
+  const std::string update = R"({"stateText": "第一条状态", "motionId": "100046", "motionName": "欢呼"})";
+  EXPECT_TRUE(Invoke("StatePlazaNativeBridge.UpdateStateInfo", {update}));
+  Invoke("StatePlazaNativeBridge.UpdateStateId", {std::string("s-own")});
+  UntilAllLoaded();
+  const Ref<BaseController> own = Player(USER);
+  for (const AvatarState* record :
+       {own->stateData.get(), own->serverStateData.get(), PlayerModel::Find(USER)->playerState.get()}) {
+    EXPECT_EQ(record->state_info().content(), "第一条状态");
+    EXPECT_EQ(record->state_info().state_id(), "s-own");
+  }
+  EXPECT_FALSE(Plaza()->SelfPlayer()->IsHintShown());
+  EXPECT_EQ(own->Bubble().textState->Text(), "第一条状态");
+
+  // A motion id that is no number changes nothing.
+  EXPECT_TRUE(
+      Invoke("StatePlazaNativeBridge.UpdateStateInfo", {std::string(R"({"stateText": "x", "motionId": "-1"})")}));
+  EXPECT_EQ(own->serverStateData->state_info().content(), "第一条状态");
+}
+
+TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  Drag(Standin::Point{375, 900}, Standin::Point{100, 300});
+  Wait(2);
+  const auto target = [] { return Plaza()->gestureRecognizerPersp->CameraManager->FarTargetTransform->Position(); };
+  ASSERT_GT(glm::length(target()), 1.0f);
+  Invoke("StatePlazaNativeBridge.PositionMySelf");
+  Wait(1.5f);
+  EXPECT_LT(glm::length(target()), 0.01f);
+}
+
+}  // namespace
+}  // namespace Kivo
