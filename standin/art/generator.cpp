@@ -7,8 +7,8 @@
 #include "engine/io/files.h"
 #include "standin/art/bundles/avatar_bundles.h"
 #include "standin/art/photos/photos.h"
-#include "standin/art/rooms/home.h"
 #include "standin/art/plaza/plaza_content.h"
+#include "standin/art/rooms/home.h"
 #include "standin/art/studio/outfit_pictures.h"
 #include "standin/art/tables/tables.h"
 
