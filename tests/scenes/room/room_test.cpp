@@ -3,6 +3,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/world.h"
+#include "engine/input/collider.h"
 #include "engine/io/preferences.h"
 #include "engine/render/post_volume.h"
 #include "engine/text/world_text.h"
@@ -71,6 +72,24 @@ TEST_F(Room, EntersTheThemesRoomOfTheHourWithTheUserOnTheRight) {
   EXPECT_EQ(Layers::Find("RoomBubble"), friendBubble->BubbleObj->Layer());
   EXPECT_EQ(TheRoom()->RoomSceneCamera()->layerMask & Layers::Mask("RoomBubble"), 0u);
   EXPECT_EQ(TheRoom()->RoomSceneCamera()->stack.size(), 1u);
+
+  const Ref<CapsuleCollider> capsule = TheRoom()->LeftRole()->GetNode().FindComponent<CapsuleCollider>();
+  const float top = capsule ? capsule->WorldBounds().max.y + 0.1f : 1.1f;
+  EXPECT_NEAR(friendBubble->BubbleObj->Position().y, std::max(top, 1.1f), 1e-4) << "over the tap capsule";
+  EXPECT_EQ(friendBubble->BubbleObj->Position().x, 0.4f) << "the left one, seen from the front";
+}
+
+TEST_F(Room, ASecondRoomInTheSameLoadingSceneGetsABubbleCameraOfItsOwn) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const Ref<Camera> first = TheRoom()->RoomSceneCamera();
+  ASSERT_EQ(Enter(1002), "True");
+  Step(3);
+  EXPECT_FALSE(first) << "gone with its room";
+  const Ref<Camera> second = TheRoom()->RoomSceneCamera();
+  ASSERT_EQ(second->stack.size(), 1u);
+  EXPECT_TRUE(second->stack[0]);
+  EXPECT_EQ(second->stack[0]->GetNode().Parent().Get(), &second->GetNode());
 }
 
 TEST_F(Room, TheLoadingScreenAsksForPatienceOnTheFirstVisitAndRotatesItsTipsLater) {
