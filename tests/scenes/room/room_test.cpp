@@ -70,6 +70,7 @@ TEST_F(Room, EntersTheThemesRoomOfTheHourWithTheUserOnTheRight) {
   EXPECT_TRUE(friendBubble->BubbleObj->IsActive());
   EXPECT_NE(TheRoom()->LeftRole()->GetNode().Position().y, -20) << "placed by 3 s at the latest";
   EXPECT_EQ(Layers::Find("RoomBubble"), friendBubble->BubbleObj->Layer());
+  EXPECT_EQ(Layers::Find("RoomShareCard"), 30);
   EXPECT_EQ(TheRoom()->RoomSceneCamera()->layerMask & Layers::Mask("RoomBubble"), 0u);
   EXPECT_EQ(TheRoom()->RoomSceneCamera()->stack.size(), 1u);
 
