@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "avatar/assets/room_utils.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
@@ -64,6 +65,7 @@ void RoomSceneBridge::UnRegisterRoomScene() {
 void RoomSceneBridge::EnterRoom(int64_t memberA, int64_t memberB, int64_t homeId, int32_t eHomeTheme, bool isGuide,
                                 VelmorCallback<bool> callback) {
   Note("EnterRoom with {0}", homeId);
+  RoomUtils::CheckRoomId(eHomeTheme);
   if (!m_roomLoadingScene) return CallIfSet(callback, false);
   m_roomLoadingScene->EnterRoom(memberA, memberB, homeId, eHomeTheme, isGuide, std::move(callback));
 }
@@ -186,8 +188,8 @@ void RoomSceneBridge::ClickAlbum(const std::optional<RoomSceneAlbumData>& album)
   NativeBridge::Call(HOST_MODULE, "clickAlbum", album.value_or(RoomSceneAlbumData{}));
 }
 
-void RoomSceneBridge::GetUserName(const std::string& uid, NativeCallback<std::optional<std::string>> callback) {
-  NativeBridge::Call(HOST_MODULE, "userNickName", uid, std::move(callback));
+void RoomSceneBridge::GetUserName(const std::string& uid, const NativeCallback<std::optional<std::string>>& callback) {
+  NativeBridge::Call(HOST_MODULE, "userNickName", uid, callback);
 }
 
 }  // namespace Kivo
