@@ -65,6 +65,11 @@ BundleContent::BundleContent(BundleData data) : m_data(std::move(data)) {
     m_texts.push_back(Keep(std::make_shared<TextAsset>(), text.name));
     m_texts.back()->text = std::move(text.text);
   }
+  ForEach("sound", m_data.sounds, [&](SoundData& sound) {
+    m_sounds.push_back(Keep(AudioClip::FromOggVorbis(std::exchange(sound.ogg, {})), sound.name));
+  });
+  ForEach("mixer", m_data.mixers,
+          [&](const MixerData& mixer) { m_mixers.push_back(Keep(AudioMixer::Make(mixer), mixer.name)); });
 }
 
 void BundleContent::UnpackMeshes() {
@@ -169,6 +174,8 @@ std::shared_ptr<Asset> BundleContent::AssetAt(const AssetEntry& entry) const {
     case AssetKind::Mesh: return m_meshes[entry.index];
     case AssetKind::Atlas: return m_atlases[entry.index];
     case AssetKind::Text: return m_texts[entry.index];
+    case AssetKind::Sound: return m_sounds[entry.index];
+    case AssetKind::Mixer: return m_mixers[entry.index];
     case AssetKind::Template: break;
   }
   return nullptr;
