@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "app/engine.h"
+#include "app/platform.h"
 #include "engine/io/encoding.h"
 
 namespace Standin {
@@ -49,6 +50,16 @@ void ForwardKeys() {
   if (!typed.empty()) Engine::Text(Velmor::ToUtf8(typed));
 }
 
+/// A desktop has no gyroscope: the arrow keys turn the phone, left and right about its vertical axis and up and down
+/// about its horizontal one, at a radian a second.
+void ForwardTilt() {
+  if (ImGui::GetIO().WantTextInput) return;
+  const auto held = [](ImGuiKey key) { return ImGui::IsKeyDown(ImGui::GetKeyIndex(key)) ? 1.0f : 0.0f; };
+  const float up = held(ImGuiKey_UpArrow) - held(ImGuiKey_DownArrow);
+  const float left = held(ImGuiKey_LeftArrow) - held(ImGuiKey_RightArrow);
+  Kivo::Platform::ReportRotationRate(up, left, 0);
+}
+
 }  // namespace
 
 Phone::Phone(int width, int height) : m_screen(width, height) {
@@ -78,6 +89,7 @@ ImVec2 Phone::Show(ImVec2 room) const {
   ImGui::InvisibleButton("Screen", size);
   ForwardMouse(size.x / m_screen.Size().x);
   ForwardKeys();
+  if (ImGui::IsWindowFocused()) ForwardTilt();
   ImGui::End();
   return size;
 }
