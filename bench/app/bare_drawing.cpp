@@ -23,6 +23,7 @@ class Recorder {
 public:
   void NoteDraw(GLenum mode, GLsizei count, GLenum type, const void* first, GLsizei instances) {
     const GLint program = Current(GL_CURRENT_PROGRAM);
+    NoteTarget();
     Keep("program", glUseProgram, program);
     Keep("vertex array", glBindVertexArray, Current(GL_VERTEX_ARRAY_BINDING));
     NoteFixedFunctions();
@@ -33,8 +34,49 @@ public:
     samples = Current(GL_SAMPLES);
   }
 
+  /// In the engine's own targets: which one a call went to and where, as the engine had bound them.
+  void NoteTarget() {
+    if (!inEngineTargets) return;
+    Keep("framebuffer", glBindFramebuffer, GLenum{GL_DRAW_FRAMEBUFFER}, Current(GL_DRAW_FRAMEBUFFER_BINDING));
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    Keep("viewport", glViewport, viewport[0], viewport[1], viewport[2], viewport[3]);
+  }
+
+  void NoteCover() {
+    const GLint program = Current(GL_CURRENT_PROGRAM);
+    NoteTarget();
+    Keep("program", glUseProgram, program);
+    Keep("vertex array", glBindVertexArray, Current(GL_VERTEX_ARRAY_BINDING));
+    NoteFixedFunctions();
+    GLint uniformCount = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniformCount);
+    for (GLint i = 0; i < uniformCount; ++i) NoteUniform(program, i);
+    calls.emplace_back([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
+  }
+
+  void NoteClear(std::function<void()> clear) {
+    NoteTarget();
+    NoteFixedFunctions();
+    GLboolean mask[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    Keep("colour mask", glColorMask, mask[0], mask[1], mask[2], mask[3]);
+    calls.push_back(std::move(clear));
+  }
+
+  void NoteBlit(std::function<void()> blit) {
+    const GLint read = Current(GL_READ_FRAMEBUFFER_BINDING), draw = Current(GL_DRAW_FRAMEBUFFER_BINDING);
+    calls.emplace_back([=] {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+    });
+    calls.push_back(std::move(blit));
+    m_lastArguments.erase("framebuffer");
+  }
+
   std::vector<std::function<void()>> calls;
   int samples = 0;
+  bool inEngineTargets = false;
 
 private:
   /// Adds the call, unless the last one for this piece of state had the same arguments.
@@ -124,7 +166,46 @@ extern "C" void __wrap_glDrawElementsInstanced(GLenum mode, GLsizei count, GLenu
   if (s_recorder) s_recorder->NoteDraw(mode, count, type, first, instances);
   __real_glDrawElementsInstanced(mode, count, type, first, instances);
 }
+
+// The same for what the passes of post-processing and the clears and resolves of targets call.
+extern "C" decltype(glDrawArrays) __real_glDrawArrays;
+extern "C" void __wrap_glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+  if (s_recorder && s_recorder->inEngineTargets) s_recorder->NoteCover();
+  __real_glDrawArrays(mode, first, count);
+}
+extern "C" decltype(glClearBufferfv) __real_glClearBufferfv;
+extern "C" void __wrap_glClearBufferfv(GLenum buffer, GLint drawBuffer, const GLfloat* value) {
+  if (s_recorder && s_recorder->inEngineTargets) {
+    const std::array<GLfloat, 4> values{value[0], value[1], value[2], value[3]};
+    s_recorder->NoteClear([=] { __real_glClearBufferfv(buffer, drawBuffer, values.data()); });
+  }
+  __real_glClearBufferfv(buffer, drawBuffer, value);
+}
+extern "C" decltype(glClearBufferfi) __real_glClearBufferfi;
+extern "C" void __wrap_glClearBufferfi(GLenum buffer, GLint drawBuffer, GLfloat depth, GLint stencil) {
+  if (s_recorder && s_recorder->inEngineTargets) {
+    s_recorder->NoteClear([=] { __real_glClearBufferfi(buffer, drawBuffer, depth, stencil); });
+  }
+  __real_glClearBufferfi(buffer, drawBuffer, depth, stencil);
+}
+extern "C" decltype(glBlitFramebuffer) __real_glBlitFramebuffer;
+extern "C" void __wrap_glBlitFramebuffer(GLint x0, GLint y0, GLint x1, GLint y1, GLint u0, GLint v0, GLint u1, GLint v1,
+                                         GLbitfield mask, GLenum filter) {
+  if (s_recorder && s_recorder->inEngineTargets) {
+    s_recorder->NoteBlit([=] { __real_glBlitFramebuffer(x0, y0, x1, y1, u0, v0, u1, v1, mask, filter); });
+  }
+  __real_glBlitFramebuffer(x0, y0, x1, y1, u0, v0, u1, v1, mask, filter);
+}
 // NOLINTEND(*-reserved-identifier, readability-identifier-naming)
+
+BareDrawing::BareDrawing(InEngineTargets, const std::function<void()>& drawPicture) : m_inEngineTargets(true) {
+  Recorder recorder;
+  recorder.inEngineTargets = true;
+  s_recorder = &recorder;
+  drawPicture();
+  s_recorder = nullptr;
+  m_calls = std::move(recorder.calls);
+}
 
 BareDrawing::BareDrawing(int width, int height, const std::function<void()>& drawPicture)
     : m_width(width), m_height(height) {
@@ -138,6 +219,10 @@ BareDrawing::BareDrawing(int width, int height, const std::function<void()>& dra
 }
 
 void BareDrawing::Draw() const {
+  if (m_inEngineTargets) {
+    for (const auto& call : m_calls) call();
+    return;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, m_drawn);
   glViewport(0, 0, m_width, m_height);
   glDepthMask(true);
@@ -169,6 +254,12 @@ void BareDrawing::CheckAgainst(const Velmor::Image& picture) const {
     }
   }
   if (opaquePixels == 0) throw std::runtime_error("the picture is empty");
+}
+
+void BareDrawing::CheckReplay(const std::function<Velmor::Image()>& read, const Velmor::Image& picture) const {
+  Draw();
+  const Velmor::Image own = read();
+  if (own.pixels != picture.pixels) throw std::runtime_error("the bare loop draws another picture");
 }
 
 }  // namespace Bench

@@ -17,6 +17,11 @@ public:
   /// `drawPicture` has the engine draw one picture of this size, in one pass, on a transparent background.
   BareDrawing(int width, int height, const std::function<void()>& drawPicture);
 
+  /// Of a picture in several passes, such as cameras in a stack and post-processing: the loop also binds the
+  /// engine's own targets and viewports as the engine did, clears and resolves them, and covers them.
+  struct InEngineTargets {};
+  BareDrawing(InEngineTargets, const std::function<void()>& drawPicture);
+
   /// Into a framebuffer of its own, with as many samples as the engine's had. Does not wait for the device.
   void Draw() const;
   /// As GL gives it: upside down and premultiplied.
@@ -24,12 +29,15 @@ public:
 
   /// Draws, and throws unless the opaque pixels are those of the engine's picture.
   void CheckAgainst(const Velmor::Image& picture) const;
+  /// For InEngineTargets: draws, and throws unless `read` then gives the engine's picture.
+  void CheckReplay(const std::function<Velmor::Image()>& read, const Velmor::Image& picture) const;
 
 private:
   int m_width;
   int m_height;
   unsigned m_drawn = 0;
   unsigned m_resolved = 0;
+  bool m_inEngineTargets = false;
   std::vector<std::function<void()>> m_calls;
 };
 

@@ -1,7 +1,13 @@
 // Entering the two-person room again, with its bundles and the pair's parts in the disk cache.
+#include <GLES3/gl3.h>
+
+#include "bench/app/bare_drawing.h"
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
 #include "engine/core/format.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "scenes/room/room_scene.h"
 #include "standin/host/stepped_host.h"
 
 namespace Kivo {
@@ -34,6 +40,53 @@ void EnterRoomWarm(benchmark::State& state) {
          seconds <= 0.5);
 }
 BENCHMARK(EnterRoomWarm)->Apply(Rounds<12>);
+
+/// The camping room by night with the pair in it, drawn by its camera, the bubble camera in its stack, bloom, vignette,
+/// colour adjustments and three fake lights, into a target of a phone's size.
+void RoomFrame(benchmark::State& state) {
+  SteppedHost host;
+  host.options.performanceSdk = false;
+  host.Start();
+  host.SetHour(21);
+  host.OpenScene("RoomLoadingScene");
+  host.Await(host.Ask("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, 1001, false}));
+  // Without shadows, whose pass has a view of its own that the bare loop would not set.
+  host.Invoke("RoomSceneBridge.RefreshRoomQualitySettings",
+              {std::string(R"({"EnableMSAA":true,"MSAAQuality":2,"EnableShadow":false,"EnablePBloom":true,)"
+                           R"("EnablePVignette":true,"EnablePColorAdjustments":true})")});
+  host.Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 1});
+  host.Wait(4);
+
+  const Ref<Camera> camera = Scenes::FindComponent<RoomScene>()->RoomSceneCamera();
+  camera->SetEnabled(false);
+  camera->target = std::make_shared<RenderTarget>(
+      TargetSpec{.width = host.options.width, .height = host.options.height, .samples = 2});
+  camera->Render();
+  const Image picture = camera->target->ToImage();
+  const BareDrawing bare(BareDrawing::InEngineTargets{}, [&] { camera->Render(); });
+  bare.CheckReplay([&] { return camera->target->ToImage(); }, picture);
+
+  const auto engineRound = [&] {
+    host.Step();
+    return SecondsOf([&] {
+      camera->Render();
+      glFinish();
+    });
+  };
+  const auto bareRound = [&] {
+    return SecondsOf([&] {
+      bare.Draw();
+      glFinish();
+    });
+  };
+  const Comparison result = Compare(state, engineRound, bareRound);
+  AddRow("the room's frame with its post-processing and fake lights",
+         "1.2 times a bare GL loop of the same draws and passes",
+         Format("{0:0.00} times: {1:0.0} ms against {2:0.0}", result.ratio, result.seconds * 1e3,
+                result.floorSeconds * 1e3),
+         result.ratio <= 1.2);
+}
+BENCHMARK(RoomFrame)->Apply(Rounds<40>);
 
 }  // namespace
 }  // namespace Kivo

@@ -18,8 +18,9 @@ using namespace Ui;
 constexpr Color DUSK_TOP = Color::Hex(0x2e2a5c);
 constexpr Color DUSK_BOTTOM = Color::Hex(0xf2a97e);
 constexpr Color CREAM = Color::Hex(0xfff4e6);
-constexpr Color LATTE = Color::Hex(0xc8946a);
 constexpr Color COCOA = Color::Hex(0x6d4c41);
+/// Dark enough at the top for a white title.
+constexpr Color MOCHA = Color::Hex(0xa8724f);
 constexpr Color BAR_TRACK = Color::Hex(0xffffff, 0.35f);
 constexpr Color BAR_FILL = Color::Hex(0xffc46b);
 constexpr Color BUBBLE_INK = Color::Hex(0x3a2e4d);
@@ -57,17 +58,21 @@ std::shared_ptr<Sprite> DrawCampingPicture() {
 std::shared_ptr<Sprite> DrawCafePicture() {
   Sketch sketch(SCREEN, BACKGROUND_PIXELS);
   sketch.Fill(Shape::RoundedBox({0, 0, SCREEN.x, SCREEN.y}, 0),
-              [](Vec2 at) { return Mix(LATTE, CREAM, at.y / SCREEN.y); });
+              [](Vec2 at) { return Mix(CREAM, MOCHA, at.y / SCREEN.y); });
   for (int stripe = 0; stripe < 8; ++stripe) {
     sketch.Fill(Shape::RoundedBox({stripe * 100.f + 20, 520, 40, 900}, 20), CREAM.WithAlpha(0.35f), 4);
   }
-  sketch.Fill(Shape::RoundedBox({120, 250, 200, 150}, 40) + Shape::Ring({340, 330}, 38, 16), Color::Hex(0xfffaf2), 2);
-  sketch.Fill(Shape::RoundedBox({140, 360, 160, 18}, 9), COCOA, 2);
-  sketch.Fill(Shape::Disc({540, 300}, 90) + Shape::Disc({470, 360}, 48), Color::Hex(0xf7b56e), 3);
-  sketch.Fill(
-      Shape::Stroke({{440, 395}, {452, 430}, {470, 400}}, 10) + Shape::Stroke({{478, 404}, {494, 436}, {508, 398}}, 10),
-      Color::Hex(0xf7b56e), 2);
-  sketch.Fill(Shape::Stroke({{455, 360}, {470, 352}}, 5) + Shape::Stroke({{488, 352}, {502, 360}}, 5), COCOA, 1);
+  // A cup of latte and a sleeping cat on a table, above the card of tips.
+  sketch.Fill(Shape::RoundedBox({0, 560, SCREEN.x, 26}, 13), COCOA.WithAlpha(0.55f), 2);
+  const auto up = [](const Shape& shape) { return shape.Placed({0, 330}, 1); };
+  sketch.Fill(up(Shape::RoundedBox({120, 250, 200, 150}, 40) + Shape::Ring({340, 330}, 38, 16)), Color::Hex(0xfffaf2),
+              2);
+  sketch.Fill(up(Shape::RoundedBox({140, 360, 160, 18}, 9)), COCOA, 2);
+  sketch.Fill(up(Shape::Disc({540, 300}, 90) + Shape::Disc({470, 360}, 48)), Color::Hex(0xf7b56e), 3);
+  sketch.Fill(up(Shape::Stroke({{440, 395}, {452, 430}, {470, 400}}, 10) +
+                 Shape::Stroke({{478, 404}, {494, 436}, {508, 398}}, 10)),
+              Color::Hex(0xf7b56e), 2);
+  sketch.Fill(up(Shape::Stroke({{455, 360}, {470, 352}}, 5) + Shape::Stroke({{488, 352}, {502, 360}}, 5)), COCOA, 1);
   return sketch.ToSprite();
 }
 

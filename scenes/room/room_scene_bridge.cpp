@@ -186,8 +186,8 @@ void RoomSceneBridge::ClickAlbum(const std::optional<RoomSceneAlbumData>& album)
   NativeBridge::Call(HOST_MODULE, "clickAlbum", album.value_or(RoomSceneAlbumData{}));
 }
 
-void RoomSceneBridge::GetUserName(const std::string& uid, NativeCallback<std::optional<std::string>> callback) {
-  NativeBridge::Call(HOST_MODULE, "userNickName", uid, std::move(callback));
+void RoomSceneBridge::GetUserName(const std::string& uid, const NativeCallback<std::optional<std::string>>& callback) {
+  NativeBridge::Call(HOST_MODULE, "userNickName", uid, callback);
 }
 
 }  // namespace Kivo

@@ -67,7 +67,7 @@ public:
   void ClickCalendar();
   /// A missing album is sent as an empty one.
   void ClickAlbum(const std::optional<RoomSceneAlbumData>& album);
-  void GetUserName(const std::string& uid, NativeCallback<std::optional<std::string>> callback);
+  void GetUserName(const std::string& uid, const NativeCallback<std::optional<std::string>>& callback);
 
 private:
   static inline Ref<RoomSceneBridge> s_instance;

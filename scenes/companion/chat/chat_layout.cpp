@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/input/collider.h"
+#include "engine/input/primitives.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "scenes/companion/chat/aio_scene.h"
@@ -16,9 +18,6 @@ constexpr float FLOOR_HEIGHT = 0.18f;
 constexpr float VIEW_HEIGHT = BAND_HEIGHT / AIOScene::BAND_SHARE;
 constexpr float PITCH_DEGREES = 10;
 constexpr float CAMERA_DISTANCE = 10;
-
-/// The turns that make a cube of six squares.
-constexpr Vec3 SIDES[] = {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}};
 
 /// The camera sinks as the host's panel rises. It is orthographic so that the room then only slides up the screen,
 /// and is still seen from the same angle.
@@ -52,19 +51,10 @@ void BuildAIOScene(Scene& scene) {
 }
 
 Ref<Node> AddTapMarker(Node& parent) {
-  const auto red = std::make_shared<Material>("Velmor/Lit");
-  red->SetColor("_BaseColor", Color::Hex(0xff3b30));
-
-  const Ref<Node> cube = parent.AddChild("ProxyClickDebugCube");
+  const Ref<Node> cube = CreatePrimitive(PrimitiveType::Cube, "ProxyClickDebugCube", &parent);
   cube->SetLocalScale(Vec3(0.1f));
-  for (const Vec3& euler : SIDES) {
-    const Ref<Node> side = cube->AddChild("Side");
-    side->SetLocalEuler(euler);
-    side->SetLocalPosition(side->LocalRotation() * AXIS_Z * -0.5f);
-    const auto renderer = side->AddComponent<MeshRenderer>();
-    renderer->SetMesh(Mesh::Quad());
-    renderer->SetSharedMaterials({red});
-  }
+  cube->GetComponent<Collider>()->SetEnabled(false);  // It shows where taps land, and must not take them.
+  cube->GetComponent<Renderer>()->SharedMaterial()->SetColor("_BaseColor", Color::Hex(0xff3b30));
   return cube;
 }
 

@@ -113,16 +113,6 @@ Shape Tent(const Theme& theme) {
   return tent;
 }
 
-Shape Pine(float height, uint32_t green) {
-  Shape pine = Tube({{0, 0, 0}, {0, height * 0.3f, 0}}, {0.05f * height}, {.rows = 1}).Fill(Plain(0x7a5238));
-  for (int tier = 0; tier < 3; ++tier) {
-    const float base = height * (0.25f + 0.22f * tier), radius = height * (0.33f - 0.08f * tier);
-    pine.Add(Loft({{0, base}, {radius, base + 0.02f}, {0, base + height * 0.4f}}, {.sides = 10})
-                 .Fill(Plain(green).Shaded(1 - 0.06f * tier)));
-  }
-  return pine;
-}
-
 /// Logs, stones and flames; the flames glow.
 Shape Campfire() {
   Shape fire;
@@ -348,9 +338,22 @@ BundleData HomeBundle(const RoomRow& row) {
     furniture.Add(Tent(theme).Move({-1.15f, 0, -0.45f}));
     furniture.Add(Lantern(theme).Move({-0.72f, 2.05f, WALL_Z + 0.12f}));
     fx.Add(StringLights(theme, {-1.5f, 2.35f, WALL_Z + 0.06f}, {1.5f, 2.35f, WALL_Z + 0.06f}));
-    for (int tree = 0; tree < 7; ++tree) {
-      const float x = -1.5f + 0.5f * tree + 0.1f * Jitter(tree);
-      environment.Add(Pine(0.9f + 0.4f * Jitter(tree + 5), night ? 0x2f5a4e : 0x4f9a6a).Move({x, 0, WALL_Z + 0.08f}));
+    // Far hills, and a row of pines in front of them, flat against the sky like the scenery of a stage.
+    for (const Vec3& hill : {Vec3(-0.9f, 0.55f, 1.1f), Vec3(0.7f, 0.45f, 1.3f), Vec3(1.6f, 0.6f, 0.8f)}) {
+      environment.Add(Ball({hill.x, 0, WALL_Z + 0.02f}, {hill.z, hill.y + 0.7f, 0.01f}, 0, 32)
+                          .Fill(Plain(night ? 0x2a3560 : 0x8fc0a8)));
+    }
+    for (int tree = 0; tree < 9; ++tree) {
+      const float x = -1.6f + 0.4f * tree + 0.08f * Jitter(tree);
+      const float height = 1.5f + 0.4f * Jitter(tree + 5);
+      const Paint green = Plain(night ? 0x2f5a4e : 0x5aa874).Shaded(1 - 0.08f * (tree % 3));
+      Shape pine = Cushion({{-0.03f, 0}, {-0.03f, height * 0.3f}, {0.03f, height * 0.3f}, {0.03f, 0}}, 0.01f)
+                       .Fill(Plain(0x7a5238));
+      for (int tier = 0; tier < 3; ++tier) {
+        const float base = height * (0.22f + 0.24f * tier), half = height * (0.2f - 0.045f * tier);
+        pine.Add(Cushion({{-half, base}, {0, base + height * 0.36f}, {half, base}}, 0.02f).Fill(green));
+      }
+      environment.Add(pine.Move({x, 0, WALL_Z + 0.02f + 0.01f * (tree % 2)}));
     }
     Paint star = Plain(night ? 0xfff3c2 : 0xffffff);
     if (night) star.slot = GLOW;

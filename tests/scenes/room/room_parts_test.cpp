@@ -3,7 +3,9 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/io/json.h"
+#include "engine/ui/build.h"
 #include "runtime/quality/global_quality_manager.h"
+#include "scenes/room/room_loading_scene.h"
 #include "scenes/room/room_quality_settings.h"
 #include "scenes/room/room_scene_album.h"
 #include "scenes/room/room_scene_calendar.h"
@@ -56,6 +58,30 @@ TEST(RoomAlbum, CutsTheCentredSquare) {
   const Image cut = RoomSceneAlbum::CenterSquare(tall);
   EXPECT_EQ(cut.width, 2);
   EXPECT_EQ(cut.pixels[0], 1) << "from row (5 - 2) / 2 = 1";
+}
+
+TEST(RoomLoadingBar, EasesTowardsTheDownloadAndEndsAtOnceFromNinetyPercent) {
+  World world;
+  const Ref<Node> screen = Node::Create("Screen");
+  screen->SetActive(false);
+  const auto canvas = Ui::AddCanvas(screen, "Canvas");
+  const auto loading = Ui::Attach<RoomLoadingUI>(canvas);
+  loading->scrollbar = Ui::AddProgressBar(canvas, "Bar", Ui::Sized(400, 20), Color::White(), Color::Black());
+  loading->progressText = Ui::AddLabel(canvas, "Percentage", Ui::Sized(100, 40), "");
+  loading->content = Ui::AddLabel(canvas, "Tip", Ui::Sized(600, 40), "");
+  screen->SetActive(true);
+  loading->StartLoadScene(1002);
+  loading->SetProgress(0.5f);
+  world.Frame(0.25f);
+  const float first = loading->scrollbar->Size();
+  EXPECT_NEAR(first, 0.125f, 1e-4) << "a quarter of the way, at a frame of a quarter second";
+  for (int frame = 0; frame < 40; ++frame) world.Frame(0.1f);
+  EXPECT_EQ(loading->scrollbar->Size(), 0.5f) << "settled on it exactly";
+  EXPECT_EQ(loading->progressText->Text(), "50%");
+  loading->SetProgress(0.95f);
+  world.Frame(0.01f);
+  EXPECT_EQ(loading->scrollbar->Size(), 1);
+  EXPECT_EQ(loading->progressText->Text(), "100%");
 }
 
 class RoomQuality : public testing::Test {

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <set>
 
 #include "engine/core/device.h"
 #include "engine/core/world.h"
+#include "engine/input/collider.h"
 #include "engine/io/preferences.h"
 #include "engine/render/post_volume.h"
 #include "engine/text/world_text.h"
@@ -68,8 +70,53 @@ TEST_F(Room, EntersTheThemesRoomOfTheHourWithTheUserOnTheRight) {
   EXPECT_TRUE(friendBubble->BubbleObj->IsActive());
   EXPECT_NE(TheRoom()->LeftRole()->GetNode().Position().y, -20) << "placed by 3 s at the latest";
   EXPECT_EQ(Layers::Find("RoomBubble"), friendBubble->BubbleObj->Layer());
+  EXPECT_EQ(Layers::Find("RoomShareCard"), 30);
   EXPECT_EQ(TheRoom()->RoomSceneCamera()->layerMask & Layers::Mask("RoomBubble"), 0u);
   EXPECT_EQ(TheRoom()->RoomSceneCamera()->stack.size(), 1u);
+
+  const Ref<CapsuleCollider> capsule = TheRoom()->LeftRole()->GetNode().FindComponent<CapsuleCollider>();
+  const float top = capsule ? capsule->WorldBounds().max.y + 0.1f : 1.1f;
+  EXPECT_NEAR(friendBubble->BubbleObj->Position().y, std::max(top, 1.1f), 1e-4) << "over the tap capsule";
+  EXPECT_EQ(friendBubble->BubbleObj->Position().x, 0.4f) << "the left one, seen from the front";
+}
+
+TEST_F(Room, ASecondRoomInTheSameLoadingSceneGetsABubbleCameraOfItsOwn) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const Ref<Camera> first = TheRoom()->RoomSceneCamera();
+  ASSERT_EQ(Enter(1002), "True");
+  Step(3);
+  EXPECT_FALSE(first) << "gone with its room";
+  const Ref<Camera> second = TheRoom()->RoomSceneCamera();
+  ASSERT_EQ(second->stack.size(), 1u);
+  EXPECT_TRUE(second->stack[0]);
+  EXPECT_EQ(second->stack[0]->GetNode().Parent().Get(), &second->GetNode());
+}
+
+TEST_F(Room, TheLoadingScreenAsksForPatienceOnTheFirstVisitAndRotatesItsTipsLater) {
+  Open();
+  faults.Hold(DAY_ROOM);
+  const int first = AskEnter();
+  Wait(2.5f);
+  const Ref<RoomLoadingUI> screen = Scenes::FindComponent<RoomLoadingUI>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->content->Text(), RoomLoadingUI::m_firstLoadTips);
+  EXPECT_EQ(screen->progressText->Text(), "0%");
+  faults.Restore();
+  EXPECT_EQ(Await(first).text, "True");
+
+  CloseScene("RoomLoadingScene");
+  OpenScene("RoomLoadingScene");
+  faults.Hold(CAFE_ROOM);  // The camping room comes from the disk now.
+  AskEnter(1002);
+  std::set<std::string> tips;
+  for (int second = 0; second < 12; ++second) {
+    Wait(1);
+    tips.insert(Scenes::FindComponent<RoomLoadingUI>()->content->Text());
+  }
+  EXPECT_GE(tips.size(), 2u) << "a tip a second, at random";
+  for (const std::string& tip : tips) EXPECT_THAT(RoomLoadingUI::contextArray, testing::Contains(tip));
+  faults.Restore();
 }
 
 TEST_F(Room, ByNightTheNightRoomAndAFailedDownloadAnswersFalseAndStillReports) {
