@@ -239,6 +239,7 @@ void Player::Tilt(const Step& step) {
 void Player::Listen(const Step& step) {
   if (!step.Find("above") && !step.Find("below")) throw StepError("\"listen\" needs \"above\" or \"below\"");
   const float heard = m_host.Listen(static_cast<float>(step.Subject().AsDouble()));
+  m_output << Json(Json::Object{{"heard", static_cast<double>(heard)}}).Text() << '\n';
   const float above = step.Option("above", -1.0f), below = step.Option("below", 2.0f);
   if (heard <= above || heard >= below) {
     throw StepError(Format("the module sounded at {0}, not {1} {2}", heard, step.Find("above") ? "above" : "below",
