@@ -65,8 +65,12 @@ BundleContent::BundleContent(BundleData data) : m_data(std::move(data)) {
     m_texts.push_back(Keep(std::make_shared<TextAsset>(), text.name));
     m_texts.back()->text = std::move(text.text);
   }
+  // All the sounds of a bundle share the budget of one.
+  size_t samples = 0;
   ForEach("sound", m_data.sounds, [&](SoundData& sound) {
-    m_sounds.push_back(Keep(AudioClip::FromOggVorbis(std::exchange(sound.ogg, {})), sound.name));
+    auto clip = AudioClip::FromOggVorbis(std::exchange(sound.ogg, {}), AudioClip::MAX_SAMPLES - samples);
+    samples += clip->Samples().size();
+    m_sounds.push_back(Keep(std::move(clip), sound.name));
   });
   ForEach("mixer", m_data.mixers,
           [&](const MixerData& mixer) { m_mixers.push_back(Keep(AudioMixer::Make(mixer), mixer.name)); });

@@ -44,7 +44,7 @@ AudioClip::AudioClip(int channels, int rate, std::vector<float> samples)
   VELMOR_ASSERT((channels == 1 || channels == 2) && rate > 0 && m_samples.size() % channels == 0);
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromOggVorbis(std::string_view bytes) {
+std::shared_ptr<AudioClip> AudioClip::FromOggVorbis(std::string_view bytes, size_t maxSamples) {
   Reader reader{bytes};
   OggVorbis_File file;
   const ov_callbacks callbacks{&Reader::Read, &Reader::Seek, nullptr, &Reader::Tell};
@@ -56,7 +56,6 @@ std::shared_ptr<AudioClip> AudioClip::FromOggVorbis(std::string_view bytes) {
     throw Error("the sound has neither one nor two channels at a usual rate");
   const int channels = info->channels;
   const int rate = static_cast<int>(info->rate);
-  const auto limit = static_cast<size_t>(MAX_SECONDS * rate) * channels;
 
   std::vector<float> samples;
   for (;;) {
@@ -67,7 +66,7 @@ std::shared_ptr<AudioClip> AudioClip::FromOggVorbis(std::string_view bytes) {
     if (frames < 0) throw Error("the sound is damaged");
     // A chained stream may change its layout part way; such files are not made for this engine.
     if (ov_info(&file, section)->channels != channels) throw Error("the sound changes its channels");
-    if (samples.size() + static_cast<size_t>(frames) * channels > limit) throw Error("the sound is too long");
+    if (samples.size() + static_cast<size_t>(frames) * channels > maxSamples) throw Error("the sound is too long");
     for (long frame = 0; frame < frames; ++frame)
       for (int channel = 0; channel < channels; ++channel)
         samples.push_back(std::clamp(decoded[channel][frame], -1.0f, 1.0f));

@@ -12,12 +12,12 @@ namespace Velmor {
 
 class AudioClip : public Asset {
 public:
-  /// Longer sounds are refused, since a clip is kept whole in memory: ten minutes of stereo at 48 kHz is 230 MB.
-  static constexpr double MAX_SECONDS = 600;
+  /// A clip is kept whole in memory, so larger ones are refused: ten minutes of stereo at 48 kHz, 230 MB.
+  static constexpr size_t MAX_SAMPLES = size_t{600} * 48000 * 2;
 
-  /// Decodes an Ogg Vorbis file. Throws Error for bytes that are not one, or that hold more than one or two channels
-  /// or longer than MAX_SECONDS.
-  static std::shared_ptr<AudioClip> FromOggVorbis(std::string_view bytes);
+  /// Decodes an Ogg Vorbis file. Throws Error for bytes that are not one, or that hold other than one or two channels,
+  /// or more than `maxSamples` samples.
+  static std::shared_ptr<AudioClip> FromOggVorbis(std::string_view bytes, size_t maxSamples = MAX_SAMPLES);
 
   /// `samples` holds `channels` values for each frame.
   AudioClip(int channels, int rate, std::vector<float> samples);

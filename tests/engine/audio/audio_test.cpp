@@ -38,6 +38,7 @@ TEST(AudioClips, OggVorbisDecodesToWhatWasEncoded) {
   EXPECT_LT(std::sqrt(error / tone.size()), 0.02);
 
   const std::string file = Standin::EncodeOggVorbis(tone, 1, 44100);
+  EXPECT_THROW(AudioClip::FromOggVorbis(file, tone.size() - 1), Error) << "one sample too many";
   for (const std::string& damaged : {std::string("OggS, but no more"), file.substr(0, 60), std::string()})
     EXPECT_THROW(AudioClip::FromOggVorbis(damaged), Error) << damaged.size();
 }
