@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/motion/easing.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
@@ -193,7 +194,7 @@ void RoleController::SetPlayAnimationErrorCallback(const Ref<GRole>& /*gRole*/) 
 
 void RoleController::PlayAnimation(int animationID, bool /*isForce*/) {
   if (animationID <= 0 || !_role) return;
-  AliveFactory::StartLastingRoutine(PlayWhenReady(animationID));
+  m_playRoutine = AliveFactory::StartLastingRoutine(PlayWhenReady(animationID));
 }
 
 Routine RoleController::PlayWhenReady(int animationID) {
@@ -260,7 +261,10 @@ void RoleController::RandomMove() {
   m_moveTween = Tween::Path(GetNode(), {_listMovePoint.begin(), _listMovePoint.end()}, seconds,
                             Guarded(this, [this](int index) { MoveOver(index); }))
                     .Eased(Ease::Linear)
-                    .OnUpdate([this] { UpdateGuiPosition(); })
+                    .OnUpdate([this] {
+                      TurnStep();
+                      UpdateGuiPosition();
+                    })
                     .OnComplete(Guarded(this, [this] {
                       LookForward();
                       if (_role && _role->animator && stateData) PlayLooped(GetMotionId());
@@ -273,14 +277,25 @@ void RoleController::MoveOver(int index) {
   Vec3 toward = _listMovePoint[index] - GetNode().Position();
   toward.y = 0;
   if (glm::dot(toward, toward) < 1e-8f) return;
-  m_turnTween.Kill();
-  m_turnTween =
-      Tween::Rotate(GetNode(), FacingRotation(toward, AXIS_Y), TURN_SECONDS).OnUpdate([this] { UpdateGuiPosition(); });
+  // The path's own updates turn the character, so that a walk makes nothing new at each corner.
+  m_turnFrom = GetNode().Rotation();
+  m_turnTo = FacingRotation(toward, AXIS_Y);
+  m_turnElapsed = 0;
+  m_isTurning = true;
+}
+
+void RoleController::TurnStep() {
+  if (!m_isTurning) return;
+  m_turnElapsed += Time::Delta();
+  const float t = std::min(m_turnElapsed / TURN_SECONDS, 1.0f);
+  GetNode().SetRotation(glm::slerp(m_turnFrom, m_turnTo, Eased(Ease::OutQuad, t)));
+  m_isTurning = t < 1;
 }
 
 void RoleController::LookForward() {
   m_moveTween.Kill();
   m_turnTween.Kill();
+  m_isTurning = false;
   m_turnTween =
       Tween::Rotate(GetNode(), Quat(1, 0, 0, 0), LOOK_FORWARD_SECONDS).OnUpdate([this] { UpdateGuiPosition(); });
 }
@@ -289,6 +304,7 @@ void RoleController::StopMove() {
   _isMoving = false;
   m_moveTween.Kill();
   m_turnTween.Kill();
+  m_isTurning = false;
   CancelCalls(STROLL_CALL);
   if (_role && stateData) SetPlayAnimation(GetMotionId());
 }

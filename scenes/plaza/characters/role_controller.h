@@ -25,6 +25,8 @@ public:
   static constexpr int FEMALE_IDLE = 100002;
 
   Ref<GRole> Role() const { return _role; }
+  /// The last motion that waits for the avatar to be ready. It outlives the character, but not its end.
+  const RoutineHandle& PlayRoutine() const { return m_playRoutine; }
   bool IsMoving() const { return _isMoving; }
 
   void CreateAvatar(const AvatarState& state, bool isNeedRecreate) override;
@@ -63,6 +65,7 @@ private:
   void ReUpdateState();
   void RandomMove();
   void MoveOver(int index);
+  void TurnStep();
   Routine PlayWhenReady(int animationID);
 
   std::array<Vec3, 6> _listMovePoint{};
@@ -72,6 +75,12 @@ private:
   bool m_retryCancelled = false;
   Tween m_moveTween;
   Tween m_turnTween;
+  /// The turn towards the next point of a walk.
+  Quat m_turnFrom{1, 0, 0, 0};
+  Quat m_turnTo{1, 0, 0, 0};
+  float m_turnElapsed = 0;
+  bool m_isTurning = false;
+  RoutineHandle m_playRoutine;
 };
 
 }  // namespace Kivo

@@ -68,26 +68,29 @@ void ImageCarousel::Load(int index) {
 
 void ImageCarousel::PlayCycle() {
   if (_imagePath.size() < 2 || _dictTexture.size() != _imagePath.size()) return;
-  const float width = View(0).GetElement().Width();
   _tween.Kill();
-  const Ref<Node> shown = View(_currImageView).GetNode();
-  const Ref<Node> waiting = View(1 - _currImageView).GetNode();
-  const auto slideX = [](const Ref<Node>& node, float to) {
-    return Tween::Value(node, node->LocalPosition().x, to, SLIDE_SECONDS,
-                        [node](float x) { node->SetLocalPosition({x, 0, 0}); })
-        .Eased(Ease::Linear);
-  };
-  _tween =
-      Tween::Sequence(this).Wait(SLIDE_DELAY).Then(slideX(shown, -width)).With(slideX(waiting, 0)).Call([this, width] {
-        const int count = static_cast<int>(_imagePath.size());
-        _currIndex = (_currIndex + 1) % count;
-        _currImageView = 1 - _currImageView;
-        Pellix::UI::ImageView& out = View(1 - _currImageView);
-        out.GetNode().SetLocalPosition({width, 0, 0});
-        const auto next = _dictTexture.find(_imagePath[(_currIndex + 1) % count]);
-        if (next != _dictTexture.end()) out.SetTexture(next->second);
-        PlayCycle();
-      });
+  // One sequence loops for as long as the pictures stay, so that sliding allocates nothing.
+  _tween = Tween::Sequence(this)
+               .Wait(SLIDE_DELAY)
+               .Then(Tween::Progress(this, SLIDE_SECONDS, [this](float t) { Slide(t); }).Eased(Ease::Linear))
+               .Call([this] { NextPicture(); })
+               .Looped(Tween::FOREVER);
+}
+
+void ImageCarousel::Slide(float t) {
+  const float width = View(0).GetElement().Width();
+  View(_currImageView).GetNode().SetLocalPosition({-width * t, 0, 0});
+  View(1 - _currImageView).GetNode().SetLocalPosition({width * (1 - t), 0, 0});
+}
+
+void ImageCarousel::NextPicture() {
+  const int count = static_cast<int>(_imagePath.size());
+  _currIndex = (_currIndex + 1) % count;
+  _currImageView = 1 - _currImageView;
+  Pellix::UI::ImageView& out = View(1 - _currImageView);
+  out.GetNode().SetLocalPosition({View(0).GetElement().Width(), 0, 0});
+  const auto next = _dictTexture.find(_imagePath[(_currIndex + 1) % count]);
+  if (next != _dictTexture.end()) out.SetTexture(next->second);
 }
 
 void ImageCarousel::ReleaseTexture() {

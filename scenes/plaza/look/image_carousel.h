@@ -37,6 +37,9 @@ protected:
 private:
   void Load(int index);
   void PlayCycle();
+  /// The shown picture slides out to the left by this share of its width, and the next one in.
+  void Slide(float t);
+  void NextPicture();
   Pellix::UI::ImageView& View(int which) const { return *listImageView[which]; }
 
   std::vector<std::string> _imagePath;

@@ -1,10 +1,13 @@
 #include "scenes/mall/avatar_bridge.h"
+
+#include <thread>
+
+#include "engine/core/thread.h"
 #include "tests/scenes/mall/mall_test.h"
 
 namespace Kivo {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -38,6 +41,24 @@ TEST_F(AvatarBridges, TheOpenMallIsFoundByTheActiveScenesName) {
   EXPECT_THAT(Logged("GotoSelectedDress goodId:9002 type:5"), Not(IsEmpty()));
   EXPECT_EQ(Call("AvatarBridge.CloseRoleMall"), "True");
   AwaitCall("CommonUI.back");
+}
+
+TEST_F(AvatarBridges, TheMallHearsTheHostsAnswersOnTheMainThread) {
+  Start();
+  std::vector<bool> answers;
+  bool onMainThread = false;
+  AvatarBridge::OnSaveImage("/tmp/card.png", [&](bool saved) {
+    answers.push_back(saved);
+    onMainThread = IsMainThread();
+  });
+  AvatarBridge::OpenUserCenter(20002, 100);
+  const Standin::HostCall save = AwaitCall("AvatarModule.onSaveImage");
+  EXPECT_EQ(save.ArgumentText(), R"(["/tmp/card.png"])");
+  EXPECT_EQ(AwaitCall("AvatarModule.openUserCenter").ArgumentText(), "[20002,100]");
+  std::thread([&] { save.answer(Java::Value(true)); }).join();
+  StepUntil([&] { return !answers.empty(); }, "the answer");
+  EXPECT_THAT(answers, testing::ElementsAre(true));
+  EXPECT_TRUE(onMainThread);
 }
 
 }  // namespace

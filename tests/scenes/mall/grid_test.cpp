@@ -145,6 +145,25 @@ TEST_F(Grids, KeepsNodesOnlyForTheCellsInViewAndReusesThoseThatLeave) {
   EXPECT_EQ(grid->cellCount(), 30);
 }
 
+TEST_F(Grids, AHorizontalGridShowsTheColumnsInView) {
+  // Two rows of cells 100 wide with gaps of 20, in a viewport of 300: columns of 120 units.
+  Build({300, 200}, {100, 100}, Grid::Corner::UpperLeft, false);
+  grid->SetConstraint(Grid::Constraint::FixedRowCount);
+  grid->SetConstraintCount(2);
+  grid->SetSpacing({20, 0});
+  Show(21);
+  EXPECT_FLOAT_EQ(grid->content->Width(), 11 * 100 + 10 * 20);
+  EXPECT_THAT(Visible(), ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_EQ(grid->GetCellPos(3), Vec2(120, -100)) << "down the column first";
+
+  grid->content->SetAnchoredPosition({-250, 0});
+  world.Frame(Fingers::FRAME);
+  EXPECT_THAT(Visible(), ElementsAre(4, 5, 6, 7, 8, 9)) << "the columns from 240 to 580";
+  grid->content->SetAnchoredPosition({-1000, 0});
+  world.Frame(Fingers::FRAME);
+  EXPECT_THAT(Visible(), ElementsAre(16, 17, 18, 19, 20)) << "the last column holds one";
+}
+
 TEST_F(Grids, FocusingGlidesToACellThatWasOutOfView) {
   Build({400, 600}, {100, 100});
   grid->SetConstraint(Grid::Constraint::FixedColumnCount);

@@ -23,13 +23,14 @@ TEST_F(LoadQueue, ARecordWithoutAnAvatarEndsItsBuildAtOnce) {
   OpenPlaza();
   UntilAllLoaded();
   const Ref<BaseController> player = Player(20002);
-  int breaks = 0;
-  player->OnGRoleFinishBreak.Add([&](const AvatarState&) { ++breaks; });
+  // The listener outlives the test, which the character's end calls too.
+  const auto breaks = std::make_shared<int>(0);
+  player->OnGRoleFinishBreak.Add([breaks](const AvatarState&) { ++*breaks; });
   AvatarState record = *player->serverStateData;
   record.clear_avatar();
   player->UpdateState(record, false, false);
   EXPECT_EQ(player->GetLoadType(), LoadType::None);
-  EXPECT_EQ(breaks, 1);
+  EXPECT_EQ(*breaks, 1);
 }
 
 TEST_F(LoadQueue, AnOutfitThatComesDuringABuildIsDressedNext) {
@@ -77,6 +78,38 @@ TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
   EXPECT_TRUE(Plaza()->SelfRoleFinish());
 }
 
+TEST_F(LoadQueue, AMotionThatWaitsForTheAvatarEndsWithTheCharacterOrItsAvatar) {
+  Start();
+  Preferences::SetInt("FirstLoadAvatar", 2);
+  faults.Fail("*/avatar9*");
+  Tolerate("*");
+  OpenScene(SCENE);
+  const auto failed = [] {
+    return Player(20002) && Player(20002)->serverStateData && Player(20002)->GetLoadType() == LoadType::None;
+  };
+  StepUntil(failed, "the failure", 3600);
+  const auto waitingMotion = [] {
+    const Ref<RoleController> role = Player(20002)->GetNode().GetComponent<RoleController>();
+    role->PlayAnimation(100046, false);
+    return role->PlayRoutine();
+  };
+  // The retry a second later makes a new avatar: the motion no longer waits for the old one.
+  const RoutineHandle replaced = waitingMotion();
+  ASSERT_TRUE(replaced.IsRunning());
+  Wait(1.5f);
+  EXPECT_FALSE(replaced.IsRunning());
+
+  StepUntil(failed, "the next failure", 3600);
+  const RoutineHandle ended = waitingMotion();
+  ASSERT_TRUE(ended.IsRunning());
+  Plaza()->RemovePlayerImmediate(20002);
+  Step(2);
+  EXPECT_FALSE(ended.IsRunning());
+  // Each ended by its own check, not by following a reference to an avatar that has gone.
+  EXPECT_THAT(UntoleratedErrors(), testing::IsEmpty());
+  EXPECT_THAT(Logged("NullReference"), testing::IsEmpty());
+}
+
 TEST_F(LoadQueue, AFailedBuildThatLeavesTheViewLetsTheQueueGoOnAndIsQueuedOnItsReturn) {
   Start();
   Preferences::SetInt("FirstLoadAvatar", 2);
@@ -88,11 +121,12 @@ TEST_F(LoadQueue, AFailedBuildThatLeavesTheViewLetsTheQueueGoOnAndIsQueuedOnItsR
       [] { return Player(20002) && Player(20002)->serverStateData && Player(20002)->GetLoadType() == LoadType::None; },
       "the failure", 3600);
   const Ref<BaseController> player = Player(20002);
-  int breaks = 0;
-  player->OnGRoleFinishBreak.Add([&](const AvatarState&) { ++breaks; });
+  // The listener outlives the test, which the character's end calls too.
+  const auto breaks = std::make_shared<int>(0);
+  player->OnGRoleFinishBreak.Add([breaks](const AvatarState&) { ++*breaks; });
   const int loading = Plaza()->statePlazaLoad->LoadsInProgress();
   player->GetNode().SetActive(false);
-  EXPECT_EQ(breaks, 1);
+  EXPECT_EQ(*breaks, 1);
   EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), loading - 1);
   faults.Restore("*/avatar9*");
   Wait(2);

@@ -1,5 +1,6 @@
 // The plaza as the host opens it: who comes when, what the servers are asked, what the cache brings back, and how
 // the friend list changes.
+#include "engine/core/device.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/json_value.h"
@@ -80,6 +81,23 @@ TEST_F(StatePlaza, AFailedPageGoesAgainFirstAndAnEmptyOneCountsAsAnswered) {
   EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids"), SizeIs(1));
 }
 
+TEST_F(StatePlaza, AnEmptySortedListCountsAsAFailureAndKeepsTheUsersId) {
+  Start();
+  OpenPlaza();
+  CloseScene(SCENE);
+  servers.gateway.On<naxel::kivo::state::QuerySortedAllFriendsReq>(
+      "Gateway.State_QuerySortedAllFriends", [](const naxel::kivo::state::QuerySortedAllFriendsReq&) {
+        return naxel::kivo::state::QuerySortedAllFriendsRsp();
+      });
+  const size_t pages = PagesAsked().size();
+  OpenScene(SCENE);
+  Wait(1);
+  EXPECT_EQ(StatePlazaPersp::SelfPlayerID, USER);
+  EXPECT_EQ(PlayerModel::UidList.front(), USER);
+  EXPECT_THAT(PagesAsked(), SizeIs(pages));
+  EXPECT_THAT(Logged("QuerySortedAllFriendsRsp error"), SizeIs(1));
+}
+
 TEST_F(StatePlaza, TheCacheOfTheSameAccountShowsTheLastVisitBeforeTheServersAnswer) {
   EarlierRun([this] {
     Start();
@@ -113,12 +131,17 @@ TEST_F(StatePlaza, ACorruptCacheIsDeletedAndAnotherAccountsIsLeftAlone) {
   EXPECT_TRUE(std::filesystem::exists(StatePlazaNetPersp::CachePath()));
   CloseScene(SCENE);
 
-  WriteFile(StatePlazaNetPersp::CachePath(), "\x0a\xff\xff");
-  Preferences::SetString("player_uid", "[10001]");
-  OpenScene(SCENE);
-  Step(3);
-  EXPECT_THAT(Plaza()->PlayerDict(), IsEmpty());
-  EXPECT_FALSE(std::filesystem::exists(StatePlazaNetPersp::CachePath()));
+  // Bytes that do not parse, and a stored list without even the user's own id, are failed loads.
+  for (const char* stored : {"[10001]", "[]"}) {
+    WriteFile(StatePlazaNetPersp::CachePath(),
+              stored == std::string("[]") ? cache.SerializeAsString() : "\x0a\xff\xff");
+    Preferences::SetString("player_uid", stored);
+    OpenScene(SCENE);
+    Step(3);
+    EXPECT_THAT(Plaza()->PlayerDict(), IsEmpty()) << stored;
+    EXPECT_FALSE(std::filesystem::exists(StatePlazaNetPersp::CachePath())) << stored;
+    CloseScene(SCENE);
+  }
 }
 
 TEST_F(StatePlaza, ARecordIsTheUsersOwnOnlyByItsProfile) {
@@ -280,6 +303,19 @@ TEST_F(StatePlaza, TheUsersNewStateReachesEveryCopyOfTheRecord) {
   EXPECT_TRUE(
       Invoke("StatePlazaNativeBridge.UpdateStateInfo", {std::string(R"({"stateText": "x", "motionId": "-1"})")}));
   EXPECT_EQ(own->serverStateData->state_info().content(), "第一条状态");
+}
+
+TEST_F(StatePlaza, AMotionChosenBeforeTheUsersAvatarIsPlayedOnceItStandsAndTheQualityIsThePlazas) {
+  Start();
+  OpenScene(SCENE);
+  // The module exists once the scene does, before the user's own character.
+  EXPECT_TRUE(Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("100046"), std::string("")}));
+  StepUntil([] { return Plaza()->SelfRoleFinish(); }, "the user's own avatar");
+  Step(3);
+  const auto& animator = *Plaza()->SelfPlayer()->Role()->animator;
+  EXPECT_EQ(animator.CurrentAnimationId(), 100046);
+  EXPECT_EQ(Quality::Current().streamingBudgetMb, 1);
+  EXPECT_EQ(Quality::Current().maximumShaderDetail, 100);
 }
 
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {
