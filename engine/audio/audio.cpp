@@ -40,10 +40,20 @@ void Audio::SetOutput(std::shared_ptr<AudioOutput> output) { World::Service<Audi
 
 const std::shared_ptr<AudioOutput>& Audio::Output() { return World::Service<AudioSystem>().output; }
 
+void KeptAudio::Write(std::span<const float> samples) {
+  m_samples.insert(m_samples.end(), samples.begin(), samples.end());
+  // Dropped in large pieces, so that a frame seldom moves what is kept.
+  if (m_samples.size() > 2 * m_keptSamples) {
+    const size_t dropped = m_samples.size() - m_keptSamples;
+    m_samples.erase(m_samples.begin(), m_samples.begin() + static_cast<std::ptrdiff_t>(dropped));
+    m_dropped += dropped;
+  }
+}
+
 float KeptAudio::Loudness(double from, double to) const {
   const auto at = [&](double seconds) {
-    return std::clamp(static_cast<size_t>(std::max(seconds, 0.0) * OUTPUT_RATE) * OUTPUT_CHANNELS, size_t{0},
-                      m_samples.size());
+    const auto sample = static_cast<size_t>(std::max(seconds, 0.0) * OUTPUT_RATE) * OUTPUT_CHANNELS;
+    return std::clamp(sample, m_dropped, m_dropped + m_samples.size()) - m_dropped;
   };
   const size_t begin = at(from), end = at(to);
   if (end <= begin) return 0;

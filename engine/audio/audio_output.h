@@ -20,20 +20,23 @@ public:
   virtual void Write(std::span<const float> samples) = 0;
 };
 
-/// Keeps all that is heard, so that it can be measured.
+/// Keeps what is heard, so that it can be measured: the last `keptSeconds` of it, at 384 KB a second.
 class KeptAudio : public AudioOutput {
 public:
-  void Write(std::span<const float> samples) override {
-    m_samples.insert(m_samples.end(), samples.begin(), samples.end());
-  }
+  explicit KeptAudio(double keptSeconds = 60)
+      : m_keptSamples(static_cast<size_t>(keptSeconds * OUTPUT_RATE) * OUTPUT_CHANNELS) {}
 
-  std::span<const float> Samples() const { return m_samples; }
-  double Seconds() const { return static_cast<double>(m_samples.size()) / OUTPUT_CHANNELS / OUTPUT_RATE; }
-  /// The root mean square of both channels from one moment to another, in seconds from the first sample kept.
-  /// 0 for silence; a full-scale sine wave gives 0.707.
+  void Write(std::span<const float> samples) override;
+
+  /// All the time written, kept or not.
+  double Seconds() const { return static_cast<double>(m_dropped + m_samples.size()) / OUTPUT_CHANNELS / OUTPUT_RATE; }
+  /// The root mean square of both channels from one moment to another, in seconds from the first sample written, over
+  /// what is still kept of that time. 0 for silence; a full-scale sine wave gives 0.707.
   float Loudness(double from, double to) const;
 
 private:
+  size_t m_keptSamples;
+  size_t m_dropped = 0;
   std::vector<float> m_samples;
 };
 

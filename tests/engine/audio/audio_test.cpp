@@ -165,6 +165,18 @@ TEST_F(AudioSources, OneShotsPlayOnceOverTheMusic) {
   EXPECT_EQ(Heard(), 0);
 }
 
+TEST(KeptAudios, KeepTheLatestSecondsAndMeasureByTheTimeWritten) {
+  KeptAudio kept(1);
+  const std::vector<float> loud(AudioOutput::OUTPUT_RATE * AudioOutput::OUTPUT_CHANNELS / 2, 0.5f);
+  const std::vector<float> quiet(loud.size(), 0.25f);
+  for (int half = 0; half < 5; ++half) kept.Write(half % 2 ? quiet : loud);
+  EXPECT_DOUBLE_EQ(kept.Seconds(), 2.5);
+  EXPECT_FLOAT_EQ(kept.Loudness(2, 2.5), 0.5f);
+  EXPECT_FLOAT_EQ(kept.Loudness(1.5, 2), 0.25f);
+  EXPECT_EQ(kept.Loudness(0, 0.5), 0) << "dropped";
+  EXPECT_EQ(kept.Loudness(2.5, 3), 0) << "not yet written";
+}
+
 TEST_F(AudioSources, WithoutAnOutputNothingIsMixed) {
   source->Play();
   Audio::SetOutput(nullptr);
