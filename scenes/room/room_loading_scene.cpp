@@ -155,6 +155,7 @@ Routine RoomLoadingScene::EnterRoutine(int64_t memberA, int64_t memberB, int eHo
 
   if (m_roomScene && m_roomScene->InitAvatar(eHomeTheme, memberA, memberB)) {
     if (isGuide) Log::d(Tag, "EnterRoom, this room has no camera guide to play");
+    m_roomScene->InitAudio(audioSource, audioMixer);
     m_roomScene->UpdatePicList();
     m_roomScene->UpdateTimeObj();
     m_roomScene->InitUI();

@@ -12,6 +12,7 @@
 #include "runtime/quality/global_quality_manager.h"
 #include "runtime/scenes/scene_loader.h"
 #include "scenes/room/room_scene_album.h"
+#include "scenes/room/room_scene_audio.h"
 #include "scenes/room/room_scene_bridge.h"
 #include "scenes/room/room_scene_calendar.h"
 #include "scenes/room/room_scene_ui.h"
@@ -156,6 +157,12 @@ void RoomScene::UpdatePicList() {
       album->SetAlbumData(entry->second);
     }
   }
+}
+
+void RoomScene::InitAudio(Ref<AudioSource> audioSource, std::shared_ptr<AudioMixer> audioMixer) {
+  roomSceneAudio = GetNode().GetComponent<RoomSceneAudio>();
+  if (!roomSceneAudio) return Fault("InitAudio but the loading scene carries no RoomSceneAudio");
+  if (m_roomConfig) roomSceneAudio->Init(*m_roomConfig, std::move(audioSource), std::move(audioMixer));
 }
 
 void RoomScene::UpdateTimeObj() {

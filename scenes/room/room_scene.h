@@ -9,6 +9,8 @@
 #include <string>
 
 #include "avatar/model/animation/room_scene_anim.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "scenes/room/room_quality_settings.h"
 #include "scenes/room/room_records.h"
@@ -16,6 +18,7 @@
 
 namespace Kivo {
 
+class RoomSceneAudio;
 class RoomSceneUI;
 
 class RoomScene : public Component {
@@ -30,6 +33,8 @@ public:
 
   /// False, with nothing done, when the room scene lacks its configuration, its camera or an anchor.
   bool InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB);
+  /// Hands the loading scene's music source and mixer to the room audio that its object carries.
+  void InitAudio(Ref<AudioSource> audioSource, std::shared_ptr<AudioMixer> audioMixer);
   void UpdatePicList();
   void UpdateTimeObj();
   void InitUI();
@@ -50,6 +55,7 @@ public:
   Ref<Velmor::Camera> RoomSceneCamera() const { return _camera; }
   Ref<RoomSceneAnim> StateAnimation() const { return roomSceneAnim; }
   Ref<RoomSceneUI> Bubbles() const { return roomSceneUI; }
+  Ref<RoomSceneAudio> Audio() const { return roomSceneAudio; }
   Ref<GRole> LeftRole() const { return m_groleLeft; }
   Ref<GRole> RightRole() const { return m_groleRight; }
 
@@ -79,6 +85,7 @@ private:
   bool isLoaded = false;
   Ref<RoomSceneAnim> roomSceneAnim;
   Ref<RoomSceneUI> roomSceneUI;
+  Ref<RoomSceneAudio> roomSceneAudio;
   Ref<ForegroundAnimator> m_foregroundAnimator;
 };
 

@@ -8,6 +8,7 @@
 #include "runtime/objects/alive_factory.h"
 #include "scenes/room/room_loading_scene.h"
 #include "scenes/room/room_scene.h"
+#include "scenes/room/room_scene_audio.h"
 #include "scenes/room/room_scene_ui.h"
 
 namespace Kivo {
@@ -154,7 +155,7 @@ void RoomSceneBridge::RefreshRoomQualitySettings(RoomQualitySettings config) {
   if (m_roomScene && m_roomScene->Config()) m_roomScene->RefreshQualitySettings(config);
 }
 
-// The room has no camera guide and no music of its own yet, so these find nothing to act on.
+// The room has no camera guide of its own yet, so these find nothing to act on.
 
 void RoomSceneBridge::GuideFinish() { Note("GuideFinish"); }
 
@@ -162,12 +163,14 @@ void RoomSceneBridge::EnableGuideDebug(bool /*enable*/) {}
 
 void RoomSceneBridge::PauseMusic() {
   Note("PauseMusic");
-  Note("PauseMusic, but scene not ready");
+  if (!m_roomScene || !m_roomScene->Audio()) return Note("PauseMusic, but scene not ready");
+  m_roomScene->Audio()->PauseMusic(RoomSceneAudio::ChangeMusicStateFrom::NativeCall);
 }
 
 void RoomSceneBridge::ResumeMusic() {
   Note("ResumeMusic");
-  Note("ResumeMusic, but scene not ready");
+  if (!m_roomScene || !m_roomScene->Audio()) return Note("ResumeMusic, but scene not ready");
+  m_roomScene->Audio()->ResumeMusic(RoomSceneAudio::ChangeMusicStateFrom::NativeCall);
 }
 
 // Calls into the host

@@ -72,6 +72,8 @@ private:
   void Wait(const Step& step) { m_host.Wait(static_cast<float>(step.Subject().AsDouble())); }
   void Hour(const Step& step);
   void Pause(const Step& step) { m_host.Pause(step.Subject().AsBool()); }
+  void Tilt(const Step& step);
+  void Listen(const Step& step);
   void Tap(const Step& step) { m_host.Tap(ReadPlace(step.Subject())); }
   void Drag(const Step& step);
   void Pinch(const Step& step);
@@ -134,6 +136,8 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"wait", {&Player::Wait}},
       {"hour", {&Player::Hour}},
       {"pause", {&Player::Pause}},
+      {"tilt", {&Player::Tilt, {"seconds"}}},
+      {"listen", {&Player::Listen, {"above", "below"}}},
       {"tap", {&Player::Tap}},
       {"drag", {&Player::Drag, {"to", "seconds"}}},
       {"pinch", {&Player::Pinch, {"from", "to", "seconds"}}},
@@ -244,6 +248,24 @@ void Player::Friend(const Step& step) {
 void Player::Drag(const Step& step) {
   m_host.Drag(ReadPlace(step.Subject()), ReadPlace(Required(step, "to")),
               step.Option("seconds", SteppedHost::DRAG_SECONDS));
+}
+
+void Player::Tilt(const Step& step) {
+  const Json::Array& rate = step.Subject().AsArray();
+  if (rate.size() != 3) throw StepError("a tilt is a rate about three axes: [x, y, z]");
+  const auto axis = [&](int i) { return static_cast<float>(rate[i].AsDouble()); };
+  m_host.Tilt({axis(0), axis(1), axis(2)}, step.Option("seconds", 0.5f));
+}
+
+void Player::Listen(const Step& step) {
+  if (!step.Find("above") && !step.Find("below")) throw StepError("\"listen\" needs \"above\" or \"below\"");
+  const float heard = m_host.Listen(static_cast<float>(step.Subject().AsDouble()));
+  m_output << Json(Json::Object{{"heard", static_cast<double>(heard)}}).Text() << '\n';
+  const float above = step.Option("above", -1.0f), below = step.Option("below", 2.0f);
+  if (heard <= above || heard >= below) {
+    throw StepError(Format("the module sounded at {0}, not {1} {2}", heard, step.Find("above") ? "above" : "below",
+                           step.Find("above") ? above : below));
+  }
 }
 
 void Player::Pinch(const Step& step) {
