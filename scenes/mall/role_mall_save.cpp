@@ -41,7 +41,8 @@ void RoleMallScene::OnNextButtonClick() {
 void RoleMallScene::StartSave(bool thenBack) {
   if (!m_isUIReady) return Log::d(TAG, "SaveAvatar before the avatar is there");
   if (isSaving) return Log::d(TAG, "SaveAvatar isSaving");
-  if (!m_role) return Log::d(TAG, "SaveAvatar. role or animator is null");
+  // An avatar of the other gender that has never come has nothing to save.
+  if (!m_role || m_role->GetAvatarIdList().empty()) return Log::d(TAG, "SaveAvatar. role or animator is null");
   isSaving = true;
   m_loading->SetActive(true);
   // It outlives a scene that opens in front, and waits for this one to come back.

@@ -26,7 +26,7 @@ constexpr char SIGN_UP[] =
 class MallSave : public MallTest {
 protected:
   void OpenOnClothes(const std::string& data = DEFAULT_ENTRY) {
-    Start();
+    if (!IsRunning()) Start();
     Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "1:0");
     OpenMall(data);
   }
@@ -147,6 +147,33 @@ TEST_F(MallSave, ADoubleThatCannotBeDressedEndsTheSaveWithItsToast) {
   EXPECT_THAT(Calls("UploadService.*"), IsEmpty());
   EXPECT_FALSE(Mall()->IsSaving());
   EXPECT_TRUE(ShownRole()->GetIsChanged());
+}
+
+TEST_F(MallSave, AnAvatarOfTheOtherGenderThatNeverCameIsNotSaved) {
+  faults.Fail("Gateway.AvatarSvc_GetAvatarByGender");
+  Tolerate();
+  OpenOnClothes();
+  Tap("Sex");
+  Wait(2);
+  Tap("Save");
+  Wait(2);
+  EXPECT_THAT(Calls("UploadService.*"), IsEmpty());
+  EXPECT_FALSE(Mall()->IsSaving());
+  EXPECT_FALSE(IsShown("Saving"));
+}
+
+TEST_F(MallSave, ClosingTheMallAtAnyMomentOfASaveIsSafe) {
+  for (int frames = 0; frames < 24; frames += 3) {
+    SCOPED_TRACE(frames);
+    OpenOnClothes();
+    EditClothes();
+    Tap("Save");
+    Step(frames);
+    CloseScene("RoleMallScene");
+    Wait(3);
+  }
+  EXPECT_FALSE(Scenes::FindComponent<GRole>());
+  EXPECT_THAT(Toasts(), testing::Each(SAVED));
 }
 
 TEST_F(MallSave, AnUnwrittenPictureEndsTheSaveWithItsToast) {

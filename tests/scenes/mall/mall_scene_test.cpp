@@ -2,6 +2,7 @@
 #include "engine/io/preferences.h"
 #include "runtime/bridge/orbel.h"
 #include "standin/servers/avatar_server.h"
+#include "standin/servers/profile_server.h"
 #include "tests/scenes/mall/mall_test.h"
 
 namespace Kivo {
@@ -341,6 +342,29 @@ TEST_F(MallScene, BackAsksOnlyWhenThereAreEditsThatMayBeSaved) {
             R"(["[{\"content\":\"保存并返回\",\"isRed\":false},{\"content\":\"放弃保存并返回\",\"isRed\":true}]"])");
   Choose(1);
   EXPECT_EQ(Calls("CommonUI.back").size(), 3u);
+}
+
+}  // namespace
+}  // namespace Kivo
+
+namespace Kivo {
+namespace {
+
+using HostsAvatarModule = MallTest;
+
+TEST_F(HostsAvatarModule, TellsWhoIsLoggedInAndLeavesTheOtherRequestsToBeAnswered) {
+  Start();
+  std::vector<std::string> answers;
+  servers.profiles->ProfileOf(servers.loggedInUser).set_nickname("小雨");
+  AvatarBridge::GetSelfInfo([&](const SelfInfo& info) { answers.push_back(info.ToString()); });
+  AvatarBridge::OnSaveImage("/tmp/card.png", [&](bool saved) { answers.push_back(saved ? "saved" : "not saved"); });
+  StepUntil([&] { return !answers.empty(); }, "who is logged in");
+  EXPECT_THAT(answers, testing::ElementsAre("SelfInfo : uid:10001, nickName:小雨"));
+
+  AwaitCall("AvatarModule.onSaveImage").answer(true);
+  StepUntil([&] { return answers.size() == 2; }, "the saved image");
+  EXPECT_EQ(answers.back(), "saved");
+  EXPECT_EQ(ArgumentsOf("AvatarModule.onSaveImage"), std::vector<std::string>{R"(["/tmp/card.png"])"});
 }
 
 }  // namespace
