@@ -102,7 +102,8 @@ public:
   void CustomBtnClick();
   void OfficialBtnClick();
 
-  bool IsOpen() const { return GetNode().IsActive(); }
+  /// Its own switch: a panel left open on a page that is hidden is still open.
+  bool IsOpen() const { return GetNode().IsSwitchedOn(); }
   const Ref<GRole>& Role() const { return m_role; }
   int SelectedZone() const { return m_selectedButtonIndex; }
   int SupportColorZone() const { return m_supportColorZone; }

@@ -90,6 +90,9 @@ inline constexpr int OUTFIT_TAB = 2;
 // The mall's tabs of single parts (hair, tops, bottoms, shoes, socks, accessories), each with an icon atlas.
 inline constexpr int PART_TABS[] = {3, 5, 6, 7, 8, 9};
 
+// The mall's tabs of face parts (eyebrows 11 … mouths 19), each with an icon atlas.
+inline constexpr int FACE_TABS[] = {11, 12, 13, 14, 15, 16, 17, 18, 19};
+
 // A bundle's entry in the resource table.
 struct Resource {
   int key = 0;
