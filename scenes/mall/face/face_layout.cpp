@@ -66,7 +66,10 @@ Ref<Tab> AddTab(const Parent& pages, std::string name, bool shape, bool colour) 
   if (colour) page->m_colorSelectedBtn = AddToolButton(tools, "Colour", "颜色");
   const auto grid = AddElement(page, "Goods", Fill(0, TOOLS_HEIGHT, 0, 0));
   page->m_UIGridView = AddGoodsGrid(grid, "Grid");
-  page->cellTemplate = ElementOf(AddClothCellTemplate(grid, "CellTemplate"));
+  const auto cell = AddClothCellTemplate(grid, "CellTemplate");
+  // Empty cells keep the template's look: no badge.
+  for (const Ref<Node>& badge : {cell->freeIcon, cell->hotIcon, cell->activitiesIcon}) badge->SetActive(false);
+  page->cellTemplate = ElementOf(cell);
   return page;
 }
 
@@ -153,12 +156,12 @@ void AddViews(GRoleFaceViewController& mode, Node& stage) {
   const auto add = [&stage](std::string name, Vec3 from, Vec3 towards, float fov) {
     return Hidden(AddView(stage, std::move(name), from, towards, fov));
   };
-  mode.m_headVCam = add("FemaleHeadView", {0, 1.30f, 1.75f}, {0, 1.18f, 0}, 26);
-  mode.m_eyeVCam = add("FemaleEyeView", {0, 1.32f, 1.05f}, {0, 1.25f, 0}, 22);
-  mode.m_mouthVCam = add("FemaleMouthView", {0, 1.26f, 1.05f}, {0, 1.19f, 0}, 22);
-  mode.m_headMVCam = add("MaleHeadView", {0, 1.38f, 1.80f}, {0, 1.26f, 0}, 26);
-  mode.m_eyeMVCam = add("MaleEyeView", {0, 1.40f, 1.10f}, {0, 1.33f, 0}, 22);
-  mode.m_mouthMVCam = add("MaleMouthView", {0, 1.33f, 1.10f}, {0, 1.26f, 0}, 22);
+  mode.m_headVCam = add("FemaleHeadView", {0, 0.86f, 4.2f}, {0, 0.76f, 0}, 26);
+  mode.m_eyeVCam = add("FemaleEyeView", {0, 0.96f, 2.6f}, {0, 0.9f, 0}, 26);
+  mode.m_mouthVCam = add("FemaleMouthView", {0, 0.84f, 2.6f}, {0, 0.78f, 0}, 26);
+  mode.m_headMVCam = add("MaleHeadView", {0, 0.87f, 4.2f}, {0, 0.77f, 0}, 26);
+  mode.m_eyeMVCam = add("MaleEyeView", {0, 0.97f, 2.6f}, {0, 0.91f, 0}, 26);
+  mode.m_mouthMVCam = add("MaleMouthView", {0, 0.85f, 2.6f}, {0, 0.79f, 0}, 26);
 }
 
 }  // namespace

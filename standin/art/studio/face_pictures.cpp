@@ -9,13 +9,13 @@ int TabOfSlot(FaceSlot slot) { return slot == FaceSlot::Head ? 0 : 10 + static_c
 
 /// The eyes, brows and make-up close; the mouth and nose a little lower; the face's shape whole.
 Shot ShotOf(FaceSlot slot) {
-  Shot shot{.width = SIZE, .height = SIZE, .target = {0, 1.27f, 0}, .span = 0.2f, .around = 12, .above = 2};
+  Shot shot{.width = SIZE, .height = SIZE, .target = {0, 1.1f, 0}, .span = 0.22f, .around = 12, .above = 2};
   switch (slot) {
     case FaceSlot::NoseShape:
-    case FaceSlot::MouthShape: shot.target.y = 1.2f; break;
+    case FaceSlot::MouthShape: shot.target.y = 1.04f; break;
     case FaceSlot::FaceShape:
     case FaceSlot::FaceMakeup:
-    case FaceSlot::FaceStickers: shot.target.y = 1.24f, shot.span = 0.32f; break;
+    case FaceSlot::FaceStickers: shot.target.y = 1.08f, shot.span = 0.34f; break;
     default: break;
   }
   return shot;
