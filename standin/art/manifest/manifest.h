@@ -45,6 +45,8 @@ struct FaceRow {
   std::string_view design;
   // The colour of an iris, a brow or a make-up.
   uint32_t color = 0xffffff;
+  // The areas that the mall's colour panel offers: eye shapes, brows and pupils have them.
+  int colorAreas = 0;
 };
 
 // Its id is also that of its good and of its icon.

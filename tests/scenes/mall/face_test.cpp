@@ -172,5 +172,75 @@ TEST_F(MallFace, TheShapePanelHoldsTheAvatarStillAndLetsItGoWhenItCloses) {
   EXPECT_EQ(ShapePanel()->Role(), nullptr) << "forgotten once let go";
 }
 
+TEST_F(MallFace, AFailedBagStillLiftsTheMaskSoTheColoursAndSlidersWork) {
+  faults.Fail("Gateway.AvatarSvc_GetBag");
+  Start();
+  Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "2:0");
+  OpenMall();
+  StepUntil([] { return !Face()->m_loadingMask->IsActive(); }, "the mask lifted");
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  EXPECT_TRUE(ShapePanel()->IsOpen());
+}
+
+TEST_F(MallFace, APricedMouthNeverHadAsksForTheNewVersion) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  const auto& goods = Face()->m_mouthVC->ShownGoods();
+  const auto priced = std::ranges::find_if(goods, [](const auto& good) { return good->goodId == 10072; });
+  ASSERT_NE(priced, goods.end());
+  const std::vector<int> worn = ShownRole()->GetFaceIdList();
+  const Ref<GRoleBaseGridView> grid = Face()->m_mouthVC->m_UIGridView;
+  const auto cell = grid->GetCellByIndex(static_cast<int>(priced - goods.begin()));
+  ASSERT_TRUE(cell);
+  TapOn(cell->GetNode());
+  EXPECT_THAT(AwaitCall("CommonUI.showDialog").ArgumentText(), testing::HasSubstr("更新版本后才可以进行服饰的更换哦"));
+  EXPECT_EQ(ShownRole()->GetFaceIdList(), worn);
+  EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
+}
+
+TEST_F(MallFace, ThePupilsAreasAreTheEyeColoursZonesAndAFewerAreaPupilEditsZoneZero) {
+  OpenOnFace();
+  ChooseTab(EYE);
+  const Ref<GRoleEyePartViewController> eye = Face()->m_eyeVC;
+  EXPECT_TRUE(eye->m_shapeSelectedBtn->GetNode().IsActive()) << "before a sub tab is tapped, as on the first";
+  EXPECT_FALSE(eye->m_colorSelectedBtn->GetNode().IsActive());
+  TapOn(eye->m_pupilTopCell->GetNode());
+  EXPECT_EQ(eye->TabType(), 13);
+  ASSERT_TRUE(eye->m_colorSelectedBtn->GetNode().IsActive());
+  ShownRole()->face->ChangeFace({10013}, false);
+  AwaitDressed();
+  TapOn(eye->m_colorSelectedBtn->GetNode());
+  ASSERT_TRUE(ColourPanel()->IsOpen());
+  EXPECT_EQ(ColourPanel()->SupportColorZone(), 3);
+  EXPECT_TRUE(ColourPanel()->m_colorBtn3->GetNode().IsActive());
+  TapOn(ColourPanel()->m_colorBtn3->GetNode());
+  EXPECT_EQ(ColourPanel()->SelectedZone(), 2);
+  TapOn(ColourPanel()->m_colorCancelBtn->GetNode());
+
+  ShownRole()->face->ChangeFace({10011}, false);
+  AwaitDressed();
+  TapOn(eye->m_colorSelectedBtn->GetNode());
+  EXPECT_EQ(ColourPanel()->SupportColorZone(), 1);
+  EXPECT_EQ(ColourPanel()->SelectedZone(), 0);
+}
+
+TEST_F(MallFace, ASaveClosesAnOpenPanelWithoutPuttingTheOldLookBack) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.8f);
+  TapOn(ShapePanel()->m_shapeConfirmBtn->GetNode());
+  const float saved = Slider(MOUTH_UP);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.8f, 0.9f);
+  const float moved = Slider(MOUTH_UP);
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(1), "保存成功");
+  Step(2);
+  EXPECT_FALSE(ShapePanel()->IsOpen());
+  EXPECT_EQ(Slider(MOUTH_UP), moved) << "what was saved (" << saved << " and the move) stays on";
+}
+
 }  // namespace
 }  // namespace Kivo
