@@ -58,18 +58,31 @@ void GRoleColorBoard::OnCreate() {
   m_height = std::max(2, static_cast<int>(rect.SizeDelta().y));
   m_tex2d = std::make_shared<Texture>(m_length, m_height, TextureFormat::Rgba8, CLAMPED);
   m_pixels.resize(size_t(m_length) * m_height * 4);
+  m_top.resize(size_t(m_length) * 3);
   Show(*this, m_tex2d);
   SetColorPanel({1, 0, 0, 1});
   if (sliderCRGB) sliderCRGB->onValueChanged.Add(this, [this](float value) { OnCRGBValueChanged(value); });
 }
 
+// Each row is the top row darkened by its height: the top row's channels are worked out once, and every row scales
+// them.
 void GRoleColorBoard::SetColorPanel(const Color& endColor) {
   const Color white = Color::White();
-  const Color black = Color::Black();
   for (int x = 0; x < m_length; ++x) {
     const Color top = white + (endColor - white) * (static_cast<float>(x) / (m_length - 1));
-    const Color step = (top - black) * (1.0f / (m_height - 1));
-    for (int y = 0; y < m_height; ++y) PutPixel(m_pixels, (size_t(y) * m_length + x) * 4, black + step * y);
+    m_top[3 * x] = std::clamp(top.r, 0.0f, 1.0f) * 255;
+    m_top[3 * x + 1] = std::clamp(top.g, 0.0f, 1.0f) * 255;
+    m_top[3 * x + 2] = std::clamp(top.b, 0.0f, 1.0f) * 255;
+  }
+  uint8_t* pixel = m_pixels.data();
+  for (int y = 0; y < m_height; ++y) {
+    const float share = static_cast<float>(y) / (m_height - 1);
+    for (int x = 0; x < m_length; ++x, pixel += 4) {
+      pixel[0] = static_cast<uint8_t>(m_top[3 * x] * share + 0.5f);
+      pixel[1] = static_cast<uint8_t>(m_top[3 * x + 1] * share + 0.5f);
+      pixel[2] = static_cast<uint8_t>(m_top[3 * x + 2] * share + 0.5f);
+      pixel[3] = 255;
+    }
   }
   m_tex2d->SetPixels(0, 0, m_length, m_height, m_pixels);
 }

@@ -71,6 +71,8 @@ private:
   std::shared_ptr<Texture> m_tex2d;
   /// The board's pixels, bottom row first; kept, so that a repaint allocates nothing.
   std::vector<uint8_t> m_pixels;
+  /// The top row's channels, from 0 to 255.
+  std::vector<float> m_top;
 };
 
 /// A tab of the colour panel's bottom bar: 0 is the board, 1 the palette.

@@ -106,10 +106,8 @@ void GRoleColorBoardViewController::UpdateRole(Ref<GRole> role, Gender gender) {
   m_gender = gender;
 }
 
-void GRoleColorBoardViewController::OnColorChanged(const Color& color) {
-  Log::d(TAG, "OnColorChanged {0}", GRoleBasePartViewController::ConvertColorHex(color));
-  CallIfSet(m_changeCallback, color);
-}
+// Without a log line: the board reports every step of a drag, and a line each would fill the log and allocate.
+void GRoleColorBoardViewController::OnColorChanged(const Color& color) { CallIfSet(m_changeCallback, color); }
 
 void GRoleColorPanelViewController::OnStart() {
   Listen(m_colorCancelBtn, *this, [this] { CancelColorPanel(); });

@@ -66,10 +66,7 @@ void GRoleShapeSettingCell::OnSliderValueChanged(float value) {
   }
   m_model->faceData.data = v;
   if (m_value) m_value->SetText(Whole(v));
-  if (m_onValueChanged) {
-    const ValueCallback callback = m_onValueChanged;
-    callback(*m_model);
-  }
+  if (m_onValueChanged) m_onValueChanged(*m_model);
   if (!hasChangeCamera && m_roleCameraCallback) {
     hasChangeCamera = true;
     m_roleCameraCallback(m_model->cameraAngle);
