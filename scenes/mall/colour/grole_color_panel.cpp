@@ -106,8 +106,11 @@ void GRoleColorBoardViewController::UpdateRole(Ref<GRole> role, Gender gender) {
   m_gender = gender;
 }
 
-// Without a log line: the board reports every step of a drag, and a line each would fill the log and allocate.
-void GRoleColorBoardViewController::OnColorChanged(const Color& color) { CallIfSet(m_changeCallback, color); }
+// The board reports every step of a drag: no log line, and the callback called as it is, which neither this nor the
+// panel's handler replaces meanwhile, so that a step allocates nothing.
+void GRoleColorBoardViewController::OnColorChanged(const Color& color) {
+  if (m_changeCallback) m_changeCallback(color);
+}
 
 void GRoleColorPanelViewController::OnStart() {
   Listen(m_colorCancelBtn, *this, [this] { CancelColorPanel(); });
@@ -158,7 +161,8 @@ void GRoleColorPanelViewController::SetupColorPanel(Ref<GRole> role, Gender gend
 void GRoleColorPanelViewController::OnZoneColor(const Color& color) {
   if (m_selectedButtonIndex < 0 || m_selectedButtonIndex >= std::ssize(m_currentColors)) return;
   m_currentColors[m_selectedButtonIndex] = color;
-  CallIfSet(m_changeCallback, m_currentColors);
+  // Called as it is, for every step of a board drag: the owners' handlers only colour the avatar.
+  if (m_changeCallback) m_changeCallback(m_currentColors);
 }
 
 void GRoleColorPanelViewController::RefreshButton() {
