@@ -242,5 +242,30 @@ TEST_F(MallFace, ASaveClosesAnOpenPanelWithoutPuttingTheOldLookBack) {
   EXPECT_EQ(Slider(MOUTH_UP), moved) << "what was saved (" << saved << " and the move) stays on";
 }
 
+TEST_F(MallFace, APupilThatCannotBeLoadedClearsItsSpinnerAndRecordsNothing) {
+  faults.Fail("*face1210012*");
+  OpenOnFace();
+  ChooseTab(EYE);
+  const Ref<GRoleEyePartViewController> eye = Face()->m_eyeVC;
+  TapOn(eye->m_pupilTopCell->GetNode());
+  const auto& goods = eye->ShownGoods();
+  const auto heart = std::ranges::find_if(goods, [](const auto& good) { return good->goodId == 10012; });
+  ASSERT_NE(heart, goods.end());
+  const int index = static_cast<int>(heart - goods.begin());
+  const int steps = Mall()->m_stepVC->GetCurrentIndex();
+  const auto cell = eye->m_UIGridView->GetCellByIndex(index);
+  ASSERT_TRUE(cell);
+  TapOn(cell->GetNode());
+  StepUntil([] { return ShownRole()->face->HasFailed(); }, "the failed pupil");
+  Step(3);
+  // The marks are rebuilt from what the face wears, and the grid with them.
+  StepUntil([&] { return static_cast<bool>(eye->m_UIGridView->GetCellByIndex(index)); }, "the cell again");
+  const auto shown = eye->m_UIGridView->GetCellByIndex(index)->GetNode().GetComponent<GRoleBaseGridViewCell>();
+  EXPECT_FALSE(shown->loading->IsActive()) << "no spinner for good";
+  EXPECT_EQ(Mall()->m_stepVC->GetCurrentIndex(), steps) << "no step of the history";
+  const auto& marked = *eye->GetSelectedIndexList();
+  EXPECT_EQ(std::ranges::count(marked, index), 0) << "the pupil that the face does not wear is not marked";
+}
+
 }  // namespace
 }  // namespace Kivo
