@@ -47,6 +47,8 @@ void AddSwatch(const Parent& grid, int index) {
   cell->button->pressedTint = PRESSED_TINT;
   cell->selectedBg = Hidden(AddPlate(face, "Ring", Fill(), ACCENT, Plate::ROUND))->GetNode();
   AddPlate(face, "Gap", Fill(5), PAPER, Plate::ROUND)->takesHits = false;
+  // A faint edge, so that the palest colours show on the paper.
+  AddPlate(face, "Edge", Fill(9), TEXT.WithAlpha(0.1f), Plate::ROUND)->takesHits = false;
   cell->iconImage = AddPicture(face, "Colour", Fill(10), Disc());
   cell->iconImage->takesHits = false;
 }
