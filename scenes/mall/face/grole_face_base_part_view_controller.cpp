@@ -141,7 +141,7 @@ Routine GRoleFaceBasePartViewController::ChangeFacePartFinish() {
   if (m_subTabIndex == m_row.rebindingSubTab && m_role->animator) m_role->animator->ReStart();
 }
 
-int GRoleFaceBasePartViewController::ColourAreas() const {
+int GRoleFaceBasePartViewController::GetFaceColorArea() const {
   if (m_row.colour != FaceColourTarget::Eye || !m_role) return 1;
   Ref<RoleFacePart> part = m_role->GetFacePart(FacePartType::Pupil);
   if (!part) part = m_role->GetFacePart(FacePartType::EyeShape);
@@ -156,7 +156,7 @@ Colors GRoleFaceBasePartViewController::GetPartColors() const {
   switch (m_row.colour) {
     case FaceColourTarget::Eye: {
       Colors colors;
-      for (int area = 1; area <= ColourAreas(); ++area)
+      for (int area = 1; area <= GetFaceColorArea(); ++area)
         colors.push_back(m_role->face->GetColor(FacePartType::EyeShape, area));
       return colors;
     }
@@ -187,7 +187,7 @@ void GRoleFaceBasePartViewController::ShowColorPanel() {
   };
   const bool skin = target == FaceColourTarget::Skin;
   const bool eye = target == FaceColourTarget::Eye;
-  m_colorPanel->SetupColorPanel(m_role, m_gender, GetPartColors(), ColourAreas(), eye,
+  m_colorPanel->SetupColorPanel(m_role, m_gender, GetPartColors(), GetFaceColorArea(), eye,
                                 skin ? m_allColors.skin0_rgb_list : m_allColors.part_rgb_list, !skin, apply, apply,
                                 Guarded(this, [this, role = m_role](const Colors&) {
                                   if (role) role->SetIsFaceChanged(true);

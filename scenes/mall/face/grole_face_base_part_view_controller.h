@@ -76,7 +76,7 @@ protected:
   void RevertDefaultPart(AvatarPartType partType) override;
 
   /// The colour areas of what the colour panel recolours.
-  int ColourAreas() const;
+  int GetFaceColorArea() const;
   /// Marks again what the face wears; none is unmarked.
   void MarkWorn();
   void StartFaceChangeFinish();
