@@ -15,7 +15,7 @@ bool IsIntId(double number) {
 
 int32_t CallbackId(const Java::Value& element) {
   // Java's own narrowing would keep the low bits of a long and cut off a fraction, and so answer another callback.
-  const auto isId = [&]<class Held>(const Held& held) {
+  const auto isId = []<class Held>(const Held& held) {
     if constexpr (std::integral<Held> && !std::same_as<Held, bool> && !std::same_as<Held, char16_t>) {
       return std::in_range<int32_t>(held);
     } else if constexpr (std::floating_point<Held>) {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "avatar/assets/room_utils.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
@@ -64,6 +65,7 @@ void RoomSceneBridge::UnRegisterRoomScene() {
 void RoomSceneBridge::EnterRoom(int64_t memberA, int64_t memberB, int64_t homeId, int32_t eHomeTheme, bool isGuide,
                                 VelmorCallback<bool> callback) {
   Note("EnterRoom with {0}", homeId);
+  RoomUtils::CheckRoomId(eHomeTheme);
   if (!m_roomLoadingScene) return CallIfSet(callback, false);
   m_roomLoadingScene->EnterRoom(memberA, memberB, homeId, eHomeTheme, isGuide, std::move(callback));
 }

@@ -177,6 +177,15 @@ TEST_F(Room, TwoMembersWithOneIdAreRefusedAndNothingLoads) {
   EXPECT_THAT(Downloads(DAY_ROOM), IsEmpty());
 }
 
+TEST_F(Room, RefusesAThemeWhoseRoomsCannotBeNumbered) {
+  Open();
+  const int callback = NewCallback("RoomSceneBridge.EnterRoom");
+  EXPECT_FALSE(
+      Invoke("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, INT32_MAX, false, callback}));
+  EXPECT_THAT(Logged("there is no room 2147483647"), testing::SizeIs(1));
+  EXPECT_EQ(Enter(), "True");
+}
+
 TEST_F(Room, AlbumsSentEarlyShowAfterEnteringCroppedAndSquare) {
   Open();
   const std::string cdn = servers.cdn.Url();

@@ -21,7 +21,8 @@ namespace {
 constexpr const char* MODULES[] = {
     "SceneLoader",      "AvatarBridge",        "Account",          "Network",
     "NativePushBridge", "AIOLoader",           "AvatarShotBridge", "AvatarShotForAiRobot",
-    "UserCenterBridge", "MotionCaptureBridge", "Nobody",
+    "UserCenterBridge", "MotionCaptureBridge", "RoomSceneBridge",  "StatePlazaNativeBridge",
+    "Nobody",
 };
 
 /// The scenes that bring those modules, opened first.
@@ -36,6 +37,9 @@ constexpr const char* TEXTS[] = {
     "Splash",
     "QualitySettings",
     "Register",
+    "RoleMallScene",
+    "StatePlaza",
+    "RoomLoadingScene",
     "10001",
     "20002",
     "-1",
@@ -148,5 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     host.Step(data.ConsumeIntegralInRange(0, 3));
   }
   host.Step(1);
+  // Nobody reads them, and a long run would fill the memory with them.
+  host.log.Clear();
+  host.answers.Clear();
   return 0;
 }
