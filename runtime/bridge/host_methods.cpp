@@ -21,9 +21,14 @@ int32_t CallbackId(const Java::Value& element) {
     } else if constexpr (std::floating_point<Held>) {
       return IsIntId(held);
     } else if constexpr (std::same_as<Held, Java::Object>) {
-      // Any other java.lang.Number: its long and its double agree only for a whole number that a long holds.
-      const auto whole = held.template Call<int64_t>("longValue");
-      return std::in_range<int32_t>(whole) && held.template Call<double>("doubleValue") == static_cast<double>(whole);
+      // Any other java.lang.Number: its long and its double agree only for a whole number that a long holds. An
+      // object without those methods is no number.
+      try {
+        const auto whole = held.template Call<int64_t>("longValue");
+        return std::in_range<int32_t>(whole) && held.template Call<double>("doubleValue") == static_cast<double>(whole);
+      } catch (const Java::Exception&) {
+        return false;
+      }
     } else {
       return false;
     }

@@ -277,7 +277,7 @@ Routine GRoleBasePartViewController::ChangePartFinish(AvatarPartType avatarPartT
 
 Routine GRoleBasePartViewController::LoadSpriteIcon(RetainedRequest<SpriteAtlas> req) {
   co_await req.Get();
-  SetSpriteAtlas(req->asset());
+  SetSpriteAtlas(req->AssetFor(Format("the icons of tab {0}", m_tabType)));
 }
 
 }  // namespace Kivo

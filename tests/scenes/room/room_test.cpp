@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <set>
 
+#include "avatar/assets/config_manager.h"
+#include "engine/assets/bundle_request.h"
+#include "engine/assets/format/bundle_writer.h"
 #include "engine/core/device.h"
 #include "engine/core/world.h"
 #include "engine/input/collider.h"
@@ -131,6 +134,18 @@ TEST_F(Room, ByNightTheNightRoomAndAFailedDownloadAnswersFalseAndStillReports) {
   EXPECT_EQ(Enter(), "True");
   EXPECT_FALSE(Scenes::FindNode("LoadingCanvas"));
   EXPECT_EQ(Downloads(DAY_ROOM).size(), 0);
+}
+
+TEST_F(Room, ARoomWithoutASceneIsAnsweredFalseAndDroppedFromTheCache) {
+  Open();
+  Tolerate();
+  const std::string url = GConfigManager::Instance().GetRoomUrl(11001);
+  // A sound bundle, whose one asset is a text and no scene.
+  const BundleData noScene{.assets = {{AssetKind::Text, 0}}, .texts = {{"Notes", "{}"}}};
+  servers.cdn.Publish(url.substr(servers.cdn.Url().size()), WriteBundle(noScene));
+  EXPECT_EQ(Enter(), "False");
+  EXPECT_THAT(Logged("room 11001 cannot serve, and is dropped from the cache: it has no scene"), testing::SizeIs(1));
+  EXPECT_FALSE(std::filesystem::exists(BundleRequest::CachePath(url)));
 }
 
 TEST_F(Room, ALaterEnterStopsAnEarlierOneWhichIsAnsweredFalse) {

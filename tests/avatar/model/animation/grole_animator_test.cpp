@@ -3,6 +3,7 @@
 #include "avatar/assets/res_manager.h"
 #include "avatar/model/animation/prop_components.h"
 #include "avatar/model/animation/role_controller.h"
+#include "engine/assets/bundle_request.h"
 #include "engine/io/json.h"
 #include "tests/avatar/model/animation/motion_test.h"
 
@@ -138,6 +139,29 @@ TEST_F(Playing, WhatCannotBePlayedIsRefusedOnce) {
     EXPECT_EQ(errors, 1);
   }
   EXPECT_THAT(Logged("fail to play animation :799999"), testing::SizeIs(1));
+}
+
+TEST_F(Playing, AnAnimationWithoutItsClipIsDroppedFromTheCache) {
+  Tolerate();
+  StartDressed();
+  const auto cached = [](int id) {
+    return std::filesystem::exists(
+        BundleRequest::CachePath(GConfigManager::Instance().GetAnimationUrl(std::to_string(id))));
+  };
+  Play(PLAIN);
+  AwaitAnswers(2);
+  EXPECT_TRUE(cached(PLAIN));
+
+  Play(FACE_ONLY);
+  AwaitAnswers(4);
+  EXPECT_THAT(
+      Logged(Format("animation {0} cannot serve, and is dropped from the cache: it has no clip \"anim\"", FACE_ONLY)),
+      testing::SizeIs(1));
+  EXPECT_FALSE(cached(FACE_ONLY));
+  Wait(10);
+  Play(FACE_ONLY);
+  AwaitAnswers(6);
+  EXPECT_THAT(Downloads(MotionUrl(FACE_ONLY)), testing::SizeIs(2)) << "the next play fetches it afresh";
 }
 
 TEST_F(Playing, NothingPlaysBeforeTheFirstDressingOrFromAnotherThread) {
