@@ -155,6 +155,7 @@ private:
   void OnAvatarStored(const Outcome& callback, const GRoleAvatarModel& model, bool success, const std::string& ootdId,
                       const std::string& ootdUrl, int64_t version);
   void OnSaved(bool success);
+  void ShowRoleCard();
   void UpdateUserProfile();
   void ApplyLookSettings();
 
