@@ -101,6 +101,8 @@ private:
   struct HostSwitch {
     int tabIndex = 0;
     int64_t goodId = 0;
+    /// An official outfit's, whose good is looked for once the page is shown.
+    bool selectsGood = false;
   };
 
   // role_mall_scene.cpp
@@ -115,7 +117,8 @@ private:
   /// The goods of the bag are looked up once the goods list has come.
   Routine ReadBag(std::shared_ptr<const naxel::kivo::useravatar::GetBagRsp> bag);
   void OnBag(const naxel::kivo::useravatar::GetBagRsp& bag);
-  std::shared_ptr<RoleGood> TakeBagItem(const naxel::kivo::useravatar::SelfItem& item) const;
+  /// A filtered entry is logged at `filterLevel`, 'w' or 'i'.
+  std::shared_ptr<RoleGood> TakeBagItem(const naxel::kivo::useravatar::SelfItem& item, char filterLevel = 'w') const;
   void ShowAvatar();
   void WireViews();
   void InitUI();

@@ -1,3 +1,4 @@
+#include "scenes/mall/clothes/clothes_layout.h"
 #include "scenes/mall/grid/grole_base_grid_view.h"
 #include "scenes/mall/grid/grole_base_grid_view_cell.h"
 #include "tests/engine/ui/screen_fixture.h"
@@ -6,8 +7,10 @@ namespace Kivo {
 namespace {
 
 using namespace Ui;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using Grid = GRoleBaseGridView;
 
 class Grids : public ScreenFixture {
@@ -183,6 +186,19 @@ TEST_F(Grids, ACellHandedOnShowsTheGoodItComesTo) {
   ASSERT_EQ(&*cells[18], toGet) << "the node of the cell that showed how to get its good";
   EXPECT_EQ(views(18), (std::vector<bool>{false, true, true})) << "selected, and held";
   EXPECT_EQ(views(19), (std::vector<bool>{false, true, false})) << "the node of the first cell";
+}
+
+TEST_F(Grids, ANotchOfTheWheelMovesTheGoodsByARow) {
+  const auto page = AddElement(canvas, "Page", Box(0, 0, 750, 700));
+  grid = AddGoodsGrid(page, "Goods");
+  cellTemplate = ElementOf(Hidden(AddPlate(canvas, "Cell", At(TopLeft, {0, 0}, {158, 196}), INK)));
+  Show(40);
+  const float row = grid->GetCellPos(0).y - grid->GetCellPos(4).y;
+  const float before = grid->content->AnchoredPosition().y;
+  ASSERT_THAT(Visible(), Not(Contains(16)));
+  fingers.Scroll(MiddleOf(page), {0, -1});
+  EXPECT_NEAR(grid->content->AnchoredPosition().y - before, row, 1) << "the goods go up by one row";
+  EXPECT_THAT(Visible(), Contains(16)) << "and the next row comes into view";
 }
 
 TEST_F(Grids, AHorizontalGridShowsTheColumnsInView) {
