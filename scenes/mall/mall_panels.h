@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "avatar/model/grole.h"
+#include "runtime/log/log.h"
 #include "runtime/modules/role_mall_scene_data.h"
 #include "scenes/mall/clothes/grole_base_part_view_controller.h"
 #include "scenes/mall/grole_mall_friend_go.h"
@@ -60,6 +62,11 @@ class MallOutfitCard : public Component {
 public:
   /// While it is open, the avatar on the stage does not turn.
   virtual bool IsOpen() const = 0;
+  /// Opens on the outfit that a save has just made: the user's uid and nickname (empty when the host has not said who
+  /// the user is), the outfit's id and URL, and the model of the avatar that was saved. The shot light is on, and the
+  /// saved double still stands out of sight, for the card's poses.
+  virtual void InitCardVC(const std::string& uid, const std::string& nickName, const std::string& ootdId,
+                          const std::string& ootdUrl, const GRoleAvatarModel& model) = 0;
 };
 
 /// An outfit page that has no outfits to show yet: it keeps what the mall tells it, and shows nothing.
@@ -98,6 +105,10 @@ private:
 class NoOutfitCard final : public MallOutfitCard {
 public:
   bool IsOpen() const override { return false; }
+  void InitCardVC(const std::string&, const std::string&, const std::string& ootdId, const std::string&,
+                  const GRoleAvatarModel&) override {
+    Log::i("MallOutfitCard", "there is no outfit card yet, so the outfit {0} is not shown", ootdId);
+  }
 };
 
 }  // namespace Kivo

@@ -174,13 +174,21 @@ void RoleMallScene::OnSaved(bool success) {
   GRoleManager::Instance().refeshSelfCache(true);
   if (IsRegisterSceneType()) return UpdateUserProfile();
 
-  // The outfit card, with its poses, is what follows a save that has made an outfit; until there is one, the mall
-  // goes straight on.
-  m_shotLight->SetActive(false);
   // An open colour or shape panel would put the avatar back to its look before the save: it closes quietly.
   m_faceVC->OnSaveAvatarFinish();
-  if (m_ootdUrl.empty()) return;
+  // A save that has made an outfit goes on to its card, whose poses keep the shot light on.
+  if (m_ootdUrl.empty()) {
+    m_shotLight->SetActive(false);
+    return;
+  }
+  ShowRoleCard();
   m_DIYVC->OnSaveAvatarFinish();
+}
+
+void RoleMallScene::ShowRoleCard() {
+  const Ref<GRole> shot = m_shotRole.Role();
+  m_cardVC->InitCardVC(m_selfInfo ? m_selfInfo->uid : "", m_selfInfo ? m_selfInfo->nickName : "", m_ootdId, m_ootdUrl,
+                       shot ? shot->GetAvatarModel() : m_role->GetAvatarModel());
 }
 
 /// The mask stays until the profile has been answered, so that the avatar is not saved twice meanwhile.

@@ -177,9 +177,14 @@ Routine RoleMallScene::ReadBag(std::shared_ptr<const useravatar::GetBagRsp> bag)
 
 /// The good of a bag's entry, with the user's holding written into the goods list's record; none for a good that the
 /// list lacks, and in sign-up's entry for one that the user does not hold.
-std::shared_ptr<RoleGood> RoleMallScene::TakeBagItem(const useravatar::SelfItem& item) const {
+std::shared_ptr<RoleGood> RoleMallScene::TakeBagItem(const useravatar::SelfItem& item, char filterLevel) const {
   if (IsRegisterSceneType() && item.balance() == 0) {
-    Log::w(TAG, "IsRegisterSceneType And item.Balance == 0, so filter the GoodId:{0}", item.good_id());
+    constexpr char FILTERED[] = "IsRegisterSceneType And item.Balance == 0, so filter the GoodId:{0}";
+    if (filterLevel == 'i') {
+      Log::i(TAG, FILTERED, item.good_id());
+    } else {
+      Log::w(TAG, FILTERED, item.good_id());
+    }
     return nullptr;
   }
   const std::shared_ptr<RoleGood> good = GConfigManager::Instance().GetRoleGood(static_cast<int64_t>(item.good_id()));
@@ -215,7 +220,7 @@ void RoleMallScene::InitMallData() {
   const auto onBag = [this](const useravatar::GetBagRsp& bag) {
     m_allMallGoodsDict.clear();
     for (const useravatar::SelfItem& item : bag.self_items()) {
-      const std::shared_ptr<RoleGood> good = TakeBagItem(item);
+      const std::shared_ptr<RoleGood> good = TakeBagItem(item, 'i');
       if (good && good->parts.size() == 1) m_allMallGoodsDict[good->parts[0]] = good;
     }
   };
@@ -316,7 +321,7 @@ void RoleMallScene::ShowMyOutfits(int /*source*/) {
 void RoleMallScene::GotoSelectedDress(int /*source*/, const ShowMyDressModel& model) {
   Log::i(TAG, "GotoSelectedDress goodId:{0} type:{1}", model.goodId, model.tabType);
   if (model.tabType != 2) return;
-  const HostSwitch request{.tabIndex = 1, .goodId = model.goodId};
+  const HostSwitch request{.tabIndex = 1, .goodId = model.goodId, .selectsGood = true};
   if (!m_isUIReady) {
     m_pendingSwitch = request;
     return;
@@ -324,12 +329,18 @@ void RoleMallScene::GotoSelectedDress(int /*source*/, const ShowMyDressModel& mo
   SwitchToOutfits(request);
 }
 
+/// The user's outfits get their tab before the page is shown; an official outfit is looked for on the page shown.
 void RoleMallScene::SwitchToOutfits(HostSwitch request) {
   m_mode = GRoleMallMode::OOTD;
   m_selectedIndex = request.tabIndex;
-  UpdateMode();
-  m_OOTDVC->SetTabIndex(request.tabIndex);
-  if (request.goodId != 0) m_OOTDVC->AutoSelectedCell(request.goodId);
+  if (request.selectsGood) {
+    UpdateMode();
+    m_OOTDVC->SetTabIndex(request.tabIndex);
+    m_OOTDVC->AutoSelectedCell(request.goodId);
+  } else {
+    m_OOTDVC->SetTabIndex(request.tabIndex);
+    UpdateMode();
+  }
   // The mode tabs show the new mode without reporting a tap.
   m_modeView->InitModeView(m_mode, [this](GRoleMallMode mode) { OnModeViewClick(mode); });
 }

@@ -101,6 +101,8 @@ private:
   struct HostSwitch {
     int tabIndex = 0;
     int64_t goodId = 0;
+    /// An official outfit's, whose good is looked for once the page is shown.
+    bool selectsGood = false;
   };
 
   // role_mall_scene.cpp
@@ -116,7 +118,8 @@ private:
   Routine ReadBag(std::shared_ptr<const naxel::kivo::useravatar::GetBagRsp> bag);
   void OnBag(const naxel::kivo::useravatar::GetBagRsp& bag);
   void OnBagEnded();
-  std::shared_ptr<RoleGood> TakeBagItem(const naxel::kivo::useravatar::SelfItem& item) const;
+  /// A filtered entry is logged at `filterLevel`, 'w' or 'i'.
+  std::shared_ptr<RoleGood> TakeBagItem(const naxel::kivo::useravatar::SelfItem& item, char filterLevel = 'w') const;
   void ShowAvatar();
   void WireViews();
   void InitUI();
@@ -156,6 +159,7 @@ private:
   void OnAvatarStored(const Outcome& callback, const GRoleAvatarModel& model, bool success, const std::string& ootdId,
                       const std::string& ootdUrl, int64_t version);
   void OnSaved(bool success);
+  void ShowRoleCard();
   void UpdateUserProfile();
   void ApplyLookSettings();
 

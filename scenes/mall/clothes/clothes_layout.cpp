@@ -110,6 +110,8 @@ Ref<GRoleBaseGridView> AddGoodsGrid(const Ui::Parent& parent, std::string name) 
   grid->SetConstraintCount(4);
   grid->SetSpacing({0, CELL_GAP});
   grid->SetPadding({.left = 20, .right = 20, .top = 16, .bottom = 48});
+  // A wheel counts in lines: one is a row.
+  grid->scrollSensitivity = CELL_SIZE.y + CELL_GAP;
   return grid;
 }
 

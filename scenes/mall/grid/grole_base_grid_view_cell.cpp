@@ -98,17 +98,14 @@ void GRoleClothPartGridViewCell::ShowBadge() {
   Show(toGetHotIcon, !free);
 }
 
+/// Sets every view from the binding alone: the grid hands a cell on with whatever the good before it showed. The to-get
+/// view has a frame of its own, so the selection mark goes with the normal view.
 void GRoleClothPartGridViewCell::RefreshUI() {
-  if (!IsSelected()) {
-    Show(toGetView, false);
-    Show(normalView, true);
-    Show(selectedBg, false);
-  } else if (m_good->balance != 0) {
-    Show(selectedBg, true);
-  } else {
-    Show(toGetView, true);
-    Show(normalView, false);
-  }
+  const bool selected = IsSelected();
+  const bool toGet = selected && m_good->balance == 0;
+  Show(toGetView, toGet);
+  Show(normalView, !toGet);
+  Show(selectedBg, selected && !toGet);
 }
 
 void GRoleClothPartGridViewCell::SetSpriteAtlas(const std::shared_ptr<SpriteAtlas>& atlas) {

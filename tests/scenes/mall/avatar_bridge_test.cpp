@@ -2,7 +2,14 @@
 
 #include <thread>
 
+#include "avatar/assets/role_network.h"
 #include "engine/core/thread.h"
+#include "engine/io/files.h"
+#include "kit/snapshot/photo_upload.h"
+#include "kivo/useravatar/ootd.pb.h"
+#include "scenes/mall/mall_layout.h"
+#include "standin/servers/avatar_server.h"
+#include "standin/servers/outfit_server.h"
 #include "tests/scenes/mall/mall_test.h"
 
 namespace Kivo {
@@ -32,6 +39,39 @@ TEST_F(AvatarBridges, AnUnknownOutfitIsNeitherFoundNorSaved) {
   EXPECT_THAT(Commands("Gateway.OOTDSvc_AddToFavourite"), IsEmpty());
   EXPECT_EQ(Call("AvatarBridge.GetOOTDPreviewUrl", {std::string("NO-SUCH")}), "");
   EXPECT_THAT(Logged("GetOOTDPoster. NO-SUCH:False:"), Not(IsEmpty()));
+}
+
+TEST_F(AvatarBridges, AKnownOutfitIsSavedAmongTheFavouritesAndItsPosterIsAnswered) {
+  Start();
+  // A friend's look, whose outfit has a poster that its card has uploaded.
+  const std::string outfit = servers.avatars->AvatarOf(20002).ootd_id();
+  const std::string picture = Device::Current().dataPath + "/poster.png";
+  WriteFile(picture, "a poster");
+  bool posterSet = false;
+  UploadPhotoByPath(picture, [&](const std::string& url) {
+    RoleNetwork::SetOOTDPoster(outfit, url, [&](bool success) { posterSet = success; });
+  });
+  StepUntil([&] { return posterSet; }, "the poster");
+
+  EXPECT_EQ(Call("AvatarBridge.SaveOOTDDress", {outfit}), "True");
+  EXPECT_EQ(AwaitCall("CommonUI.showToast").ArgumentText(), R"(["收藏OOTD成功"])");
+  EXPECT_EQ(servers.outfits->Find(outfit)->quota().used(), 1) << "one more user has saved it";
+
+  const std::string url = Call("AvatarBridge.GetOOTDPreviewUrl", {outfit});
+  EXPECT_THAT(url, testing::StartsWith(servers.cdn.Url("/kivoavatar/")));
+  EXPECT_EQ(servers.cdn.Find(url.substr(servers.cdn.Url().size())), "a poster");
+  EXPECT_THAT(Logged("GetOOTDPoster. " + outfit + ":True:" + url), Not(IsEmpty()));
+}
+
+TEST_F(AvatarBridges, TheDevelopersSceneIsClosedWhenTheMallIsInIt) {
+  Start();
+  Scenes::Register("RoleSceneTest", BuildRoleMallScene);
+  OpenScene("RoleSceneTest", R"({"from":"1"})");
+  StepUntil([] { return Mall() && Mall()->IsUiReady(); }, "the mall's interface");
+  EXPECT_EQ(Call("AvatarBridge.CloseRoleMall"), "False") << "not the mall's scene";
+  EXPECT_EQ(Call("AvatarBridge.CloseRoleSceneTest"), "True");
+  EXPECT_THAT(Logged("CloseRoleSceneTest"), Not(IsEmpty()));
+  AwaitCall("CommonUI.back");
 }
 
 TEST_F(AvatarBridges, TheOpenMallIsFoundByTheActiveScenesName) {

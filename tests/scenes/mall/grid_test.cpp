@@ -1,12 +1,16 @@
+#include "scenes/mall/clothes/clothes_layout.h"
 #include "scenes/mall/grid/grole_base_grid_view.h"
+#include "scenes/mall/grid/grole_base_grid_view_cell.h"
 #include "tests/engine/ui/screen_fixture.h"
 
 namespace Kivo {
 namespace {
 
 using namespace Ui;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using Grid = GRoleBaseGridView;
 
 class Grids : public ScreenFixture {
@@ -143,6 +147,58 @@ TEST_F(Grids, KeepsNodesOnlyForTheCellsInViewAndReusesThoseThatLeave) {
   grid->Clear();
   EXPECT_EQ(grid->content->GetNode().ChildCount(), 0);
   EXPECT_EQ(grid->cellCount(), 30);
+}
+
+TEST_F(Grids, ACellHandedOnShowsTheGoodItComesTo) {
+  Build({800, 600}, {200, 200});
+  grid->SetConstraint(Grid::Constraint::FixedColumnCount);
+  grid->SetConstraintCount(4);
+  grid->SetSpacing({0, 20});
+  grid->SetPadding({.top = 10, .bottom = 10});
+  // A clothes cell, as the accessories page has them: several goods selected at once.
+  const auto face = cellTemplate;
+  const auto cell = Attach<GRoleClothPartGridViewCell>(face);
+  cell->selectedBg = Hidden(AddElement(face, "Selected", Fill()))->GetNode();
+  cell->normalView = AddElement(face, "Normal", Fill())->GetNode();
+  cell->toGetView = Hidden(AddElement(face, "ToGet", Fill()))->GetNode();
+  const auto selected = std::make_shared<const std::vector<int>>(std::vector<int>{1, 18});
+  std::vector<std::shared_ptr<RoleGood>> goods;
+  for (int index = 0; index < 30; ++index) {
+    goods.push_back(std::make_shared<RoleGood>(RoleGood{.goodId = 100 + index, .balance = index == 1 ? 0u : 1u}));
+  }
+  bound.clear();
+  grid->StartShow(cellTemplate, 30, [&](int index, const Ref<Element>& shown) {
+    cells[index] = shown;
+    shown->GetNode().FindComponent<GRoleClothPartGridViewCell>()->SetBaseModel(goods[index], index, selected, {});
+  });
+  const auto views = [&](int index) {
+    const Ref<GRoleClothPartGridViewCell> shown =
+        cells.at(index)->GetNode().FindComponent<GRoleClothPartGridViewCell>();
+    return std::vector<bool>{shown->toGetView->IsSwitchedOn(), shown->normalView->IsSwitchedOn(),
+                             shown->selectedBg->IsSwitchedOn()};
+  };
+  EXPECT_EQ(views(1), (std::vector<bool>{true, false, false})) << "selected, and not held";
+  const Element* toGet = &*cells[1];
+
+  grid->content->SetAnchoredPosition(
+      {0, 450});  // The first two rows leave, and their nodes come back for the next two, the last first.
+  world.Frame(Fingers::FRAME);
+  ASSERT_EQ(&*cells[18], toGet) << "the node of the cell that showed how to get its good";
+  EXPECT_EQ(views(18), (std::vector<bool>{false, true, true})) << "selected, and held";
+  EXPECT_EQ(views(19), (std::vector<bool>{false, true, false})) << "the node of the first cell";
+}
+
+TEST_F(Grids, ANotchOfTheWheelMovesTheGoodsByARow) {
+  const auto page = AddElement(canvas, "Page", Box(0, 0, 750, 700));
+  grid = AddGoodsGrid(page, "Goods");
+  cellTemplate = ElementOf(Hidden(AddPlate(canvas, "Cell", At(TopLeft, {0, 0}, {158, 196}), INK)));
+  Show(40);
+  const float row = grid->GetCellPos(0).y - grid->GetCellPos(4).y;
+  const float before = grid->content->AnchoredPosition().y;
+  ASSERT_THAT(Visible(), Not(Contains(16)));
+  fingers.Scroll(MiddleOf(page), {0, -1});
+  EXPECT_NEAR(grid->content->AnchoredPosition().y - before, row, 1) << "the goods go up by one row";
+  EXPECT_THAT(Visible(), Contains(16)) << "and the next row comes into view";
 }
 
 TEST_F(Grids, AHorizontalGridShowsTheColumnsInView) {

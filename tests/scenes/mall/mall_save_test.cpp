@@ -16,6 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 
 constexpr char SAVED[] = "保存成功";
 constexpr char SAVE_FAILED[] = "保存形象失败，请稍后再试";
@@ -86,6 +87,58 @@ TEST_F(MallSave, StoresThePictureTheAvatarAndTheSharePictureAndRefreshesTheUsers
   EXPECT_THAT(events, Contains(HasSubstr("em_kivo_complete_btn")));
 }
 
+/// Keeps what the mall hands the outfit card.
+class RecordingCard final : public MallOutfitCard {
+public:
+  struct Opening {
+    std::string uid;
+    std::string nickName;
+    std::string ootdId;
+    std::string ootdUrl;
+    GRoleAvatarModel model;
+  };
+
+  bool IsOpen() const override { return false; }
+  void InitCardVC(const std::string& uid, const std::string& nickName, const std::string& ootdId,
+                  const std::string& ootdUrl, const GRoleAvatarModel& model) override {
+    openings.push_back({uid, nickName, ootdId, ootdUrl, model});
+  }
+
+  std::vector<Opening> openings;
+};
+
+TEST_F(MallSave, ASaveThatMakesAnOutfitHandsItToTheCardWithTheShotLightOnAndOneWithoutDoesNot) {
+  OpenOnClothes();
+  const Ref<RecordingCard> card = Mall()->m_cardVC->GetNode().AddComponent<RecordingCard>();
+  Mall()->m_cardVC = card;
+  const int part = EditClothes();
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(1), SAVED);
+  ASSERT_EQ(card->openings.size(), 1u);
+  const RecordingCard::Opening& opening = card->openings[0];
+  EXPECT_EQ(opening.uid, "10001");
+  const std::string nickname = servers.profiles->ProfileOf(servers.loggedInUser).nickname();
+  EXPECT_EQ(opening.nickName, nickname.empty() ? "用户10001" : nickname);
+  EXPECT_EQ(opening.ootdId, StoredAvatar().ootd_id());
+  ASSERT_TRUE(servers.outfits->Find(opening.ootdId));
+  EXPECT_EQ(opening.ootdUrl, servers.outfits->Find(opening.ootdId)->ootd_url());
+  EXPECT_THAT(opening.model.dressList, Contains(testing::Field(&GRoleAvatarDress::partId, part)));
+  EXPECT_TRUE(Mall()->m_shotLight->IsActive()) << "the card's poses need it";
+
+  // A stored avatar that comes back without an outfit's URL has no card.
+  servers.gateway.On<naxel::kivo::useravatar::SaveAvatarReq>(SAVE_AVATAR, [](const auto&) {
+    naxel::kivo::useravatar::SaveAvatarRsp reply;
+    reply.set_version(2);
+    return reply;
+  });
+  EditClothes();
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(2), SAVED);
+  Wait(3);
+  EXPECT_EQ(card->openings.size(), 1u);
+  EXPECT_FALSE(Mall()->m_shotLight->IsActive());
+}
+
 TEST_F(MallSave, AFailedUploadOrServerSaveKeepsTheEditsAndTheNextTryWorks) {
   OpenOnClothes();
   const int part = EditClothes();
@@ -112,27 +165,88 @@ TEST_F(MallSave, AFailedUploadOrServerSaveKeepsTheEditsAndTheNextTryWorks) {
   Tap("Save");
   EXPECT_EQ(AwaitToast(2), SAVED);
   EXPECT_TRUE(IsStored(part));
+
+  // The outfit that this save made stays the avatar's through a failed one, and the next save builds on it.
+  const std::string outfit = ShownRole()->GetOOTDID();
+  ASSERT_FALSE(outfit.empty());
+  const Ref<RecordingCard> card = Mall()->m_cardVC->GetNode().AddComponent<RecordingCard>();
+  Mall()->m_cardVC = card;
+  for (int switches = 0; switches < 2; ++switches) {  // Lights Save, and leaves the outfit as it is.
+    Tap("Sex");
+    AwaitDressed();
+  }
+  ASSERT_FLOAT_EQ(SaveAlpha(), 1);
+  faults.Fail(SAVE_AVATAR, 1);
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(3), SAVE_FAILED);
+  EXPECT_EQ(ShownRole()->GetOOTDID(), outfit);
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(4), SAVED);
+  const auto requests = Commands(SAVE_AVATAR);
+  EXPECT_EQ(requests.back().As<naxel::kivo::useravatar::SaveAvatarReq>().ref_ootd_id(), outfit);
+  ASSERT_EQ(card->openings.size(), 1u);
+  EXPECT_EQ(card->openings[0].ootdId, outfit);
+  EXPECT_EQ(card->openings[0].ootdUrl, servers.outfits->Find(outfit)->ootd_url());
 }
 
-TEST_F(MallSave, WhileOneRunsNoOtherSaveStartsFromAnyButton) {
-  OpenOnClothes();
-  EditClothes();
-  faults.Hold("UploadService.upload");
-  Tap("Save");
+/// What starts a save: the finish button of the default entry, the next button of sign-up's, and the first row of the
+/// sheet that the way back shows.
+enum class SaveStart { Finish, Next, BackSheet };
+
+struct SecondSave {
+  const char* name;
+  SaveStart first;
+  SaveStart second;
+};
+
+class MallSecondSave : public MallSave, public testing::WithParamInterface<SecondSave> {
+protected:
+  /// The first start is a finger's; the second comes behind the mask, as a finger would that got past it.
+  void Begin(SaveStart start, bool first) {
+    switch (start) {
+      case SaveStart::Finish: return first ? Tap("Save") : Mall()->m_finishView->OnFinishButtonClick();
+      case SaveStart::Next: return first ? Tap("Next") : Mall()->m_nextView->OnFinishButtonClick();
+      case SaveStart::BackSheet: EXPECT_EQ(Call("AvatarBridge.CloseRoleMall"), "True"); return Choose(0);
+    }
+  }
+};
+
+TEST_P(MallSecondSave, StartsNoOtherSaveWhileTheDoubleLoads) {
+  const SecondSave& row = GetParam();
+  const bool signUp = row.first == SaveStart::Next;
+  OpenOnClothes(signUp ? SIGN_UP : DEFAULT_ENTRY);
+  const int part = signUp ? ShownRole()->GetAvatarIdList().at(0) : EditClothes();
+  // The double has to fetch the part again, and waits for it.
+  ResManager::Instance().cleanAvatarResource();
+  std::filesystem::remove_all(Device::Current().dataPath + "/bundles");
+  const std::string bundle = Format("*/avatar{0}*", part);
+  faults.Hold(bundle);
+
+  Begin(row.first, true);
+  StepUntil([&] { return !Downloads(bundle).empty(); }, "the double's part");
+  Wait(1);
   EXPECT_TRUE(IsShown("Saving"));
-  Tap("Back");  // The mask is over it.
-  Mall()->BackButtonClick();
-  Choose(0);
-  AwaitCall("UploadService.upload");
+  EXPECT_THAT(Logged("avatar create finished"), IsEmpty()) << "the double is still loading";
+  Begin(row.second, false);
+  Wait(1);
   EXPECT_THAT(Logged("SaveAvatar isSaving"), testing::SizeIs(1));
+  EXPECT_THAT(Logged("SaveAvatarShotPic start"), testing::SizeIs(1)) << "the double of the first save is kept";
 
   faults.Restore();
   EXPECT_EQ(AwaitToast(1), SAVED);
   Wait(3);
   EXPECT_EQ(Calls("UploadService.upload").size(), 1u);
   EXPECT_EQ(Commands(SAVE_AVATAR).size(), 1u);
-  EXPECT_THAT(Calls("CommonUI.back"), IsEmpty());
+  EXPECT_TRUE(IsStored(part));
+  EXPECT_EQ(Calls("CommonUI.back").size(), row.first == SaveStart::BackSheet ? 1u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(, MallSecondSave,
+                         testing::Values(SecondSave{"FinishTwice", SaveStart::Finish, SaveStart::Finish},
+                                         SecondSave{"NextTwice", SaveStart::Next, SaveStart::Next},
+                                         SecondSave{"TheSheetAfterFinish", SaveStart::Finish, SaveStart::BackSheet},
+                                         SecondSave{"FinishAfterTheSheet", SaveStart::BackSheet, SaveStart::Finish}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MallSave, ADoubleThatCannotBeDressedEndsTheSaveWithItsToast) {
   OpenOnClothes();
@@ -194,6 +308,7 @@ TEST_F(MallSave, APoseThatCannotBePlayedIsOnlyLogged) {
   Tap("Save");
   EXPECT_EQ(AwaitToast(1), SAVED);
   Wait(3);
+  EXPECT_THAT(Logged("the snapshot avatar cannot play its pose"), Not(IsEmpty()));
   EXPECT_THAT(Toasts(), ElementsAre(SAVED));
 }
 

@@ -41,15 +41,18 @@ public:
   void InitOOTDVC(Ref<GRole>, Ref<GRole>, Ref<GRole>, Gender, RoleMallSceneType, Ref<GRoleMallFriendGo>,
                   OutfitChanged changePartCallback, OutfitShared) override {
     changed = std::move(changePartCallback);
+    calls.emplace_back("InitOOTDVC");
   }
-  void SetTabIndex(int) override {}
+  void SetTabIndex(int tabIndex) override { calls.push_back(Format("SetTabIndex {0}", tabIndex)); }
   int GetTabIndex() const override { return 0; }
-  void AutoSelectedCell(int64_t) override {}
+  void AutoSelectedCell(int64_t goodId) override { calls.push_back(Format("AutoSelectedCell {0}", goodId)); }
   void UpdateRole(Ref<GRole>, Gender) override {}
   void ClearSelectedIndex() override { ++clearedSelections; }
 
   OutfitChanged changed;
   int clearedSelections = 0;
+  /// What the mall asked of the page, in order.
+  std::vector<std::string> calls;
 };
 
 class MallScene : public MallTest {
@@ -192,6 +195,29 @@ TEST_F(MallScene, AHostRequestAfterStartUpSwitchesAtOnceAndOtherTabTypesOnlyLog)
   EXPECT_THAT(Reports("ev_kivo_clck"), IsEmpty());
 }
 
+TEST_F(MallScene, TheHostsSwitchesSetUpTheOutfitPageInTheirOwnOrder) {
+  struct Case {
+    const char* ask;
+    Standin::Arguments arguments;
+    std::vector<std::string> calls;
+  };
+  // The user's outfits: the tab first, then the page is shown. An official outfit: the page first.
+  for (const Case& test : {Case{"AvatarBridge.ShowMyDress", {0}, {"SetTabIndex 0", "InitOOTDVC"}},
+                           Case{"AvatarBridge.GotoSelectedDress",
+                                {0, std::string(R"({"goodId":42,"tabType":2})")},
+                                {"InitOOTDVC", "SetTabIndex 1", "AutoSelectedCell 42"}}}) {
+    SCOPED_TRACE(test.ask);
+    if (!IsRunning()) Start();
+    Preferences::SetString(TAB_KEY, "1:3");
+    OpenMall();
+    const Ref<RecordingOutfitPanel> outfits = Mall()->m_OOTDVC->GetNode().AddComponent<RecordingOutfitPanel>();
+    Mall()->m_OOTDVC = outfits;
+    EXPECT_EQ(Call(test.ask, test.arguments), "True");
+    EXPECT_EQ(outfits->calls, test.calls);
+    CloseScene("RoleMallScene");
+  }
+}
+
 TEST_F(MallScene, AFaceChangeAsksWhetherTheWornGoodsMayBeSaved) {
   OpenWithStoredTab("1:0");
   const Ref<RoleMallScene> mall = Mall();
@@ -317,6 +343,22 @@ TEST_F(MallScene, SignUpsAvatarsWithoutDressesWearTheDefaultsAndItsGenderComesFi
   EXPECT_THAT(ShownRole()->GetAvatarIdList(), testing::IsSupersetOf(GRole::s_defaultIdList.at(Gender::Female)));
   EXPECT_TRUE(IsShown("Next"));
   EXPECT_FALSE(IsShown("Save"));
+}
+
+TEST_F(MallScene, SignUpDropsTheGoodsThatAreNotHeldWithAWarningAndWhenTheBagIsReadAgainWithANote) {
+  OpenMall(R"({"from":"3","mallType":1,"gender":1,"nickname":"Mia","birthday":946684800})");
+  constexpr char FILTERED[] = "IsRegisterSceneType And item.Balance == 0, so filter the GoodId:";
+  const auto levels = [&] {
+    std::set<char> seen;
+    for (const auto& line : Logged(FILTERED)) seen.insert(line.level);
+    return seen;
+  };
+  StepUntil([&] { return !Logged(FILTERED).empty(); }, "the bag");
+  EXPECT_EQ(levels(), std::set<char>{'w'});
+  const size_t filtered = Logged(FILTERED).size();
+  Mall()->InitMallData();
+  StepUntil([&] { return Logged(FILTERED).size() > filtered; }, "the bag again");
+  EXPECT_EQ(levels(), (std::set<char>{'i', 'w'}));
 }
 
 TEST_F(MallScene, BackAsksOnlyWhenThereAreEditsThatMayBeSaved) {
