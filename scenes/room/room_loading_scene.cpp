@@ -98,6 +98,8 @@ void RoomLoadingScene::DestroyRoom() {
     AliveFactory::StartLastingRoutine(CloseWhenOpen(std::exchange(m_sceneAsync, nullptr), this));
   }
   m_sceneAsync = nullptr;
+  // Host calls from here on find no room, rather than one whose avatars go with its scene.
+  if (m_roomScene) m_roomScene->ClearRoom();
   if (const Ref<Scene> scene = std::exchange(m_activeScene, nullptr); scene && !scene->Name().empty()) {
     Log::d(Tag, "destroyRoomScene name:{0}", scene->Name());
     ++m_closing;

@@ -36,6 +36,7 @@ bool CarriesConfig(const Scene& scene, const Ref<RoomSceneConfigV2>& config) {
 
 bool RoomScene::InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB) {
   Note("SceneReport, InitAvatar");
+  ClearRoom();
   isLoaded = true;
   m_roomConfig = Scenes::FindComponent<RoomSceneConfigV2>();
   if (!m_roomConfig || !m_roomConfig->Camera || !m_roomConfig->LeftRolePos || !m_roomConfig->RightRolePos) {
@@ -49,7 +50,6 @@ bool RoomScene::InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB) {
   InitForegroundProp();
   RefreshQualitySettings(RoomQualitySettings::CreateDefaultSetting());
 
-  RemoveAvatars();
   const bool userIsA = std::to_string(memberA) == Account::CurrentUin();
   m_groleLeft = AddAvatar(userIsA ? memberB : memberA, *m_roomConfig->LeftRolePos, "left click");
   m_groleRight = AddAvatar(userIsA ? memberA : memberB, *m_roomConfig->RightRolePos, "right click");
@@ -71,6 +71,22 @@ Ref<GRole> RoomScene::AddAvatar(int64_t uid, Node& anchor, const char* clickLog)
   }));
   RoomSceneAnim::MoveOutOfScreen(*role);
   return role;
+}
+
+void RoomScene::ClearRoom() {
+  // These two live on this object, not in the room scene, so they would outlast it. They go at once, so that the
+  // set-up that follows in the same frame makes new ones.
+  if (const Ref<RoomSceneAnim> animation = std::exchange(roomSceneAnim, nullptr)) {
+    animation->RefuseMotions();
+    animation->DestroyNow();
+  }
+  if (const Ref<RoomSceneUI> bubbles = std::exchange(roomSceneUI, nullptr)) bubbles->DestroyNow();
+  RemoveAvatars();
+  m_roomConfig = nullptr;
+  _camera = nullptr;
+  m_uiCamera = nullptr;
+  m_foregroundAnimator = nullptr;
+  isLoaded = false;
 }
 
 void RoomScene::RemoveAvatars() {

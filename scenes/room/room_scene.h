@@ -28,12 +28,18 @@ public:
 
   // The set-up, in this order, once the room scene is the active one.
 
-  /// False, with nothing done, when the room scene lacks its configuration, its camera or an anchor.
+  /// Begins with ClearRoom. False, with nothing more done, when the room scene lacks its configuration, its camera or
+  /// an anchor.
   bool InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB);
   void UpdatePicList();
   void UpdateTimeObj();
   void InitUI();
   void MarkNextRenderReport();
+
+  /// Lets go of the room that was set up: its avatars, the pair's animation (whose motions are answered false), the
+  /// bubbles and the scene's anchors. Host calls then find no room until the next set-up. The album and the calendar
+  /// stay, for the next room.
+  void ClearRoom();
 
   const std::map<int32_t, RoomSceneAlbumData>& AlbumDict() const { return m_albumDict; }
   void SetAlbumDict(std::map<int32_t, RoomSceneAlbumData> albums);

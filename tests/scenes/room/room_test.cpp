@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <set>
 
+#include "avatar/assets/config_manager.h"
+#include "engine/assets/format/bundle_reader.h"
+#include "engine/assets/format/bundle_writer.h"
 #include "engine/core/device.h"
 #include "engine/core/world.h"
 #include "engine/input/collider.h"
+#include "engine/io/json_value.h"
 #include "engine/io/preferences.h"
 #include "engine/render/post_volume.h"
 #include "engine/text/world_text.h"
@@ -44,6 +48,26 @@ protected:
     std::vector<std::string> texts;
     for (const Standin::Answer& answer : Answers(callback)) texts.push_back(answer.text);
     return texts;
+  }
+
+  /// Has the CDN serve that room without its configuration or, given a field, without that field of it.
+  void ServeDamagedRoom(int roomId, const std::string& missingField = "") {
+    const std::string path = GConfigManager::Instance().GetRoomUrl(roomId).substr(servers.cdn.Url().size());
+    BundleData bundle = ReadBundle(servers.cdn.Find(path).value());
+    for (NodeData& node : bundle.nodes) {
+      for (auto config = node.components.begin(); config != node.components.end(); ++config) {
+        if (config->type != "RoomSceneConfigV2") continue;
+        if (missingField.empty()) {
+          node.components.erase(config);
+          break;
+        }
+        Json::Object fields = Json::Parse(config->fields).AsObject();
+        ASSERT_EQ(std::erase_if(fields, [&](const Json::Member& field) { return field.name == missingField; }), 1u);
+        config->fields = Json(std::move(fields)).Text();
+        break;
+      }
+    }
+    servers.cdn.Publish(path, WriteBundle(std::move(bundle)));
   }
 
   static Ref<RoomScene> TheRoom() { return Scenes::FindComponent<RoomScene>(); }
@@ -91,6 +115,44 @@ TEST_F(Room, ASecondRoomInTheSameLoadingSceneGetsABubbleCameraOfItsOwn) {
   ASSERT_EQ(second->stack.size(), 1u);
   EXPECT_TRUE(second->stack[0]);
   EXPECT_EQ(second->stack[0]->GetNode().Parent().Get(), &second->GetNode());
+}
+
+TEST_F(Room, ARoomWithoutItsConfigurationCameraOrAnchorAfterAGoodOneIsNotSetUp) {
+  Open();
+  const struct {
+    int roomId, hour, theme;
+    std::string missing;
+  } rooms[] = {{11002, 12, 1002, ""}, {21002, 20, 1002, "Camera"}, {21001, 20, CAMPING, "LeftRolePos"}};
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(room.roomId);
+    SetHour(12);
+    ASSERT_EQ(Enter(), "True");
+    ASSERT_TRUE(TheRoom()->StateAnimation());
+    ASSERT_TRUE(TheRoom()->Bubbles());
+
+    ServeDamagedRoom(room.roomId, room.missing);
+    SetHour(room.hour);
+    EXPECT_EQ(Enter(room.theme), "True") << "the room scene opened";
+    Step(2);
+    EXPECT_FALSE(Logged("InitAvatar, the room scene lacks").empty());
+    EXPECT_FALSE(TheRoom()->Config());
+    EXPECT_FALSE(TheRoom()->StateAnimation());
+    EXPECT_FALSE(TheRoom()->Bubbles());
+
+    const int motions = Ask("RoomSceneBridge.PlayAnimation",
+                            {std::string(R"([{"uid":20002,"maleAnimationId":100046,"femaleAnimationId":100031,)"
+                                         R"("actionType":1}])")});
+    Settle();
+    EXPECT_THAT(AnswerTexts(motions), ElementsAre("False")) << "at once, as without a room";
+    const size_t unready = Logged("ShowDebugCapsuleCollider, but scene not ready").size();
+    const size_t bubbleStates = Logged("SetState, 20002").size();
+    Invoke("RoomSceneBridge.ShowDebugCapsuleCollider", {true});
+    Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 11});
+    Step(2);
+    EXPECT_EQ(Logged("ShowDebugCapsuleCollider, but scene not ready").size(), unready + 1);
+    EXPECT_FALSE(Scenes::FindNode("DebugCapsule")) << "no bubbles left over to show capsules for";
+    EXPECT_EQ(Logged("SetState, 20002").size(), bubbleStates) << "no bubble hears of it";
+  }
 }
 
 TEST_F(Room, TheLoadingScreenAsksForPatienceOnTheFirstVisitAndRotatesItsTipsLater) {
