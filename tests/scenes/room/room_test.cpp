@@ -155,6 +155,34 @@ TEST_F(Room, ARoomWithoutItsConfigurationCameraOrAnchorAfterAGoodOneIsNotSetUp) 
   }
 }
 
+TEST_F(Room, TheCamerasTopCornerRaysMeetTheWallsAsItSwingsThirtyDegreesEitherWay) {
+  Open();
+  for (const int theme : {CAMPING, 1002}) {
+    SCOPED_TRACE(theme);
+    ASSERT_EQ(Enter(theme), "True");
+    Node& camera = TheRoom()->RoomSceneCamera()->GetNode();
+    const Vec3 position = camera.Position();
+    const Quat rotation = camera.Rotation();
+    const Screen& screen = Screen::Current();
+    const Vec2 corners[] = {{0, screen.Height()}, {screen.Width(), screen.Height()}};
+    for (const float swing : {-30.0f, 30.0f}) {
+      // As the swing turns it: about the world's up through the origin, where the pair sits.
+      const Quat turn = glm::angleAxis(glm::radians(swing), Vec3(0, 1, 0));
+      camera.SetPosition(turn * position);
+      camera.SetRotation(turn * rotation);
+      std::set<std::string> walls;
+      for (const Vec2& corner : corners) {
+        const std::optional<RayHit> hit = CastRay(TheRoom()->RoomSceneCamera()->ScreenPointToRay(corner), 90);
+        ASSERT_TRUE(hit) << swing << " degrees, corner " << corner.x;
+        walls.insert(hit->collider->GetNode().Name());
+      }
+      // Turned to one side, the camera looks across the room at the far wall.
+      EXPECT_THAT(walls, testing::Contains(swing < 0 ? "WallRight" : "WallLeft"))
+          << swing << " degrees: the corner that looks past the back wall meets a side wall";
+    }
+  }
+}
+
 TEST_F(Room, TheLoadingScreenAsksForPatienceOnTheFirstVisitAndRotatesItsTipsLater) {
   Open();
   faults.Hold(DAY_ROOM);
