@@ -109,12 +109,18 @@ void RoomLoadingScene::DestroyRoom() {
 
 Routine RoomLoadingScene::CloseWhenOpen(std::shared_ptr<const SceneRequest> load, Ref<RoomLoadingScene> owner) {
   co_await load;
-  if (load->scene) co_await Scenes::Unload(load->scene);
+  if (load->scene) {
+    const std::string name = load->scene->Name();
+    co_await Scenes::Unload(load->scene);
+    Log::d(Tag, "destroyRoomScene, closed {0}", name);
+  }
   if (owner) --owner->m_closing;
 }
 
 Routine RoomLoadingScene::Close(Ref<Scene> scene, Ref<RoomLoadingScene> owner) {
+  const std::string name = scene->Name();
   co_await Scenes::Unload(scene);
+  Log::d(Tag, "destroyRoomScene, closed {0}", name);
   if (owner) --owner->m_closing;
 }
 
@@ -132,6 +138,7 @@ Routine RoomLoadingScene::EnterRoutine(int64_t memberA, int64_t memberB, int eHo
   Log::d(Tag, "downloadRoom success  eHomeTheme:{0}", eHomeTheme);
   co_await Until{[this] { return m_closing == 0; }};
 
+  Log::d(Tag, "EnterRoom, opening {0}", request->getSceneName());
   m_sceneAsync = request->GetAb()->LoadScene(request->getSceneName());
   const std::shared_ptr<const SceneRequest> load = m_sceneAsync;
   co_await load;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "avatar/assets/config_manager.h"
@@ -251,13 +252,36 @@ TEST_F(Room, ClosingTheLoadingSceneMidEnterAnswersFalse) {
 
 TEST_F(Room, AnEnterWhileTheRoomSceneIsStillOpeningWaitsForItToCloseFirst) {
   Open();
+  // The second room is in memory already, so that nothing but the wait holds it back.
+  ASSERT_EQ(Enter(1002), "True");
   const int first = AskEnter();
   StepUntil([&] { return !Downloads(DAY_ROOM).empty() && ResManager::Instance().LoadRoomAsync(11001)->IsDone(); });
+  // What is open after each frame, as far as the two rooms go.
+  std::vector<std::string> frames;
+  onStep = [&] {
+    std::string open;
+    for (const Ref<Scene>& scene : Scenes::All()) {
+      if (scene->Name() == "roomscene11001" || scene->Name() == "roomscene11002") open += scene->Name().back();
+    }
+    frames.push_back(open);
+  };
   const int second = AskEnter(1002);
   EXPECT_EQ(Await(second).text, "True");
   EXPECT_THAT(AnswerTexts(first), ElementsAre("False"));
   Step(5);
+  onStep = nullptr;
   for (const Ref<Scene>& scene : Scenes::All()) EXPECT_NE(scene->Name(), "roomscene11001");
+  EXPECT_THAT(frames, testing::Not(testing::Contains("12"))) << "never both at once";
+  std::vector<std::string> order;
+  for (const Standin::LogLine& line : Logged("roomscene110")) {
+    // After the thread's name.
+    const std::string text = line.message.substr(line.message.find("] ") + 2);
+    if (text.starts_with("EnterRoom, opening") || text.starts_with("destroyRoomScene, closed")) order.push_back(text);
+  }
+  EXPECT_THAT(order, ElementsAre("EnterRoom, opening roomscene11002", "destroyRoomScene, closed roomscene11002",
+                                 "EnterRoom, opening roomscene11001", "destroyRoomScene, closed roomscene11001",
+                                 "EnterRoom, opening roomscene11002"))
+      << "the second room opens only once the first has closed";
 }
 
 TEST_F(Room, TwoMembersWithOneIdAreRefusedAndNothingLoads) {
