@@ -234,7 +234,8 @@ TEST_F(Room, ALaterEnterStopsAnEarlierOneWhichIsAnsweredFalse) {
   faults.Restore();
   Step(5);
   EXPECT_THAT(AnswerTexts(first), ElementsAre("False"));
-  EXPECT_TRUE(Scenes::FindNode("RoomScene11002") || Scenes::FindNode("roomscene11002"));
+  EXPECT_EQ(Scenes::Active()->Name(), "roomscene11002") << "the second room is in front";
+  EXPECT_TRUE(Scenes::FindNode("roomscene11002"));
 }
 
 TEST_F(Room, ClosingTheLoadingSceneMidEnterAnswersFalse) {
