@@ -4,6 +4,7 @@
 #include "avatar/model/grole_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
 #include "engine/input/collider.h"
 #include "engine/render/post_volume.h"
 #include "runtime/bridge/account.h"
@@ -190,6 +191,7 @@ void RoomScene::InitUI() {
 void RoomScene::MarkNextRenderReport() {
   Note("SceneReport, mark flag");
   m_nextRenderReport = true;
+  m_markedInFrame = Time::FrameCount();
 }
 
 // What the host sends
@@ -266,7 +268,9 @@ void RoomScene::RefreshQualitySettings(const RoomQualitySettings& config) {
 // Every frame
 
 void RoomScene::OnFrame() {
-  if (!std::exchange(m_nextRenderReport, false)) return;
+  // A routine that resumed early in this frame may have marked it; the report belongs to the frame after.
+  if (!m_nextRenderReport || Time::FrameCount() == m_markedInFrame) return;
+  m_nextRenderReport = false;
   Note("SceneReport, first render report");
   NativeBridge::Call("Performance", "reportFullLoaded", std::string("aio_room"));
 }

@@ -82,6 +82,7 @@ private:
   int32_t m_calendarDays = 0;
   Ref<Node> m_uiCamera;
   bool m_nextRenderReport = false;
+  int64_t m_markedInFrame = -1;
   bool isLoaded = false;
   Ref<RoomSceneAnim> roomSceneAnim;
   Ref<RoomSceneUI> roomSceneUI;

@@ -51,24 +51,31 @@ protected:
     return texts;
   }
 
-  /// Has the CDN serve that room without its configuration or, given a field, without that field of it.
-  void ServeDamagedRoom(int roomId, const std::string& missingField = "") {
+  /// Has the CDN serve that room as the sample content has it, changed by `change`.
+  void ServeChangedRoom(int roomId, const std::function<void(BundleData&)>& change) {
     const std::string path = GConfigManager::Instance().GetRoomUrl(roomId).substr(servers.cdn.Url().size());
     BundleData bundle = ReadBundle(servers.cdn.Find(path).value());
-    for (NodeData& node : bundle.nodes) {
-      for (auto config = node.components.begin(); config != node.components.end(); ++config) {
-        if (config->type != "RoomSceneConfigV2") continue;
+    change(bundle);
+    servers.cdn.Publish(path, WriteBundle(std::move(bundle)));
+  }
+
+  /// Serves that room without its configuration or, given a field, without that field of it.
+  void ServeDamagedRoom(int roomId, const std::string& missingField = "") {
+    ServeChangedRoom(roomId, [&](BundleData& bundle) {
+      for (NodeData& node : bundle.nodes) {
+        const auto config = std::ranges::find(node.components, "RoomSceneConfigV2", &ComponentData::type);
+        if (config == node.components.end()) continue;
         if (missingField.empty()) {
           node.components.erase(config);
-          break;
+          return;
         }
         Json::Object fields = Json::Parse(config->fields).AsObject();
         ASSERT_EQ(std::erase_if(fields, [&](const Json::Member& field) { return field.name == missingField; }), 1u);
         config->fields = Json(std::move(fields)).Text();
-        break;
+        return;
       }
-    }
-    servers.cdn.Publish(path, WriteBundle(std::move(bundle)));
+      FAIL() << "no configuration";
+    });
   }
 
   static Ref<RoomScene> TheRoom() { return Scenes::FindComponent<RoomScene>(); }
@@ -182,6 +189,90 @@ TEST_F(Room, TheCamerasTopCornerRaysMeetTheWallsAsItSwingsThirtyDegreesEitherWay
           << swing << " degrees: the corner that looks past the back wall meets a side wall";
     }
   }
+}
+
+TEST_F(Room, TheFullLoadIsReportedOnTheFrameAfterTheAnswer) {
+  Open();
+  const int entering = AskEnter();
+  int frame = 0, answered = 0, reported = 0;
+  onStep = [&] {
+    ++frame;
+    if (!answered && !Answers(entering).empty()) answered = frame;
+    if (!reported && !Calls("Performance.reportFullLoaded").empty()) reported = frame;
+  };
+  StepUntil([&] { return reported > 0; }, "the report");
+  onStep = nullptr;
+  EXPECT_EQ(reported, answered + 1) << "on the frame after the room came";
+  EXPECT_THAT(ArgumentsOf("Performance.reportFullLoaded"), ElementsAre(R"(["aio_room"])"));
+  Step(5);
+  EXPECT_EQ(Calls("Performance.reportFullLoaded").size(), 1u) << "once";
+}
+
+TEST_F(Room, DebugCapsulesStandOverTheTapCapsulesWithoutCollidersOfTheirOwn) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  Wait(3.5f);
+  Invoke("RoomSceneBridge.ShowDebugCapsuleCollider", {true});
+  Step();
+  for (const Ref<GRole>& role : {TheRoom()->LeftRole(), TheRoom()->RightRole()}) {
+    const Ref<CapsuleCollider> tap = role->GetNode().FindComponent<CapsuleCollider>();
+    ASSERT_TRUE(tap) << role->uin;
+    const Bounds bounds = tap->WorldBounds();
+    std::vector<Ref<Node>> capsules = TheRoom()->GetNode().Children();
+    std::erase_if(capsules, [](const Ref<Node>& child) { return child->Name() != "DebugCapsule"; });
+    ASSERT_EQ(capsules.size(), 2u);
+    const auto over = std::ranges::find_if(capsules, [&](const Ref<Node>& capsule) {
+      return glm::distance(capsule->Position(), bounds.Center()) < 1e-4f;
+    });
+    ASSERT_NE(over, capsules.end()) << role->uin;
+    EXPECT_LT(glm::distance((*over)->LocalScale(), bounds.Size() / 2.0f), 1e-4f) << role->uin;
+    EXPECT_FALSE((*over)->GetComponent<Collider>()->IsEnabled()) << "taps go through to the avatar";
+  }
+  Tap("DebugCapsule");
+  EXPECT_FALSE(AwaitCall("RoomSceneNativeBridge.avatarPoke").ArgumentText().empty());
+  Invoke("RoomSceneBridge.ShowDebugCapsuleCollider", {false});
+  Step(2);
+  EXPECT_FALSE(Scenes::FindNode("DebugCapsule"));
+}
+
+TEST_F(Room, OfTwoPhotosSentInQuickSuccessionOnlyTheSecondShows) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const auto album = [&](const std::string& photo) {
+    return R"({"imageID":1,"imageTitle":"","imageUrl":")" + servers.cdn.Url() + photo + "\"}";
+  };
+  faults.Hold("/photos/seaside.jpg");
+  Invoke("RoomSceneBridge.SetAlbum", {0, album("/photos/seaside.jpg")});
+  Invoke("RoomSceneBridge.SetAlbum", {0, album("/photos/kitten.webp")});
+  Step(5);
+  ASSERT_TRUE(Frame(0)->Shown());
+  EXPECT_EQ(Frame(0)->Shown()->Width(), 480) << "the kitten";
+  faults.Restore();
+  Step(5);
+  EXPECT_EQ(Downloads("/photos/seaside.jpg").size(), 1u);
+  EXPECT_EQ(Frame(0)->Shown()->Width(), 480) << "the first, which came last, is dropped";
+}
+
+TEST_F(Room, QualityBeforeTheSetUpChangesNothingAndAVolumeNamedPostProcessingIsSwitchedToo) {
+  Open();
+  const int samples = Quality::Current().Settings().samples;
+  Invoke("RoomSceneBridge.RefreshRoomQualitySettings", {std::string(R"({"MSAAQuality":2})")});
+  EXPECT_EQ(Quality::Current().Settings().samples, samples) << "no room yet";
+  EXPECT_THAT(Logged("RefreshQualitySettings"), IsEmpty());
+
+  ServeChangedRoom(11001, [](BundleData& bundle) {
+    const auto volume = std::ranges::find(bundle.nodes, "Post_Processing", &NodeData::name);
+    ASSERT_NE(volume, bundle.nodes.end());
+    volume->name = "PostProcessing";
+  });
+  ASSERT_EQ(Enter(), "True");
+  EXPECT_FALSE(RoomScene::FindObj("Post_Processing"));
+  Invoke("RoomSceneBridge.RefreshRoomQualitySettings",
+         {std::string(R"({"EnablePBloom":true,"EnablePVignette":false,"EnablePColorAdjustments":true})")});
+  const PostProfile& profile = RoomScene::FindObj("PostProcessing")->GetComponent<PostVolume>()->profile;
+  EXPECT_TRUE(profile.bloom.active);
+  EXPECT_FALSE(profile.vignette.active);
+  EXPECT_TRUE(profile.colorAdjustments.active);
 }
 
 TEST_F(Room, TheLoadingScreenAsksForPatienceOnTheFirstVisitAndRotatesItsTipsLater) {
