@@ -454,6 +454,11 @@ TEST_F(Room, SetStateChangesTheBubbleAndPokesGoBothWays) {
   EXPECT_TRUE(bubble.Bubble->offline->IsActive());
 
   Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 11});
+  const auto poking = [](const Ref<GRole>& role) {
+    return role->animator->IsPlaying() &&
+           std::set<int>{100162, 100163, 100164, 100165}.contains(role->animator->CurrentAnimationId());
+  };
+  StepUntil([&] { return poking(TheRoom()->LeftRole()) && poking(TheRoom()->RightRole()); }, "both to poke", 2);
   Wait(1);
   EXPECT_THAT(Calls("RoomSceneNativeBridge.avatarPoke"), IsEmpty()) << "a poke from the host is not sent back";
 }
