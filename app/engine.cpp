@@ -6,9 +6,12 @@
 #include <thread>
 
 #include "app/contents.h"
+#include "app/platform.h"
+#include "engine/audio/audio.h"
 #include "engine/core/device.h"
 #include "engine/core/format.h"
 #include "engine/core/world.h"
+#include "engine/input/gyroscope.h"
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/java/java.h"
@@ -137,6 +140,16 @@ void Engine::Stop() {
   }
   Java::DisarmProxies();
   delete std::exchange(s_world, nullptr);
+}
+
+void Platform::SetAudioOutput(std::shared_ptr<AudioOutput> output) {
+  CheckCaller("setting the audio output");
+  Audio::SetOutput(std::move(output));
+}
+
+void Platform::ReportRotationRate(float x, float y, float z) {
+  CheckCaller("a gyroscope reading");
+  Gyroscope::Report({x, y, z});
 }
 
 }  // namespace Kivo

@@ -14,7 +14,12 @@ constexpr int MAX_VIEW_SIDE = 16384;
 Settings ReadOverDefaults(std::string_view json) {
   Settings settings = FromJson<Settings>(BUILD_SETTINGS);
   try {
-    ReadJson(Json::Parse(json), settings);
+    const Json given = Json::Parse(json);
+    // Reading would take the number 5 for the folder "5", which no host means.
+    if (const Json* path = given.Find("dataPath"); path && (path->IsNumber() || path->IsBool())) {
+      throw JsonError("dataPath: expected a string, found " + path->Text());
+    }
+    ReadJson(given, settings);
   } catch (const JsonError& error) {
     throw std::invalid_argument(Format("the settings cannot be read: {0}", error.what()));
   }

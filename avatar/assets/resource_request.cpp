@@ -26,6 +26,10 @@ void GResourceRequestBase::Refuse(std::string_view what, std::string_view why) {
   if (!IsDestroy()) setErrCode(CODE_NET_ERROR);
 }
 
+void GResourceRequestBase::RefuseUnlessFailed(std::string_view what, const std::type_info& wanted) {
+  if (getErrCode() == CODE_SUCCESS) Refuse(what, Format("its first asset is no {0}", TypeName(wanted)));
+}
+
 void GResourceRequestBase::setErrCode(int code) {
   m_code = code;
   RoleUtils::Log(TAG, Format("setErrCode:{0}", code));

@@ -67,6 +67,8 @@ public:
 
 protected:
   void LogWrongType(const std::type_info& wanted) const;
+  /// Refuses the request as `what` when it has loaded, because its first asset is no `wanted`.
+  void RefuseUnlessFailed(std::string_view what, const std::type_info& wanted);
 
 private:
   friend class ResManager;
@@ -94,6 +96,14 @@ public:
   std::shared_ptr<T> asset() const {
     auto typed = std::dynamic_pointer_cast<T>(GetAbObj());
     if (!typed && getErrCode() == CODE_SUCCESS) LogWrongType(typeid(T));
+    return typed;
+  }
+
+  /// The asset, for one who needs it to be a T: when what was loaded is none, the request is refused as `what`, so
+  /// that the bundle leaves the cache (Refuse), and null is returned. Null also when the load has failed.
+  std::shared_ptr<T> AssetFor(std::string_view what) {
+    auto typed = std::dynamic_pointer_cast<T>(GetAbObj());
+    if (!typed) RefuseUnlessFailed(what, typeid(T));
     return typed;
   }
 };

@@ -103,8 +103,10 @@ Routine GRole::changeAvatarInternal(Dressing dressing) {
 
   // Loading
   PartRequests requests;
+  std::vector<int> fetched;  // Hair under a cap is another bundle than the id that is worn, and the log names that.
   for (const int id : plan.toLoad) {
-    requests.emplace_back(ResManager::Instance().LoadAvatarAsync(VariantToLoad(id, underCap), m_groleUin));
+    fetched.push_back(VariantToLoad(id, underCap));
+    requests.emplace_back(ResManager::Instance().LoadAvatarAsync(fetched.back(), m_groleUin));
   }
   if (!m_headView) {
     co_await Until{[this] { return face->IsReady() || face->HasFailed(); }};
@@ -114,7 +116,7 @@ Routine GRole::changeAvatarInternal(Dressing dressing) {
   if (m_eventTrigger) tryAddEventCollider();
   SetClothEnabledInternal();
   const auto parts =
-      co_await LoadParts<RoleAvatarPartComponet>(std::move(requests), plan.toLoad, m_avatar->ViewRoot, TAG);
+      co_await LoadParts<RoleAvatarPartComponet>(std::move(requests), std::move(fetched), m_avatar->ViewRoot, TAG);
   if (!parts) co_return co_await ReportFailure(firstFrame);
 
   // Attaching, all in this frame

@@ -17,7 +17,7 @@ Routine NPCRole::Load() {
   co_await NextFrame{};  // The model may be loaded already, and the caller has yet to set its callbacks.
   co_await m_resReq.Get();
 
-  const std::shared_ptr<Template> model = m_resReq->asset();
+  const std::shared_ptr<Template> model = m_resReq->AssetFor(Format("npc {0}", m_npcId));
   if (model) m_viewGo = model->Instantiate(ViewRoot);
   if (!m_viewGo) {
     Log::e(TAG, "the model failed to load,m_demoId:{0}", m_npcId);

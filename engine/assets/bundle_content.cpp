@@ -65,6 +65,15 @@ BundleContent::BundleContent(BundleData data) : m_data(std::move(data)) {
     m_texts.push_back(Keep(std::make_shared<TextAsset>(), text.name));
     m_texts.back()->text = std::move(text.text);
   }
+  // All the sounds of a bundle share the budget of one.
+  size_t samples = 0;
+  ForEach("sound", m_data.sounds, [&](SoundData& sound) {
+    auto clip = AudioClip::FromOggVorbis(std::exchange(sound.ogg, {}), AudioClip::MAX_SAMPLES - samples);
+    samples += clip->Samples().size();
+    m_sounds.push_back(Keep(std::move(clip), sound.name));
+  });
+  ForEach("mixer", m_data.mixers,
+          [&](const MixerData& mixer) { m_mixers.push_back(Keep(AudioMixer::Make(mixer), mixer.name)); });
 }
 
 void BundleContent::UnpackMeshes() {
@@ -169,6 +178,8 @@ std::shared_ptr<Asset> BundleContent::AssetAt(const AssetEntry& entry) const {
     case AssetKind::Mesh: return m_meshes[entry.index];
     case AssetKind::Atlas: return m_atlases[entry.index];
     case AssetKind::Text: return m_texts[entry.index];
+    case AssetKind::Sound: return m_sounds[entry.index];
+    case AssetKind::Mixer: return m_mixers[entry.index];
     case AssetKind::Template: break;
   }
   return nullptr;

@@ -14,6 +14,8 @@
 #include "engine/assets/component_types.h"
 #include "engine/assets/format/bundle_data.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -70,6 +72,8 @@ private:
   std::vector<std::shared_ptr<AnimationController>> m_controllers;
   std::vector<std::shared_ptr<SpriteAtlas>> m_atlases;
   std::vector<std::shared_ptr<TextAsset>> m_texts;
+  std::vector<std::shared_ptr<AudioClip>> m_sounds;
+  std::vector<std::shared_ptr<AudioMixer>> m_mixers;
   std::vector<std::vector<PreparedComponent>> m_components;
   /// By mesh and skin, or NO_INDEX: the engine keeps bind poses in the mesh.
   std::map<std::pair<int, int>, std::shared_ptr<Mesh>> m_meshVariants;

@@ -1,6 +1,7 @@
 #include "engine/assets/component_types.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/collider.h"
 #include "engine/motion/cloth.h"
 #include "engine/render/camera.h"
@@ -37,10 +38,38 @@ void ReadSpriteRenderer(SpriteRenderer& renderer, const Json& json, FieldLinks& 
   renderer.SetColor(fields.color);
 }
 
+struct AudioSourceFields {
+  std::shared_ptr<AudioClip> clip;
+  /// The source plays into the first group of the mixer that matches `output`, or into its master.
+  std::shared_ptr<AudioMixer> mixer;
+  std::string output;
+  float volume = 1;
+  bool loop = false;
+  bool playOnAwake = false;
+  VELMOR_FIELDS(clip, mixer, output, volume, loop, playOnAwake)
+};
+
+void ReadAudioSource(AudioSource& source, const Json& json, FieldLinks& links) {
+  AudioSourceFields fields;
+  ReadJson(json, fields, links);
+  if (fields.mixer) {
+    const auto groups =
+        fields.output.empty() ? std::vector<AudioMixerGroup>{} : fields.mixer->FindMatchingGroups(fields.output);
+    if (!fields.output.empty() && groups.empty())
+      throw JsonError("the mixer \"" + fields.mixer->name + "\" has no group \"" + fields.output + "\"");
+    source.output = groups.empty() ? fields.mixer->Master() : groups.front();
+  }
+  source.clip = fields.clip;
+  source.volume = fields.volume;
+  source.loop = fields.loop;
+  source.playOnAwake = fields.playOnAwake;
+}
+
 }  // namespace
 
 ComponentTypes::ComponentTypes() {
   Add<Animator, &ReadAnimator>("Animator");
+  Add<AudioSource, &ReadAudioSource>("AudioSource");
   Add<BoxCollider>("BoxCollider");
   Add<Camera>("Camera");
   Add<CapsuleCollider>("CapsuleCollider");

@@ -195,6 +195,9 @@ public:
   void SetRotation(const Quat& rotation);
   void SetEuler(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
   void LookAt(const Vec3& point, const Vec3& up = AXIS_Y) { SetRotation(FacingRotation(point - Position(), up)); }
+  /// Turns the node by `degrees` about the line through `point` along `axis` (both in the world), moving it with the
+  /// turn, the way `AngleAxis(degrees, axis)` turns.
+  void TurnAbout(const Vec3& point, const Vec3& axis, float degrees);
 
   Vec3 ToWorld(const Vec3& localPoint) const { return MultiplyPoint(WorldMatrix(), localPoint); }
   /// Zero along an axis that is scaled to nothing.

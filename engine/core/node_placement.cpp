@@ -37,6 +37,12 @@ Vec3 Node::WorldScale() const {
 
 void Node::SetPosition(const Vec3& position) { SetLocalPosition(m_parent ? m_parent->ToLocal(position) : position); }
 
+void Node::TurnAbout(const Vec3& point, const Vec3& axis, float degrees) {
+  const Quat turn = AngleAxis(degrees, axis);
+  SetPosition(point + turn * (Position() - point));
+  SetRotation(glm::normalize(turn * Rotation()));
+}
+
 void Node::SetRotation(const Quat& rotation) {
   SetLocalRotation(glm::normalize(m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation));
 }

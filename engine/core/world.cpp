@@ -52,6 +52,7 @@ void World::Frame(float seconds) {
   Run(Phase::Cloth);
   Run(Phase::Layout);
   Run(Phase::Draw);
+  Run(Phase::Sound);
   scheduler.ResumeRoutines(Fiber::Queue::EndOfFrame);
   Service<Graveyard>().Sweep();
 }

@@ -15,7 +15,7 @@
 namespace Velmor {
 
 /// The points of a frame at which the systems above the core do their work, in order.
-enum class Phase { Loads, Input, Tweens, Animation, Cameras, Cloth, Layout, Draw };
+enum class Phase { Loads, Input, Tweens, Animation, Cameras, Cloth, Layout, Draw, Sound };
 
 class World {
 public:
@@ -58,7 +58,7 @@ public:
 private:
   void Run(Phase phase);
 
-  std::array<Event<>, static_cast<size_t>(Phase::Draw) + 1> m_phases;
+  std::array<Event<>, static_cast<size_t>(Phase::Sound) + 1> m_phases;
   std::vector<void (*)()> m_serviceEnds;
   bool m_paused = false;
 

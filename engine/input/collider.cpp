@@ -31,6 +31,12 @@ std::optional<float> EnterSphere(const Vec3& point, const Vec3& step, float radi
   return closest - std::sqrt(halfChordSquared / stepSquared);
 }
 
+/// A point as seen from a collider's centre and along its node's axes.
+Vec3 Unturned(const Vec3& point, const Collider& collider) {
+  const Node& node = collider.GetNode();
+  return glm::conjugate(node.Rotation()) * (point - node.ToWorld(collider.center));
+}
+
 }  // namespace
 
 void Collider::OnEnable() { Colliders().Add(this); }
@@ -53,6 +59,12 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     leave = std::min(leave, middle + reach);
   }
   return enter >= 0 && enter <= leave ? std::optional(enter) : std::nullopt;
+}
+
+float BoxCollider::DistanceTo(const Vec3& point) const {
+  const Vec3 local = Unturned(point, *this);
+  const Vec3 half = glm::abs(size * GetNode().WorldScale()) / 2.0f;
+  return glm::length(local - glm::clamp(local, -half, half));
 }
 
 Ref<BoxCollider> BoxCollider::AddFitted(Node& node) {
@@ -112,6 +124,17 @@ std::optional<float> CapsuleCollider::Intersect(const Ray& ray) const {
   return enter && *enter >= 0 ? enter : std::nullopt;
 }
 
+float CapsuleCollider::DistanceTo(const Vec3& point) const {
+  const Vec3 local = Unturned(point, *this);
+  const int along = Clamp(static_cast<int>(axis), 0, 2);
+  const Vec3 scale = glm::abs(GetNode().WorldScale());
+  const float worldRadius = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+  const float tip = std::max(0.0f, height * scale[along] / 2 - worldRadius);
+  Vec3 spine(0);
+  spine[along] = Clamp(local[along], -tip, tip);
+  return std::max(0.0f, glm::length(local - spine) - worldRadius);
+}
+
 std::vector<RayHit> CastRayThroughAll(Ray ray, float maxDistance, uint32_t layerMask) {
   std::vector<RayHit> hits;
   ray.direction = Normalized(ray.direction);
@@ -127,6 +150,15 @@ std::vector<RayHit> CastRayThroughAll(Ray ray, float maxDistance, uint32_t layer
 std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, uint32_t layerMask) {
   const std::vector<RayHit> hits = CastRayThroughAll(ray, maxDistance, layerMask);
   return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<Ref<Collider>> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask) {
+  std::vector<Ref<Collider>> found;
+  Colliders().ForEach([&](Collider& collider) {
+    if ((Layers::Mask(collider.GetNode().Layer()) & layerMask) == 0) return;
+    if (collider.DistanceTo(center) <= radius) found.emplace_back(collider);
+  });
+  return found;
 }
 
 }  // namespace Velmor

@@ -133,23 +133,52 @@ Tween Tween::Scale(Ref<Node> node, const Vec3& scale, float seconds) {
   return OfNode(std::move(node), &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
 }
 
-Tween Tween::Path(Ref<Node> node, std::vector<Vec3> points, float seconds, std::function<void(int)> onWaypoint) {
+namespace {
+
+// The uniform Catmull-Rom curve from b to c, with a and d as the neighbours.
+Vec3 CatmullRom(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float t) {
+  const float t2 = t * t, t3 = t2 * t;
+  return 0.5f *
+         (2.0f * b + (c - a) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 + (3.0f * b - a - 3.0f * c + d) * t3);
+}
+
+}  // namespace
+
+Tween Tween::Path(Ref<Node> node, std::vector<Vec3> points, float seconds, std::function<void(int)> onWaypoint,
+                  PathShape shape) {
   struct Walk {
-    std::vector<Vec3> points;      // The start first, once known.
+    std::vector<Vec3> points;      // The start first, once known; on a curve, its pieces too.
     std::vector<float> reachedAt;  // The distance along the path at each point.
+    std::vector<int> waypoints;    // Which of the points are the start and the given ones.
     int reached = -1;
+
+    void SetOut(const Vec3& start, PathShape shape) {
+      points.insert(points.begin(), start);
+      std::vector<Vec3> path;
+      for (size_t i = 0; i < points.size(); ++i) {
+        if (shape == PathShape::CatmullRom && i > 0) {
+          // The ends are their own neighbours, so the curve starts and stops along its first and last pieces.
+          const Vec3& before = points[i > 1 ? i - 2 : 0];
+          const Vec3& after = points[std::min(i + 1, points.size() - 1)];
+          for (int step = 1; step < CURVE_RESOLUTION; ++step)
+            path.push_back(
+                CatmullRom(before, points[i - 1], points[i], after, static_cast<float>(step) / CURVE_RESOLUTION));
+        }
+        waypoints.push_back(static_cast<int>(path.size()));
+        path.push_back(points[i]);
+      }
+      points = std::move(path);
+      float length = 0;
+      for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) length += glm::distance(points[i - 1], points[i]);
+        reachedAt.push_back(length);
+      }
+    }
   };
   auto walk = std::make_shared<Walk>();
   walk->points = std::move(points);
   return Progress(node, seconds, [=](float t) {
-    if (walk->reached < 0) {
-      walk->points.insert(walk->points.begin(), node->Position());
-      float length = 0;
-      for (size_t i = 0; i < walk->points.size(); ++i) {
-        if (i > 0) length += glm::distance(walk->points[i - 1], walk->points[i]);
-        walk->reachedAt.push_back(length);
-      }
-    }
+    if (walk->reached < 0) walk->SetOut(node->Position(), shape);
     const float along = t * walk->reachedAt.back();
     const int last = static_cast<int>(walk->points.size()) - 1;
     int segment = 0;
@@ -161,7 +190,9 @@ Tween Tween::Path(Ref<Node> node, std::vector<Vec3> points, float seconds, std::
                               : Lerp(walk->points[segment], walk->points[segment + 1], (along - from) / span);
     node->SetPosition(position);
     // Announced after the move, so that a listener sees the node where it is.
-    while (walk->reached < last && (walk->reached < 0 || walk->reachedAt[walk->reached + 1] <= along || t >= 1)) {
+    const int waypoints = static_cast<int>(walk->waypoints.size());
+    while (walk->reached < waypoints - 1 &&
+           (walk->reached < 0 || walk->reachedAt[walk->waypoints[walk->reached + 1]] <= along || t >= 1)) {
       ++walk->reached;
       if (onWaypoint && node) onWaypoint(walk->reached);
     }

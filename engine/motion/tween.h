@@ -17,6 +17,10 @@ namespace Velmor {
 class Tween {
 public:
   enum class Loop { Restart, Reverse };
+  /// How a path runs between its points: straight, or along a Catmull-Rom curve through them, drawn with
+  /// `CURVE_RESOLUTION` straight pieces between each two points.
+  enum class PathShape { Straight, CatmullRom };
+  static constexpr int CURVE_RESOLUTION = 10;
   static constexpr int FOREVER = -1;
 
   /// Names no tween.
@@ -34,10 +38,10 @@ public:
   static Tween Move(Ref<Node> node, const Vec3& position, float seconds);
   static Tween Rotate(Ref<Node> node, const Quat& rotation, float seconds);
   static Tween Scale(Ref<Node> node, const Vec3& scale, float seconds);
-  /// Along straight lines through the points, at an even speed. `onWaypoint` hears 0 as the node sets out, and i + 1
-  /// as it reaches points[i], each once, in order, also when a frame passes several.
+  /// Through the points from where the node is, at an even speed. `onWaypoint` hears 0 as the node sets out, and
+  /// i + 1 as it reaches points[i], each once, in order, also when a frame passes several.
   static Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds,
-                    std::function<void(int)> onWaypoint = nullptr);
+                    std::function<void(int)> onWaypoint = nullptr, PathShape shape = PathShape::Straight);
 
   /// An empty sequence, to be filled at once by the four calls below. Its steps play once in each of its loops.
   static Tween Sequence(Ref<Object> target);

@@ -1,5 +1,7 @@
 #include "engine/motion/virtual_camera.h"
 
+#include <cmath>
+
 #include "engine/core/active_list.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
@@ -18,10 +20,21 @@ public:
   ActiveList<CameraDirector> directors;
 
 private:
+  static void Aim(VirtualCamera& camera) {
+    Node& node = camera.GetNode();
+    const Vec3 toTarget = camera.aim->Position() - node.Position();
+    if (glm::dot(toTarget, toTarget) < 1e-10f) return;
+    // Above the middle, the view looks down from the target by the angle at which the target then shows.
+    const float above = 1 - 2 * Clamp01(camera.aimScreenY);
+    const float slant = glm::degrees(std::atan(above * std::tan(glm::radians(camera.fieldOfView) / 2)));
+    node.SetRotation(FacingRotation(toTarget, AXIS_Y) * AngleAxis(slant, AXIS_X));
+  }
+
   void Direct() {
     VirtualCamera* live = nullptr;
     cameras.ForEach([&live](VirtualCamera& camera) {
       if (camera.follow) camera.GetNode().SetPosition(camera.follow->Position() + camera.followOffset);
+      if (camera.aim) Aim(camera);
       live = &camera;
     });
     if (live) directors.ForEach([live](CameraDirector& director) { director.Follow(*live); });

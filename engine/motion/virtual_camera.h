@@ -24,6 +24,12 @@ public:
   Ref<Node> follow;
   Vec3 followOffset{0};
 
+  /// While set, the node is turned after it has followed, so that this one shows in the middle across and at
+  /// `aimScreenY` up and down, kept upright. Nothing turns while the two stand at one point.
+  Ref<Node> aim;
+  /// From the top of the picture, as a fraction of its height, from 0 to 1: 0.5 is the middle.
+  float aimScreenY = 0.5f;
+
 protected:
   void OnEnable() override;
   void OnDisable() override;

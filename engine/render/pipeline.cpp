@@ -19,21 +19,11 @@ constexpr size_t GRADE_PASS = 1;
 constexpr size_t BLOOM_PREFILTER_PASS = 2;
 constexpr size_t BLOOM_DOWN_PASS = 3;
 constexpr size_t BLOOM_UP_PASS = 4;
+constexpr size_t BLUR_PASS = 5;
+constexpr size_t FOCUS_BLEND_PASS = 6;
 /// Halvings below the prefilter's half size.
 constexpr int BLOOM_LEVELS = 4;
 constexpr float BLOOM_KNEE = 0.5f;
-
-const Light* LightFor(const Camera& camera) {
-  const Ref<Scene> activeScene = Scenes::Active();
-  const auto rank = [&](const Light& light) {
-    return std::pair(light.GetNode().GetScene() == activeScene, light.intensity);
-  };
-  const Light* best = nullptr;
-  Live<Light>().ForEach([&](const Light& light) {
-    if ((light.layerMask & camera.layerMask) != 0 && (!best || rank(light) > rank(*best))) best = &light;
-  });
-  return best;
-}
 
 Gl::ViewBlock BlockFor(const View& view, const Light* light) {
   const Lighting& lighting = Lighting::Active();
@@ -80,10 +70,28 @@ void Pipeline::Draw(const Camera& camera, const std::shared_ptr<RenderTarget>& t
   DrawPicture(camera, pixelScale);
 }
 
+void Pipeline::FindLights(const Camera& camera) {
+  // The active scene's light comes first, then the most intense.
+  const Ref<Scene> activeScene = Scenes::Active();
+  const auto rank = [&](const Ref<Light>& light) {
+    return std::pair(light->GetNode().GetScene() == activeScene, light->intensity);
+  };
+  m_lights.clear();
+  Live<Light>().ForEach([&](Light& light) {
+    if ((light.layerMask & camera.layerMask) != 0) m_lights.emplace_back(light);
+  });
+  std::ranges::stable_sort(m_lights, [&](const Ref<Light>& a, const Ref<Light>& b) { return rank(a) > rank(b); });
+}
+
 void Pipeline::DrawPicture(const Camera& camera, float pixelScale) {
   // An overlay camera has no picture of its own, so the target gives the shape.
   const View view(camera, static_cast<float>(m_target->Width()) / static_cast<float>(m_target->Height()));
-  const Light* light = LightFor(camera);
+  FindLights(camera);
+  m_featurePasses.clear();
+  for (const auto& feature : features) feature->AddRenderPasses(m_featurePasses);
+  RunFeatures(RenderStage::BeforeRendering);
+
+  const Light* light = m_lights.empty() ? nullptr : m_lights.front().Get();
   const bool lightCasts = light && light->castsShadows && light->shadowStrength > 0 && camera.drawsShadows;
   m_list.Gather(view, instances, lightCasts ? Quality::Current().Settings().shadowDistance : 0);
   m_device.SetMatrices(m_list.Matrices());
@@ -92,9 +100,6 @@ void Pipeline::DrawPicture(const Camera& camera, float pixelScale) {
   m_view.targetSize = {m_target->Width(), m_target->Height(), pixelScale, 0};
   const bool shadowed = m_list.NeedsShadowMap() && DrawShadowMap(view, *light);
   m_device.SetView(m_view);
-
-  m_featurePasses.clear();
-  for (const auto& feature : features) feature->AddRenderPasses(m_featurePasses);
 
   DrawBackground(camera);
   RunFeatures(RenderStage::BeforeOpaque);
@@ -170,12 +175,58 @@ void Pipeline::Grade() {
   m_copy.SetTexture("_BloomTex", bloom.intensity > 0 ? Glow(bloom) : nullptr);
   m_copy.SetVector("_BloomColor", bloom.tint.ToVec4() * bloom.intensity);
 
+  const DepthOfField& focus = profile.depthOfField;
+  const std::shared_ptr<RenderTarget> source = focus.gaussianMaxRadius > 0 ? Focus(focus) : m_target;
+
   const TargetSpec& own = m_target->Spec();
   const auto& graded =
       TemporaryTarget({.width = own.width, .height = own.height, .depth = false, .format = own.format});
-  Copy(m_target, *graded, m_copy, GRADE_PASS);
+  Copy(source, *graded, m_copy, GRADE_PASS);
   Copy(graded, *m_target, m_copy, COPY_PASS);
   m_copy.SetTexture("_BloomTex", nullptr);
+}
+
+std::shared_ptr<RenderTarget> Pipeline::Focus(const DepthOfField& depthOfField) {
+  const TargetSpec& own = m_target->Spec();
+  const auto borrow = [&](int width, int height, bool depth) {
+    return TemporaryTarget({.width = width, .height = height, .depth = depth, .format = own.format});
+  };
+
+  // Where nothing is drawn is as far as can be.
+  const auto distance = borrow(own.width, own.height, true);
+  distance->Framebuffer().Bind();
+  m_device.ClearDepthAndStencil();
+  m_device.ClearColor(Color::White());
+  m_focusDistance.SetVector("_Focus", {depthOfField.gaussianStart, depthOfField.gaussianEnd, 0, 0});
+  const ShaderPass& distancePass = PassOf(m_focusDistance, 0);
+  for (const DrawItem& item : m_list.Items()) {
+    if (item.visible && item.material && !item.IsTransparent()) {
+      m_device.Draw(item.geometry, {m_focusDistance, distancePass, item.values});
+    }
+  }
+
+  const int scale = depthOfField.highQualitySampling ? 1 : 2;
+  const int width = std::max(own.width / scale, 1), height = std::max(own.height / scale, 1);
+  const float taps = depthOfField.highQualitySampling ? 4 : 2;
+  // The outermost tap lies at the radius.
+  const float step = depthOfField.gaussianMaxRadius / 100 * static_cast<float>(height) / taps;
+  const auto across = borrow(width, height, false);
+  const auto blurred = borrow(width, height, false);
+  m_blur.SetTexture("_FocusTex", distance);
+  const auto texel = [](const RenderTarget& source) { return Vec4(1.f / source.Width(), 1.f / source.Height(), 0, 0); };
+  m_blur.SetVector("_SourceTexel", texel(*m_target));
+  m_blur.SetVector("_BlurStep", {step / static_cast<float>(width), 0, taps, 0});
+  Copy(m_target, *across, m_blur, BLUR_PASS);
+  m_blur.SetVector("_SourceTexel", texel(*across));
+  m_blur.SetVector("_BlurStep", {0, step / static_cast<float>(height), taps, 0});
+  Copy(across, *blurred, m_blur, BLUR_PASS);
+
+  const auto focused = borrow(own.width, own.height, false);
+  m_blur.SetTexture("_BlurTex", blurred);
+  Copy(m_target, *focused, m_blur, FOCUS_BLEND_PASS);
+  m_blur.SetTexture("_BlurTex", nullptr);
+  m_blur.SetTexture("_FocusTex", nullptr);
+  return focused;
 }
 
 std::shared_ptr<RenderTarget> Pipeline::Glow(const Bloom& bloom) {

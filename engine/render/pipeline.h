@@ -1,5 +1,5 @@
 // Draws one camera's picture: the shadow map, the background, the features' first stage, opaque and transparent
-// objects, the features' second stage, and the grading.
+// objects, the features' second stage, depth of field and the grading.
 #pragma once
 
 #include <memory>
@@ -32,6 +32,7 @@ public:
 
 private:
   RenderTarget& CameraTarget() override { return *m_target; }
+  std::span<const Ref<Light>> VisibleLights() const override { return m_lights; }
   const std::shared_ptr<RenderTarget>& TemporaryTarget(const TargetSpec& spec) override;
   bool SeesAny(const ObjectFilter& filter) const override;
   void Clear(RenderTarget& target, const Color& color) override;
@@ -40,6 +41,7 @@ private:
             size_t pass) override;
 
   void DrawPicture(const Camera& camera, float pixelScale);
+  void FindLights(const Camera& camera);
   bool DrawShadowMap(const View& view, const Light& light);
   void DrawBackground(const Camera& camera);
   void RunFeatures(RenderStage stage);
@@ -47,6 +49,8 @@ private:
   void Grade();
   /// The glow, at half the picture's size.
   std::shared_ptr<RenderTarget> Glow(const Bloom& bloom);
+  /// The picture with what is out of focus blurred.
+  std::shared_ptr<RenderTarget> Focus(const DepthOfField& depthOfField);
   void Cover(const std::shared_ptr<RenderTarget>& source, const Material& material, size_t pass);
 
   Gl::Device& m_device;
@@ -55,11 +59,14 @@ private:
   Gl::ViewBlock m_view;
   DrawList m_list;
   std::vector<RenderPass*> m_featurePasses;
+  std::vector<Ref<Light>> m_lights;
   size_t m_picturesDrawn = 0;
 
   const Material m_shadowCaster{"Velmor/Shadow Caster"};
   Material m_copy{"Velmor/Copy"};
   Material m_bloom{"Velmor/Copy"};
+  Material m_blur{"Velmor/Copy"};
+  Material m_focusDistance{"Velmor/Focus Distance"};
   const PropertyId m_mainTexture{"_MainTex"};
   ShaderValues m_copyValues;
 };

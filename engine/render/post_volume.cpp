@@ -23,6 +23,12 @@ PostProfile PostVolume::Combined() {
       sum.bloom = own.bloom;
       sum.bloom.intensity = intensity;
     }
+    if (own.depthOfField.active && own.depthOfField.gaussianMaxRadius > 0) {
+      // So is depth of field, whose radius fades with the weight, as a camera moves from one volume to another.
+      const float radius = sum.depthOfField.gaussianMaxRadius + own.depthOfField.gaussianMaxRadius * weight;
+      sum.depthOfField = own.depthOfField;
+      sum.depthOfField.gaussianMaxRadius = radius;
+    }
   });
   return sum;
 }

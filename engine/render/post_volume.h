@@ -1,4 +1,4 @@
-// Grades the picture of every camera that allows it, for as long as it is enabled. A volume's profile holds three
+// Grades the picture of every camera that allows it, for as long as it is enabled. A volume's profile holds four
 // effects, each with a switch of its own; several volumes add up by weight, each effect over the volumes in which it
 // is active.
 #pragma once
@@ -45,11 +45,28 @@ struct Bloom {
   bool operator==(const Bloom&) const = default;
 };
 
+/// Blurs what lies far from the camera: what is nearer than `gaussianStart` metres stays sharp, what is beyond
+/// `gaussianEnd` is fully blurred, and between the two the blur grows. Only opaque objects have a distance;
+/// transparent ones take that of what lies behind them, and where nothing is drawn counts as far.
+struct DepthOfField {
+  bool active = true;
+  float gaussianStart = 10;
+  float gaussianEnd = 30;
+  /// How far a fully blurred point spreads, in hundredths of the picture's height. 0 blurs nothing.
+  float gaussianMaxRadius = 0;
+  /// Nine taps at the picture's full size, in place of five at half its size.
+  bool highQualitySampling = false;
+  VELMOR_FIELDS(active, gaussianStart, gaussianEnd, gaussianMaxRadius, highQualitySampling)
+
+  bool operator==(const DepthOfField&) const = default;
+};
+
 struct PostProfile {
   ColorAdjustments colorAdjustments;
   Vignette vignette;
   Bloom bloom;
-  VELMOR_FIELDS(colorAdjustments, vignette, bloom)
+  DepthOfField depthOfField;
+  VELMOR_FIELDS(colorAdjustments, vignette, bloom, depthOfField)
 
   bool operator==(const PostProfile&) const = default;
 };

@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "engine/core/layers.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_target.h"
 
 namespace Velmor {
 
-enum class RenderStage { BeforeOpaque = 250, AfterTransparent = 500 };
+enum class RenderStage {
+  /// Before anything is drawn, the shadow map too.
+  BeforeRendering = 0,
+  BeforeOpaque = 250,
+  AfterTransparent = 500,
+};
 
 enum class DrawOrder {
   /// By queue, and then from front to back.
@@ -33,6 +39,8 @@ struct ObjectFilter {
 class PassContext {
 public:
   virtual RenderTarget& CameraTarget() = 0;
+  /// The enabled lights whose mask shares a layer with the camera's; the first is the one that lights the picture.
+  virtual std::span<const Ref<Light>> VisibleLights() const = 0;
   /// A target that is the caller's until this camera is done. What it holds at first is undefined.
   virtual const std::shared_ptr<RenderTarget>& TemporaryTarget(const TargetSpec& spec) = 0;
 

@@ -59,7 +59,14 @@ void Splash::InitializeBridge() const {
 }
 
 void Splash::OnInitialized() {
-  Java::FindClass("com.velmor3d.player.VelmorPlayer").Call<Java::Object>("getInstance").Call("onVelmorInitialized");
+  // The notice is the host's affair: whatever goes wrong in it, the pushes are still subscribed to.
+  try {
+    const auto player = Java::FindClass("com.velmor3d.player.VelmorPlayer").Call<Java::Object>("getInstance");
+    if (!player) throw Error("VelmorPlayer.getInstance() is null");
+    player.Call("onVelmorInitialized");
+  } catch (...) {
+    Log::e(TAG, "the ready notice failed, and start-up goes on: {0}", Describe(std::current_exception()).message);
+  }
 }
 
 void Splash::InitializeDebugger() const {

@@ -1,5 +1,6 @@
 // The first scene's one component. When it starts it brings up the runtime's services in a fixed order and tells the
-// host that it may call; from then on the host drives the module. A step that throws ends start-up there.
+// host that it may call; from then on the host drives the module. A step that throws ends start-up there, but what the
+// host answers (its modules, and its ready notice) is logged and start-up goes on.
 #pragma once
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include "kit/look/stage.h"
 #include "kit/look/widgets.h"
 #include "scenes/mall/clothes/clothes_layout.h"
+#include "scenes/mall/face/face_layout.h"
 #include "scenes/mall/role_mall_scene.h"
 #include "scenes/mall/views/frame_layout.h"
 
@@ -55,7 +56,8 @@ void BuildRoleMallScene(Scene& scene) {
   RoleMallScene& mall = *root.AddComponent<RoleMallScene>();
 
   Lighting::Of(scene).ambientColor = AMBIENT_LIGHT;
-  AddBackdrop(root, AddStageCamera(root, BACKDROP_BOTTOM, 0.35f));
+  const auto camera = AddStageCamera(root, BACKDROP_BOTTOM, 0.35f);
+  AddBackdrop(root, camera);
   // The step buttons and the sex toggle are on one line below the header, so the avatar has the height down to the
   // sheet.
   AddFullLengthView(root, "View", HEADER_BOTTOM + 24, SHEET_HEIGHT + 12);
@@ -87,7 +89,8 @@ void BuildRoleMallScene(Scene& scene) {
   const auto pages = AddElement(sheet, "Pages", Fill(0, MODE_TABS_HEIGHT + 28, 0, 0));
   mall.m_OOTDVC = AddEmptyPage<EmptyOutfitPanel>(pages, "OutfitPage");
   mall.m_DIYVC = Hidden(AddClothesMode(pages, "ClothesPage", Fill()));
-  mall.m_faceVC = AddEmptyPage<EmptyFacePanel>(pages, "FacePage");
+  mall.m_faceVC =
+      Hidden(AddFaceMode(pages, "FacePage", Fill(), root, camera->GetNode().GetComponent<CameraDirector>()));
   mall.m_cardVC = root.AddChild("Card")->AddComponent<NoOutfitCard>();
 
   const auto notices = AddCanvas(root, "Notices");

@@ -51,6 +51,8 @@ public:
   virtual void UpdateRole(Ref<GRole> role, Gender gender) = 0;
   /// After a change of the whole avatar, the current tab follows it.
   virtual void UpdateVC() = 0;
+  /// After a save: open panels close without a word.
+  virtual void OnSaveAvatarFinish() {}
 };
 
 /// The card that shows a saved or shared outfit with its poses.

@@ -177,6 +177,8 @@ void RoleMallScene::OnSaved(bool success) {
   // The outfit card, with its poses, is what follows a save that has made an outfit; until there is one, the mall
   // goes straight on.
   m_shotLight->SetActive(false);
+  // An open colour or shape panel would put the avatar back to its look before the save: it closes quietly.
+  m_faceVC->OnSaveAvatarFinish();
   if (m_ootdUrl.empty()) return;
   m_DIYVC->OnSaveAvatarFinish();
 }

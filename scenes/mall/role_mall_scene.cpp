@@ -86,7 +86,7 @@ Routine RoleMallScene::StartUp() {
                               [this](const useravatar::GetBagRsp& bag) {
                                 StartRoutine(ReadBag(std::make_shared<const useravatar::GetBagRsp>(bag)));
                               }),
-                      [](auto&&...) {});
+                      Guarded(this, [this](auto&&...) { OnBagEnded(); }));
   StartRoutine(PreloadIconAtlases());
   co_await SetUpAvatars();
   ShowAvatar();
@@ -201,6 +201,13 @@ void RoleMallScene::OnBag(const useravatar::GetBagRsp& bag) {
   }
   m_allRoleGoods = std::move(goods);
   if (m_DIYVC->isInit) m_DIYVC->UpdateGoodData(m_allRoleGoods);
+  OnBagEnded();
+}
+
+/// The face page waits for the goods behind its mask: once the bag has been answered, or has failed, it gets what there
+/// is, even nothing, so that its colours and sliders are there.
+void RoleMallScene::OnBagEnded() {
+  m_bagEnded = true;
   if (m_faceVC->IsInit()) m_faceVC->UpdateGoodData(m_allRoleGoods);
 }
 
@@ -267,7 +274,7 @@ void RoleMallScene::UpdateMode() {
       m_faceVC->InitFaceVC(
           m_role, gender, m_friendGo, [this](bool success) { OnFaceChanged(success); },
           [this](float angle) { RoleRotateUpdate(angle); });
-      if (!m_allRoleGoods.empty()) m_faceVC->UpdateGoodData(m_allRoleGoods);
+      if (m_bagEnded) m_faceVC->UpdateGoodData(m_allRoleGoods);
       break;
     case GRoleMallMode::DIY:
       if (m_DIYVC->isInit) break;

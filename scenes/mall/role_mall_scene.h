@@ -115,6 +115,7 @@ private:
   /// The goods of the bag are looked up once the goods list has come.
   Routine ReadBag(std::shared_ptr<const naxel::kivo::useravatar::GetBagRsp> bag);
   void OnBag(const naxel::kivo::useravatar::GetBagRsp& bag);
+  void OnBagEnded();
   std::shared_ptr<RoleGood> TakeBagItem(const naxel::kivo::useravatar::SelfItem& item) const;
   void ShowAvatar();
   void WireViews();
@@ -177,6 +178,8 @@ private:
   Tween m_sequence;
   Ref<GRoleMallFriendGo> m_friendGo;
   Goods m_allRoleGoods;
+  /// The bag has been answered, or has failed.
+  bool m_bagEnded = false;
   /// The goods of one part, by that part.
   std::unordered_map<int, std::shared_ptr<RoleGood>> m_allMallGoodsDict;
   bool isSaving = false;

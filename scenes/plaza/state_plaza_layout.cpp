@@ -17,6 +17,7 @@
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/player_controllers.h"
 #include "scenes/plaza/look/map_controller.h"
+#include "scenes/plaza/look/plaza_time_of_day_layout.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
@@ -237,6 +238,9 @@ void BuildStatePlazaScene(Scene& scene) {
   BuildPlazaBlock(*map->blockModel);
   plaza->mapController = map;
   plaza->mapArea = MAP_AREA;
+  // Morning, sunset and night.
+  BuildPlazaTimeOfDay(scene, root, light, *camera,
+                      map->blockModel->Find("Lamps")->GetComponent<MeshRenderer>()->SharedMaterial());
   const auto ground = root.AddChild("Ground")->AddComponent<BoxCollider>();
   ground->size = {400, 0.1f, 400};
   ground->center = {0, -0.05f, 0};

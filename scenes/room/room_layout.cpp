@@ -8,6 +8,7 @@
 #include "kit/look/theme.h"
 #include "scenes/room/room_loading_scene.h"
 #include "scenes/room/room_scene.h"
+#include "scenes/room/room_scene_audio.h"
 #include "scenes/room/room_scene_ui.h"
 
 namespace Kivo {
@@ -168,8 +169,14 @@ void BuildRoomLoadingScene(Scene&) {
   const Ref<Node> root = Node::Create("RoomLoadingScene");
   const auto loading = root->AddComponent<RoomLoadingScene>();
   // What the room's music plays through.
-  loading->audioSource = root->AddChild("AudioSource");
-  loading->audioMixer = root->AddChild("AudioMixer");
+  loading->audioSource = root->AddChild("AudioSource")->AddComponent<AudioSource>();
+  loading->audioSource->loop = true;
+  loading->audioMixer = AudioMixer::Make(
+      {.name = "RoomAudioMixer",
+       .groups = {{.name = "Master", .exposed = RoomSceneAudio::MASTER_VOLUME},
+                  {.name = RoomSceneAudio::MUSIC_GROUP, .parent = "Master", .exposed = RoomSceneAudio::MUSIC_VOLUME},
+                  {.name = "SoundEffect", .parent = "Master", .exposed = RoomSceneAudio::SOUND_EFFECT_VOLUME}}});
+  root->AddComponent<RoomSceneAudio>();
   BuildLoadingScreen(*loading, *root);
 }
 

@@ -144,7 +144,7 @@ Routine RoomLoadingScene::EnterRoutine(int64_t memberA, int64_t memberB, int eHo
   co_await load;
   m_sceneAsync = nullptr;
   if (!load->scene) {
-    Log::e(Tag, "EnterRoom, the room bundle has no scene {0}", request->getSceneName());
+    request->Refuse(Format("room {0}", roomId), "it has no scene");
     Answer(false);
     if (m_roomScene) m_roomScene->MarkNextRenderReport();
     co_return;
@@ -164,6 +164,7 @@ Routine RoomLoadingScene::EnterRoutine(int64_t memberA, int64_t memberB, int eHo
 
   if (m_roomScene && m_roomScene->InitAvatar(eHomeTheme, memberA, memberB)) {
     if (isGuide) Log::d(Tag, "EnterRoom, this room has no camera guide to play");
+    m_roomScene->InitAudio(audioSource, audioMixer);
     m_roomScene->UpdatePicList();
     m_roomScene->UpdateTimeObj();
     m_roomScene->InitUI();

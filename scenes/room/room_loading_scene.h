@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "avatar/assets/res_manager.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -66,8 +68,8 @@ public:
   bool ReActiveRoomScene();
 
   /// For the room's audio, which plays them.
-  Ref<Node> audioSource;
-  Ref<Node> audioMixer;
+  Ref<AudioSource> audioSource;
+  std::shared_ptr<AudioMixer> audioMixer;
   /// Released once a room is shown.
   Ref<Node> SceneObj;
   Ref<RoomLoadingUI> LoadingUI;

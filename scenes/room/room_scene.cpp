@@ -13,6 +13,7 @@
 #include "runtime/quality/global_quality_manager.h"
 #include "runtime/scenes/scene_loader.h"
 #include "scenes/room/room_scene_album.h"
+#include "scenes/room/room_scene_audio.h"
 #include "scenes/room/room_scene_bridge.h"
 #include "scenes/room/room_scene_calendar.h"
 #include "scenes/room/room_scene_ui.h"
@@ -82,6 +83,10 @@ void RoomScene::ClearRoom() {
     animation->DestroyNow();
   }
   if (const Ref<RoomSceneUI> bubbles = std::exchange(roomSceneUI, nullptr)) bubbles->DestroyNow();
+  // The audio stays on this object for the next room; the music of this one stops with it.
+  if (const Ref<RoomSceneAudio> audio = std::exchange(roomSceneAudio, nullptr)) {
+    audio->PauseMusic(RoomSceneAudio::ChangeMusicStateFrom::Init);
+  }
   RemoveAvatars();
   m_roomConfig = nullptr;
   _camera = nullptr;
@@ -173,6 +178,12 @@ void RoomScene::UpdatePicList() {
       album->SetAlbumData(entry->second);
     }
   }
+}
+
+void RoomScene::InitAudio(Ref<AudioSource> audioSource, std::shared_ptr<AudioMixer> audioMixer) {
+  roomSceneAudio = GetNode().GetComponent<RoomSceneAudio>();
+  if (!roomSceneAudio) return Fault("InitAudio but the loading scene carries no RoomSceneAudio");
+  if (m_roomConfig) roomSceneAudio->Init(*m_roomConfig, std::move(audioSource), std::move(audioMixer));
 }
 
 void RoomScene::UpdateTimeObj() {

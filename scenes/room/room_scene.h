@@ -9,6 +9,8 @@
 #include <string>
 
 #include "avatar/model/animation/room_scene_anim.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "scenes/room/room_quality_settings.h"
 #include "scenes/room/room_records.h"
@@ -16,6 +18,7 @@
 
 namespace Kivo {
 
+class RoomSceneAudio;
 class RoomSceneUI;
 
 class RoomScene : public Component {
@@ -31,14 +34,16 @@ public:
   /// Begins with ClearRoom. False, with nothing more done, when the room scene lacks its configuration, its camera or
   /// an anchor.
   bool InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB);
+  /// Hands the loading scene's music source and mixer to the room audio that its object carries.
+  void InitAudio(Ref<AudioSource> audioSource, std::shared_ptr<AudioMixer> audioMixer);
   void UpdatePicList();
   void UpdateTimeObj();
   void InitUI();
   void MarkNextRenderReport();
 
   /// Lets go of the room that was set up: its avatars, the pair's animation (whose motions are answered false), the
-  /// bubbles and the scene's anchors. Host calls then find no room until the next set-up. The album and the calendar
-  /// stay, for the next room.
+  /// bubbles, the scene's anchors, and the audio, whose music it pauses. Host calls then find no room until the next
+  /// set-up. The album and the calendar stay, for the next room.
   void ClearRoom();
 
   const std::map<int32_t, RoomSceneAlbumData>& AlbumDict() const { return m_albumDict; }
@@ -56,6 +61,7 @@ public:
   Ref<Velmor::Camera> RoomSceneCamera() const { return _camera; }
   Ref<RoomSceneAnim> StateAnimation() const { return roomSceneAnim; }
   Ref<RoomSceneUI> Bubbles() const { return roomSceneUI; }
+  Ref<RoomSceneAudio> Audio() const { return roomSceneAudio; }
   Ref<GRole> LeftRole() const { return m_groleLeft; }
   Ref<GRole> RightRole() const { return m_groleRight; }
 
@@ -86,6 +92,7 @@ private:
   bool isLoaded = false;
   Ref<RoomSceneAnim> roomSceneAnim;
   Ref<RoomSceneUI> roomSceneUI;
+  Ref<RoomSceneAudio> roomSceneAudio;
   Ref<ForegroundAnimator> m_foregroundAnimator;
 };
 

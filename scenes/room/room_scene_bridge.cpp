@@ -2,11 +2,13 @@
 
 #include <tuple>
 
+#include "avatar/assets/room_utils.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
 #include "scenes/room/room_loading_scene.h"
 #include "scenes/room/room_scene.h"
+#include "scenes/room/room_scene_audio.h"
 #include "scenes/room/room_scene_ui.h"
 
 namespace Kivo {
@@ -64,6 +66,7 @@ void RoomSceneBridge::UnRegisterRoomScene() {
 void RoomSceneBridge::EnterRoom(int64_t memberA, int64_t memberB, int64_t homeId, int32_t eHomeTheme, bool isGuide,
                                 VelmorCallback<bool> callback) {
   Note("EnterRoom with {0}", homeId);
+  RoomUtils::CheckRoomId(eHomeTheme);
   if (!m_roomLoadingScene) return CallIfSet(callback, false);
   m_roomLoadingScene->EnterRoom(memberA, memberB, homeId, eHomeTheme, isGuide, std::move(callback));
 }
@@ -152,7 +155,7 @@ void RoomSceneBridge::RefreshRoomQualitySettings(RoomQualitySettings config) {
   if (m_roomScene && m_roomScene->Config()) m_roomScene->RefreshQualitySettings(config);
 }
 
-// The room has no camera guide and no music of its own yet, so these find nothing to act on.
+// The room has no camera guide of its own yet, so these find nothing to act on.
 
 void RoomSceneBridge::GuideFinish() { Note("GuideFinish"); }
 
@@ -160,12 +163,14 @@ void RoomSceneBridge::EnableGuideDebug(bool /*enable*/) {}
 
 void RoomSceneBridge::PauseMusic() {
   Note("PauseMusic");
-  Note("PauseMusic, but scene not ready");
+  if (!m_roomScene || !m_roomScene->Audio()) return Note("PauseMusic, but scene not ready");
+  m_roomScene->Audio()->PauseMusic(RoomSceneAudio::ChangeMusicStateFrom::NativeCall);
 }
 
 void RoomSceneBridge::ResumeMusic() {
   Note("ResumeMusic");
-  Note("ResumeMusic, but scene not ready");
+  if (!m_roomScene || !m_roomScene->Audio()) return Note("ResumeMusic, but scene not ready");
+  m_roomScene->Audio()->ResumeMusic(RoomSceneAudio::ChangeMusicStateFrom::NativeCall);
 }
 
 // Calls into the host

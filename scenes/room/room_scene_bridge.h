@@ -57,7 +57,7 @@ public:
   /// The host's own guide has ended. Without a camera guide in the room there is nothing to unlock.
   void GuideFinish();
   void EnableGuideDebug(bool enable);
-  /// Without the room's audio, only logged.
+  /// The room's music, as a native call; without the room's audio, only logged.
   void PauseMusic();
   void ResumeMusic();
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/render/camera.h"
@@ -21,8 +22,8 @@ public:
   std::vector<Ref<Node>> PicList;
   Ref<Node> TimeObj;
   Ref<Node> RoomSceneBackground;
-  /// The names of the room's music, for its audio to play.
-  std::vector<std::string> audioClips;
+  /// The room's music; its audio plays the first.
+  std::vector<std::shared_ptr<AudioClip>> audioClips;
   VELMOR_FIELDS(LeftRolePos, RightRolePos, Camera, PicList, TimeObj, RoomSceneBackground, audioClips)
 };
 

@@ -9,6 +9,7 @@
 #include "standin/art/photos/photos.h"
 #include "standin/art/plaza/plaza_content.h"
 #include "standin/art/rooms/home.h"
+#include "standin/art/studio/face_pictures.h"
 #include "standin/art/studio/outfit_pictures.h"
 #include "standin/art/studio/part_pictures.h"
 #include "standin/art/tables/tables.h"
@@ -63,6 +64,9 @@ void GenerateContent(const std::filesystem::path& cdn) {
   Studio studio(cdn);
   Run({Resource::Icons(OUTFIT_TAB), [&] { return OutfitIcons(studio); }}, cdn);
   for (const int tab : PART_TABS) Run({Resource::Icons(tab), [&] { return PartIcons(studio, tab); }}, cdn);
+
+  for (const int tab : FACE_TABS) Run({Resource::Icons(tab), [&] { return FaceIcons(studio, tab); }}, cdn);
+
   // The plaza's.
   WritePlazaContent(cdn);
   // Last, so that the build can take it as the sign that all is there.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/engine.h"
+#include "app/platform.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/thread.h"
@@ -29,14 +30,15 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Step
 
 void SteppedHost::Start() {
   Launch();
+  Kivo::Platform::SetAudioOutput(heard);
   Random::Seed(SEED);
   SetHour(NOON);
   // The first frame starts the module, and the second takes in the replies to what start-up asked.
   Step(2);
 }
 
-void SteppedHost::SetHour(int hour) {
-  WallClock::Set(milliseconds((THE_DAY + hours(hour)).time_since_epoch()).count());
+void SteppedHost::SetHour(int hour, int minute) {
+  WallClock::Set(milliseconds((THE_DAY + hours(hour) + minutes(minute)).time_since_epoch()).count());
 }
 
 void SteppedHost::Settle() {
@@ -56,6 +58,21 @@ void SteppedHost::Step(int frames) {
 }
 
 void SteppedHost::Wait(float seconds) { Step(FramesIn(seconds)); }
+
+void SteppedHost::Tilt(const Velmor::Vec3& rate, float seconds) {
+  for (int frame = 0, frames = std::max(FramesIn(seconds), 1); frame < frames; ++frame) {
+    Kivo::Platform::ReportRotationRate(rate.x, rate.y, rate.z);
+    Step();
+  }
+  Kivo::Platform::ReportRotationRate(0, 0, 0);
+  Step();
+}
+
+float SteppedHost::Listen(float seconds) {
+  const double from = heard->Seconds();
+  Wait(seconds);
+  return heard->Loudness(from, heard->Seconds());
+}
 
 void SteppedHost::StepUntil(const std::function<bool()>& done, const std::string& what, float seconds) {
   Settle();

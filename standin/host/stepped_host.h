@@ -6,6 +6,8 @@
 #include <optional>
 #include <variant>
 
+#include "engine/audio/audio_output.h"
+#include "engine/core/math.h"
 #include "engine/io/image.h"
 #include "standin/host/host.h"
 
@@ -34,8 +36,8 @@ public:
 
   /// Launches the module and steps until start-up is over. It is noon, local time, on a fixed day.
   void Start();
-  /// Moves the wall clock to this local hour of that day.
-  void SetHour(int hour);
+  /// Moves the wall clock to this local time of that day.
+  void SetHour(int hour, int minute = 0);
 
   /// Lets the other threads finish and the host answer, without a frame.
   void Settle();
@@ -67,6 +69,11 @@ public:
   void Type(const std::string& text);
   void Push(int64_t type, int64_t subType, std::string body);
   void Pause(bool paused);
+  /// The phone turns at `rate` radians per second about its axes for that long, reported to the gyroscope each
+  /// frame, and is then still.
+  void Tilt(const Velmor::Vec3& rate, float seconds);
+  /// The loudness (root mean square, 0 to 1) of what the module sounds while that much time passes.
+  float Listen(float seconds);
 
   // What has happened so far, by a pattern of names. Each settles first.
   std::vector<HostCall> Calls(const std::string& pattern = "*");
@@ -83,6 +90,9 @@ public:
 
   /// Called after each frame, once everything has settled.
   std::function<void()> onStep;
+
+  /// All that the module has sounded since it started, as a phone's speaker would have played it.
+  std::shared_ptr<Velmor::KeptAudio> heard = std::make_shared<Velmor::KeptAudio>();
 
 private:
   std::vector<std::string> m_tolerated;

@@ -33,9 +33,11 @@ TEST_F(EngineEntry, BadSettingsAreExplainedAndDoNotUseUpTheStart) {
       {"[]", "cannot be read"},
       {"{}", "no dataPath"},
       {R"({"dataPath":"/dev/null/data"})", "/dev/null/data"},
-      {R"({"dataPath":5})", "dataPath"},
+      {R"({"dataPath":5})", "the settings cannot be read: dataPath: expected a string, found 5"},
+      {R"({"dataPath":true})", "dataPath: expected a string, found true"},
       {R"({"dataPath":"data/kivo"})", "dataPath must be an absolute folder, not \"data/kivo\""},
-      {R"({"dataPath":"/d","width":"wide"})", "width"},
+      {R"({"dataPath":"/d","width":"wide"})",
+       "the settings cannot be read: width: expected an integer, found a string"},
       {R"({"dataPath":"/d","height":0})", "750 x 0"},
       {R"({"dataPath":"/d","cdnUrl":"file:///etc"})", "cdnUrl"},
   };

@@ -5,6 +5,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
 #include "runtime/namespaces.h"
 
 namespace Pellix {
@@ -12,15 +13,16 @@ namespace Pellix {
 enum class GRoleAnimConfigType { None = 0, OneCharacter = 1 };
 using GRoleAnimType = GRoleAnimConfigType;
 
-/// A one-character prop, such as a sign, shows the character or the emoji that a user has put on a state.
+/// A one-character prop, such as a sign, shows the character or the emoji that a user has put on a state: the first in
+/// its texts, which stand on the prop in the world, the second in its images.
 class GRoleAnimConfigComponent : public Component {
 public:
   static constexpr char OneTextName[] = "one_text";
 
-  std::vector<Ref<Renderer>> oneTextRenderers;
+  std::vector<Ref<WorldText>> oneTMPs;
   std::vector<Ref<SpriteRenderer>> oneImgs;
   GRoleAnimConfigType animType = GRoleAnimConfigType::None;
-  VELMOR_FIELDS(oneTextRenderers, oneImgs, animType)
+  VELMOR_FIELDS(oneTMPs, oneImgs, animType)
 
   bool IsOneCharacter() const { return animType == GRoleAnimConfigType::OneCharacter; }
 };
@@ -30,10 +32,10 @@ class GRoleAnimConfigBehaviour : public Component {
 public:
   static constexpr char OneTextName[] = "one_text";
 
-  Ref<Renderer> oneTextRenderer;
+  Ref<WorldText> oneTMP;
   Ref<SpriteRenderer> oneImg;
   GRoleAnimType animType = GRoleAnimType::None;
-  VELMOR_FIELDS(oneTextRenderer, oneImg, animType)
+  VELMOR_FIELDS(oneTMP, oneImg, animType)
 
   bool IsOneCharacter() const { return animType == GRoleAnimType::OneCharacter; }
 };

@@ -16,6 +16,7 @@
 
 #include "engine/animation/data/state_machine.h"
 #include "engine/animation/data/track.h"
+#include "engine/audio/mixer_data.h"
 #include "engine/core/color.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
@@ -148,13 +149,19 @@ struct TextData {
   VELMOR_FIELDS(name, text)
 };
 
+struct SoundData {
+  std::string name;
+  /// An Ogg Vorbis file.
+  std::string ogg;
+};
+
 struct SceneData {
   std::string name;
   std::vector<int> roots;
   std::optional<Color> ambient;
 };
 
-enum class AssetKind { Template, Clip, Controller, Material, Texture, Mesh, Atlas, Text };
+enum class AssetKind { Template, Clip, Controller, Material, Texture, Mesh, Atlas, Text, Sound, Mixer };
 
 /// A template's index is that of its root node, whose name it has.
 struct AssetEntry {
@@ -178,6 +185,8 @@ struct BundleData {
   std::vector<ControllerData> controllers;
   std::vector<AtlasData> atlases;
   std::vector<TextData> texts;
+  std::vector<SoundData> sounds;
+  std::vector<MixerData> mixers;
 
   /// Adds a node, as the last child of `parent` if there is one, and returns its index.
   int AddNode(NodeData node, int parent = NO_INDEX) {

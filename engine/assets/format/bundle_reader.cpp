@@ -134,6 +134,9 @@ void ReadContents(GltfSource& source, Gltf::Document::Extras contents, BundleDat
   bundle.controllers = std::move(contents.controllers);
   bundle.atlases = std::move(contents.atlases);
   bundle.texts = std::move(contents.texts);
+  bundle.mixers = std::move(contents.mixers);
+  ForEach("sound", contents.sounds,
+          [&](const Gltf::Sound& sound) { bundle.sounds.push_back({sound.name, source.Bytes(sound.bufferView)}); });
 }
 
 /// The top nodes of the scene that a plain model shows, or of the whole file when it has no scene.

@@ -282,7 +282,8 @@ private:
 
   void AddContents(const BundleData& bundle) {
     Gltf::Document::Extras contents{
-        .controllers = bundle.controllers, .atlases = bundle.atlases, .texts = bundle.texts};
+        .controllers = bundle.controllers, .atlases = bundle.atlases, .texts = bundle.texts, .mixers = bundle.mixers};
+    for (const SoundData& sound : bundle.sounds) contents.sounds.push_back({sound.name, AddView(sound.ogg)});
     contents.scenes.resize(bundle.scenes.size());
     std::iota(contents.scenes.begin(), contents.scenes.end(), 0);
 

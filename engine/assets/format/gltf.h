@@ -24,8 +24,8 @@ enum class Wrap { Clamp = 33071, Repeat = 10497 };
 /// In the order of TrackProperty, Interpolation and AssetKind.
 inline constexpr std::string_view CHANNEL_PATHS[] = {"translation", "rotation", "scale", "weights"};
 inline constexpr std::string_view INTERPOLATIONS[] = {"LINEAR", "STEP", "CUBICSPLINE"};
-inline constexpr std::string_view ASSET_KINDS[] = {"template", "clip", "controller", "material",
-                                                   "texture",  "mesh", "atlas",      "text"};
+inline constexpr std::string_view ASSET_KINDS[] = {"template", "clip",  "controller", "material", "texture",
+                                                   "mesh",     "atlas", "text",       "sound",    "mixer"};
 
 /// A morph weight of 1 as a blend shape's weight.
 inline constexpr float FULL_WEIGHT = 100;
@@ -185,6 +185,13 @@ struct Image {
   VELMOR_FIELDS(name, bufferView, mimeType, uri)
 };
 
+/// A sound file in the binary chunk, listed by the table of contents.
+struct Sound {
+  std::string name;
+  int bufferView = -1;
+  VELMOR_FIELDS(name, bufferView)
+};
+
 struct Sampler {
   Wrap wrapS = Wrap::Repeat;
   Wrap wrapT = Wrap::Repeat;
@@ -241,7 +248,9 @@ struct Document {
     std::vector<ControllerData> controllers;
     std::vector<AtlasData> atlases;
     std::vector<TextData> texts;
-    VELMOR_FIELDS(assets, scenes, controllers, atlases, texts)
+    std::vector<Sound> sounds;
+    std::vector<MixerData> mixers;
+    VELMOR_FIELDS(assets, scenes, controllers, atlases, texts, sounds, mixers)
   };
 
   Asset asset;

@@ -104,7 +104,11 @@ std::vector<uint32_t> GltfSource::Integers(int accessor, size_t width) { return 
 
 std::string GltfSource::ImageBytes(const Gltf::Image& image) {
   if (image.uri) return Fetch(*image.uri);
-  const std::string_view bytes = View(image.bufferView.value_or(NO_INDEX));
+  return Bytes(image.bufferView.value_or(NO_INDEX));
+}
+
+std::string GltfSource::Bytes(int bufferView) {
+  const std::string_view bytes = View(bufferView);
   Charge(bytes.size());
   return std::string(bytes);
 }

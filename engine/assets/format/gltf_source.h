@@ -26,6 +26,8 @@ public:
   std::vector<uint32_t> Integers(int accessor, size_t width);
   /// An image's file.
   std::string ImageBytes(const Gltf::Image& image);
+  /// The bytes of a buffer view, counted against what the file may unpack to.
+  std::string Bytes(int bufferView);
 
   void Charge(uint64_t bytes);
 

@@ -213,6 +213,8 @@ private:
       case AssetKind::Mesh: return RequireIndex(asset.index, m_bundle.meshes.size(), "mesh");
       case AssetKind::Atlas: return RequireIndex(asset.index, m_bundle.atlases.size(), "atlas");
       case AssetKind::Text: return RequireIndex(asset.index, m_bundle.texts.size(), "text");
+      case AssetKind::Sound: return RequireIndex(asset.index, m_bundle.sounds.size(), "sound");
+      case AssetKind::Mixer: return RequireIndex(asset.index, m_bundle.mixers.size(), "mixer");
     }
   }
 

@@ -1,5 +1,6 @@
 // Pass 0 copies a target, and pass 1 grades it on the way. Passes 2 to 4 make the glow of bloom: they keep what is
-// bright, halve it down a chain of targets, and add each level back onto the one above.
+// bright, halve it down a chain of targets, and add each level back onto the one above. Pass 5 blurs along one axis for
+// depth of field, and pass 6 lays the blur over the sharp picture where it is out of focus.
 #pragma shader "Velmor/Copy"
 
 #include "engine/render/shaders/fullscreen.glsl"
@@ -8,6 +9,8 @@
 uniform sampler2D _MainTex;
 // xy: a texel of the source.
 uniform vec4 _SourceTexel;
+// r: how far out of focus, for depth of field.
+uniform sampler2D _FocusTex;
 
 // The mean of four bilinear taps around the point: a 4 x 4 box of texels.
 vec3 Box(vec2 uv) {
@@ -72,4 +75,34 @@ void main() { o_color = vec4(Box(v_uv), 1.0); }
 uniform float _Scatter;
 
 void main() { o_color = vec4(Box(v_uv) * _Scatter, 0.0); }
+#endif
+
+#pragma pass Blur depth=off
+#ifdef FRAGMENT
+// xy: the step between taps, in texture coordinates; z: the number of taps on either side, 2 or 4.
+uniform vec3 _BlurStep;
+
+// A Gaussian of nine or five taps, which bilinear filtering smooths between. Only what is out of focus takes part,
+// so that nothing sharp bleeds into the blur around it.
+void main() {
+  vec4 sum = vec4(0.0);
+  float total = 0.0;
+  for (int i = -4; i <= 4; ++i) {
+    float at = float(i) * 4.0 / _BlurStep.z;
+    if (abs(float(i)) > _BlurStep.z) continue;
+    // At the middle of a texel, so that colour and focus are of the same one.
+    vec2 uv = (floor((v_uv + float(i) * _BlurStep.xy) / _SourceTexel.xy) + 0.5) * _SourceTexel.xy;
+    float weight = exp(-0.5 * at * at / 4.0) * texture(_FocusTex, uv).r;
+    sum += weight * texture(_MainTex, uv);
+    total += weight;
+  }
+  o_color = sum / max(total, 1e-4);
+}
+#endif
+
+#pragma pass FocusBlend depth=off
+#ifdef FRAGMENT
+uniform sampler2D _BlurTex;
+
+void main() { o_color = mix(texture(_MainTex, v_uv), texture(_BlurTex, v_uv), texture(_FocusTex, v_uv).r); }
 #endif

@@ -70,6 +70,9 @@ Routine AIOScene::InitRoomScene(Ref<AIOScene> scene, int eHomeTheme, VelmorCallb
 
   const std::shared_ptr<Template> room = GetTargetFrontSceneAsset(*request);
   Note("InitRoomScene, gameObj: {0}", room ? room->name : "");
+  if (!room)
+    request->Refuse(Format("front room {0}", RoomUtils::GetAioFrontRoomId(eHomeTheme)),
+                    "its first asset is no template");
   if (room) scene->PlaceFrontRoom(*room);
   CallIfSet(callback, room != nullptr);
 }

@@ -74,7 +74,7 @@ void UserCenterManagerWithNpc::CreateAvatar(uint64_t uid) {
 Routine UserCenterManagerWithNpc::LoadNpcAvatarCoroutine() {
   m_npcRequest = ResManager::Instance().LoadAvatarAsync(MASCOT_ID);
   co_await m_npcRequest.Get();
-  const std::shared_ptr<Template> model = m_npcRequest->asset();
+  const std::shared_ptr<Template> model = m_npcRequest->AssetFor(Format("mascot {0}", MASCOT_ID));
   if (!model) {
     m_npcRequest = {};
     co_return;

@@ -80,7 +80,10 @@ Routine AvatarShotScene::ShootInRoom(Ref<AvatarShotScene> scene, Ref<GRole> role
   const auto sceneAsync = request->GetAb()->LoadScene(request->getSceneName());
   co_await sceneAsync;
   const Ref<Scene> room = sceneAsync->scene;
-  if (!room) co_return;
+  if (!room) {
+    request->Refuse(Format("room {0}", RoomUtils::GetShotRoomId(QR_CODE_THEME)), "it has no scene");
+    co_return;
+  }
   if (IsPresent(role)) {
     Scenes::SetActive(*room);
     Note("SetActiveScene Scene:{0}", room->Name());

@@ -225,7 +225,7 @@ void GRoleBasePartViewController::OnCellClicked(int index, Ref<GRoleBaseGridView
   }
   m_lastSelectedCell = cell;
   if (cell) cell->UpdateIsLoading(true);
-  m_role->SetIsChanged(true);
+  MarkEdited();
   const AvatarPartType slot = GetPartType(good->parts);
   if (m_selectedIndexes.value_or(slot, -1) == index) {
     m_selectedIndexes.erase(slot);
@@ -277,7 +277,7 @@ Routine GRoleBasePartViewController::ChangePartFinish(AvatarPartType avatarPartT
 
 Routine GRoleBasePartViewController::LoadSpriteIcon(RetainedRequest<SpriteAtlas> req) {
   co_await req.Get();
-  SetSpriteAtlas(req->asset());
+  SetSpriteAtlas(req->AssetFor(Format("the icons of tab {0}", m_tabType)));
 }
 
 }  // namespace Kivo

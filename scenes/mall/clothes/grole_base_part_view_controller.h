@@ -85,6 +85,8 @@ protected:
   /// The body slot of a good's first part. Throws Error for a part that the table lacks.
   virtual AvatarPartType GetPartType(const std::vector<int>& part_ids);
 
+  /// A tap puts something on or takes it off: the outfit is edited. Face tabs mark the face.
+  virtual void MarkEdited() { m_role->SetIsChanged(true); }
   /// The tap handler of the cells.
   void OnCellClicked(int index, Ref<GRoleBaseGridViewCell> cell);
   /// Binds a cell that has come into view.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "runtime/namespaces.h"
+#include "scenes/plaza/look/state_plaza_time_type.h"
 
 namespace Kivo {
 
@@ -11,7 +12,5 @@ enum class UserType : int32_t { Player = 0, MyPlayer = 1, Npc = 2, Recommend = 3
 enum class LoadType : int32_t { None = 0, Loading = 1, Loaded = 2 };
 /// The badge of a name label.
 enum class FriendType : int32_t { None = 0, NewFriend = 1, Recommend = 2, AI = 3 };
-/// The plaza's time of day; 0 until the day phase is first announced.
-enum class StatePlazaTimeType : int32_t { Morning = 1, Sunset = 2, Evening = 3 };
 
 }  // namespace Kivo

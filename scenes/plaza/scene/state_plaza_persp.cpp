@@ -19,8 +19,10 @@
 #include "runtime/net/messages.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/player_controllers.h"
+#include "scenes/plaza/look/gradient_backgournd_persp.h"
 #include "scenes/plaza/look/map_controller.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
+#include "scenes/plaza/look/state_plaza_scene_settings.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
@@ -102,7 +104,11 @@ void StatePlazaPersp::OnStart() {
     gestureRecognizerPersp->OnCameraMoveEnd.Add(this, [this] { OnCameraMoveEnd(); });
     gestureRecognizerPersp->OnCameraZooming.Add(this, [this] { OrthoStateTextSize(); });
   }
+  if (const auto phases = GradientBackgourndPersp::Instance()) {
+    phases->OnChangeNightMode.Add(this, [this](StatePlazaTimeType t) { OnSetTimeMode(t); });
+  }
   SetCameraBorder(FIRST_BORDER_SIZE);
+  if (const auto settings = StatePlazaSceneSettings::Instance()) settings->BlendPostProcessing(0);
   if (mapController) mapController->Initialize(mapArea, mapArea, true);
   CallAfter(FIRST_VIEW_UPDATE_DELAY, [this] { UpdateViewPlayers(); });
   BeginCountdown();
@@ -115,6 +121,15 @@ void StatePlazaPersp::OnStart() {
         *own->playerState->mutable_avatar() = cache->avatar();
         if (statePlazaLoad) statePlazaLoad->Add(own->playerState, true);
       }));
+}
+
+void StatePlazaPersp::OnSetTimeMode(StatePlazaTimeType t) {
+  for (const auto& [uid, player] : m_playerDict) {
+    if (player) player->SetDarkMode(t);
+  }
+  m_statePlazaTimeType = t;
+  if (m_nativeBridge) m_nativeBridge->OnSetTimeMode(t);
+  if (const auto settings = StatePlazaSceneSettings::Instance()) settings->SetDOFMode(t == StatePlazaTimeType::Evening);
 }
 
 void StatePlazaPersp::OnFrame() {

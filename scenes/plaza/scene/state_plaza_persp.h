@@ -158,6 +158,8 @@ private:
   void Recount();
 
   void OnCameraChange();
+  /// The day phase: the names, the host's theme and the close-up's depth of field follow it.
+  void OnSetTimeMode(StatePlazaTimeType t);
   void OnCameraMoveEnd();
   void OrthoStateTextSize();
   void SwitchBubbles();

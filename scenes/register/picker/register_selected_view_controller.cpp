@@ -40,7 +40,7 @@ Routine RegisterSelectedViewController::ShowOnceIconsAreLoaded() {
 }
 
 void RegisterSelectedViewController::StartShowBaseUI() {
-  m_selectedView->SetModels(Models(), m_atlas->asset(), m_selectedIndex, m_inspectView,
+  m_selectedView->SetModels(Models(), m_atlas->AssetFor("the icons of the picker"), m_selectedIndex, m_inspectView,
                             [this](int index) { Pick(index); });
   m_inspectView->SetModels(static_cast<int>(Models().size()));
 }

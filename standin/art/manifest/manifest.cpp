@@ -35,6 +35,9 @@ std::string Resource::File() const { return std::string(BASE_DIR) + "/" + std::s
 std::vector<Resource> Resources() {
   std::vector<Resource> resources = {Resource::Shared(), Resource::Icons(OUTFIT_TAB)};
   for (const int tab : PART_TABS) resources.push_back(Resource::Icons(tab));
+
+  for (const int tab : FACE_TABS) resources.push_back(Resource::Icons(tab));
+
   for (const PartRow& row : Parts()) resources.push_back(Resource::Part(row.id));
   for (const FaceRow& row : FaceParts()) resources.push_back(Resource::Face(row.id));
   for (const MotionRow& row : Motions()) resources.push_back(Resource::Motion(row.id));

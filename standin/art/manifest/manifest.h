@@ -45,6 +45,8 @@ struct FaceRow {
   std::string_view design;
   // The colour of an iris, a brow or a make-up.
   uint32_t color = 0xffffff;
+  // The areas that the mall's colour panel offers: eye shapes, brows and pupils have them.
+  int colorAreas = 0;
 };
 
 // Its id is also that of its good and of its icon.
@@ -89,6 +91,9 @@ const MotionRow& FindMotion(int id);
 inline constexpr int OUTFIT_TAB = 2;
 // The mall's tabs of single parts (hair, tops, bottoms, shoes, socks, accessories), each with an icon atlas.
 inline constexpr int PART_TABS[] = {3, 5, 6, 7, 8, 9};
+
+// The mall's tabs of face parts (eyebrows 11 … mouths 19), each with an icon atlas.
+inline constexpr int FACE_TABS[] = {11, 12, 13, 14, 15, 16, 17, 18, 19};
 
 // A bundle's entry in the resource table.
 struct Resource {

@@ -2,6 +2,8 @@
 
 #include "standin/art/rooms/foreground.h"
 #include "standin/art/rooms/furniture.h"
+#include "standin/art/sound/music.h"
+#include "standin/art/sound/ogg_vorbis.h"
 #include "standin/art/toolkit/export.h"
 #include "standin/art/toolkit/picture.h"
 
@@ -445,6 +447,8 @@ BundleData HomeBundle(const RoomRow& row) {
                 {"TimeObj", calendar},
                 {"RoomSceneBackground", backdrop},
                 {"audioClips", Json::Array{std::string(row.design) + "-music"}}});
+  bundle.sounds.push_back(
+      {std::string(row.design) + "-music", EncodeOggVorbis(RoomMusic(row.design), 1, MUSIC_RATE, 0.3f)});
 
   std::vector<int> sceneRoots;
   for (const Json& each : roots) sceneRoots.push_back(static_cast<int>(each.AsInt64()));

@@ -29,7 +29,8 @@ void Attach(Node& part, Node& mannequin) {
     }
     renderer->rootBone = skeleton;
   }
-  part.Find("root")->DestroyNow();
+  // A part of pictures only, as a pupil or a make-up, has no skeleton of its own.
+  if (const Ref<Node> root = part.Find("root")) root->DestroyNow();
 }
 
 std::vector<int> WithBareLimbs(Gender gender, std::vector<int> parts) {
@@ -77,10 +78,17 @@ Ref<Node> Studio::Instantiate(const Resource& resource, Ref<Node> parent) {
   return Open(resource)->Find<Template>(resource.name)->Instantiate(parent);
 }
 
-Ref<Node> Studio::Dress(Gender gender, std::vector<int> parts) {
+Ref<Node> Studio::Dress(Gender gender, std::vector<int> parts, const std::vector<int>& faceParts) {
   const bool female = gender == Gender::Female;
   const Ref<Node> mannequin = Instantiate(Resource::Face(HEAD), nullptr);
-  for (int id : {female ? 10001 : 10003, female ? 10002 : 10004}) {
+  // The face parts asked for take the place of the default eyes and brows of their slots.
+  std::vector<int> face = {female ? 10001 : 10003, female ? 10002 : 10004};
+  for (const int id : faceParts) {
+    const FaceSlot slot = FindFacePart(id).slot;
+    std::erase_if(face, [slot](int worn) { return FindFacePart(worn).slot == slot; });
+    face.push_back(id);
+  }
+  for (int id : face) {
     const Ref<Node> part = Instantiate(Resource::Face(id), mannequin);
     Attach(*part, *mannequin);
     for (const Ref<Node>& mesh : part->Children()) mesh->SetParent(mannequin);

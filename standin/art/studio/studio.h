@@ -38,7 +38,7 @@ public:
 
   // A mannequin in `parts`, with bare limbs and the default face where they leave gaps. As in a live avatar, the node
   // is the head's: it has the one skeleton and the face's meshes, so clips play on it.
-  Ref<Node> Dress(Gender gender, std::vector<int> parts);
+  Ref<Node> Dress(Gender gender, std::vector<int> parts, const std::vector<int>& faceParts = {});
 
   // Photographs everything that is active.
   Image Photograph(const Shot& shot);

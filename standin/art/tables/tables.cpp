@@ -55,6 +55,8 @@ Offer OfferOf(int part) {
     case 9213: return {.held = false, .activity = FESTIVAL};
     case 9204:
     case 9214: return {.offSale = true};
+    // A mouth that costs something and nobody has.
+    case 10072: return {.free = false, .held = false};
     default: return {};
   }
 }
@@ -86,7 +88,9 @@ std::vector<Good> Goods() {
       goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}, OfferOf(row.id)});
     }
   }
-  for (const FaceRow& row : FaceParts()) goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}});
+  for (const FaceRow& row : FaceParts()) {
+    goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}, OfferOf(row.id)});
+  }
   std::erase_if(goods, [](const Good& good) { return good.tab == 0; });
   return goods;
 }
@@ -116,7 +120,7 @@ FacePartConfig Record(const FaceRow& row) {
   if (row.slot == FaceSlot::FaceMakeup) excludes = {FaceSlot::FaceStickers};
   if (row.slot == FaceSlot::FaceStickers) excludes = {FaceSlot::FaceMakeup};
   return {.part_id = row.id,
-          .color_area = row.slot <= FaceSlot::Pupil ? 1 : 0,
+          .color_area = row.colorAreas,
           .gender = row.gender,
           .excluded_types_data = ExclusionText(excludes),
           .type = row.slot,

@@ -1,6 +1,7 @@
 #include "standin/host/journey/player.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/format.h"
 #include "engine/io/encoding.h"
@@ -69,8 +70,10 @@ private:
   void Friend(const Step& step);
 
   void Wait(const Step& step) { m_host.Wait(static_cast<float>(step.Subject().AsDouble())); }
-  void Hour(const Step& step) { m_host.SetHour(static_cast<int>(step.Subject().AsInt64())); }
+  void Hour(const Step& step);
   void Pause(const Step& step) { m_host.Pause(step.Subject().AsBool()); }
+  void Tilt(const Step& step);
+  void Listen(const Step& step);
   void Tap(const Step& step) { m_host.Tap(ReadPlace(step.Subject())); }
   void Drag(const Step& step);
   void Pinch(const Step& step);
@@ -91,6 +94,26 @@ private:
   /// The events that no "expect" has claimed yet.
   std::vector<Json> m_unclaimed;
 };
+
+void Player::Hour(const Step& step) {
+  const Json& subject = step.Subject();
+  if (!subject.IsString()) {
+    m_host.SetHour(static_cast<int>(subject.AsInt64()));
+    return;
+  }
+  // "16:59"
+  const std::string& text = subject.AsString();
+  int hour = -1, minute = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hour);
+  if (error == std::errc() && end != text.data() + text.size() && *end == ':') {
+    const auto [last, minuteError] = std::from_chars(end + 1, text.data() + text.size(), minute);
+    if (minuteError != std::errc() || last != text.data() + text.size()) minute = -1;
+  }
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+    throw StepError(Format("\"{0}\" is not a time of day such as \"16:59\"", text));
+  }
+  m_host.SetHour(hour, minute);
+}
 
 const Player::Verb& Player::VerbOf(const Step& step) {
   static const std::map<std::string, Verb> VERBS = {
@@ -113,6 +136,8 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"wait", {&Player::Wait}},
       {"hour", {&Player::Hour}},
       {"pause", {&Player::Pause}},
+      {"tilt", {&Player::Tilt, {"seconds"}}},
+      {"listen", {&Player::Listen, {"above", "below"}}},
       {"tap", {&Player::Tap}},
       {"drag", {&Player::Drag, {"to", "seconds"}}},
       {"pinch", {&Player::Pinch, {"from", "to", "seconds"}}},
@@ -223,6 +248,24 @@ void Player::Friend(const Step& step) {
 void Player::Drag(const Step& step) {
   m_host.Drag(ReadPlace(step.Subject()), ReadPlace(Required(step, "to")),
               step.Option("seconds", SteppedHost::DRAG_SECONDS));
+}
+
+void Player::Tilt(const Step& step) {
+  const Json::Array& rate = step.Subject().AsArray();
+  if (rate.size() != 3) throw StepError("a tilt is a rate about three axes: [x, y, z]");
+  const auto axis = [&](int i) { return static_cast<float>(rate[i].AsDouble()); };
+  m_host.Tilt({axis(0), axis(1), axis(2)}, step.Option("seconds", 0.5f));
+}
+
+void Player::Listen(const Step& step) {
+  if (!step.Find("above") && !step.Find("below")) throw StepError("\"listen\" needs \"above\" or \"below\"");
+  const float heard = m_host.Listen(static_cast<float>(step.Subject().AsDouble()));
+  m_output << Json(Json::Object{{"heard", static_cast<double>(heard)}}).Text() << '\n';
+  const float above = step.Option("above", -1.0f), below = step.Option("below", 2.0f);
+  if (heard <= above || heard >= below) {
+    throw StepError(Format("the module sounded at {0}, not {1} {2}", heard, step.Find("above") ? "above" : "below",
+                           step.Find("above") ? above : below));
+  }
 }
 
 void Player::Pinch(const Step& step) {

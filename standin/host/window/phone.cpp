@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "app/engine.h"
+#include "app/platform.h"
 #include "engine/io/encoding.h"
 
 namespace Standin {
@@ -49,6 +50,18 @@ void ForwardKeys() {
   if (!typed.empty()) Engine::Text(Velmor::ToUtf8(typed));
 }
 
+/// A desktop has no gyroscope: the arrow keys turn the phone, left and right about its vertical axis and up and down
+/// about its horizontal one, at a radian a second, while the phone has the keyboard. Each frame reports, so that the
+/// phone is still again as soon as the keys are let go or the keyboard goes elsewhere.
+void ForwardTilt(bool hasKeyboard) {
+  const auto held = [&](ImGuiKey key) {
+    return hasKeyboard && ImGui::IsKeyDown(ImGui::GetKeyIndex(key)) ? 1.0f : 0.0f;
+  };
+  const float up = held(ImGuiKey_UpArrow) - held(ImGuiKey_DownArrow);
+  const float left = held(ImGuiKey_LeftArrow) - held(ImGuiKey_RightArrow);
+  Kivo::Platform::ReportRotationRate(up, left, 0);
+}
+
 }  // namespace
 
 Phone::Phone(int width, int height) : m_screen(width, height) {
@@ -78,6 +91,7 @@ ImVec2 Phone::Show(ImVec2 room) const {
   ImGui::InvisibleButton("Screen", size);
   ForwardMouse(size.x / m_screen.Size().x);
   ForwardKeys();
+  ForwardTilt(ImGui::IsWindowFocused() && !ImGui::GetIO().WantTextInput);
   ImGui::End();
   return size;
 }

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "app/platform.h"
 #include "standin/host/pages/host_pages.h"
 #include "standin/host/window/control_panel.h"
 #include "standin/host/window/desktop_window.h"
 #include "standin/host/window/host_overlays.h"
 #include "standin/host/window/phone.h"
+#include "standin/host/window/speaker.h"
 
 namespace Standin {
 namespace {
@@ -30,6 +32,7 @@ void RunWindow(const std::string& scene) {
   HostOverlays overlays(host);
 
   host.Launch();
+  Kivo::Platform::SetAudioOutput(Speaker::Open());
   phone.RunFrame(0);
   ShowHostPages(host);
   panel.Begin(scene);

@@ -369,6 +369,18 @@ TEST_F(Dressing, APartThatCannotServeIsDroppedFromTheCacheAndComesAfreshLater) {
   EXPECT_EQ(failures, 0);
 }
 
+TEST_F(Dressing, APartThatCannotServeIsNamedByTheBundleThatWasFetched) {
+  StartOnStage();
+  Tolerate();
+  const auto role = Dressed(Model(Gender::Male));
+  Change(role, {CAP});
+  Replace(MOP_UNDER_CAP, {.nodes = {{.name = "NoPart"}}});
+  role->changeAvatar({MOP}, false);
+  StepUntil([&] { return failures > 0; });
+  EXPECT_THAT(Logged(Format("part {0} cannot serve", MOP_UNDER_CAP)), SizeIs(1));
+  EXPECT_THAT(Logged(Format("part {0} cannot serve", MOP)), SizeIs(0));
+}
+
 TEST_F(Dressing, APartThatCannotServeIsFetchedAfreshAfterTheNextSweep) {
   StartOnStage();
   Tolerate();

@@ -3,8 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/component_types.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/skinned_renderer.h"
 #include "engine/render/sprite.h"
+#include "standin/art/sound/ogg_vorbis.h"
 #include "tests/engine/assets/arm_bundle.h"
 #include "tests/engine/render/studio.h"
 
@@ -87,6 +89,41 @@ TEST_F(OpenBundles, DamageIsFoundOnOpeningNotOnInstantiating) {
   BundleData cutImage = ArmBundle();
   cutImage.textures[0].image.resize(40);
   EXPECT_THAT([&] { Open(cutImage); }, ThrowsMessage<BundleError>(HasSubstr("texture 0: ")));
+}
+
+TEST_F(OpenBundles, CarriesSoundsAndMixersThatSourcesPlayInto) {
+  BundleData data = ArmBundle();
+  const std::vector<float> hum(4410, 0.25f);
+  data.sounds = {{"Hum", Standin::EncodeOggVorbis(hum, 1, 44100)}};
+  data.mixers = {{.name = "Mixer",
+                  .groups = {{.name = "Master", .exposed = "MasterVolume"},
+                             {.name = "Music", .parent = "Master", .exposed = "MusicVolume", .decibels = -6}}}};
+  data.assets.push_back({AssetKind::Sound, 0});
+  data.assets.push_back({AssetKind::Mixer, 0});
+  data.nodes[0].components.push_back(
+      {"AudioSource", R"({"clip":"Hum","mixer":"Mixer","output":"Music","loop":true,"volume":0.5})"});
+
+  const auto bundle = Open(data);
+  const auto hummed = bundle->Find<AudioClip>("Hum");
+  ASSERT_TRUE(hummed);
+  EXPECT_EQ(hummed->Frames(), hum.size());
+  const auto mixer = bundle->Find<AudioMixer>("Mixer");
+  EXPECT_EQ(mixer->Level("MusicVolume"), -6);
+  const Ref<AudioSource> source = Instantiate(*bundle)->GetComponent<AudioSource>();
+  EXPECT_EQ(source->clip, hummed);
+  EXPECT_EQ(source->output.Path(), "Master/Music");
+  EXPECT_TRUE(source->loop);
+  EXPECT_EQ(source->volume, 0.5f);
+  bundle->Unload();
+  EXPECT_TRUE(hummed->Samples().empty());
+  EXPECT_EQ(source->output.Gain(), 0);
+
+  data.nodes[0].components.back().fields = R"({"mixer":"Mixer","output":"Voices"})";
+  EXPECT_THAT([&] { Open(data); }, ThrowsMessage<BundleError>(HasSubstr("no group \"Voices\"")));
+  data.sounds[0].ogg.resize(100);
+  EXPECT_THAT([&] { Open(data); }, ThrowsMessage<BundleError>(HasSubstr("sound 0: ")));
+  data.sounds.clear();
+  EXPECT_THAT([&] { Open(data); }, ThrowsMessage<BundleError>(HasSubstr("sound 0 does not exist")));
 }
 
 TEST_F(OpenBundles, BorrowsFromASharedBundleAndLeavesItWhole) {

@@ -164,6 +164,26 @@ TEST_F(Nodes, PlacementFollowsTheParentAndSurvivesReparenting) {
   EXPECT_THROW(other->SetParent(child), Error);
 }
 
+TEST_F(Nodes, TurningAboutAPointMovesAndTurnsTheNodeTogether) {
+  // A camera 10 units behind the origin, looking at it from below a turned parent, turns about the vertical axis
+  // through the origin: it stays 10 units away and still looks at the origin.
+  const auto parent = Node::Create("parent");
+  parent->SetLocalEuler({0, 45, 0});
+  const auto camera = parent->AddChild("camera");
+  camera->SetPosition({0, 2, -10});
+  camera->LookAt({0, 2, 0});
+  camera->TurnAbout({0, 0, 0}, AXIS_Y, 90);
+  EXPECT_TRUE(NearlyEqual(camera->Position(), Vec3(-10, 2, 0)));
+  EXPECT_TRUE(NearlyEqual(camera->Forward(), AXIS_X));
+  camera->TurnAbout({0, 0, 0}, AXIS_Y, -90);
+  EXPECT_TRUE(NearlyEqual(camera->Position(), Vec3(0, 2, -10)));
+  EXPECT_TRUE(NearlyEqual(camera->Forward(), AXIS_Z));
+
+  // About a point of its own it only turns.
+  camera->TurnAbout(camera->Position(), AXIS_X, 30);
+  EXPECT_TRUE(NearlyEqual(camera->Position(), Vec3(0, 2, -10)));
+}
+
 /// Moves, re-parenting and questions in any order, against the product of the local matrices up the chain.
 TEST_F(Nodes, AWorldMatrixIsAlwaysThatOfItsChain) {
   constexpr int NODES = 12;

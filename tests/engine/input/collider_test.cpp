@@ -66,6 +66,39 @@ TEST_F(Colliders, ARayFindsTheNearestThatCounts) {
   EXPECT_FALSE(CastRay(ray));
 }
 
+TEST_F(Colliders, ASphereFindsWhatReachesIntoItOnItsLayers) {
+  const auto box = node->AddComponent<BoxCollider>();
+  box->size = {2, 1, 1};
+  node->SetLocalScale({2, 1, 1});
+  node->SetEuler({0, 90, 0});  // It now reaches from z = -2 to z = 2, and from x = -0.5 to x = 0.5.
+  const Ref<Node> other = Node::Create("Other");
+  other->SetPosition({10, 0, 0});
+  const auto capsule = other->AddComponent<CapsuleCollider>();  // From y = -1 to y = 1, 0.5 round.
+  const auto found = [](const Vec3& center, float radius, uint32_t mask = ~0u) {
+    std::vector<std::string> names;
+    for (const Ref<Collider>& collider : OverlapSphere(center, radius, mask))
+      names.push_back(collider->GetNode().Name());
+    return names;
+  };
+  using testing::ElementsAre;
+  using testing::IsEmpty;
+
+  EXPECT_THAT(found({0, 0, 2.9f}, 1), ElementsAre("Thing")) << "beyond the turned box's end";
+  EXPECT_THAT(found({1.6f, 0, 0}, 1), IsEmpty()) << "beside its narrow side";
+  EXPECT_THAT(found({0, 0, 0}, 0.1f), ElementsAre("Thing")) << "inside";
+  EXPECT_THAT(found({10, 1.9f, 0}, 1), ElementsAre("Other")) << "above the capsule's round end";
+  EXPECT_THAT(found({10, 2.1f, 0}, 1), IsEmpty());
+  EXPECT_THAT(found({11.4f, 0.4f, 0}, 1), ElementsAre("Other")) << "beside its wall";
+  EXPECT_THAT(found({5, 0, 0}, 10), ElementsAre("Thing", "Other"));
+
+  other->SetLayer(9);
+  EXPECT_THAT(found({5, 0, 0}, 10, Layers::Mask(9)), ElementsAre("Other"));
+  capsule->SetEnabled(false);
+  EXPECT_THAT(found({5, 0, 0}, 10, Layers::Mask(9)), IsEmpty());
+  node->SetActive(false);
+  EXPECT_THAT(found({5, 0, 0}, 10), IsEmpty());
+}
+
 TEST_F(Colliders, BoundsInTheWorldFollowTheNode) {
   const auto box = node->AddComponent<BoxCollider>();
   box->center = {1, 0, 0};

@@ -72,6 +72,39 @@ TEST_F(Tweens, APathGoesAtAnEvenSpeedAndAnnouncesEachPointOnce) {
   EXPECT_EQ(reached.size(), 3u);
 }
 
+TEST_F(Tweens, ACurvedPathPassesThroughItsPointsSmoothlyAndAtAnEvenSpeed) {
+  // From (-1, 0, 0) through (0, 0, 1) to (1, 0, 0): an arch that bulges past its middle point nowhere.
+  node->SetPosition({-1, 0, 0});
+  std::vector<int> reached;
+  Tween::Path(
+      node, {{0, 0, 1}, {1, 0, 0}}, 1, [&](int index) { reached.push_back(index); }, Tween::PathShape::CatmullRom)
+      .Eased(Ease::Linear);
+  std::vector<Vec3> track{node->Position()};
+  for (int i = 0; i < 100; ++i) {
+    Step(1, 0.01f);
+    track.push_back(node->Position());
+  }
+  EXPECT_THAT(reached, ElementsAre(0, 1, 2));
+  EXPECT_LT(glm::distance(track[50], Vec3(0, 0, 1)), 1e-3f);
+  EXPECT_TRUE(NearlyEqual(track[100], Vec3(1, 0, 0)));
+  float shortest = 1e9f, longest = 0, highest = 0, turn = 0;
+  for (size_t i = 1; i < track.size(); ++i) {
+    const float step = glm::distance(track[i - 1], track[i]);
+    shortest = std::min(shortest, step);
+    longest = std::max(longest, step);
+    highest = std::max(highest, track[i].z);
+    if (i > 1)
+      turn = std::max(turn, std::acos(std::min(1.0f, glm::dot(Normalized(track[i - 1] - track[i - 2]),
+                                                              Normalized(track[i] - track[i - 1])))));
+  }
+  EXPECT_NEAR(shortest, longest, longest * 0.02f);
+  EXPECT_LE(highest, 1 + 1e-4f);
+  // Where straight lines would turn by 90 degrees at the top, ten pieces to a span turn by a quarter of that.
+  EXPECT_LT(glm::degrees(turn), 26);
+  // Not the straight path: a quarter of the way along it lies above the line from the start to the middle.
+  EXPECT_GT(track[25].z, track[25].x + 1 + 0.01f);
+}
+
 TEST_F(Tweens, ARotationTurnsTheNodeInTheWorldTheShortWay) {
   const Ref<Node> parent = Node::Create("parent");
   parent->SetLocalEuler({0, 90, 0});

@@ -54,5 +54,36 @@ TEST_F(VirtualCameras, AFollowerKeepsItsOffsetToTheTargetAndItsOwnRotation) {
   EXPECT_EQ(view->Position(), Vec3(3, 9.2f, -9.7f));
 }
 
+TEST_F(VirtualCameras, AnAimShowsItsTargetAtTheHeightAskedForAndInTheMiddleAcross) {
+  const auto eye = Node::Create("eye");
+  const auto camera = eye->AddComponent<Camera>();
+  camera->SetEnabled(false);
+  eye->AddComponent<CameraDirector>();
+  const auto target = Node::Create("target");
+  target->SetPosition({2, 1, 5});
+  const auto near = Node::Create("near")->AddComponent<VirtualCamera>(30.0f);
+  near->follow = target;
+  near->followOffset = {0, 2, -4};
+  near->aim = target;
+
+  for (const float screenY : {0.5f, 0.2f, 0.75f}) {
+    near->aimScreenY = screenY;
+    Step();
+    const Vec3 shown = camera->WorldToViewportPoint(target->Position());
+    EXPECT_NEAR(shown.x, 0.5f, 1e-4) << screenY;
+    EXPECT_NEAR(shown.y, 1 - screenY, 1e-4) << "the viewport counts from the bottom";
+    EXPECT_NEAR(eye->Euler().z, 0, 1e-3) << "upright";
+  }
+  target->SetPosition({-3, 0, 0});
+  Step();
+  EXPECT_NEAR(camera->WorldToViewportPoint(target->Position()).y, 0.25f, 1e-4) << "it follows and aims anew";
+
+  const Quat before = eye->Rotation();
+  near->follow = nullptr;
+  near->GetNode().SetPosition(target->Position());
+  Step();
+  EXPECT_EQ(eye->Rotation(), before) << "on the target itself it keeps its rotation";
+}
+
 }  // namespace
 }  // namespace Velmor

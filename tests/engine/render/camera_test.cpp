@@ -210,4 +210,39 @@ TEST_F(Cameras, HdrKeepsWhatIsBeyondWhiteForBloomAndMsaaCanBeRefused) {
 }
 
 }  // namespace
+
+TEST_F(Cameras, DepthOfFieldBlursOnlyWhatIsFarAndHasASwitch) {
+  AddSquare(RED, {-2.5f, 0, 0});
+  AddSquare(GREEN, {2.5f, 0, 40});
+  const auto volume = Node::Create("Volume")->AddComponent<PostVolume>();
+  DepthOfField& focus = volume->profile.depthOfField;
+  focus = {.gaussianStart = 15, .gaussianEnd = 30, .gaussianMaxRadius = 8};
+  // Beside each square, on nothing.
+  const auto bleed = [](const Picture& picture) {
+    return std::pair(picture.At(-2.5f + 1.4f, 0).a, picture.At(2.5f + 1.4f, 0).a);
+  };
+
+  for (const bool highQuality : {false, true}) {
+    focus.highQualitySampling = highQuality;
+    const Picture blurred = Shoot().Keep(highQuality ? "depth-of-field-high" : "depth-of-field");
+    const auto [nearBleed, farBleed] = bleed(blurred);
+    EXPECT_LT(nearBleed, 0.02f) << "10 m away, before the blur starts";
+    EXPECT_GT(farBleed, 0.04f) << "50 m away, beyond its end";
+    EXPECT_THAT(blurred.At(2.5f, 0), Shows(GREEN)) << "the middle of what is blurred keeps its colour";
+    EXPECT_THAT(blurred.At(-1.6f, 0), Shows(RED)) << "what is sharp keeps its edge";
+  }
+
+  focus.gaussianStart = 60;
+  focus.gaussianEnd = 80;
+  EXPECT_LT(bleed(Shoot()).second, 0.02f) << "the far square is now in focus";
+  focus.gaussianStart = 15;
+  focus.gaussianEnd = 30;
+  volume->weight = 0.25f;
+  const float faded = bleed(Shoot()).second;
+  volume->weight = 1;
+  EXPECT_LT(faded, bleed(Shoot()).second) << "a lighter volume blurs less";
+  focus.active = false;
+  EXPECT_LT(bleed(Shoot()).second, 0.02f);
+}
+
 }  // namespace Velmor

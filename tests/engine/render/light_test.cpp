@@ -111,5 +111,44 @@ TEST_F(Lights, AStillLifeIsShadedAndGrounded) {
   EXPECT_GT(redAt({-0.7f, 0, 0.1f}), redAt({0.7f, 0, 0.1f}) + 0.2f);
 }
 
+/// Notes, before each picture, which lights it sees.
+class LightRecorder : public RenderFeature, RenderPass {
+public:
+  LightRecorder() : RenderPass(RenderStage::BeforeRendering) {}
+
+  void Create() override {}
+  void AddRenderPasses(std::vector<RenderPass*>& passes) override { passes.push_back(this); }
+  void Execute(PassContext& context) override {
+    seen.assign(context.VisibleLights().begin(), context.VisibleLights().end());
+  }
+
+  std::vector<Ref<Light>> seen;
+};
+
+TEST_F(Lights, PassesSeeTheCamerasLightsTheOneThatLightsThePictureFirst) {
+  const auto recorder = std::make_shared<LightRecorder>();
+  Graphics::AddFeature(recorder);
+  camera->layerMask = ~Layers::Mask(9);
+  const auto brighter = AddLight({0, -45, 0});
+  brighter->intensity = 2;
+  brighter->color = RED;
+  const auto elsewhere = AddLight({0, 0, 0});
+  elsewhere->layerMask = Layers::Mask(9);
+  elsewhere->intensity = 3;
+  const auto off = AddLight({0, 0, 0});
+  off->SetEnabled(false);
+
+  EXPECT_LT(Shoot().At(-2, 0).g, 0.5f) << "the picture is lit by the first one";
+  EXPECT_THAT(recorder->seen, testing::ElementsAre(brighter, light));
+  brighter->SetEnabled(false);
+  EXPECT_GT(Shoot().At(-2, 0).g, 0.7f);
+  EXPECT_THAT(recorder->seen, testing::ElementsAre(light));
+
+  camera->layerMask = Layers::Mask(9);
+  Shoot();
+  EXPECT_THAT(recorder->seen, testing::ElementsAre(elsewhere, light)) << "whose mask has every layer";
+  Graphics::RemoveFeature(recorder);
+}
+
 }  // namespace
 }  // namespace Velmor

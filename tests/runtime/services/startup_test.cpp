@@ -76,6 +76,46 @@ TEST_F(Startup, HostModulesThatFailAreReadAsMissingOnesAndStartUpFinishes) {
   EXPECT_EQ(Network::ActiveType(), Network::Type::None);
 }
 
+struct FailingNotice {
+  std::string name;
+  std::function<Java::Object()> getInstance;
+  std::string reason;
+};
+
+class ReadyNotice : public Standin::HostTest, public WithParamInterface<FailingNotice> {};
+
+TEST_P(ReadyNotice, ThatFailsIsLoggedAndStartUpFinishes) {
+  java->Class("com.velmor3d.player.VelmorPlayer").Method("getInstance", GetParam().getInstance);
+  Launch();
+  Step();
+  EXPECT_THAT(Logged("the ready notice failed, and start-up goes on: "),
+              ElementsAre(Field(&Standin::LogLine::message, HasSubstr(GetParam().reason))));
+  EXPECT_THAT(ArgumentsOf("Push.registerType"), ElementsAre("[3842,4]", "[3842,5]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, ReadyNotice,
+                         Values(FailingNotice{"NoPlayer", [] { return Java::Object(); },
+                                              "VelmorPlayer.getInstance() is null"},
+                                FailingNotice{"APlayerThatThrows",
+                                              [] {
+                                                return Java::Object(Java::LocalObject().Method(
+                                                    "onVelmorInitialized", [] { throw Error("not now"); }));
+                                              },
+                                              "not now"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Startup, AStepThatThrowsEndsItAndIsReported) {
+  Tolerate("*the handler cannot be kept");
+  java->Class("com.velmor3d.player.VelmorBridge").Method("setInvocationHandler", [](Java::Object) {
+    throw Error("the handler cannot be kept");
+  });
+  Launch();
+  Step(3);
+  EXPECT_FALSE(IsReady());
+  EXPECT_THAT(ArgumentsOf("ExceptionReporter.report"), ElementsAre(HasSubstr("the handler cannot be kept")));
+  EXPECT_THAT(Calls("Push.*"), IsEmpty());
+}
+
 TEST_F(Startup, APushCallbackThatTheHostKeptBeforeThrowingIsSafeToCall) {
   Tolerate("*no connection");
   Java::Object kept;

@@ -1,3 +1,7 @@
+#include "avatar/assets/config_manager.h"
+#include "avatar/assets/room_utils.h"
+#include "engine/assets/bundle_request.h"
+#include "engine/assets/format/bundle_writer.h"
 #include "engine/core/device.h"
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
@@ -251,6 +255,21 @@ TEST_F(Chat, RefusesAThemeWhoseRoomsCannotBeNumbered) {
   EXPECT_FALSE(Invoke("AIOLoader.InitRoomScene", {INT32_MAX, NewCallback("AIOLoader.InitRoomScene")}));
   EXPECT_THAT(Logged("there is no room 2147483647"), SizeIs(1));
   EXPECT_EQ(InitRoom(), "True");
+}
+
+TEST_F(Chat, AFrontRoomThatCannotServeIsDroppedFromTheCache) {
+  Open();
+  Tolerate();
+  const std::string url = GConfigManager::Instance().GetRoomUrl(RoomUtils::GetAioFrontRoomId(THEME));
+  // A sound bundle, whose first asset is a text and no room.
+  const BundleData noRoom{.assets = {{AssetKind::Text, 0}}, .texts = {{"Notes", "{}"}}};
+  servers.cdn.Publish(url.substr(servers.cdn.Url().size()), WriteBundle(noRoom));
+  EXPECT_EQ(InitRoom(), "False");
+  EXPECT_THAT(
+      Logged(Format("front room {0} cannot serve, and is dropped from the cache: its first asset is no template",
+                    RoomUtils::GetAioFrontRoomId(THEME))),
+      SizeIs(1));
+  EXPECT_FALSE(std::filesystem::exists(BundleRequest::CachePath(url)));
 }
 
 TEST_F(Chat, AFriendWithoutAGenderDoesNotHoldUpTheUser) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "avatar/assets/config_manager.h"
+#include "engine/assets/bundle_request.h"
 #include "engine/assets/format/bundle_reader.h"
 #include "engine/assets/format/bundle_writer.h"
 #include "engine/core/device.h"
@@ -160,6 +161,9 @@ TEST_F(Room, ARoomWithoutItsConfigurationCameraOrAnchorAfterAGoodOneIsNotSetUp) 
     EXPECT_EQ(Logged("ShowDebugCapsuleCollider, but scene not ready").size(), unready + 1);
     EXPECT_FALSE(Scenes::FindNode("DebugCapsule")) << "no bubbles left over to show capsules for";
     EXPECT_EQ(Logged("SetState, 20002").size(), bubbleStates) << "no bubble hears of it";
+    const size_t noMusic = Logged("ResumeMusic, but scene not ready").size();
+    Invoke("RoomSceneBridge.ResumeMusic");
+    EXPECT_EQ(Logged("ResumeMusic, but scene not ready").size(), noMusic + 1) << "the last room's music stays off";
   }
 }
 
@@ -315,6 +319,18 @@ TEST_F(Room, ByNightTheNightRoomAndAFailedDownloadAnswersFalseAndStillReports) {
   EXPECT_EQ(Downloads(DAY_ROOM).size(), 0);
 }
 
+TEST_F(Room, ARoomWithoutASceneIsAnsweredFalseAndDroppedFromTheCache) {
+  Open();
+  Tolerate();
+  const std::string url = GConfigManager::Instance().GetRoomUrl(11001);
+  // A sound bundle, whose one asset is a text and no scene.
+  const BundleData noScene{.assets = {{AssetKind::Text, 0}}, .texts = {{"Notes", "{}"}}};
+  servers.cdn.Publish(url.substr(servers.cdn.Url().size()), WriteBundle(noScene));
+  EXPECT_EQ(Enter(), "False");
+  EXPECT_THAT(Logged("room 11001 cannot serve, and is dropped from the cache: it has no scene"), testing::SizeIs(1));
+  EXPECT_FALSE(std::filesystem::exists(BundleRequest::CachePath(url)));
+}
+
 TEST_F(Room, ALaterEnterStopsAnEarlierOneWhichIsAnsweredFalse) {
   Open();
   faults.Hold(DAY_ROOM);
@@ -381,6 +397,15 @@ TEST_F(Room, TwoMembersWithOneIdAreRefusedAndNothingLoads) {
   EXPECT_EQ(Await(AskEnter(CAMPING, 10001, 10001)).text, "False");
   Step(5);
   EXPECT_THAT(Downloads(DAY_ROOM), IsEmpty());
+}
+
+TEST_F(Room, RefusesAThemeWhoseRoomsCannotBeNumbered) {
+  Open();
+  const int callback = NewCallback("RoomSceneBridge.EnterRoom");
+  EXPECT_FALSE(
+      Invoke("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, INT32_MAX, false, callback}));
+  EXPECT_THAT(Logged("there is no room 2147483647"), testing::SizeIs(1));
+  EXPECT_EQ(Enter(), "True");
 }
 
 TEST_F(Room, AlbumsSentEarlyShowAfterEnteringCroppedAndSquare) {

@@ -68,6 +68,8 @@ const BadStep BAD_STEPS[] = {
     {R"({"open": "Nowhere"})", "no scene Nowhere"},
     {R"({"screenshot": "../outside"})", "cannot name a picture"},
     {R"({"device": {"width": 100}})", "before the module starts"},
+    {R"({"hour": "24:00"})", "not a time of day"},
+    {R"({"hour": "16:5x"})", "not a time of day"},
 };
 INSTANTIATE_TEST_SUITE_P(, BadJourneys, testing::ValuesIn(BAD_STEPS));
 

@@ -1,8 +1,11 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/device.h"
 #include "engine/core/format.h"
 #include "engine/core/scene.h"
 #include "engine/core/thread.h"
+#include "engine/core/time.h"
 #include "engine/input/collider.h"
+#include "engine/input/gyroscope.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/io/web_request.h"
@@ -25,6 +28,27 @@ using testing::SizeIs;
 constexpr char QUALITY_QUERY[] = "Gateway.UserSetting_QueryDeviceImageQuality";
 
 using SteppedHosts = HostTest;
+
+TEST_F(SteppedHosts, KeepWhatTheModuleSoundsAndFeedTheGyroscope) {
+  Start();
+  EXPECT_EQ(Listen(0.5f), 0);
+  const Ref<AudioSource> source = Node::Create("hum")->AddComponent<AudioSource>();
+  source->clip = std::make_shared<AudioClip>(1, 48000, std::vector<float>(48000, 0.5f));
+  source->Play();
+  EXPECT_NEAR(Listen(0.5f), 0.5f, 1e-3f);
+  // Every frame is heard for as long as it lasted.
+  EXPECT_NEAR(heard->Seconds(), Time::UnscaledNow(), 0.01);
+
+  std::vector<float> rates;
+  onStep = [&] { rates.push_back(Gyroscope::RotationRateUnbiased().y); };
+  Tilt({0, 1, 0}, 0.1f);
+  EXPECT_THAT(rates, testing::Each(0)) << "the gyroscope is off";
+  rates.clear();
+  Gyroscope::SetEnabled(true);
+  Tilt({0, 1, 0}, 0.1f);
+  EXPECT_THAT(rates, ElementsAre(1, 1, 1, 0));
+  onStep = nullptr;
+}
 
 TEST_F(SteppedHosts, ADownloadTakesOneFrameUnlessItIsHeld) {
   Start();

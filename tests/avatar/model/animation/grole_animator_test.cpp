@@ -3,6 +3,7 @@
 #include "avatar/assets/res_manager.h"
 #include "avatar/model/animation/prop_components.h"
 #include "avatar/model/animation/role_controller.h"
+#include "engine/assets/bundle_request.h"
 #include "engine/io/json.h"
 #include "tests/avatar/model/animation/motion_test.h"
 
@@ -140,6 +141,29 @@ TEST_F(Playing, WhatCannotBePlayedIsRefusedOnce) {
   EXPECT_THAT(Logged("fail to play animation :799999"), testing::SizeIs(1));
 }
 
+TEST_F(Playing, AnAnimationWithoutItsClipIsDroppedFromTheCache) {
+  Tolerate();
+  StartDressed();
+  const auto cached = [](int id) {
+    return std::filesystem::exists(
+        BundleRequest::CachePath(GConfigManager::Instance().GetAnimationUrl(std::to_string(id))));
+  };
+  Play(PLAIN);
+  AwaitAnswers(2);
+  EXPECT_TRUE(cached(PLAIN));
+
+  Play(FACE_ONLY);
+  AwaitAnswers(4);
+  EXPECT_THAT(
+      Logged(Format("animation {0} cannot serve, and is dropped from the cache: it has no clip \"anim\"", FACE_ONLY)),
+      testing::SizeIs(1));
+  EXPECT_FALSE(cached(FACE_ONLY));
+  Wait(10);
+  Play(FACE_ONLY);
+  AwaitAnswers(6);
+  EXPECT_THAT(Downloads(MotionUrl(FACE_ONLY)), testing::SizeIs(2)) << "the next play fetches it afresh";
+}
+
 TEST_F(Playing, NothingPlaysBeforeTheFirstDressingOrFromAnotherThread) {
   StartOnStage();
   role = GRoleManager::Instance().CreateGRoleByModel(Model(Gender::Male));
@@ -211,6 +235,15 @@ TEST_F(Playing, APropIsHeldMovedAndPausedWithItsAnimation) {
   EXPECT_EQ(prop->GetComponent<LodGroup>()->forcedLevel, 0);
   role->ForceLod(1);
   EXPECT_EQ(prop->GetComponent<LodGroup>()->forcedLevel, 1);
+
+  const auto config = prop->GetComponent<GRoleAnimConfigComponent>();
+  ASSERT_THAT(config->oneTMPs, testing::SizeIs(1));
+  ASSERT_THAT(config->oneImgs, testing::SizeIs(1));
+  const Ref<WorldText> sign = config->oneTMPs.front();
+  EXPECT_EQ(&sign->GetNode(), prop->Find("one_text").Get()) << "a link within the instance";
+  const float questionMark = sign->Size().x;
+  sign->SetText("福气");
+  EXPECT_GT(sign->Size().x, questionMark) << "the text stands on the prop in the world";
 
   Step(5);
   const float progress = Progress(role);

@@ -56,11 +56,15 @@ private:
     if (motion.expression) addSlide("bsEmo", "nothing");
     if (!motion.scenery.empty()) addSlide("prop", motion.scenery);
     if (motion.prop) {
-      const int prop = bundle.AddNode({.name = "Prop",
-                                       .components = {{"Animator", R"({"controller":"PropController"})"},
-                                                      {"LodGroup"},
-                                                      {"GRoleAnimConfigComponent", R"({"animType":1})"}}});
+      const int prop =
+          bundle.AddNode({.name = "Prop",
+                          .components = {{"Animator", R"({"controller":"PropController"})"},
+                                         {"LodGroup"},
+                                         {"GRoleAnimConfigComponent",
+                                          R"({"animType":1,"oneTMPs":["one_text"],"oneImgs":["one_img"]})"}}});
       bundle.AddNode({.name = "Ball"}, prop);
+      bundle.AddNode({.name = "one_text", .components = {{"WorldText", R"({"text":"?","fontSize":20})"}}}, prop);
+      bundle.AddNode({.name = "one_img", .components = {{"SpriteRenderer"}}}, prop);
       bundle.assets.push_back({AssetKind::Template, prop});
       addSlide("Roll", "Ball");
       bundle.controllers.push_back({"PropController", {{.states = {{"Rest"}, {"PlayAction", "Roll"}}}}});

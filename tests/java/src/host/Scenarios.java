@@ -159,6 +159,14 @@ public final class Scenarios extends Driver {
     }
     await("invoke failed", "a callback id is a whole number of 32 bits, not the long 4294967301");
     await("invoke failed", "not the double 2.75");
+    Object noNumber = new Object() {
+      @Override
+      public String toString() {
+        return "the seventh";
+      }
+    };
+    check(!invoke("SceneLoader", "UnloadScene", "Nowhere", noNumber), "an object that is no Number is refused");
+    await("invoke failed", "a callback id is a whole number of 32 bits, not the Object the seventh");
     for (Object id : new Object[] {(byte) 1, 2.0f, -3.0, new BigDecimal("4.000")}) {
       check(invoke("SceneLoader", "UnloadScene", "Nowhere", id), id + " is taken");
     }

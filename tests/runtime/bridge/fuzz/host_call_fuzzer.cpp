@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/engine_log.h"
+#include "engine/io/encoding.h"
 #include "engine/java/local_runtime.h"
 #include "runtime/bridge/velmor_bridge.h"
 #include "standin/host/stepped_host.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr const char* MODULES[] = {
     "SceneLoader",      "AvatarBridge",        "Account",          "Network",
     "NativePushBridge", "AIOLoader",           "AvatarShotBridge", "AvatarShotForAiRobot",
-    "UserCenterBridge", "MotionCaptureBridge", "Nobody",
+    "UserCenterBridge", "MotionCaptureBridge", "RoomSceneBridge",  "StatePlazaNativeBridge",
+    "Nobody",
 };
 
 /// The scenes that bring those modules, opened first.
@@ -36,6 +38,9 @@ constexpr const char* TEXTS[] = {
     "Splash",
     "QualitySettings",
     "Register",
+    "RoleMallScene",
+    "StatePlaza",
+    "RoomLoadingScene",
     "10001",
     "20002",
     "-1",
@@ -52,7 +57,7 @@ constexpr const char* TEXTS[] = {
     "[[[[[[[[]]]]]]]]",
     "Role/GRoleAvatarShotCamera",
     "\xF0\x9F\x98\x80",
-    "\xFF\xFE",
+    "\xEF\xBF\xBD",
 };
 
 Standin::SteppedHost& Host() {
@@ -81,9 +86,12 @@ Number AnyNumber(FuzzedDataProvider& data) {
   }
 }
 
+/// What a Java String can hold, as the JNI back end hands it on: UTF-8, with U+FFFD for whatever UTF-16 cannot say.
+std::string AsJavaString(std::string_view bytes) { return ToUtf8(ToUtf16(bytes)); }
+
 std::string AnyText(FuzzedDataProvider& data) {
   if (data.ConsumeBool()) return TEXTS[data.ConsumeIntegralInRange<size_t>(0, std::size(TEXTS) - 1)];
-  return data.ConsumeRandomLengthString(512);
+  return AsJavaString(data.ConsumeRandomLengthString(512));
 }
 
 Java::Value AnyValue(FuzzedDataProvider& data) {
@@ -128,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::string method;
     size_t count = 0;
     if (!found || found->methods.empty() || data.ConsumeIntegralInRange(0, 7) == 7) {
-      method = data.ConsumeRandomLengthString(16);
+      method = AsJavaString(data.ConsumeRandomLengthString(16));
       count = data.ConsumeIntegralInRange<size_t>(0, 6);
     } else {
       const auto chosen =
@@ -148,5 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     host.Step(data.ConsumeIntegralInRange(0, 3));
   }
   host.Step(1);
+  // Nobody reads them, and a long run would fill the memory with them.
+  host.log.Clear();
+  host.answers.Clear();
   return 0;
 }

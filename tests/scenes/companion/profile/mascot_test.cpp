@@ -1,3 +1,6 @@
+#include "avatar/assets/config_manager.h"
+#include "engine/assets/bundle_request.h"
+#include "engine/assets/format/bundle_writer.h"
 #include "tests/scenes/companion/profile/profile_test.h"
 
 namespace Kivo {
@@ -51,6 +54,36 @@ TEST_F(ProfileMascot, AnswersFalseWhenItsLoadFailsOrIsStopped) {
   EXPECT_THAT(Characters(), SizeIs(1));
   EXPECT_EQ(Outcome(Request(SELF, NPC)), YES);
 }
+
+struct UnfitModel {
+  std::string name;
+  int uid;
+  IdentityType identity;
+  int modelId;
+  std::string what;
+};
+
+class ProfileModels : public ProfileTest, public testing::WithParamInterface<UnfitModel> {};
+
+TEST_P(ProfileModels, ThatCannotServeAnswerFalseAndAreDroppedFromTheCache) {
+  Open();
+  Tolerate();
+  const UnfitModel& model = GetParam();
+  const std::string url = GConfigManager::Instance().GetAvatarUrl(model.modelId);
+  // A sound bundle, whose first asset is a text and no model.
+  const BundleData noModel{.assets = {{AssetKind::Text, 0}}, .texts = {{"Notes", "{}"}}};
+  servers.cdn.Publish(url.substr(servers.cdn.Url().size()), WriteBundle(noModel));
+  EXPECT_EQ(Outcome(Request(model.uid, model.identity)), NO);
+  EXPECT_THAT(Logged(model.what + " cannot serve, and is dropped from the cache: its first asset is no "), SizeIs(1));
+  EXPECT_FALSE(std::filesystem::exists(BundleRequest::CachePath(url)));
+}
+
+// The user with the mascot, and the user whose external character is model 100002.
+INSTANTIATE_TEST_SUITE_P(Profile, ProfileModels,
+                         testing::Values(UnfitModel{"Mascot", 0, NPC, 100001, "mascot 100001"},
+                                         UnfitModel{"ExternalCharacter", 30003, IdentityType::ExternalNpc, 100002,
+                                                    "npc 100002"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ProfileMascot, DoesNotCostAHiddenPageItsAvatar) {
   Show(HER);

@@ -1,0 +1,271 @@
+#include "avatar/records/face_config.h"
+#include "engine/io/preferences.h"
+#include "scenes/mall/face/grole_face_view_controller.h"
+#include "standin/servers/avatar_server.h"
+#include "tests/scenes/mall/mall_test.h"
+
+namespace Kivo {
+namespace {
+
+constexpr char MOUTH_UP[] = "Mouth_默认_嘴上下";
+constexpr char MOUTH_FORWARD[] = "Mouth_默认_嘴前后";
+enum Tab { HAIR, SHAPE, EYE, EYEBROW, NOSE, MOUTH, BLUSH, STICKER };
+
+class MallFace : public MallTest {
+protected:
+  /// Opens the mall on the face page, once its goods are in.
+  void OpenOnFace() {
+    Start();
+    Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "2:0");
+    OpenMall();
+    StepUntil([] { return !Face()->m_loadingMask->IsActive(); }, "the face page's goods");
+    Step(2);
+  }
+
+  static Ref<GRoleFaceViewController> Face() {
+    return Mall()->m_faceVC->GetNode().GetComponent<GRoleFaceViewController>();
+  }
+  static Ref<GRoleShapePanelViewController> ShapePanel() { return Face()->m_shapePanel; }
+  static Ref<GRoleColorPanelViewController> ColourPanel() { return Face()->m_colorPanel; }
+  static float Slider(const std::string& key) {
+    return ShownRole()->face->FaceBone().GetScrollBoneDatas().at(key).data;
+  }
+
+  /// Taps the middle of what a node shows.
+  void TapOn(const Node& node) {
+    const Rect box = node.GetComponent<Element>()->ScreenRect();
+    Tap(Standin::Point{box.x + box.width / 2, static_cast<float>(Screen::Current().Height()) - box.y - box.height / 2});
+    Step(2);
+  }
+
+  void ChooseTab(int index) {
+    const Ref<GRoleFaceTopBarView> bar = Face()->m_faceTopBarVC->m_faceTopBarView;
+    bar->SetTabIndex(index);
+    Step(2);
+  }
+
+  /// Drags the slider of the shown row to that share of its track.
+  void DragSlider(int row, float from, float to) {
+    const Ref<Node> cell = ShapePanel()->SliderCells().at(row);
+    const Rect track = cell->GetComponent<GRoleShapeSettingCell>()->m_sliderRT->ScreenRect();
+    const auto at = [&](float share) {
+      return Standin::Point{track.x + share * track.width,
+                            static_cast<float>(Screen::Current().Height()) - track.y - track.height / 2};
+    };
+    Drag(at(from), at(to), 0.3f);
+    Step(2);
+  }
+
+  static std::string ValueText(int row) {
+    return ShapePanel()->SliderCells().at(row)->GetComponent<GRoleShapeSettingCell>()->m_value->Text();
+  }
+};
+
+TEST_F(MallFace, OpensOnTheShapeTabWithTheHeadViewAndEachTabHasItsView) {
+  OpenOnFace();
+  const Ref<GRoleFaceViewController> face = Face();
+  EXPECT_EQ(face->CurrentTabIndex(), SHAPE);
+  ASSERT_TRUE(face->Tabs()[SHAPE]->GetNode().IsActive());
+  EXPECT_GT(face->Tabs()[SHAPE]->ShownGoods().size(), 0u);
+  const bool female = ShownRole()->GetGender() == Gender::Female;
+  EXPECT_EQ(face->LiveCamera(), female ? face->m_headVCam : face->m_headMVCam);
+  const std::pair<Tab, Ref<VirtualCamera>> views[] = {{EYEBROW, female ? face->m_eyeVCam : face->m_eyeMVCam},
+                                                      {MOUTH, female ? face->m_mouthVCam : face->m_mouthMVCam},
+                                                      {HAIR, female ? face->m_headVCam : face->m_headMVCam}};
+  for (const auto& [tab, view] : views) {
+    ChooseTab(tab);
+    EXPECT_EQ(face->LiveCamera(), view) << "tab " << tab;
+    EXPECT_FLOAT_EQ(face->m_brain->blendSeconds, 1);
+  }
+  ChooseTab(MOUTH);
+  Tap("Sex");
+  AwaitDressed();
+  EXPECT_EQ(face->LiveCamera(), female ? face->m_mouthMVCam : face->m_mouthVCam) << "the other sex's, cut to";
+  EXPECT_FLOAT_EQ(face->m_brain->blendSeconds, 0);
+  Tap("Row/DIY");
+  EXPECT_EQ(face->LiveCamera(), nullptr);
+  Tap("Row/Face");
+  EXPECT_EQ(face->CurrentTabIndex(), MOUTH) << "the page keeps its tab";
+}
+
+TEST_F(MallFace, TheMouthSlidersTurnTheAvatarAndConfirmIsAFaceEditOfOneStep) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  ASSERT_TRUE(ShapePanel()->IsOpen());
+  EXPECT_FALSE(ShapePanel()->m_tabObj->IsActive()) << "one group, no bar";
+  ASSERT_EQ(ShapePanel()->SliderCells().size(), 4u);
+  EXPECT_EQ(ShapePanel()->m_boneUIVC->MarkerCount() > 0, true);
+
+  DragSlider(1, 0.5f, 0.8f);
+  const float forward = Slider(MOUTH_FORWARD);
+  EXPECT_GT(forward, 50);
+  EXPECT_EQ(forward, std::nearbyint(forward)) << "whole numbers";
+  EXPECT_EQ(ValueText(1), std::to_string(static_cast<int>(forward)));
+  Wait(1);
+  EXPECT_NEAR(ShownRole()->GetNode().LocalEuler().y, 90, 1) << "turned to the slider's angle";
+
+  const int steps = Mall()->m_stepVC->GetCurrentIndex();
+  TapOn(ShapePanel()->m_shapeConfirmBtn->GetNode());
+  EXPECT_FALSE(ShapePanel()->IsOpen());
+  EXPECT_TRUE(ShownRole()->GetIsFaceChanged()) << "slider edits are face edits";
+  EXPECT_EQ(Mall()->m_stepVC->GetCurrentIndex(), steps + 1);
+  EXPECT_FLOAT_EQ(SaveAlpha(), 1);
+
+  Tap("Save");
+  StepUntil([&] { return !Commands(SAVE_AVATAR).empty(); }, "the save");
+  const auto request = Commands(SAVE_AVATAR).at(0).As<naxel::kivo::useravatar::SaveAvatarReq>();
+  EXPECT_TRUE(request.is_face_change());
+  ASSERT_GT(request.facees_size(), 0);
+  const std::optional<FaceData> sent = ReadFaceData(request.facees(0).params());
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->bone.at(MOUTH_FORWARD).data, forward) << "the save sends the value";
+}
+
+TEST_F(MallFace, CancelPutsTheSlidersBackAndAnUndoWithThePanelOpenKeepsItsOwnValues) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  const float opening = Slider(MOUTH_UP);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.1f);
+  EXPECT_LT(Slider(MOUTH_UP), -50);
+  TapOn(ShapePanel()->m_shapeCancelBtn->GetNode());
+  EXPECT_EQ(Slider(MOUTH_UP), opening);
+
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.9f);
+  TapOn(ShapePanel()->m_shapeConfirmBtn->GetNode());
+  const float confirmed = Slider(MOUTH_UP);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.9f, 0.3f);
+  Tap("Undo");
+  AwaitDressed();
+  Step(4);
+  EXPECT_FALSE(ShapePanel()->IsOpen()) << "the undo closes the panel";
+  EXPECT_EQ(Slider(MOUTH_UP), opening) << "the undo's values stay, not those of the panel's opening (" << confirmed
+                                       << ")";
+}
+
+TEST_F(MallFace, ASexSwitchWithTheColourPanelOpenGivesTheFirstAvatarItsColoursBack) {
+  OpenOnFace();
+  ChooseTab(EYEBROW);
+  const Ref<GRole> first = ShownRole();
+  const Color opening = first->face->GetColor(FacePartType::Eyebrow, 1);
+  TapOn(Face()->m_eyebrowVC->m_colorSelectedBtn->GetNode());
+  ASSERT_TRUE(ColourPanel()->IsOpen());
+  const auto& swatches = ColourPanel()->m_colorToneVC->m_skinView->m_baseColorView->Cells();
+  TapOn(swatches.at(4)->GetNode());
+  EXPECT_NE(first->face->GetColor(FacePartType::Eyebrow, 1), opening);
+  Tap("Sex");
+  AwaitDressed();
+  EXPECT_FALSE(ColourPanel()->IsOpen());
+  EXPECT_EQ(first->face->GetColor(FacePartType::Eyebrow, 1), opening) << "the unconfirmed pick is gone";
+  EXPECT_FALSE(first->GetIsFaceChanged());
+}
+
+TEST_F(MallFace, TheShapePanelHoldsTheAvatarStillAndLetsItGoWhenItCloses) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  EXPECT_EQ(ShapePanel()->Role(), ShownRole());
+  TapOn(ShapePanel()->m_shapeCancelBtn->GetNode());
+  EXPECT_EQ(ShapePanel()->Role(), nullptr) << "forgotten once let go";
+}
+
+TEST_F(MallFace, AFailedBagStillLiftsTheMaskSoTheColoursAndSlidersWork) {
+  faults.Fail("Gateway.AvatarSvc_GetBag");
+  Start();
+  Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "2:0");
+  OpenMall();
+  StepUntil([] { return !Face()->m_loadingMask->IsActive(); }, "the mask lifted");
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  EXPECT_TRUE(ShapePanel()->IsOpen());
+}
+
+TEST_F(MallFace, APricedMouthNeverHadAsksForTheNewVersion) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  const auto& goods = Face()->m_mouthVC->ShownGoods();
+  const auto priced = std::ranges::find_if(goods, [](const auto& good) { return good->goodId == 10072; });
+  ASSERT_NE(priced, goods.end());
+  const std::vector<int> worn = ShownRole()->GetFaceIdList();
+  const Ref<GRoleBaseGridView> grid = Face()->m_mouthVC->m_UIGridView;
+  const auto cell = grid->GetCellByIndex(static_cast<int>(priced - goods.begin()));
+  ASSERT_TRUE(cell);
+  TapOn(cell->GetNode());
+  EXPECT_THAT(AwaitCall("CommonUI.showDialog").ArgumentText(), testing::HasSubstr("更新版本后才可以进行服饰的更换哦"));
+  EXPECT_EQ(ShownRole()->GetFaceIdList(), worn);
+  EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
+}
+
+TEST_F(MallFace, ThePupilsAreasAreTheEyeColoursZonesAndAFewerAreaPupilEditsZoneZero) {
+  OpenOnFace();
+  ChooseTab(EYE);
+  const Ref<GRoleEyePartViewController> eye = Face()->m_eyeVC;
+  EXPECT_TRUE(eye->m_shapeSelectedBtn->GetNode().IsActive()) << "before a sub tab is tapped, as on the first";
+  EXPECT_FALSE(eye->m_colorSelectedBtn->GetNode().IsActive());
+  TapOn(eye->m_pupilTopCell->GetNode());
+  EXPECT_EQ(eye->TabType(), 13);
+  ASSERT_TRUE(eye->m_colorSelectedBtn->GetNode().IsActive());
+  ShownRole()->face->ChangeFace({10013}, false);
+  AwaitDressed();
+  TapOn(eye->m_colorSelectedBtn->GetNode());
+  ASSERT_TRUE(ColourPanel()->IsOpen());
+  EXPECT_EQ(ColourPanel()->SupportColorZone(), 3);
+  EXPECT_TRUE(ColourPanel()->m_colorBtn3->GetNode().IsActive());
+  TapOn(ColourPanel()->m_colorBtn3->GetNode());
+  EXPECT_EQ(ColourPanel()->SelectedZone(), 2);
+  TapOn(ColourPanel()->m_colorCancelBtn->GetNode());
+
+  ShownRole()->face->ChangeFace({10011}, false);
+  AwaitDressed();
+  TapOn(eye->m_colorSelectedBtn->GetNode());
+  EXPECT_EQ(ColourPanel()->SupportColorZone(), 1);
+  EXPECT_EQ(ColourPanel()->SelectedZone(), 0);
+}
+
+TEST_F(MallFace, ASaveClosesAnOpenPanelWithoutPuttingTheOldLookBack) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.8f);
+  TapOn(ShapePanel()->m_shapeConfirmBtn->GetNode());
+  const float saved = Slider(MOUTH_UP);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.8f, 0.9f);
+  const float moved = Slider(MOUTH_UP);
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(1), "保存成功");
+  Step(2);
+  EXPECT_FALSE(ShapePanel()->IsOpen());
+  EXPECT_EQ(Slider(MOUTH_UP), moved) << "what was saved (" << saved << " and the move) stays on";
+}
+
+TEST_F(MallFace, APupilThatCannotBeLoadedClearsItsSpinnerAndRecordsNothing) {
+  faults.Fail("*face1210012*");
+  OpenOnFace();
+  ChooseTab(EYE);
+  const Ref<GRoleEyePartViewController> eye = Face()->m_eyeVC;
+  TapOn(eye->m_pupilTopCell->GetNode());
+  const auto& goods = eye->ShownGoods();
+  const auto heart = std::ranges::find_if(goods, [](const auto& good) { return good->goodId == 10012; });
+  ASSERT_NE(heart, goods.end());
+  const int index = static_cast<int>(heart - goods.begin());
+  const int steps = Mall()->m_stepVC->GetCurrentIndex();
+  const auto cell = eye->m_UIGridView->GetCellByIndex(index);
+  ASSERT_TRUE(cell);
+  TapOn(cell->GetNode());
+  StepUntil([] { return ShownRole()->face->HasFailed(); }, "the failed pupil");
+  Step(3);
+  // The marks are rebuilt from what the face wears, and the grid with them.
+  StepUntil([&] { return static_cast<bool>(eye->m_UIGridView->GetCellByIndex(index)); }, "the cell again");
+  const auto shown = eye->m_UIGridView->GetCellByIndex(index)->GetNode().GetComponent<GRoleBaseGridViewCell>();
+  EXPECT_FALSE(shown->loading->IsActive()) << "no spinner for good";
+  EXPECT_EQ(Mall()->m_stepVC->GetCurrentIndex(), steps) << "no step of the history";
+  const auto& marked = *eye->GetSelectedIndexList();
+  EXPECT_EQ(std::ranges::count(marked, index), 0) << "the pupil that the face does not wear is not marked";
+}
+
+}  // namespace
+}  // namespace Kivo
