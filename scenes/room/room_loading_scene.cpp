@@ -98,6 +98,8 @@ void RoomLoadingScene::DestroyRoom() {
     AliveFactory::StartLastingRoutine(CloseWhenOpen(std::exchange(m_sceneAsync, nullptr), this));
   }
   m_sceneAsync = nullptr;
+  // Host calls from here on find no room, rather than one whose avatars go with its scene.
+  if (m_roomScene) m_roomScene->ClearRoom();
   if (const Ref<Scene> scene = std::exchange(m_activeScene, nullptr); scene && !scene->Name().empty()) {
     Log::d(Tag, "destroyRoomScene name:{0}", scene->Name());
     ++m_closing;
@@ -107,12 +109,18 @@ void RoomLoadingScene::DestroyRoom() {
 
 Routine RoomLoadingScene::CloseWhenOpen(std::shared_ptr<const SceneRequest> load, Ref<RoomLoadingScene> owner) {
   co_await load;
-  if (load->scene) co_await Scenes::Unload(load->scene);
+  if (load->scene) {
+    const std::string name = load->scene->Name();
+    co_await Scenes::Unload(load->scene);
+    Log::d(Tag, "destroyRoomScene, closed {0}", name);
+  }
   if (owner) --owner->m_closing;
 }
 
 Routine RoomLoadingScene::Close(Ref<Scene> scene, Ref<RoomLoadingScene> owner) {
+  const std::string name = scene->Name();
   co_await Scenes::Unload(scene);
+  Log::d(Tag, "destroyRoomScene, closed {0}", name);
   if (owner) --owner->m_closing;
 }
 
@@ -130,6 +138,7 @@ Routine RoomLoadingScene::EnterRoutine(int64_t memberA, int64_t memberB, int eHo
   Log::d(Tag, "downloadRoom success  eHomeTheme:{0}", eHomeTheme);
   co_await Until{[this] { return m_closing == 0; }};
 
+  Log::d(Tag, "EnterRoom, opening {0}", request->getSceneName());
   m_sceneAsync = request->GetAb()->LoadScene(request->getSceneName());
   const std::shared_ptr<const SceneRequest> load = m_sceneAsync;
   co_await load;

@@ -4,6 +4,7 @@
 #include "avatar/model/grole_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
 #include "engine/input/collider.h"
 #include "engine/render/post_volume.h"
 #include "runtime/bridge/account.h"
@@ -37,6 +38,7 @@ bool CarriesConfig(const Scene& scene, const Ref<RoomSceneConfigV2>& config) {
 
 bool RoomScene::InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB) {
   Note("SceneReport, InitAvatar");
+  ClearRoom();
   isLoaded = true;
   m_roomConfig = Scenes::FindComponent<RoomSceneConfigV2>();
   if (!m_roomConfig || !m_roomConfig->Camera || !m_roomConfig->LeftRolePos || !m_roomConfig->RightRolePos) {
@@ -50,7 +52,6 @@ bool RoomScene::InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB) {
   InitForegroundProp();
   RefreshQualitySettings(RoomQualitySettings::CreateDefaultSetting());
 
-  RemoveAvatars();
   const bool userIsA = std::to_string(memberA) == Account::CurrentUin();
   m_groleLeft = AddAvatar(userIsA ? memberB : memberA, *m_roomConfig->LeftRolePos, "left click");
   m_groleRight = AddAvatar(userIsA ? memberA : memberB, *m_roomConfig->RightRolePos, "right click");
@@ -72,6 +73,26 @@ Ref<GRole> RoomScene::AddAvatar(int64_t uid, Node& anchor, const char* clickLog)
   }));
   RoomSceneAnim::MoveOutOfScreen(*role);
   return role;
+}
+
+void RoomScene::ClearRoom() {
+  // These two live on this object, not in the room scene, so they would outlast it. They go at once, so that the
+  // set-up that follows in the same frame makes new ones.
+  if (const Ref<RoomSceneAnim> animation = std::exchange(roomSceneAnim, nullptr)) {
+    animation->RefuseMotions();
+    animation->DestroyNow();
+  }
+  if (const Ref<RoomSceneUI> bubbles = std::exchange(roomSceneUI, nullptr)) bubbles->DestroyNow();
+  // The audio stays on this object for the next room; the music of this one stops with it.
+  if (const Ref<RoomSceneAudio> audio = std::exchange(roomSceneAudio, nullptr)) {
+    audio->PauseMusic(RoomSceneAudio::ChangeMusicStateFrom::Init);
+  }
+  RemoveAvatars();
+  m_roomConfig = nullptr;
+  _camera = nullptr;
+  m_uiCamera = nullptr;
+  m_foregroundAnimator = nullptr;
+  isLoaded = false;
 }
 
 void RoomScene::RemoveAvatars() {
@@ -181,6 +202,7 @@ void RoomScene::InitUI() {
 void RoomScene::MarkNextRenderReport() {
   Note("SceneReport, mark flag");
   m_nextRenderReport = true;
+  m_markedInFrame = Time::FrameCount();
 }
 
 // What the host sends
@@ -257,7 +279,9 @@ void RoomScene::RefreshQualitySettings(const RoomQualitySettings& config) {
 // Every frame
 
 void RoomScene::OnFrame() {
-  if (!std::exchange(m_nextRenderReport, false)) return;
+  // A routine that resumed early in this frame may have marked it; the report belongs to the frame after.
+  if (!m_nextRenderReport || Time::FrameCount() == m_markedInFrame) return;
+  m_nextRenderReport = false;
   Note("SceneReport, first render report");
   NativeBridge::Call("Performance", "reportFullLoaded", std::string("aio_room"));
 }

@@ -31,7 +31,8 @@ public:
 
   // The set-up, in this order, once the room scene is the active one.
 
-  /// False, with nothing done, when the room scene lacks its configuration, its camera or an anchor.
+  /// Begins with ClearRoom. False, with nothing more done, when the room scene lacks its configuration, its camera or
+  /// an anchor.
   bool InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB);
   /// Hands the loading scene's music source and mixer to the room audio that its object carries.
   void InitAudio(Ref<AudioSource> audioSource, std::shared_ptr<AudioMixer> audioMixer);
@@ -39,6 +40,11 @@ public:
   void UpdateTimeObj();
   void InitUI();
   void MarkNextRenderReport();
+
+  /// Lets go of the room that was set up: its avatars, the pair's animation (whose motions are answered false), the
+  /// bubbles, the scene's anchors, and the audio, whose music it pauses. Host calls then find no room until the next
+  /// set-up. The album and the calendar stay, for the next room.
+  void ClearRoom();
 
   const std::map<int32_t, RoomSceneAlbumData>& AlbumDict() const { return m_albumDict; }
   void SetAlbumDict(std::map<int32_t, RoomSceneAlbumData> albums);
@@ -82,6 +88,7 @@ private:
   int32_t m_calendarDays = 0;
   Ref<Node> m_uiCamera;
   bool m_nextRenderReport = false;
+  int64_t m_markedInFrame = -1;
   bool isLoaded = false;
   Ref<RoomSceneAnim> roomSceneAnim;
   Ref<RoomSceneUI> roomSceneUI;

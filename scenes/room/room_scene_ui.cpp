@@ -46,11 +46,15 @@ std::string RoomSceneUI::CutNickName(std::string_view nickName) {
   return ToUtf8(shown);
 }
 
-void RoomSceneUI::Init(RoomScene& roomScene, GRole& leftRole, GRole& rightRole, Ref<Velmor::Camera> camera) {
+void RoomSceneUI::DestroyBubbles() {
   for (const auto& [uin, info] : std::exchange(m_roomRoleBubbles, {})) {
     if (info->BubbleObj) info->BubbleObj->Destroy();
     if (info->DebugBox) info->DebugBox->Destroy();
   }
+}
+
+void RoomSceneUI::Init(RoomScene& roomScene, GRole& leftRole, GRole& rightRole, Ref<Velmor::Camera> camera) {
+  DestroyBubbles();
   _roomScene = roomScene;
   _camera = std::move(camera);
   InitBubble(leftRole, false);

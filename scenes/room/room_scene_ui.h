@@ -61,8 +61,11 @@ public:
 
 protected:
   void OnLateFrame() override;
+  /// The debug capsules hang below this object, not in the room, so they go with the bubbles.
+  void OnDestroy() override { DestroyBubbles(); }
 
 private:
+  void DestroyBubbles();
   void InitBubble(GRole& role, bool onRight);
   void RefreshBubbleUI(RoleBubbleInfo& info);
   void RefreshDebugCapsule(RoleBubbleInfo& info) const;

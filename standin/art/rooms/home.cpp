@@ -72,17 +72,38 @@ Shape BackWall(const Theme& theme) {
   return back;
 }
 
-/// The two sides, which turn 30 degrees out from the back, so that the camera's upper corners meet wall.
+/// The side walls, each a wing hinged at an edge of the back wall and turned out towards the camera.
+constexpr float WING_LENGTH = 2.4f, WING_TURN = 30, WING_THICKNESS = 0.06f;
+constexpr Vec3 WING_CENTRE{WING_LENGTH / 2, WALL_HEIGHT / 2 - 0.1f, 0};
+constexpr Vec3 WING_SIZE{WING_LENGTH, WALL_HEIGHT + 0.2f, WING_THICKNESS};
+
+Vec3 WingHinge(float side) { return {side * HALF_WIDTH, 0, WALL_Z - 0.03f}; }
+Quat WingTurn(float side) { return About(AXIS_Y, -WING_TURN * side); }
+
+/// The two sides, which turn 30 degrees out from the back, so that the camera's upper corners meet wall while it
+/// swings.
 Shape SideWalls(const Theme& theme) {
   const Paint wall = theme.decor.wall;
   Shape walls;
   for (const float side : {-1.0f, 1.0f}) {
-    Shape wing =
-        Block({side * 1.2f, WALL_HEIGHT / 2 - 0.1f, 0}, {1.2f, WALL_HEIGHT / 2 + 0.1f, 0.03f}, {0.3f, 0.3f, 0.02f});
+    Shape wing = Block(WING_CENTRE * Vec3(side, 1, 1), WING_SIZE / 2.0f, {0.3f, 0.3f, 0.02f});
     wing.Fill(theme.camping ? wall : wall.Shaded(0.92f));
-    walls.Add(wing.Turn(About(AXIS_Y, -30 * side)).Move({side * HALF_WIDTH, 0, WALL_Z - 0.03f}));
+    walls.Add(wing.Turn(WingTurn(side)).Move(WingHinge(side)));
   }
   return walls;
+}
+
+/// A box collider on each wing, as the camera's swing casts its corner rays against colliders; the room fits boxes
+/// only to the calendar, the frames and the backdrop.
+void AddWallColliders(BundleData& bundle, int walls) {
+  for (const float side : {-1.0f, 1.0f}) {
+    const int wing = bundle.AddNode(
+        {.name = side < 0 ? "WallLeft" : "WallRight", .position = WingHinge(side), .rotation = WingTurn(side)}, walls);
+    const Vec3 centre = WING_CENTRE * Vec3(side, 1, 1);
+    AddComponent(bundle, wing, "BoxCollider",
+                 {{"center", Json::Array{centre.x, centre.y, centre.z}},
+                  {"size", Json::Array{WING_SIZE.x, WING_SIZE.y, WING_SIZE.z}}});
+  }
 }
 
 Shape Floor(const Theme& theme) {
@@ -326,7 +347,7 @@ BundleData HomeBundle(const RoomRow& row) {
   const MeshParts parts{{material, glow}};
 
   const int backdrop = AddMesh(bundle, root, "Backdrop", BackWall(theme), parts);
-  AddMesh(bundle, root, "Walls", SideWalls(theme), parts);
+  AddWallColliders(bundle, AddMesh(bundle, root, "Walls", SideWalls(theme), parts));
   const int floor = AddMesh(bundle, root, "SM_floor", Floor(theme), parts);
   Shape furniture = Sofa(theme.decor).Add(Rug(theme.decor).Move({0, 0.002f, 0.55f}).Scale(Vec3(1.25f)));
   furniture.Add(TeaTable(theme).Scale(Vec3(0.85f)).Move({0, 0, 1.0f}));

@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "avatar/assets/config_manager.h"
 #include "engine/assets/bundle_request.h"
+#include "engine/assets/format/bundle_reader.h"
 #include "engine/assets/format/bundle_writer.h"
 #include "engine/core/device.h"
 #include "engine/core/world.h"
 #include "engine/input/collider.h"
+#include "engine/io/json_value.h"
 #include "engine/io/preferences.h"
 #include "engine/render/post_volume.h"
 #include "engine/text/world_text.h"
@@ -47,6 +50,33 @@ protected:
     std::vector<std::string> texts;
     for (const Standin::Answer& answer : Answers(callback)) texts.push_back(answer.text);
     return texts;
+  }
+
+  /// Has the CDN serve that room as the sample content has it, changed by `change`.
+  void ServeChangedRoom(int roomId, const std::function<void(BundleData&)>& change) {
+    const std::string path = GConfigManager::Instance().GetRoomUrl(roomId).substr(servers.cdn.Url().size());
+    BundleData bundle = ReadBundle(servers.cdn.Find(path).value());
+    change(bundle);
+    servers.cdn.Publish(path, WriteBundle(std::move(bundle)));
+  }
+
+  /// Serves that room without its configuration or, given a field, without that field of it.
+  void ServeDamagedRoom(int roomId, const std::string& missingField = "") {
+    ServeChangedRoom(roomId, [&](BundleData& bundle) {
+      for (NodeData& node : bundle.nodes) {
+        const auto config = std::ranges::find(node.components, "RoomSceneConfigV2", &ComponentData::type);
+        if (config == node.components.end()) continue;
+        if (missingField.empty()) {
+          node.components.erase(config);
+          return;
+        }
+        Json::Object fields = Json::Parse(config->fields).AsObject();
+        ASSERT_EQ(std::erase_if(fields, [&](const Json::Member& field) { return field.name == missingField; }), 1u);
+        config->fields = Json(std::move(fields)).Text();
+        return;
+      }
+      FAIL() << "no configuration";
+    });
   }
 
   static Ref<RoomScene> TheRoom() { return Scenes::FindComponent<RoomScene>(); }
@@ -94,6 +124,159 @@ TEST_F(Room, ASecondRoomInTheSameLoadingSceneGetsABubbleCameraOfItsOwn) {
   ASSERT_EQ(second->stack.size(), 1u);
   EXPECT_TRUE(second->stack[0]);
   EXPECT_EQ(second->stack[0]->GetNode().Parent().Get(), &second->GetNode());
+}
+
+TEST_F(Room, ARoomWithoutItsConfigurationCameraOrAnchorAfterAGoodOneIsNotSetUp) {
+  Open();
+  const struct {
+    int roomId, hour, theme;
+    std::string missing;
+  } rooms[] = {{11002, 12, 1002, ""}, {21002, 20, 1002, "Camera"}, {21001, 20, CAMPING, "LeftRolePos"}};
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(room.roomId);
+    SetHour(12);
+    ASSERT_EQ(Enter(), "True");
+    ASSERT_TRUE(TheRoom()->StateAnimation());
+    ASSERT_TRUE(TheRoom()->Bubbles());
+
+    ServeDamagedRoom(room.roomId, room.missing);
+    SetHour(room.hour);
+    EXPECT_EQ(Enter(room.theme), "True") << "the room scene opened";
+    Step(2);
+    EXPECT_FALSE(Logged("InitAvatar, the room scene lacks").empty());
+    EXPECT_FALSE(TheRoom()->Config());
+    EXPECT_FALSE(TheRoom()->StateAnimation());
+    EXPECT_FALSE(TheRoom()->Bubbles());
+
+    const int motions = Ask("RoomSceneBridge.PlayAnimation",
+                            {std::string(R"([{"uid":20002,"maleAnimationId":100046,"femaleAnimationId":100031,)"
+                                         R"("actionType":1}])")});
+    Settle();
+    EXPECT_THAT(AnswerTexts(motions), ElementsAre("False")) << "at once, as without a room";
+    const size_t unready = Logged("ShowDebugCapsuleCollider, but scene not ready").size();
+    const size_t bubbleStates = Logged("SetState, 20002").size();
+    Invoke("RoomSceneBridge.ShowDebugCapsuleCollider", {true});
+    Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 11});
+    Step(2);
+    EXPECT_EQ(Logged("ShowDebugCapsuleCollider, but scene not ready").size(), unready + 1);
+    EXPECT_FALSE(Scenes::FindNode("DebugCapsule")) << "no bubbles left over to show capsules for";
+    EXPECT_EQ(Logged("SetState, 20002").size(), bubbleStates) << "no bubble hears of it";
+    const size_t noMusic = Logged("ResumeMusic, but scene not ready").size();
+    Invoke("RoomSceneBridge.ResumeMusic");
+    EXPECT_EQ(Logged("ResumeMusic, but scene not ready").size(), noMusic + 1) << "the last room's music stays off";
+  }
+}
+
+TEST_F(Room, TheCamerasTopCornerRaysMeetTheWallsAsItSwingsThirtyDegreesEitherWay) {
+  Open();
+  for (const int theme : {CAMPING, 1002}) {
+    SCOPED_TRACE(theme);
+    ASSERT_EQ(Enter(theme), "True");
+    Node& camera = TheRoom()->RoomSceneCamera()->GetNode();
+    const Vec3 position = camera.Position();
+    const Quat rotation = camera.Rotation();
+    const Screen& screen = Screen::Current();
+    const Vec2 corners[] = {{0, screen.Height()}, {screen.Width(), screen.Height()}};
+    for (const float swing : {-30.0f, 30.0f}) {
+      // As the swing turns it: about the world's up through the origin, where the pair sits.
+      const Quat turn = glm::angleAxis(glm::radians(swing), Vec3(0, 1, 0));
+      camera.SetPosition(turn * position);
+      camera.SetRotation(turn * rotation);
+      std::set<std::string> walls;
+      for (const Vec2& corner : corners) {
+        const std::optional<RayHit> hit = CastRay(TheRoom()->RoomSceneCamera()->ScreenPointToRay(corner), 90);
+        ASSERT_TRUE(hit) << swing << " degrees, corner " << corner.x;
+        walls.insert(hit->collider->GetNode().Name());
+      }
+      // Turned to one side, the camera looks across the room at the far wall.
+      EXPECT_THAT(walls, testing::Contains(swing < 0 ? "WallRight" : "WallLeft"))
+          << swing << " degrees: the corner that looks past the back wall meets a side wall";
+    }
+  }
+}
+
+TEST_F(Room, TheFullLoadIsReportedOnTheFrameAfterTheAnswer) {
+  Open();
+  const int entering = AskEnter();
+  int frame = 0, answered = 0, reported = 0;
+  onStep = [&] {
+    ++frame;
+    if (!answered && !Answers(entering).empty()) answered = frame;
+    if (!reported && !Calls("Performance.reportFullLoaded").empty()) reported = frame;
+  };
+  StepUntil([&] { return reported > 0; }, "the report");
+  onStep = nullptr;
+  EXPECT_EQ(reported, answered + 1) << "on the frame after the room came";
+  EXPECT_THAT(ArgumentsOf("Performance.reportFullLoaded"), ElementsAre(R"(["aio_room"])"));
+  Step(5);
+  EXPECT_EQ(Calls("Performance.reportFullLoaded").size(), 1u) << "once";
+}
+
+TEST_F(Room, DebugCapsulesStandOverTheTapCapsulesWithoutCollidersOfTheirOwn) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  Wait(3.5f);
+  Invoke("RoomSceneBridge.ShowDebugCapsuleCollider", {true});
+  Step();
+  for (const Ref<GRole>& role : {TheRoom()->LeftRole(), TheRoom()->RightRole()}) {
+    const Ref<CapsuleCollider> tap = role->GetNode().FindComponent<CapsuleCollider>();
+    ASSERT_TRUE(tap) << role->uin;
+    const Bounds bounds = tap->WorldBounds();
+    std::vector<Ref<Node>> capsules = TheRoom()->GetNode().Children();
+    std::erase_if(capsules, [](const Ref<Node>& child) { return child->Name() != "DebugCapsule"; });
+    ASSERT_EQ(capsules.size(), 2u);
+    const auto over = std::ranges::find_if(capsules, [&](const Ref<Node>& capsule) {
+      return glm::distance(capsule->Position(), bounds.Center()) < 1e-4f;
+    });
+    ASSERT_NE(over, capsules.end()) << role->uin;
+    EXPECT_LT(glm::distance((*over)->LocalScale(), bounds.Size() / 2.0f), 1e-4f) << role->uin;
+    EXPECT_FALSE((*over)->GetComponent<Collider>()->IsEnabled()) << "taps go through to the avatar";
+  }
+  Tap("DebugCapsule");
+  EXPECT_FALSE(AwaitCall("RoomSceneNativeBridge.avatarPoke").ArgumentText().empty());
+  Invoke("RoomSceneBridge.ShowDebugCapsuleCollider", {false});
+  Step(2);
+  EXPECT_FALSE(Scenes::FindNode("DebugCapsule"));
+}
+
+TEST_F(Room, OfTwoPhotosSentInQuickSuccessionOnlyTheSecondShows) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const auto album = [&](const std::string& photo) {
+    return R"({"imageID":1,"imageTitle":"","imageUrl":")" + servers.cdn.Url() + photo + "\"}";
+  };
+  faults.Hold("/photos/seaside.jpg");
+  Invoke("RoomSceneBridge.SetAlbum", {0, album("/photos/seaside.jpg")});
+  Invoke("RoomSceneBridge.SetAlbum", {0, album("/photos/kitten.webp")});
+  Step(5);
+  ASSERT_TRUE(Frame(0)->Shown());
+  EXPECT_EQ(Frame(0)->Shown()->Width(), 480) << "the kitten";
+  faults.Restore();
+  Step(5);
+  EXPECT_EQ(Downloads("/photos/seaside.jpg").size(), 1u);
+  EXPECT_EQ(Frame(0)->Shown()->Width(), 480) << "the first, which came last, is dropped";
+}
+
+TEST_F(Room, QualityBeforeTheSetUpChangesNothingAndAVolumeNamedPostProcessingIsSwitchedToo) {
+  Open();
+  const int samples = Quality::Current().Settings().samples;
+  Invoke("RoomSceneBridge.RefreshRoomQualitySettings", {std::string(R"({"MSAAQuality":2})")});
+  EXPECT_EQ(Quality::Current().Settings().samples, samples) << "no room yet";
+  EXPECT_THAT(Logged("RefreshQualitySettings"), IsEmpty());
+
+  ServeChangedRoom(11001, [](BundleData& bundle) {
+    const auto volume = std::ranges::find(bundle.nodes, "Post_Processing", &NodeData::name);
+    ASSERT_NE(volume, bundle.nodes.end());
+    volume->name = "PostProcessing";
+  });
+  ASSERT_EQ(Enter(), "True");
+  EXPECT_FALSE(RoomScene::FindObj("Post_Processing"));
+  Invoke("RoomSceneBridge.RefreshRoomQualitySettings",
+         {std::string(R"({"EnablePBloom":true,"EnablePVignette":false,"EnablePColorAdjustments":true})")});
+  const PostProfile& profile = RoomScene::FindObj("PostProcessing")->GetComponent<PostVolume>()->profile;
+  EXPECT_TRUE(profile.bloom.active);
+  EXPECT_FALSE(profile.vignette.active);
+  EXPECT_TRUE(profile.colorAdjustments.active);
 }
 
 TEST_F(Room, TheLoadingScreenAsksForPatienceOnTheFirstVisitAndRotatesItsTipsLater) {
@@ -158,7 +341,8 @@ TEST_F(Room, ALaterEnterStopsAnEarlierOneWhichIsAnsweredFalse) {
   faults.Restore();
   Step(5);
   EXPECT_THAT(AnswerTexts(first), ElementsAre("False"));
-  EXPECT_TRUE(Scenes::FindNode("RoomScene11002") || Scenes::FindNode("roomscene11002"));
+  EXPECT_EQ(Scenes::Active()->Name(), "roomscene11002") << "the second room is in front";
+  EXPECT_TRUE(Scenes::FindNode("roomscene11002"));
 }
 
 TEST_F(Room, ClosingTheLoadingSceneMidEnterAnswersFalse) {
@@ -176,13 +360,36 @@ TEST_F(Room, ClosingTheLoadingSceneMidEnterAnswersFalse) {
 
 TEST_F(Room, AnEnterWhileTheRoomSceneIsStillOpeningWaitsForItToCloseFirst) {
   Open();
+  // The second room is in memory already, so that nothing but the wait holds it back.
+  ASSERT_EQ(Enter(1002), "True");
   const int first = AskEnter();
   StepUntil([&] { return !Downloads(DAY_ROOM).empty() && ResManager::Instance().LoadRoomAsync(11001)->IsDone(); });
+  // What is open after each frame, as far as the two rooms go.
+  std::vector<std::string> frames;
+  onStep = [&] {
+    std::string open;
+    for (const Ref<Scene>& scene : Scenes::All()) {
+      if (scene->Name() == "roomscene11001" || scene->Name() == "roomscene11002") open += scene->Name().back();
+    }
+    frames.push_back(open);
+  };
   const int second = AskEnter(1002);
   EXPECT_EQ(Await(second).text, "True");
   EXPECT_THAT(AnswerTexts(first), ElementsAre("False"));
   Step(5);
+  onStep = nullptr;
   for (const Ref<Scene>& scene : Scenes::All()) EXPECT_NE(scene->Name(), "roomscene11001");
+  EXPECT_THAT(frames, testing::Not(testing::Contains("12"))) << "never both at once";
+  std::vector<std::string> order;
+  for (const Standin::LogLine& line : Logged("roomscene110")) {
+    // After the thread's name.
+    const std::string text = line.message.substr(line.message.find("] ") + 2);
+    if (text.starts_with("EnterRoom, opening") || text.starts_with("destroyRoomScene, closed")) order.push_back(text);
+  }
+  EXPECT_THAT(order, ElementsAre("EnterRoom, opening roomscene11002", "destroyRoomScene, closed roomscene11002",
+                                 "EnterRoom, opening roomscene11001", "destroyRoomScene, closed roomscene11001",
+                                 "EnterRoom, opening roomscene11002"))
+      << "the second room opens only once the first has closed";
 }
 
 TEST_F(Room, TwoMembersWithOneIdAreRefusedAndNothingLoads) {
@@ -272,6 +479,11 @@ TEST_F(Room, SetStateChangesTheBubbleAndPokesGoBothWays) {
   EXPECT_TRUE(bubble.Bubble->offline->IsActive());
 
   Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 11});
+  const auto poking = [](const Ref<GRole>& role) {
+    return role->animator->IsPlaying() &&
+           std::set<int>{100162, 100163, 100164, 100165}.contains(role->animator->CurrentAnimationId());
+  };
+  StepUntil([&] { return poking(TheRoom()->LeftRole()) && poking(TheRoom()->RightRole()); }, "both to poke", 2);
   Wait(1);
   EXPECT_THAT(Calls("RoomSceneNativeBridge.avatarPoke"), IsEmpty()) << "a poke from the host is not sent back";
 }
