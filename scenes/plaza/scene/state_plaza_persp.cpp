@@ -31,6 +31,18 @@ namespace {
 
 constexpr char ROLE_LAYER[] = "RoleLayer";
 
+/// The three copies of a character's record: what the server sent, what it shows, and the model's.
+std::vector<AvatarState*> OwnRecords(const BaseController& player) {
+  std::vector<AvatarState*> records;
+  for (AvatarState* record : {player.serverStateData.get(), player.stateData.get()}) {
+    if (record) records.push_back(record);
+  }
+  if (PlayerData* data = PlayerModel::Find(player.GetUserId()); data && data->playerState) {
+    records.push_back(data->playerState.get());
+  }
+  return records;
+}
+
 }  // namespace
 
 // Scene start
@@ -326,37 +338,33 @@ void StatePlazaPersp::UpdatePlayerState(const AvatarState& state) {
 }
 
 void StatePlazaPersp::UpdatePlayerState(const StateUpdateParams& params) {
-  const Ref<BaseController> player = GetPlayerAvatar(SelfPlayerID);
+  // The own character, not SelfPlayerID: a cached plaza has one before the sorted list names the user.
+  const Ref<BaseController> player = _selfPlayer;
   if (!player || !player->serverStateData) return;
   uint32_t motion = 0;
   const auto [end, error] =
       std::from_chars(params.motionId.data(), params.motionId.data() + params.motionId.size(), motion);
   if (error != std::errc() || end != params.motionId.data() + params.motionId.size()) return;
 
-  const auto write = [&](AvatarState& record) {
-    naxel::kivo::state::StateBrief& brief = *record.mutable_state_info();
+  std::optional<VelmorMediaModel> media;
+  if (!params.imageThumbUrls.empty() || !params.videoThumb.empty()) {
+    media = VelmorMediaModel{params.imageUrls, params.imageThumbUrls, params.videoThumb, params.localVideoUrl,
+                             params.senderUid, params.msgId,          params.elementId};
+    Log::i(TAG, "^^^ player.Media != null {0}", ToJson(*media));
+  } else {
+    Log::i(TAG, "^^^ player.Media = null");
+  }
+  player->isFirstState = false;
+  // All three copies, so that a later rebuild does not bring the old state back.
+  for (AvatarState* record : OwnRecords(*player)) {
+    naxel::kivo::state::StateBrief& brief = *record->mutable_state_info();
     brief.set_state_motion_id(motion);
     brief.set_content(params.stateText);
     brief.set_state_motion_name(params.motionName);
-  };
-  player->isFirstState = false;
-  if (!params.imageThumbUrls.empty() || !params.videoThumb.empty()) {
-    player->Media = VelmorMediaModel{params.imageUrls, params.imageThumbUrls, params.videoThumb, params.localVideoUrl,
-                                     params.senderUid, params.msgId,          params.elementId};
-    Log::i(TAG, "^^^ player.Media != null {0}", ToJson(*player->Media));
-  } else {
-    player->Media.reset();
-    Log::i(TAG, "^^^ player.Media = null");
+    if (!media) brief.clear_media();
   }
-  const bool clearMedia = !player->Media;
-  // All three copies, so that a later rebuild does not bring the old state back.
-  for (AvatarState* record :
-       {player->serverStateData.get(), player->stateData.get(),
-        PlayerModel::Find(SelfPlayerID) ? PlayerModel::Find(SelfPlayerID)->playerState.get() : nullptr}) {
-    if (!record) continue;
-    write(*record);
-    if (clearMedia) record->mutable_state_info()->clear_media();
-  }
+  // The host's media belong to the post as it now stands, so the rebuild keeps them.
+  player->SetCurrentMedia(std::move(media));
   player->UpdateState(AvatarState(*player->serverStateData), true, false);
 }
 
@@ -368,22 +376,24 @@ void StatePlazaPersp::SetSelfMotionId(int animID, const std::string& oneCharacte
     return;
   }
   if (!_selfPlayer || animID == -1 || !_selfPlayer->serverStateData) return;
-  naxel::kivo::state::StateBrief& brief = *_selfPlayer->serverStateData->mutable_state_info();
-  brief.set_state_motion_id(static_cast<uint32_t>(animID));
-  if (!oneCharacter.empty()) {
-    brief.mutable_single_character()->set_is_single_character(true);
-    brief.mutable_single_character()->set_text(oneCharacter);
+  // Every copy, so that a later push or rebuild does not bring the old motion back.
+  for (AvatarState* record : OwnRecords(*_selfPlayer)) {
+    naxel::kivo::state::StateBrief& brief = *record->mutable_state_info();
+    brief.set_state_motion_id(static_cast<uint32_t>(animID));
+    if (!oneCharacter.empty()) {
+      brief.mutable_single_character()->set_is_single_character(true);
+      brief.mutable_single_character()->set_text(oneCharacter);
+    }
   }
   _selfPlayer->UpdateState(AvatarState(*_selfPlayer->serverStateData), true, false);
 }
 
 void StatePlazaPersp::SetSelfStateId(const std::string& stateId) {
   if (!_selfPlayer) return;
-  for (AvatarState* record :
-       {_selfPlayer->serverStateData.get(), _selfPlayer->stateData.get(),
-        PlayerModel::Find(SelfPlayerID) ? PlayerModel::Find(SelfPlayerID)->playerState.get() : nullptr}) {
-    if (record) record->mutable_state_info()->set_state_id(stateId);
-  }
+  // The id names the post that the host has just shown, so media read for that post stay its own.
+  const bool mediaCurrent = _selfPlayer->Media && _selfPlayer->MediaIsCurrent();
+  for (AvatarState* record : OwnRecords(*_selfPlayer)) record->mutable_state_info()->set_state_id(stateId);
+  if (mediaCurrent) _selfPlayer->SetCurrentMedia(_selfPlayer->Media);
 }
 
 void StatePlazaPersp::InviteNewFriends() {

@@ -22,6 +22,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsNull;
+using testing::Not;
 using testing::NotNull;
 using testing::SizeIs;
 using Velmor::Json;
@@ -303,6 +304,60 @@ TEST_F(StatePlaza, TheUsersNewStateReachesEveryCopyOfTheRecord) {
   EXPECT_TRUE(
       Invoke("StatePlazaNativeBridge.UpdateStateInfo", {std::string(R"({"stateText": "x", "motionId": "-1"})")}));
   EXPECT_EQ(own->serverStateData->state_info().content(), "第一条状态");
+}
+
+TEST_F(StatePlaza, TheUsersOwnPostWithPicturesShowsThemThroughLaterRebuilds) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const UserState& bubble = Player(USER)->Bubble();
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "早安", "motionId": "100046", "motionName": "欢呼"})")});
+  UntilAllLoaded();
+  ASSERT_EQ(bubble.GetStateType(), UserState::StateType::Text);
+
+  // The text post has its id; the next post, with a picture, comes before its own.
+  Invoke("StatePlazaNativeBridge.UpdateStateId", {std::string("s-own-1")});
+  const std::string sea = servers.cdn.Url("/plaza/thumbs/sea.png");
+  const std::string post = R"({"stateText": "有图", "motionId": "100046", "imageUrls": [")" + sea +
+                           R"("], "imageThumbUrls": [")" + sea + R"("]})";
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo", {post});
+  UntilAllLoaded();
+  Wait(0.5f);
+  EXPECT_EQ(bubble.GetStateType(), UserState::StateType::Image);
+  EXPECT_THAT(bubble.imgState->GetImagePath(), ElementsAre(EndsWith("sea.png")));
+  EXPECT_THAT(Downloads("/plaza/thumbs/sea.png"), Not(IsEmpty()));
+
+  // Its id, and a new motion that rebuilds the character, keep the picture.
+  Invoke("StatePlazaNativeBridge.UpdateStateId", {std::string("s-own-2")});
+  Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("100040"), std::string("")});
+  UntilAllLoaded();
+  Wait(0.5f);
+  EXPECT_EQ(bubble.GetStateType(), UserState::StateType::Image);
+}
+
+TEST_F(StatePlaza, TheUsersMotionAfterTheAvatarStandsReachesEveryCopyAndOutlastsAPush) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "早安", "motionId": "100046", "motionName": "欢呼"})")});
+  UntilAllLoaded();
+  Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("100040"), std::string("好")});
+  UntilAllLoaded();
+  const Ref<BaseController> own = Player(USER);
+  for (const AvatarState* record :
+       {own->stateData.get(), own->serverStateData.get(), PlayerModel::Find(USER)->playerState.get()}) {
+    EXPECT_EQ(record->state_info().state_motion_id(), 100040u);
+    EXPECT_EQ(record->state_info().single_character().text(), "好");
+  }
+
+  // A push for the user re-queues the model's record, which still plays the new motion.
+  Plaza()->UpdateSelf();
+  UntilAllLoaded();
+  Step(3);
+  EXPECT_EQ(own->serverStateData->state_info().state_motion_id(), 100040u);
+  EXPECT_EQ(Plaza()->SelfPlayer()->Role()->animator->CurrentAnimationId(), 100040);
 }
 
 TEST_F(StatePlaza, AMotionChosenBeforeTheUsersAvatarIsPlayedOnceItStandsAndTheQualityIsThePlazas) {
