@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 
 #include "avatar/model/grole_manager.h"
 #include "engine/core/engine_log.h"
@@ -17,6 +16,7 @@
 #include "runtime/bridge/account.h"
 #include "runtime/log/log.h"
 #include "runtime/net/messages.h"
+#include "runtime/util/file_helper.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/player_controllers.h"
 #include "scenes/plaza/look/map_controller.h"
@@ -95,8 +95,11 @@ void StatePlazaPersp::LoadCache() {
     if (netBridge) netBridge->CreatePlayers(cache.states(), uids.front());
   } catch (const std::exception& error) {
     Log::i(TAG, "LoadCache failed: {0}", error.what());
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    try {
+      FileHelper::DeleteFile(path);
+    } catch (const std::exception& deletion) {
+      Log::i(TAG, "LoadCache cannot delete the cache: {0}", deletion.what());
+    }
   }
 }
 
@@ -279,9 +282,14 @@ void StatePlazaPersp::RefreshPlayer() {
     const uint64_t uid = PlayerModel::UidList[i];
     PlayerData* data = PlayerModel::Find(uid);
     if (data) data->posIndex = i;
-    // Whatever the record says, a character that stands elsewhere moves.
+    // Whatever the record says, a character that stands elsewhere moves; one listed past the last slot goes, and its
+    // record stays.
     if (const Ref<BaseController> player = GetPlayerAvatar(uid); player && player->positionIndex != i) {
-      MoveToSlot(*player, i);
+      if (i < static_cast<int>(m_playerPositionList.size())) {
+        MoveToSlot(*player, i);
+      } else {
+        Forget(uid);
+      }
     }
   }
   std::vector<uint64_t> gone;

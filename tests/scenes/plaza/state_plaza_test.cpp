@@ -145,6 +145,22 @@ TEST_F(StatePlaza, ACorruptCacheIsDeletedAndAnotherAccountsIsLeftAlone) {
   }
 }
 
+TEST_F(StatePlaza, APostFromTheHostReachesTheCachedOwnCharacterBeforeTheServersAnswer) {
+  EarlierRun([this] {
+    Start();
+    OpenPlaza();
+    UntilAllLoaded();
+  });
+  faults.Hold("Gateway.State_*");
+  Start();
+  OpenPlaza();
+  ASSERT_EQ(StatePlazaPersp::SelfPlayerID, 0u);
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "在路上", "motionId": "100046", "motionName": "欢呼"})")});
+  Step(3);
+  EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), "在路上");
+}
+
 TEST_F(StatePlaza, ARecordIsTheUsersOwnOnlyByItsProfile) {
   Start();
   Friends()[0].clear_profile();
@@ -176,6 +192,23 @@ TEST_F(StatePlaza, AUserWithoutASlotKeepsARecordAndGetsNoCharacter) {
   ASSERT_THAT(Player(20011), NotNull());
   EXPECT_EQ(Player(20011)->positionIndex, 10);
   EXPECT_EQ(Player(20011)->originalPosition, Plaza()->PlayerPositionList()[10]);
+}
+
+TEST_F(StatePlaza, AFriendMovedPastTheLastSlotLosesItsCharacterAndKeepsItsRecord) {
+  Start();
+  servers.states->Crowd(260);
+  OpenPlaza();
+  Wait(2);
+  ASSERT_THAT(Player(40003), NotNull());
+  ASSERT_EQ(Plaza()->PlayerPositionList().size(), 256u);
+  // The third friend goes to the end of the list, past the last slot; the others move up one.
+  std::rotate(Friends().begin() + 2, Friends().begin() + 3, Friends().end());
+  Invoke("StatePlazaNativeBridge.RefreshPlayerPosition");
+  Wait(0.5f);
+  EXPECT_THAT(Player(40003), IsNull());
+  ASSERT_THAT(PlayerModel::Find(40003), NotNull());
+  EXPECT_EQ(PlayerModel::Find(40003)->posIndex, 260);
+  EXPECT_EQ(Player(40004)->originalPosition, Plaza()->PlayerPositionList()[3]);
 }
 
 TEST_F(StatePlaza, ARemovedFriendStaysUntilTheListDropsItAndABlockedOneGoesAtOnce) {
@@ -222,6 +255,22 @@ TEST_F(StatePlaza, ANewOrderOfTheListMovesTheCharactersWhoseSlotChanged) {
   EXPECT_EQ(Player(20002)->originalPosition, Plaza()->PlayerPositionList()[9]);
   EXPECT_EQ(Player(20010)->originalPosition, formerSlot);
   EXPECT_EQ(PlayerModel::Find(20002)->posIndex, 9);
+}
+
+TEST_F(StatePlaza, OnlyFriendsBubblesCarryTheUnreadMarkAndEqualTimesKeepTheirOrder) {
+  Start();
+  // Two unread posts of the same moment, the friend with the greater uid listed first.
+  Friends()[6].mutable_state_info()->set_published_at(Friends()[5].state_info().published_at());
+  std::swap(Friends()[5], Friends()[6]);
+  OpenPlaza();
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "早安", "motionId": "100046", "motionName": "欢呼"})")});
+  UntilAllLoaded();
+  EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids").back(), HasSubstr("20008,20007"));
+  const UserState& own = Player(USER)->Bubble();
+  EXPECT_FALSE(own.goUnreadSmall->IsSwitchedOn());
+  EXPECT_FALSE(own.rtUnreadBig->GetNode().IsSwitchedOn());
+  EXPECT_TRUE(Player(20002)->Bubble().goUnreadSmall->IsSwitchedOn());
 }
 
 TEST_F(StatePlaza, PushedPostsNamesAndOutfitsReachTheirFriend) {
