@@ -422,6 +422,66 @@ TEST_F(StatePlaza, AMotionChosenBeforeTheUsersAvatarIsPlayedOnceItStandsAndTheQu
   EXPECT_EQ(Quality::Current().maximumShaderDetail, 100);
 }
 
+TEST_F(StatePlaza, TheStatesAreAskedForEvery300SecondsAndTimeAwayCounts) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  // The first enable, with nothing focused, sends the host back.
+  EXPECT_THAT(Calls("StatePost.pressBack"), SizeIs(1));
+  const size_t pages = PagesAsked().size();
+  // The first refresh comes 300 s after the app started.
+  Wait(285);
+  EXPECT_THAT(PagesAsked(), SizeIs(pages));
+  Wait(20);
+  ASSERT_THAT(PagesAsked(), SizeIs(pages + 2));
+  EXPECT_EQ(PagesAsked()[pages].front(), std::to_string(USER));
+
+  // Away for 120 s after a refresh: the next one comes 180 s after the return.
+  Wait(5);
+  Pause(true);
+  Wait(120);
+  Pause(false);
+  Wait(170);
+  EXPECT_THAT(PagesAsked(), SizeIs(pages + 2));
+  Wait(15);
+  EXPECT_THAT(PagesAsked(), SizeIs(pages + 4));
+}
+
+TEST_F(StatePlaza, MotionSizesTakeTheFirstEntryOfAnIdAndOutlastAFailedDownload) {
+  constexpr char CONFIG[] = "/config/kivo_animation_size.json";
+  struct Case {
+    int id;
+    float y, x, z;
+  };
+  const Case cases[] = {
+      {100046, 1.5f, 0.6f, 0.7f},  // the first of two entries
+      {100040, 1.1f, 0.5f, 0.4f},
+      {999, 1.26f, 0.55f, 0.95f},  // none: the default
+  };
+  const auto check = [&](const char* when) {
+    for (const Case& c : cases) {
+      const PlayerAnimationSize size = PlayerModel::GetAnimationSize(c.id);
+      EXPECT_FLOAT_EQ(size.y, c.y) << c.id << " " << when;
+      EXPECT_FLOAT_EQ(size.x, c.x) << c.id << " " << when;
+      EXPECT_FLOAT_EQ(size.z, c.z) << c.id << " " << when;
+    }
+  };
+  Start();
+  servers.cdn.Publish(CONFIG, R"([{"animid": 100046, "y": 1.5, "x": 0.6, "z": 0.7},
+                                  {"animid": 100046, "y": 9, "x": 9, "z": 9},
+                                  {"animid": 100040, "y": 1.1, "x": 0.5, "z": 0.4}])");
+  OpenPlaza();
+  check("downloaded");
+  CloseScene(SCENE);
+
+  // A new table whose download fails leaves the old one.
+  servers.cdn.Publish(CONFIG, R"([{"animid": 100046, "y": 2, "x": 2, "z": 2}])");
+  faults.Fail(CONFIG);
+  OpenPlaza();
+  Wait(1);
+  check("after a failed download");
+}
+
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {
   Start();
   OpenPlaza();
