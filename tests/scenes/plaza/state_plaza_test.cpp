@@ -1,6 +1,7 @@
 // The plaza as the host opens it: who comes when, what the servers are asked, what the cache brings back, and how
 // the friend list changes.
 #include "engine/core/device.h"
+#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/json_value.h"
@@ -480,6 +481,28 @@ TEST_F(StatePlaza, MotionSizesTakeTheFirstEntryOfAnIdAndOutlastAFailedDownload) 
   OpenPlaza();
   Wait(1);
   check("after a failed download");
+}
+
+TEST_F(StatePlaza, AFriendOfADayOrLessWearsTheNewFriendBadge) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const Ref<BaseController> player = Player(20002);
+  const int64_t friendsSince = player->serverStateData->create_friend_at();
+  const std::pair<int64_t, FriendType> cases[] = {
+      {86400, FriendType::NewFriend},
+      {86401, FriendType::None},
+      {0, FriendType::NewFriend},
+  };
+  for (const auto& [age, badge] : cases) {
+    // A rename rebuilds the label well within the second.
+    WallClock::Set((friendsSince + age) * 1000);
+    for (std::string& body : servers.states->Change(20002, Json::Parse(R"({"note": "小满"})"))) {
+      Push(3842, 4, std::move(body));
+    }
+    UntilAllLoaded();
+    EXPECT_EQ(player->friendType, badge) << age;
+  }
 }
 
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {
