@@ -505,6 +505,27 @@ TEST_F(StatePlaza, AFriendOfADayOrLessWearsTheNewFriendBadge) {
   }
 }
 
+TEST_F(StatePlaza, AMotionOfTheIdleBandPlaysAnIdleOfTheAvatarsGender) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  // 20003 is a man.
+  const auto animator = [] { return Player(20003)->GetNode().GetComponent<RoleController>()->Role()->animator; };
+  ASSERT_EQ(Player(20003)->GetNode().GetComponent<RoleController>()->Role()->GetGender(), Gender::Male);
+  const std::pair<int, std::vector<int>> cases[] = {
+      {10001, {100001, 100005, 100006}},
+      {99999, {100001, 100005, 100006}},
+      {100040, {100040}},
+  };
+  for (const auto& [motion, played] : cases) {
+    const std::string change = R"({"text": "动一动", "motion": )" + std::to_string(motion) + "}";
+    for (std::string& body : servers.states->Change(20003, Json::Parse(change))) Push(3842, 4, std::move(body));
+    UntilAllLoaded();
+    Wait(1);
+    EXPECT_THAT(played, testing::Contains(animator()->CurrentAnimationId())) << motion;
+  }
+}
+
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {
   Start();
   OpenPlaza();
