@@ -526,6 +526,41 @@ TEST_F(StatePlaza, AMotionOfTheIdleBandPlaysAnIdleOfTheAvatarsGender) {
   }
 }
 
+TEST_F(StatePlaza, NamesAreCutAt138AndBubblesSizeWithTheCameraHeight) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const UserName& label = Player(20002)->Label();
+  const std::pair<const char*, bool> names[] = {{"Leo", false}, {"一个名字非常非常非常非常长的朋友", true}};
+  for (const auto& [name, cut] : names) {
+    for (std::string& body : servers.states->Change(20002, Json::Parse(Format(R"({{"note": "{0}"}})", name)))) {
+      Push(3842, 4, std::move(body));
+    }
+    UntilAllLoaded();
+    const float preferred = label.textName->PreferredWidth();
+    ASSERT_EQ(preferred > 138, cut) << name;
+    EXPECT_EQ(label.textName->GetElement().Width(), cut ? 138 : preferred) << name;
+    EXPECT_EQ(label.textName->Style().ellipsis, cut) << name;
+  }
+
+  // 20003 shows pictures, 20002 a text.
+  UserState& pictures = Player(20003)->Bubble();
+  ASSERT_EQ(pictures.GetStateType(), UserState::StateType::Image);
+  const std::pair<float, float> sizes[] = {{6, 148}, {7.2f, 148}, {8.2f, 118}, {9.2f, 88}, {12, 88}};
+  for (const auto& [height, size] : sizes) {
+    pictures.SwitchBubble(height);
+    EXPECT_FLOAT_EQ(pictures.rtBubble->Size().x, size + 78) << height;
+  }
+  UserState& text = Player(20002)->Bubble();
+  ASSERT_EQ(text.GetStateType(), UserState::StateType::Text);
+  const std::pair<float, UserState::BubbleType> forms[] = {
+      {8.4f, UserState::BubbleType::Big}, {8.5f, UserState::BubbleType::Small}, {7, UserState::BubbleType::Big}};
+  for (const auto& [height, form] : forms) {
+    text.SwitchBubble(height);
+    EXPECT_EQ(text.GetBubbleType(), form) << height;
+  }
+}
+
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {
   Start();
   OpenPlaza();
