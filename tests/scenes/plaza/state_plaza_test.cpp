@@ -561,6 +561,20 @@ TEST_F(StatePlaza, NamesAreCutAt138AndBubblesSizeWithTheCameraHeight) {
   }
 }
 
+TEST_F(StatePlaza, TwoFriendsWithoutAPostStrollAndNobodyElse) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  Wait(5);
+  EXPECT_EQ(Plaza()->WalkerCount(), 2u);
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    if (!Plaza()->IsWalking(uid)) continue;
+    EXPECT_NE(uid, USER);
+    EXPECT_TRUE(player->isFirstState) << uid << " has a post";
+    EXPECT_TRUE(player->isInView) << uid;
+  }
+}
+
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {
   Start();
   OpenPlaza();
