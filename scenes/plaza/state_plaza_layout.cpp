@@ -137,7 +137,9 @@ Ref<UserState> BuildBubbleTemplate(const Parent& parent) {
   const auto tail = AddPlate(small, "Tail", Centred({16, 16}, {0, 16}), Color::White(), 3);
   tail->GetNode().SetLocalEuler({0, 0, 45});
   bubble->textStateSmall = AddLabel(pill, "Text", Centred({80, 36}), "", {.size = 22}, BUBBLE_TEXT);
-  bubble->goUnreadSmall = AddPlate(pill, "Unread", At(TopRight, {-4, -4}, {16, 16}), UNREAD, Plate::ROUND)->GetNode();
+  // The unread marks show only when a friend's character says so: the user's own never does.
+  bubble->goUnreadSmall =
+      Hidden(AddPlate(pill, "Unread", At(TopRight, {-4, -4}, {16, 16}), UNREAD, Plate::ROUND))->GetNode();
   bubble->rtSighSmall = ElementOf(Hidden(AddLabel(pill, "Sigh", At(Left, {-6, 0}, {20, 36}), "!", {.size = 26})));
 
   // The big form: the whole text, or the pictures, in a frame.
@@ -160,7 +162,7 @@ Ref<UserState> BuildBubbleTemplate(const Parent& parent) {
   }
   Hidden(carousel);
   bubble->imgState = carousel;
-  bubble->rtUnreadBig = ElementOf(AddPlate(frame, "Unread", Centred({18, 18}), UNREAD, Plate::ROUND));
+  bubble->rtUnreadBig = ElementOf(Hidden(AddPlate(frame, "Unread", Centred({18, 18}), UNREAD, Plate::ROUND)));
   bubble->rtSighBig = Hidden(AddElement(frame, "Sigh", At(TopLeft, {14, 10}, {24, 24})));
   bubble->clickArea = MakeControl<Button>(bubble->imgBubble);
   return bubble;

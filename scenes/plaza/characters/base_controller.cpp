@@ -140,9 +140,7 @@ void BaseController::ChangeAvatarSucceed() {
             self->serverStateData->state_info().media() != media) {
           return;
         }
-        self->Media = std::move(answer);
-        self->m_mediaStateId = stateId;
-        self->m_mediaBytes = media;
+        self->SetCurrentMedia(std::move(answer));
         Log::i(TAG, "^^^ GetMediaInfo {0} {1}", uid, ToJson(*self->Media));
         self->UpdateBubble();
       });
@@ -160,6 +158,12 @@ void BaseController::ChangeAvatarSucceed() {
   UpdateGuiPosition();
   OnGRoleFinish(*serverStateData);
   stateData = std::make_shared<AvatarState>(*serverStateData);
+}
+
+void BaseController::SetCurrentMedia(std::optional<VelmorMediaModel> media) {
+  Media = std::move(media);
+  m_mediaStateId = StateOf(serverStateData).state_id();
+  m_mediaBytes = StateOf(serverStateData).media();
 }
 
 bool BaseController::MediaIsCurrent() const {

@@ -123,6 +123,10 @@ public:
   float GetAnimationWidth() const { return _animSize.z; }
   void SetStateId(const std::string& stateId);
   void SetOnGRoleFinishBreak();
+  /// Media read for the post that the server copy of the record holds now: rebuilds keep it until that post changes.
+  void SetCurrentMedia(std::optional<VelmorMediaModel> media);
+  /// Whether the record's media are those that Media was read from.
+  bool MediaIsCurrent() const;
 
   UserName& Label() const { return *_userName; }
   UserState& Bubble() const { return *_userState; }
@@ -133,8 +137,6 @@ protected:
 
   /// The main camera's screen point of a point above the character.
   std::optional<Vec3> ScreenPointAbove(const Vec3& offset) const;
-  /// Whether the record's media are those that Media was read from.
-  bool MediaIsCurrent() const;
 
   uint64_t _playerID = 0;
   bool _isForce = false;

@@ -71,7 +71,13 @@ void RoleController::CreateRole() {
   node.SetLocalRotation(Quat(1, 0, 0, 0));
   _role->ForceLod(1);
   _role->SetOutlinEnabled(false);
-  _role->SetSuccessCallback(Guarded(this, [this] { ChangeAvatarSucceed(); }));
+  _role->SetSuccessCallback([self = Ref<RoleController>(this)] {
+    if (!self) {
+      Log::i(TAG, "ChangeAvatarSucceed player Has been destroyed");
+      return;
+    }
+    self->ChangeAvatarSucceed();
+  });
   _role->SetErrorCallback(Guarded(this, [this] { ChangeAvatarFailed(); }));
 }
 

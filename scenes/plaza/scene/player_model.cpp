@@ -38,8 +38,11 @@ std::vector<uint64_t> PlayerModel::GetUnreadPlayers(uint64_t uid) {
   };
   std::vector<PlayerStateTime> unread;
   if (const Ref<StatePlazaPersp> plaza = StatePlazaPersp::Instance) {
-    for (const auto& [playerUid, player] : plaza->PlayerDict()) {
-      if (!player || playerUid == uid || playerUid == StatePlazaPersp::SelfPlayerID) continue;
+    // In the order in which the characters were registered, which equal times keep.
+    for (const Ref<BaseController>& player : plaza->PlayerOrder()) {
+      if (!player) continue;
+      const uint64_t playerUid = player->GetUserId();
+      if (playerUid == uid || playerUid == StatePlazaPersp::SelfPlayerID) continue;
       // The latest record, which a pushed state reaches first, before the character shows it.
       const PlayerData* data = Find(playerUid);
       const AvatarState* record = data && data->playerState ? data->playerState.get() : player->stateData.get();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 
 #include "avatar/model/grole_manager.h"
 #include "engine/core/engine_log.h"
@@ -17,6 +16,7 @@
 #include "runtime/bridge/account.h"
 #include "runtime/log/log.h"
 #include "runtime/net/messages.h"
+#include "runtime/util/file_helper.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/player_controllers.h"
 #include "scenes/plaza/look/gradient_backgournd_persp.h"
@@ -32,6 +32,18 @@ namespace Kivo {
 namespace {
 
 constexpr char ROLE_LAYER[] = "RoleLayer";
+
+/// The three copies of a character's record: what the server sent, what it shows, and the model's.
+std::vector<AvatarState*> OwnRecords(const BaseController& player) {
+  std::vector<AvatarState*> records;
+  for (AvatarState* record : {player.serverStateData.get(), player.stateData.get()}) {
+    if (record) records.push_back(record);
+  }
+  if (PlayerData* data = PlayerModel::Find(player.GetUserId()); data && data->playerState) {
+    records.push_back(data->playerState.get());
+  }
+  return records;
+}
 
 }  // namespace
 
@@ -85,8 +97,11 @@ void StatePlazaPersp::LoadCache() {
     if (netBridge) netBridge->CreatePlayers(cache.states(), uids.front());
   } catch (const std::exception& error) {
     Log::i(TAG, "LoadCache failed: {0}", error.what());
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    try {
+      FileHelper::DeleteFile(path);
+    } catch (const std::exception& deletion) {
+      Log::i(TAG, "LoadCache cannot delete the cache: {0}", deletion.what());
+    }
   }
 }
 
@@ -282,9 +297,14 @@ void StatePlazaPersp::RefreshPlayer() {
     const uint64_t uid = PlayerModel::UidList[i];
     PlayerData* data = PlayerModel::Find(uid);
     if (data) data->posIndex = i;
-    // Whatever the record says, a character that stands elsewhere moves.
+    // Whatever the record says, a character that stands elsewhere moves; one listed past the last slot goes, and its
+    // record stays.
     if (const Ref<BaseController> player = GetPlayerAvatar(uid); player && player->positionIndex != i) {
-      MoveToSlot(*player, i);
+      if (i < static_cast<int>(m_playerPositionList.size())) {
+        MoveToSlot(*player, i);
+      } else {
+        Forget(uid);
+      }
     }
   }
   std::vector<uint64_t> gone;
@@ -341,37 +361,33 @@ void StatePlazaPersp::UpdatePlayerState(const AvatarState& state) {
 }
 
 void StatePlazaPersp::UpdatePlayerState(const StateUpdateParams& params) {
-  const Ref<BaseController> player = GetPlayerAvatar(SelfPlayerID);
+  // The own character, not SelfPlayerID: a cached plaza has one before the sorted list names the user.
+  const Ref<BaseController> player = _selfPlayer;
   if (!player || !player->serverStateData) return;
   uint32_t motion = 0;
   const auto [end, error] =
       std::from_chars(params.motionId.data(), params.motionId.data() + params.motionId.size(), motion);
   if (error != std::errc() || end != params.motionId.data() + params.motionId.size()) return;
 
-  const auto write = [&](AvatarState& record) {
-    naxel::kivo::state::StateBrief& brief = *record.mutable_state_info();
+  std::optional<VelmorMediaModel> media;
+  if (!params.imageThumbUrls.empty() || !params.videoThumb.empty()) {
+    media = VelmorMediaModel{params.imageUrls, params.imageThumbUrls, params.videoThumb, params.localVideoUrl,
+                             params.senderUid, params.msgId,          params.elementId};
+    Log::i(TAG, "^^^ player.Media != null {0}", ToJson(*media));
+  } else {
+    Log::i(TAG, "^^^ player.Media = null");
+  }
+  player->isFirstState = false;
+  // All three copies, so that a later rebuild does not bring the old state back.
+  for (AvatarState* record : OwnRecords(*player)) {
+    naxel::kivo::state::StateBrief& brief = *record->mutable_state_info();
     brief.set_state_motion_id(motion);
     brief.set_content(params.stateText);
     brief.set_state_motion_name(params.motionName);
-  };
-  player->isFirstState = false;
-  if (!params.imageThumbUrls.empty() || !params.videoThumb.empty()) {
-    player->Media = VelmorMediaModel{params.imageUrls, params.imageThumbUrls, params.videoThumb, params.localVideoUrl,
-                                     params.senderUid, params.msgId,          params.elementId};
-    Log::i(TAG, "^^^ player.Media != null {0}", ToJson(*player->Media));
-  } else {
-    player->Media.reset();
-    Log::i(TAG, "^^^ player.Media = null");
+    if (!media) brief.clear_media();
   }
-  const bool clearMedia = !player->Media;
-  // All three copies, so that a later rebuild does not bring the old state back.
-  for (AvatarState* record :
-       {player->serverStateData.get(), player->stateData.get(),
-        PlayerModel::Find(SelfPlayerID) ? PlayerModel::Find(SelfPlayerID)->playerState.get() : nullptr}) {
-    if (!record) continue;
-    write(*record);
-    if (clearMedia) record->mutable_state_info()->clear_media();
-  }
+  // The host's media belong to the post as it now stands, so the rebuild keeps them.
+  player->SetCurrentMedia(std::move(media));
   player->UpdateState(AvatarState(*player->serverStateData), true, false);
 }
 
@@ -383,22 +399,24 @@ void StatePlazaPersp::SetSelfMotionId(int animID, const std::string& oneCharacte
     return;
   }
   if (!_selfPlayer || animID == -1 || !_selfPlayer->serverStateData) return;
-  naxel::kivo::state::StateBrief& brief = *_selfPlayer->serverStateData->mutable_state_info();
-  brief.set_state_motion_id(static_cast<uint32_t>(animID));
-  if (!oneCharacter.empty()) {
-    brief.mutable_single_character()->set_is_single_character(true);
-    brief.mutable_single_character()->set_text(oneCharacter);
+  // Every copy, so that a later push or rebuild does not bring the old motion back.
+  for (AvatarState* record : OwnRecords(*_selfPlayer)) {
+    naxel::kivo::state::StateBrief& brief = *record->mutable_state_info();
+    brief.set_state_motion_id(static_cast<uint32_t>(animID));
+    if (!oneCharacter.empty()) {
+      brief.mutable_single_character()->set_is_single_character(true);
+      brief.mutable_single_character()->set_text(oneCharacter);
+    }
   }
   _selfPlayer->UpdateState(AvatarState(*_selfPlayer->serverStateData), true, false);
 }
 
 void StatePlazaPersp::SetSelfStateId(const std::string& stateId) {
   if (!_selfPlayer) return;
-  for (AvatarState* record :
-       {_selfPlayer->serverStateData.get(), _selfPlayer->stateData.get(),
-        PlayerModel::Find(SelfPlayerID) ? PlayerModel::Find(SelfPlayerID)->playerState.get() : nullptr}) {
-    if (record) record->mutable_state_info()->set_state_id(stateId);
-  }
+  // The id names the post that the host has just shown, so media read for that post stay its own.
+  const bool mediaCurrent = _selfPlayer->Media && _selfPlayer->MediaIsCurrent();
+  for (AvatarState* record : OwnRecords(*_selfPlayer)) record->mutable_state_info()->set_state_id(stateId);
+  if (mediaCurrent) _selfPlayer->SetCurrentMedia(_selfPlayer->Media);
 }
 
 void StatePlazaPersp::InviteNewFriends() {

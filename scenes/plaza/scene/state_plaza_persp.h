@@ -77,6 +77,8 @@ public:
   Ref<BaseController> UpdatePlayer(const std::shared_ptr<AvatarState>& state, UserType userType, bool isShow);
   Ref<BaseController> GetPlayerAvatar(uint64_t uid) const;
   const std::map<uint64_t, Ref<BaseController>>& PlayerDict() const { return m_playerDict; }
+  /// The registered characters in the order in which they were registered.
+  const std::vector<Ref<BaseController>>& PlayerOrder() const { return m_playerOrder; }
   const std::vector<Vec3>& PlayerPositionList() const { return m_playerPositionList; }
   Ref<MyPlayerController> SelfPlayer() const { return _selfPlayer; }
   Ref<Camera> GetCamera() const { return m_camera; }

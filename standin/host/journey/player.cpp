@@ -53,8 +53,19 @@ private:
   void User(const Step& step) { m_host.servers.loggedInUser = step.Subject().AsUint64(); }
   void Fail(const Step& step) { m_host.faults.Fail(step.Subject().AsString(), step.Option("times", Faults::ALWAYS)); }
   void Corrupt(const Step& step) {
-    m_host.faults.Corrupt(step.Subject().AsString(), step.Option("times", Faults::ALWAYS));
+    const std::string name = step.Subject().AsString();
+    if (name.starts_with(DATA_FILES)) return CutFile(name.substr(std::string_view(DATA_FILES).size()));
+    m_host.faults.Corrupt(name, step.Option("times", Faults::ALWAYS));
   }
+  /// A file that an earlier visit left in the data folder is damaged at once: cut to half its length.
+  void CutFile(const std::string& file) {
+    if (!IsPlainFileName(file)) throw StepError(Format("\"{0}\" is no file of the data folder", file));
+    const std::filesystem::path path = m_host.dataFolder.Path() / file;
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) throw StepError(Format("the data folder has no file \"{0}\"", file));
+    WriteFile(path, std::string_view(*bytes).substr(0, bytes->size() / 2));
+  }
+  static constexpr char DATA_FILES[] = "data/";
   void Hold(const Step& step) { m_host.faults.Hold(step.Subject().AsString()); }
   void Restore(const Step& step) { m_host.faults.Restore(step.Subject().AsString()); }
   void Tolerate(const Step& step) { m_host.Tolerate(step.Subject().AsString()); }

@@ -1,9 +1,10 @@
-// The pictures of a state: a set that is replaced before its picture comes shows none of it, and several pictures
-// slide by in turn.
+// The pictures of a state: a set that is replaced before its picture comes shows none of it and gives it back, a path
+// named twice is held once, and several pictures slide by in turn.
 #include "scenes/plaza/look/image_carousel.h"
 
 #include "engine/io/image.h"
 #include "engine/ui/build.h"
+#include "kit/textures/texture_loader.h"
 #include "tests/support/host_test.h"
 
 namespace Kivo {
@@ -26,6 +27,15 @@ protected:
     for (int width = 1; width <= 4; ++width) {
       urls.push_back(servers.cdn.Publish("/" + std::to_string(width) + ".png", Png(width)));
     }
+  }
+
+  /// A reference of the test's own to the picture at `url`, asked for while its download is held, so that it is the
+  /// carousel's texture too. Once the test gives it back, the picture stays loaded only if the carousel holds it.
+  std::shared_ptr<Texture> ShareOf(const std::string& url) {
+    auto texture = std::make_shared<std::shared_ptr<Texture>>();
+    TextureLoader::LoadTexture(carousel, url, [texture](std::shared_ptr<Texture> loaded) { *texture = loaded; });
+    Wait(0.5f);
+    return *texture;
   }
 
   int WidthShown(int view) const {
@@ -57,6 +67,31 @@ TEST_F(Carousel, APictureForASetThatHasGoneIsNotShown) {
   Wait(0.5f);
   EXPECT_EQ(WidthShown(0), 0);
   EXPECT_TRUE(carousel->GetImagePath().empty());
+}
+
+TEST_F(Carousel, APictureThatComesLateIsGivenBackAtOnce) {
+  faults.Hold("/3.png");
+  carousel->Init({urls[2]});
+  Step(2);
+  carousel->ReleaseTexture();
+  faults.Restore("/3.png");
+  const std::shared_ptr<Texture> picture = ShareOf(urls[2]);
+  ASSERT_TRUE(picture);
+  TextureLoader::Release(picture);
+  EXPECT_FALSE(picture->IsLoaded());
+}
+
+TEST_F(Carousel, APathNamedTwiceIsHeldOnceAndGivenBackWhole) {
+  faults.Hold("/1.png");
+  carousel->Init({urls[0], urls[0]});
+  Step(2);
+  faults.Restore("/1.png");
+  const std::shared_ptr<Texture> picture = ShareOf(urls[0]);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(WidthShown(0), 1);
+  carousel->ReleaseTexture();
+  TextureLoader::Release(picture);
+  EXPECT_FALSE(picture->IsLoaded());
 }
 
 TEST_F(Carousel, SeveralPicturesSlideByOneEveryThreeAndAHalfSeconds) {

@@ -65,16 +65,29 @@ TEST_F(LoadQueue, AClearLeavesTheBuildsUnderWayCounted) {
 
 TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
   Start();
-  // The friends come in a page before the user's own record does.
-  servers.gateway.On<naxel::kivo::state::QuerySortedAllFriendsReq>(
-      "Gateway.State_QuerySortedAllFriends", [](const naxel::kivo::state::QuerySortedAllFriendsReq&) {
-        naxel::kivo::state::QuerySortedAllFriendsRsp reply;
-        for (const uint64_t uid : {uint64_t{20002}, uint64_t{20003}, uint64_t{20004}, USER}) reply.add_uids(uid);
+  // The first page gives the friends' records before the user's own.
+  servers.gateway.On<naxel::kivo::state::BatchGetFriendStateReq>(
+      "Gateway.State_BatchGetFriendState", [this](const naxel::kivo::state::BatchGetFriendStateReq& request) {
+        naxel::kivo::state::BatchGetFriendStateRsp reply;
+        for (const std::string& text : request.uids()) {
+          const uint64_t uid = std::stoull(text);
+          if (uid == USER) continue;
+          AvatarState& record = *reply.add_states() = *servers.states->FindFriend(uid);
+          *record.mutable_avatar() = servers.avatars->AvatarOf(uid);
+        }
+        if (std::ranges::find(request.uids(), std::to_string(USER)) != request.uids().end()) {
+          AvatarState& own = *reply.add_states() = servers.states->OwnRecordOf(USER);
+          *own.mutable_avatar() = servers.avatars->AvatarOf(USER);
+        }
         return reply;
       });
   OpenScene(SCENE);
-  Wait(0.2f);
-  StepUntil([] { return Plaza() && Plaza()->statePlazaLoad->LoadsFinished() >= 4; }, "all four avatars");
+  StepUntil([] { return Plaza() && Plaza()->statePlazaLoad->LoadsStarted() > 0; }, "the first build");
+  ASSERT_THAT(Player(20002), testing::NotNull());
+  EXPECT_EQ(Player(20002)->GetLoadType(), LoadType::Loading);
+  EXPECT_FALSE(Player(20002)->isMySelf);
+  // Somebody else's first build holds nothing back: the others, the user's own among them, load beside it.
+  StepUntil([] { return Plaza()->statePlazaLoad->LoadsFinished() >= 7; }, "the first page's avatars");
   EXPECT_TRUE(Plaza()->SelfRoleFinish());
 }
 

@@ -1,6 +1,7 @@
 // The plaza as the host opens it: who comes when, what the servers are asked, what the cache brings back, and how
 // the friend list changes.
 #include "engine/core/device.h"
+#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/json_value.h"
@@ -22,6 +23,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsNull;
+using testing::Not;
 using testing::NotNull;
 using testing::SizeIs;
 using Velmor::Json;
@@ -144,6 +146,22 @@ TEST_F(StatePlaza, ACorruptCacheIsDeletedAndAnotherAccountsIsLeftAlone) {
   }
 }
 
+TEST_F(StatePlaza, APostFromTheHostReachesTheCachedOwnCharacterBeforeTheServersAnswer) {
+  EarlierRun([this] {
+    Start();
+    OpenPlaza();
+    UntilAllLoaded();
+  });
+  faults.Hold("Gateway.State_*");
+  Start();
+  OpenPlaza();
+  ASSERT_EQ(StatePlazaPersp::SelfPlayerID, 0u);
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "在路上", "motionId": "100046", "motionName": "欢呼"})")});
+  Step(3);
+  EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), "在路上");
+}
+
 TEST_F(StatePlaza, ARecordIsTheUsersOwnOnlyByItsProfile) {
   Start();
   Friends()[0].clear_profile();
@@ -175,6 +193,23 @@ TEST_F(StatePlaza, AUserWithoutASlotKeepsARecordAndGetsNoCharacter) {
   ASSERT_THAT(Player(20011), NotNull());
   EXPECT_EQ(Player(20011)->positionIndex, 10);
   EXPECT_EQ(Player(20011)->originalPosition, Plaza()->PlayerPositionList()[10]);
+}
+
+TEST_F(StatePlaza, AFriendMovedPastTheLastSlotLosesItsCharacterAndKeepsItsRecord) {
+  Start();
+  servers.states->Crowd(260);
+  OpenPlaza();
+  Wait(2);
+  ASSERT_THAT(Player(40003), NotNull());
+  ASSERT_EQ(Plaza()->PlayerPositionList().size(), 256u);
+  // The third friend goes to the end of the list, past the last slot; the others move up one.
+  std::rotate(Friends().begin() + 2, Friends().begin() + 3, Friends().end());
+  Invoke("StatePlazaNativeBridge.RefreshPlayerPosition");
+  Wait(0.5f);
+  EXPECT_THAT(Player(40003), IsNull());
+  ASSERT_THAT(PlayerModel::Find(40003), NotNull());
+  EXPECT_EQ(PlayerModel::Find(40003)->posIndex, 260);
+  EXPECT_EQ(Player(40004)->originalPosition, Plaza()->PlayerPositionList()[3]);
 }
 
 TEST_F(StatePlaza, ARemovedFriendStaysUntilTheListDropsItAndABlockedOneGoesAtOnce) {
@@ -221,6 +256,22 @@ TEST_F(StatePlaza, ANewOrderOfTheListMovesTheCharactersWhoseSlotChanged) {
   EXPECT_EQ(Player(20002)->originalPosition, Plaza()->PlayerPositionList()[9]);
   EXPECT_EQ(Player(20010)->originalPosition, formerSlot);
   EXPECT_EQ(PlayerModel::Find(20002)->posIndex, 9);
+}
+
+TEST_F(StatePlaza, OnlyFriendsBubblesCarryTheUnreadMarkAndEqualTimesKeepTheirOrder) {
+  Start();
+  // Two unread posts of the same moment, the friend with the greater uid listed first.
+  Friends()[6].mutable_state_info()->set_published_at(Friends()[5].state_info().published_at());
+  std::swap(Friends()[5], Friends()[6]);
+  OpenPlaza();
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "早安", "motionId": "100046", "motionName": "欢呼"})")});
+  UntilAllLoaded();
+  EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids").back(), HasSubstr("20008,20007"));
+  const UserState& own = Player(USER)->Bubble();
+  EXPECT_FALSE(own.goUnreadSmall->IsSwitchedOn());
+  EXPECT_FALSE(own.rtUnreadBig->GetNode().IsSwitchedOn());
+  EXPECT_TRUE(Player(20002)->Bubble().goUnreadSmall->IsSwitchedOn());
 }
 
 TEST_F(StatePlaza, PushedPostsNamesAndOutfitsReachTheirFriend) {
@@ -305,6 +356,60 @@ TEST_F(StatePlaza, TheUsersNewStateReachesEveryCopyOfTheRecord) {
   EXPECT_EQ(own->serverStateData->state_info().content(), "第一条状态");
 }
 
+TEST_F(StatePlaza, TheUsersOwnPostWithPicturesShowsThemThroughLaterRebuilds) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const UserState& bubble = Player(USER)->Bubble();
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "早安", "motionId": "100046", "motionName": "欢呼"})")});
+  UntilAllLoaded();
+  ASSERT_EQ(bubble.GetStateType(), UserState::StateType::Text);
+
+  // The text post has its id; the next post, with a picture, comes before its own.
+  Invoke("StatePlazaNativeBridge.UpdateStateId", {std::string("s-own-1")});
+  const std::string sea = servers.cdn.Url("/plaza/thumbs/sea.png");
+  const std::string post = R"({"stateText": "有图", "motionId": "100046", "imageUrls": [")" + sea +
+                           R"("], "imageThumbUrls": [")" + sea + R"("]})";
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo", {post});
+  UntilAllLoaded();
+  Wait(0.5f);
+  EXPECT_EQ(bubble.GetStateType(), UserState::StateType::Image);
+  EXPECT_THAT(bubble.imgState->GetImagePath(), ElementsAre(EndsWith("sea.png")));
+  EXPECT_THAT(Downloads("/plaza/thumbs/sea.png"), Not(IsEmpty()));
+
+  // Its id, and a new motion that rebuilds the character, keep the picture.
+  Invoke("StatePlazaNativeBridge.UpdateStateId", {std::string("s-own-2")});
+  Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("100040"), std::string("")});
+  UntilAllLoaded();
+  Wait(0.5f);
+  EXPECT_EQ(bubble.GetStateType(), UserState::StateType::Image);
+}
+
+TEST_F(StatePlaza, TheUsersMotionAfterTheAvatarStandsReachesEveryCopyAndOutlastsAPush) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "早安", "motionId": "100046", "motionName": "欢呼"})")});
+  UntilAllLoaded();
+  Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("100040"), std::string("好")});
+  UntilAllLoaded();
+  const Ref<BaseController> own = Player(USER);
+  for (const AvatarState* record :
+       {own->stateData.get(), own->serverStateData.get(), PlayerModel::Find(USER)->playerState.get()}) {
+    EXPECT_EQ(record->state_info().state_motion_id(), 100040u);
+    EXPECT_EQ(record->state_info().single_character().text(), "好");
+  }
+
+  // A push for the user re-queues the model's record, which still plays the new motion.
+  Plaza()->UpdateSelf();
+  UntilAllLoaded();
+  Step(3);
+  EXPECT_EQ(own->serverStateData->state_info().state_motion_id(), 100040u);
+  EXPECT_EQ(Plaza()->SelfPlayer()->Role()->animator->CurrentAnimationId(), 100040);
+}
+
 TEST_F(StatePlaza, AMotionChosenBeforeTheUsersAvatarIsPlayedOnceItStandsAndTheQualityIsThePlazas) {
   Start();
   OpenScene(SCENE);
@@ -316,6 +421,158 @@ TEST_F(StatePlaza, AMotionChosenBeforeTheUsersAvatarIsPlayedOnceItStandsAndTheQu
   EXPECT_EQ(animator.CurrentAnimationId(), 100046);
   EXPECT_EQ(Quality::Current().streamingBudgetMb, 1);
   EXPECT_EQ(Quality::Current().maximumShaderDetail, 100);
+}
+
+TEST_F(StatePlaza, TheStatesAreAskedForEvery300SecondsAndTimeAwayCounts) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  // The first enable, with nothing focused, sends the host back.
+  EXPECT_THAT(Calls("StatePost.pressBack"), SizeIs(1));
+  const size_t pages = PagesAsked().size();
+  // The first refresh comes 300 s after the app started.
+  Wait(285);
+  EXPECT_THAT(PagesAsked(), SizeIs(pages));
+  Wait(20);
+  ASSERT_THAT(PagesAsked(), SizeIs(pages + 2));
+  EXPECT_EQ(PagesAsked()[pages].front(), std::to_string(USER));
+
+  // Away for 120 s after a refresh: the next one comes 180 s after the return.
+  Wait(5);
+  Pause(true);
+  Wait(120);
+  Pause(false);
+  Wait(170);
+  EXPECT_THAT(PagesAsked(), SizeIs(pages + 2));
+  Wait(15);
+  EXPECT_THAT(PagesAsked(), SizeIs(pages + 4));
+}
+
+TEST_F(StatePlaza, MotionSizesTakeTheFirstEntryOfAnIdAndOutlastAFailedDownload) {
+  constexpr char CONFIG[] = "/config/kivo_animation_size.json";
+  struct Case {
+    int id;
+    float y, x, z;
+  };
+  const Case cases[] = {
+      {100046, 1.5f, 0.6f, 0.7f},  // the first of two entries
+      {100040, 1.1f, 0.5f, 0.4f},
+      {999, 1.26f, 0.55f, 0.95f},  // none: the default
+  };
+  const auto check = [&](const char* when) {
+    for (const Case& c : cases) {
+      const PlayerAnimationSize size = PlayerModel::GetAnimationSize(c.id);
+      EXPECT_FLOAT_EQ(size.y, c.y) << c.id << " " << when;
+      EXPECT_FLOAT_EQ(size.x, c.x) << c.id << " " << when;
+      EXPECT_FLOAT_EQ(size.z, c.z) << c.id << " " << when;
+    }
+  };
+  Start();
+  servers.cdn.Publish(CONFIG, R"([{"animid": 100046, "y": 1.5, "x": 0.6, "z": 0.7},
+                                  {"animid": 100046, "y": 9, "x": 9, "z": 9},
+                                  {"animid": 100040, "y": 1.1, "x": 0.5, "z": 0.4}])");
+  OpenPlaza();
+  check("downloaded");
+  CloseScene(SCENE);
+
+  // A new table whose download fails leaves the old one.
+  servers.cdn.Publish(CONFIG, R"([{"animid": 100046, "y": 2, "x": 2, "z": 2}])");
+  faults.Fail(CONFIG);
+  OpenPlaza();
+  Wait(1);
+  check("after a failed download");
+}
+
+TEST_F(StatePlaza, AFriendOfADayOrLessWearsTheNewFriendBadge) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const Ref<BaseController> player = Player(20002);
+  const int64_t friendsSince = player->serverStateData->create_friend_at();
+  const std::pair<int64_t, FriendType> cases[] = {
+      {86400, FriendType::NewFriend},
+      {86401, FriendType::None},
+      {0, FriendType::NewFriend},
+  };
+  for (const auto& [age, badge] : cases) {
+    // A rename rebuilds the label well within the second.
+    WallClock::Set((friendsSince + age) * 1000);
+    for (std::string& body : servers.states->Change(20002, Json::Parse(R"({"note": "小满"})"))) {
+      Push(3842, 4, std::move(body));
+    }
+    UntilAllLoaded();
+    EXPECT_EQ(player->friendType, badge) << age;
+  }
+}
+
+TEST_F(StatePlaza, AMotionOfTheIdleBandPlaysAnIdleOfTheAvatarsGender) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  // 20003 is a man.
+  const auto animator = [] { return Player(20003)->GetNode().GetComponent<RoleController>()->Role()->animator; };
+  ASSERT_EQ(Player(20003)->GetNode().GetComponent<RoleController>()->Role()->GetGender(), Gender::Male);
+  const std::pair<int, std::vector<int>> cases[] = {
+      {10001, {100001, 100005, 100006}},
+      {99999, {100001, 100005, 100006}},
+      {100040, {100040}},
+  };
+  for (const auto& [motion, played] : cases) {
+    const std::string change = R"({"text": "动一动", "motion": )" + std::to_string(motion) + "}";
+    for (std::string& body : servers.states->Change(20003, Json::Parse(change))) Push(3842, 4, std::move(body));
+    UntilAllLoaded();
+    Wait(1);
+    EXPECT_THAT(played, testing::Contains(animator()->CurrentAnimationId())) << motion;
+  }
+}
+
+TEST_F(StatePlaza, NamesAreCutAt138AndBubblesSizeWithTheCameraHeight) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const UserName& label = Player(20002)->Label();
+  const std::pair<const char*, bool> names[] = {{"Leo", false}, {"一个名字非常非常非常非常长的朋友", true}};
+  for (const auto& [name, cut] : names) {
+    for (std::string& body : servers.states->Change(20002, Json::Parse(Format(R"({{"note": "{0}"}})", name)))) {
+      Push(3842, 4, std::move(body));
+    }
+    UntilAllLoaded();
+    const float preferred = label.textName->PreferredWidth();
+    ASSERT_EQ(preferred > 138, cut) << name;
+    EXPECT_EQ(label.textName->GetElement().Width(), cut ? 138 : preferred) << name;
+    EXPECT_EQ(label.textName->Style().ellipsis, cut) << name;
+  }
+
+  // 20003 shows pictures, 20002 a text.
+  UserState& pictures = Player(20003)->Bubble();
+  ASSERT_EQ(pictures.GetStateType(), UserState::StateType::Image);
+  const std::pair<float, float> sizes[] = {{6, 148}, {7.2f, 148}, {8.2f, 118}, {9.2f, 88}, {12, 88}};
+  for (const auto& [height, size] : sizes) {
+    pictures.SwitchBubble(height);
+    EXPECT_FLOAT_EQ(pictures.rtBubble->Size().x, size + 78) << height;
+  }
+  UserState& text = Player(20002)->Bubble();
+  ASSERT_EQ(text.GetStateType(), UserState::StateType::Text);
+  const std::pair<float, UserState::BubbleType> forms[] = {
+      {8.4f, UserState::BubbleType::Big}, {8.5f, UserState::BubbleType::Small}, {7, UserState::BubbleType::Big}};
+  for (const auto& [height, form] : forms) {
+    text.SwitchBubble(height);
+    EXPECT_EQ(text.GetBubbleType(), form) << height;
+  }
+}
+
+TEST_F(StatePlaza, TwoFriendsWithoutAPostStrollAndNobodyElse) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  Wait(5);
+  EXPECT_EQ(Plaza()->WalkerCount(), 2u);
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    if (!Plaza()->IsWalking(uid)) continue;
+    EXPECT_NE(uid, USER);
+    EXPECT_TRUE(player->isFirstState) << uid << " has a post";
+    EXPECT_TRUE(player->isInView) << uid;
+  }
 }
 
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {
