@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/engine.h"
+#include "app/platform.h"
 #include "avatar/model/grole_manager.h"
 #include "bench/app/heap.h"
 #include "bench/support/measure.h"
@@ -56,6 +57,13 @@ struct Holdings {
   double heapFreeMb;
 };
 
+/// Plays what it is given and keeps nothing, as a phone's audio output does; the stand-in's own output keeps the mix
+/// for journeys to measure, which is memory of the host's.
+class Speaker : public Velmor::AudioOutput {
+public:
+  void Write(std::span<const float>) override {}
+};
+
 Holdings HoldingsOf(SteppedHost& host) {
   return {TakeCensus(host), ResidentBytes() / 1e6, HeapBytes() / 1e6, HeapFreeBytes() / 1e6};
 }
@@ -69,6 +77,7 @@ void SceneRounds(benchmark::State& state) {
   SteppedHost host;
   host.options.performanceSdk = false;  // The stand-in's keeps a record of every frame.
   host.Start();
+  Platform::SetAudioOutput(std::make_shared<Speaker>());
   int round = 0;
   Holdings settled{};
   MedianSeconds(state, [&] {
