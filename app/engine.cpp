@@ -152,4 +152,9 @@ void Platform::ReportRotationRate(float x, float y, float z) {
   Gyroscope::Report({x, y, z});
 }
 
+void Platform::ReportKey(Key key) {
+  CheckCaller("a key");
+  Input::ReportKey(key);
+}
+
 }  // namespace Kivo

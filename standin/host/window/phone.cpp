@@ -48,6 +48,7 @@ void ForwardKeys() {
   if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Backspace))) typed += U'\b';
   if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) typed += U'\n';
   if (!typed.empty()) Engine::Text(Velmor::ToUtf8(typed));
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space))) Kivo::Platform::ReportKey(Velmor::Key::Space);
 }
 
 /// A desktop has no gyroscope: the arrow keys turn the phone, left and right about its vertical axis and up and down
