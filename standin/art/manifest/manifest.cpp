@@ -17,6 +17,24 @@ int Key(int kind, int id) { return std::stoi(std::to_string(kind) + std::to_stri
 
 }  // namespace
 
+int TabOf(Slot slot) {
+  switch (slot) {
+    case Slot::Hair: return 3;
+    case Slot::Top: return 5;
+    case Slot::Bottom: return 6;
+    case Slot::Shoes: return 7;
+    case Slot::Sock: return 8;
+    case Slot::Cap:
+    case Slot::Glasses:
+    case Slot::Glove:
+    case Slot::Bag:
+    case Slot::RING: return 9;
+    default: return 0;
+  }
+}
+
+int TabOf(FaceSlot slot) { return slot == FaceSlot::Head ? 0 : 10 + static_cast<int>(slot); }
+
 const PartRow& FindPart(int id) { return Find(Parts(), id); }
 const FaceRow& FindFacePart(int id) { return Find(FaceParts(), id); }
 const MotionRow& FindMotion(int id) { return Find(Motions(), id); }

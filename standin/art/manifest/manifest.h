@@ -95,6 +95,10 @@ inline constexpr int PART_TABS[] = {3, 5, 6, 7, 8, 9};
 // The mall's tabs of face parts (eyebrows 11 … mouths 19), each with an icon atlas.
 inline constexpr int FACE_TABS[] = {11, 12, 13, 14, 15, 16, 17, 18, 19};
 
+// The mall's tab for a slot; 0 where the mall has none.
+int TabOf(Slot slot);
+int TabOf(FaceSlot slot);
+
 // A bundle's entry in the resource table.
 struct Resource {
   int key = 0;

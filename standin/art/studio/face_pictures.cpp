@@ -5,8 +5,6 @@ namespace {
 
 constexpr int COLUMNS = 6, SIZE = 256;
 
-int TabOfSlot(FaceSlot slot) { return slot == FaceSlot::Head ? 0 : 10 + static_cast<int>(slot); }
-
 /// The eyes, brows and make-up close; the mouth and nose a little lower; the face's shape whole.
 Shot ShotOf(FaceSlot slot) {
   Shot shot{.width = SIZE, .height = SIZE, .target = {0, 1.1f, 0}, .span = 0.22f, .around = 12, .above = 2};
@@ -26,7 +24,7 @@ Shot ShotOf(FaceSlot slot) {
 BundleData FaceIcons(Studio& studio, int tab) {
   std::vector<const FaceRow*> rows;
   for (const FaceRow& row : FaceParts()) {
-    if (TabOfSlot(row.slot) == tab) rows.push_back(&row);
+    if (TabOf(row.slot) == tab) rows.push_back(&row);
   }
   const int lines = std::max(1, (static_cast<int>(rows.size()) + COLUMNS - 1) / COLUMNS);
   std::vector<Image> icons;

@@ -5,22 +5,6 @@ namespace {
 
 constexpr int COLUMNS = 6, SIZE = 256;
 
-int TabOfSlot(Slot slot) {
-  switch (slot) {
-    case Slot::Hair: return 3;
-    case Slot::Top: return 5;
-    case Slot::Bottom: return 6;
-    case Slot::Shoes: return 7;
-    case Slot::Sock: return 8;
-    case Slot::Cap:
-    case Slot::Glasses:
-    case Slot::Glove:
-    case Slot::Bag:
-    case Slot::RING: return 9;
-    default: return 0;
-  }
-}
-
 /// Close on the part, a little from the side, as a shop shows it.
 Shot ShotOf(Slot slot) {
   Shot shot{.width = SIZE, .height = SIZE, .around = 18, .above = 8};
@@ -45,7 +29,7 @@ Shot ShotOf(Slot slot) {
 BundleData PartIcons(Studio& studio, int tab) {
   std::vector<const PartRow*> rows;
   for (const PartRow& row : Parts()) {
-    if (!row.underCap && TabOfSlot(row.slot) == tab) rows.push_back(&row);
+    if (!row.underCap && TabOf(row.slot) == tab) rows.push_back(&row);
   }
   const int lines = (static_cast<int>(rows.size()) + COLUMNS - 1) / COLUMNS;
   std::vector<Image> icons;

@@ -61,25 +61,6 @@ Offer OfferOf(int part) {
   }
 }
 
-/// The mall's tab for a slot; 0 where the mall has none.
-int TabOf(Slot slot) {
-  switch (slot) {
-    case Slot::Hair: return 3;
-    case Slot::Top: return 5;
-    case Slot::Bottom: return 6;
-    case Slot::Shoes: return 7;
-    case Slot::Sock: return 8;
-    case Slot::Cap:
-    case Slot::Glasses:
-    case Slot::Glove:
-    case Slot::Bag:
-    case Slot::RING: return 9;
-    default: return 0;
-  }
-}
-
-int TabOf(FaceSlot slot) { return slot == FaceSlot::Head ? 0 : 10 + static_cast<int>(slot); }
-
 std::vector<Good> Goods() {
   std::vector<Good> goods;
   for (const OutfitRow& row : Outfits()) goods.push_back({row.id, OUTFIT_TAB, row.gender, row.name, row.parts});
