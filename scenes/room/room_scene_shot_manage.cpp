@@ -111,6 +111,10 @@ std::shared_ptr<Texture> RoomSceneShotManage::ShotTexture2D(Ref<Node> role, Ref<
     if (each) roles.push_back(each);
   }
   const int layer = Layers::Find(layerName);
+  if (needChangeLayer && layer < 0) {
+    Log::e(TAG, "Shot. no layer {0} to leave the pair out on", layerName);
+    return nullptr;
+  }
   if (needChangeLayer) MoveToLayer(roles, layer);
   struct Restore {
     const std::vector<Ref<Node>>& roles;
