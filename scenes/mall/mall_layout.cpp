@@ -89,8 +89,9 @@ void BuildRoleMallScene(Scene& scene) {
   const auto pages = AddElement(sheet, "Pages", Fill(0, MODE_TABS_HEIGHT + 28, 0, 0));
   mall.m_OOTDVC = AddEmptyPage<EmptyOutfitPanel>(pages, "OutfitPage");
   mall.m_DIYVC = Hidden(AddClothesMode(pages, "ClothesPage", Fill()));
-  mall.m_faceVC =
-      Hidden(AddFaceMode(pages, "FacePage", Fill(), root, camera->GetNode().GetComponent<CameraDirector>()));
+  // The face's close views keep clear of the step buttons too.
+  mall.m_faceVC = Hidden(AddFaceMode(pages, "FacePage", Fill(), root, camera->GetNode().GetComponent<CameraDirector>(),
+                                     TOOLS_TOP + ICON_BUTTON_SIDE + 12, SHEET_HEIGHT + 12));
   mall.m_cardVC = root.AddChild("Card")->AddComponent<NoOutfitCard>();
 
   const auto notices = AddCanvas(root, "Notices");
