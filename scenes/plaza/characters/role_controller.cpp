@@ -8,6 +8,7 @@
 #include "engine/motion/easing.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
+#include "runtime/quality/global_quality_manager.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
 
@@ -131,6 +132,14 @@ void RoleController::OnDisable() {
     CancelCalls(RETRY_CALL);
     m_retryCancelled = true;
     SetOnGRoleFinishBreak();
+  }
+}
+
+void RoleController::OnFocus(bool isFocus) {
+  if (!isFocus) {
+    Log::i(TAG, "OnNotFocus()-->");
+  } else if (GlobalQualityManager::GetInstance().GetCurrentQualityLevel() == GlobalQualityLevel::High) {
+    Log::i(TAG, "OnFocus()-->");
   }
 }
 

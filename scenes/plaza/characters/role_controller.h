@@ -38,6 +38,8 @@ public:
   void SetIsPauseAnim(bool isPause) override;
   virtual void SetPlayAnimationErrorCallback(const Ref<GRole>& gRole);
 
+  void OnFocus(bool isFocus) override;
+
   void SetPlayAnimation(int animationID);
   int GetIdleMotionId(const GRole& role) const;
 
