@@ -4,6 +4,7 @@
 
 #include "kit/look/stage.h"
 #include "kit/look/widgets.h"
+#include "scenes/mall/card/card_layout.h"
 #include "scenes/mall/clothes/clothes_layout.h"
 #include "scenes/mall/face/face_layout.h"
 #include "scenes/mall/role_mall_scene.h"
@@ -92,7 +93,7 @@ void BuildRoleMallScene(Scene& scene) {
   // The face's close views keep clear of the step buttons too.
   mall.m_faceVC = Hidden(AddFaceMode(pages, "FacePage", Fill(), root, camera->GetNode().GetComponent<CameraDirector>(),
                                      TOOLS_TOP + ICON_BUTTON_SIDE + 12, SHEET_HEIGHT + 12));
-  mall.m_cardVC = root.AddChild("Card")->AddComponent<NoOutfitCard>();
+  mall.m_cardVC = AddOutfitCard(root);
 
   const auto notices = AddCanvas(root, "Notices");
   notices->sortingOrder = 1;
