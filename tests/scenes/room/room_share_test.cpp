@@ -126,7 +126,6 @@ TEST_F(RoomShare, AWideScreenGetsAWholeSquareAndBadInputNoPicture) {
   EXPECT_EQ(picture->Width(), screen.Height());
   EXPECT_EQ(picture->Height(), screen.Height());
 
-  Tolerate("*input param error*");
   for (const std::vector<int>& size : {std::vector<int>{}, {552}, {0, 554}, {552, -1}, {1, 2, 3}}) {
     EXPECT_FALSE(shots.ShotTexture2D(nullptr, nullptr, size, camera, false, ROLE_LAYER)) << size.size();
   }
@@ -136,7 +135,6 @@ TEST_F(RoomShare, AWideScreenGetsAWholeSquareAndBadInputNoPicture) {
 TEST_F(RoomShare, ACardThatCannotBeWrittenIsLoggedAndAnsweredFalse) {
   Open();
   Enter();
-  Tolerate("*save exception*");
   const fs::path folder = fs::path(Device::Current().dataPath) / "taken";
   fs::create_directories(folder);
   const std::shared_ptr<Texture> picture = std::make_shared<Texture>(8, 8);
