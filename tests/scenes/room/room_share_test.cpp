@@ -96,6 +96,19 @@ TEST_F(RoomShare, TwoCardsInsideTheDataFolderTheSecondWithoutThePairAndEveryLaye
   EXPECT_EQ(Calls(GENERATE).size(), 2u);
 }
 
+TEST_F(RoomShare, TheRoomIsTakenFromWhereItsCameraStoodAtTheSetUpWhereverItHasSwungSince) {
+  Open();
+  Enter();
+  const Image still = Card(Share().shareCardWithoutInfo);
+  Node& camera = TheRoom()->RoomSceneCamera()->GetNode();
+  camera.TurnAbout(Vec3(0), Vec3(0, 1, 0), 20);
+  const Image swung = Card(Share().shareCardWithoutInfo);
+  EXPECT_LT(PhotoDifference(still, swung), 0.01);
+
+  RoomSceneShotManage::Instance().SetCameraTransform(camera.Position(), camera.Rotation());
+  EXPECT_GT(PhotoDifference(still, Card(Share().shareCardWithoutInfo)), 0.05) << "from the swung pose, it differs";
+}
+
 TEST_F(RoomShare, TheSquareIsAQuarterOfTheSpareHeightUpOrOnAWideScreenAsHighAsItAndCentred) {
   using Square = RoomSceneShotManage::Square;
   const struct {
