@@ -36,11 +36,14 @@ void MoveToLayer(const std::vector<Ref<Node>>& roots, int layer) {
   }
 }
 
+/// The nodes that MoveToLayer moved: a marker that an earlier shot left on a node that is inactive now is stale.
 void RestoreLayers(const std::vector<Ref<Node>>& roots) {
   for (const Ref<Node>& root : roots) {
-    root->Walk([](Node& node) {
-      if (const Ref<OldLayer> old = node.GetComponent<OldLayer>()) node.SetLayer(old->OldLayerIndex);
-    });
+    root->Walk(
+        [](Node& node) {
+          if (const Ref<OldLayer> old = node.GetComponent<OldLayer>()) node.SetLayer(old->OldLayerIndex);
+        },
+        Inactive::Skip);
   }
 }
 
