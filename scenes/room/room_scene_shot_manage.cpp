@@ -11,9 +11,7 @@ namespace Kivo {
 namespace {
 
 constexpr int ROOM_SAMPLES = 8;
-/// The card's plates and glyphs smooth their own edges, so samples would only cost: a card takes a third less time
-/// with one than with four, and looks the same.
-constexpr int CARD_SAMPLES = 1;
+constexpr int CARD_SAMPLES = 4;
 
 /// A node that lasts for one scope.
 struct TemporaryNode {
