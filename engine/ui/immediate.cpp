@@ -32,6 +32,8 @@ public:
   ImmediatePanels() {
     Input::Touches();  // The input system reads the fingers of the frame before this runs.
     World::On(Phase::Input).Add([this] { RunEvents(); });
+    // So that fingers find the panels as they are now, whether or not a picture is drawn.
+    World::On(Phase::Layout).Add([this] { live.ForEach([](ImmediatePanel& panel) { panel.Locate(); }); });
     ElementHitTest().Add([this](Vec2 point, std::vector<PointerHit>& hits) { InsertHit(point, hits); });
   }
 
@@ -83,10 +85,10 @@ float Vertical(const Vec4& padding) { return padding.y + padding.w; }
 
 }  // namespace
 
-ImmediateSkin ImmediateSkin::Default() {
+ImmediateSkin ImmediateSkin::Default(float scale) {
   const Color panel{0.09f, 0.1f, 0.13f, 0.88f};
   const Color key{0.25f, 0.28f, 0.36f, 1};
-  return {
+  ImmediateSkin skin{
       .box = {.fill = panel, .radius = 14, .padding = {14, 12, 14, 12}, .margin = 4, .stretches = true},
       .button = {.fill = key,
                  .pressedFill = {0.4f, 0.45f, 0.58f, 1},
@@ -107,6 +109,13 @@ ImmediateSkin ImmediateSkin::Default() {
                    .stretches = true},
       .scrollView = {.margin = 2, .stretches = true},
   };
+  for (ImmediateStyle* style : {&skin.box, &skin.button, &skin.label, &skin.textArea, &skin.scrollView}) {
+    style->radius *= scale;
+    style->fontSize *= scale;
+    style->padding *= scale;
+    style->margin *= scale;
+  }
+  return skin;
 }
 
 // The calls
@@ -133,11 +142,14 @@ int ImmediateUi::Next(Kind kind, const ImmediateStyle* style, ImmediateSize size
   return m_cursor++;
 }
 
-void ImmediateUi::BeginArea(const Rect& rect) {
+void ImmediateUi::BeginArea(const Rect& rect, const ImmediateStyle* style) {
   static const ImmediateStyle bare;
-  const int index = Next(Kind::Area, &bare, {rect.width, rect.height}, "");
+  ImmediateStyle own = style ? *style : bare;
+  own.margin = 0;  // The rectangle is the box.
+  const int index = Next(Kind::Area, &own, {rect.width, rect.height}, "");
   if (index >= 0 && m_pass == Pass::Layout) m_boxes[index].rect = rect;
   m_open.push_back(index);
+  if (index >= 0 && Shows()) Paint(index, false);
 }
 
 void ImmediateUi::EndArea() { Close(Kind::Area); }
@@ -151,7 +163,7 @@ void ImmediateUi::Open(Kind kind, const ImmediateStyle* style) {
   static const ImmediateStyle bare{.stretches = true};
   const int index = Next(kind, style ? style : &bare, {}, "");
   m_open.push_back(index);
-  if (index >= 0 && m_pass == Pass::Paint) Paint(index, false);
+  if (index >= 0 && Shows()) Paint(index, false);
 }
 
 void ImmediateUi::Close(Kind kind) {
@@ -175,19 +187,20 @@ bool ImmediateUi::Button(std::string_view text, ImmediateSize size, const Immedi
       if (m_panel.m_pressed < 0 && IsPointerIn(box)) m_panel.m_pressed = index;
       return false;
     case Pass::Release: return m_panel.m_pressed == index && !m_panel.m_cancelled && IsPointerIn(box);
-    case Pass::Paint: Paint(index, m_panel.m_pressed == index && IsPointerIn(box)); return false;
+    case Pass::Paint:
+    case Pass::Locate: Paint(index, m_panel.m_pressed == index && IsPointerIn(box)); return false;
     default: return false;
   }
 }
 
 void ImmediateUi::Label(std::string_view text, ImmediateSize size, const ImmediateStyle* style) {
   const int index = Next(Kind::Label, style ? style : &Skin().label, size, text);
-  if (index >= 0 && m_pass == Pass::Paint) Paint(index, false);
+  if (index >= 0 && Shows()) Paint(index, false);
 }
 
 void ImmediateUi::TextArea(std::string_view text, ImmediateSize size) {
   const int index = Next(Kind::TextArea, &Skin().textArea, size, text);
-  if (index >= 0 && m_pass == Pass::Paint) Paint(index, false);
+  if (index >= 0 && Shows()) Paint(index, false);
 }
 
 void ImmediateUi::BeginScrollView(Vec2& position) {
@@ -202,7 +215,7 @@ void ImmediateUi::BeginScrollView(Vec2& position) {
     const float scale = glm::length(Vec3(m_transform[0]));
     position.y = Clamp(position.y + m_panel.m_pointerDelta.y / scale, 0.0f, std::max(box.contentHeight - shown, 0.0f));
   }
-  if (m_pass == Pass::Paint) Paint(index, false);
+  if (Shows()) Paint(index, false);
   const std::optional<Rect> outer = CurrentClip();
   const Rect clip = ToScreen(Placed(box));
   m_clips.push_back(outer ? outer->Intersection(clip) : clip);
@@ -378,9 +391,14 @@ void ImmediateUi::Paint(int index, bool pressed) {
   const std::optional<Rect> clip = CurrentClip();
   if (clip && !clip->Overlaps(rect)) return;
 
+  const Color fill = pressed ? style.pressedFill : style.fill;
+  const bool hasBackground = style.texture || fill.a > 0;
+  if (hasBackground) m_panel.m_covered.push_back(clip ? clip->Intersection(rect) : rect);
+  if (box.kind == Kind::Button) m_panel.m_controls.push_back({box.text, clip ? clip->Intersection(rect) : rect});
+  if (m_pass == Pass::Locate) return;
+
   GraphicMesh& mesh = m_panel.m_scratch;
   mesh.Clear();
-  const Color fill = pressed ? style.pressedFill : style.fill;
   if (style.texture) {
     mesh.UseTexture(style.texture);
     mesh.AddQuad(rect, {0, 0, 1, 1});
@@ -390,8 +408,6 @@ void ImmediateUi::Paint(int index, bool pressed) {
   for (const GraphicMesh::Part& part : mesh.Parts()) {
     m_panel.m_batcher.Add({.texture = part.texture, .clip = clip}, part, Mat4(1), style.texture ? style.fill : fill);
   }
-  if (!mesh.Parts().empty()) m_panel.m_covered.push_back(clip ? clip->Intersection(rect) : rect);
-  if (box.kind == Kind::Button) m_panel.m_controls.push_back({box.text, clip ? clip->Intersection(rect) : rect});
   if (box.text.empty()) return;
 
   const Vec4 padding = style.padding * scale;
@@ -423,11 +439,11 @@ void ImmediatePanel::Run(ImmediateUi::Pass pass) {
   Contain([&] { OnImmediate(layout); });
 
   ImmediateUi ui(*this, pass, screen);
-  if (pass == Pass::Paint) {
-    m_batcher.Clear();
+  if (ui.Shows()) {
     m_controls.clear();
     m_covered.clear();
   }
+  if (pass == Pass::Paint) m_batcher.Clear();
   Contain([&] { OnImmediate(ui); });
   if (pass == Pass::Paint) m_batcher.WriteTo(m_geometry);
 }
@@ -454,6 +470,8 @@ void ImmediatePanel::HandPressToScrollView() {
   while (scroll >= 0 && m_boxes[scroll].kind != ImmediateUi::Kind::Scroll) scroll = m_boxes[scroll].parent;
   if (scroll >= 0) m_pressed = scroll;
 }
+
+void ImmediatePanel::Locate() { Run(Pass::Locate); }
 
 const FlatGeometry& ImmediatePanel::Geometry() {
   Run(Pass::Paint);
