@@ -100,7 +100,7 @@ ImmediateSkin ImmediateSkin::Default(float scale) {
                  .margin = 4,
                  .stretches = true},
       .label = {.fontSize = 24, .padding = {4, 4, 4, 4}, .margin = 2},
-      .textArea = {.fill = {0, 0, 0, 0.55f},
+      .textArea = {.fill = {0.03f, 0.03f, 0.05f, 0.85f},
                    .radius = 8,
                    .fontSize = 20,
                    .wrap = true,
@@ -345,19 +345,40 @@ float ImmediateUi::PlaceStack(const Box& box, Vec2 inner, float width, std::opti
   return y - inner.y;
 }
 
+std::vector<size_t> ImmediateUi::BreakLines(const Box& box, float width, size_t most) const {
+  std::vector<size_t> ends;
+  float used = 0;
+  size_t count = 0;
+  for (size_t i = 0; i < box.children.size(); ++i) {
+    const Box& child = m_boxes[box.children[i]];
+    const float natural = std::min(child.naturalWidth + 2 * child.style.margin, width);
+    if (count > 0 && (used + natural > width || count == most)) {
+      ends.push_back(i);
+      used = 0;
+      count = 0;
+    }
+    used += natural;
+    ++count;
+  }
+  if (count > 0) ends.push_back(box.children.size());
+  return ends;
+}
+
 float ImmediateUi::PlaceRow(const Box& box, Vec2 inner, float width) {
+  // As many as fit on a line, one at least; and when that takes several lines, as even a share as still fits them.
+  std::vector<size_t> ends = BreakLines(box, width, box.children.size());
+  if (ends.size() > 1) {
+    const size_t even = (box.children.size() + ends.size() - 1) / ends.size();
+    if (std::vector<size_t> shared = BreakLines(box, width, even); shared.size() == ends.size())
+      ends = std::move(shared);
+  }
   float y = inner.y;
   auto lineStart = box.children.begin();
-  while (lineStart != box.children.end()) {
-    // As many as fit, and one at least.
+  for (const size_t end : ends) {
+    const auto lineEnd = box.children.begin() + static_cast<std::ptrdiff_t>(end);
     float used = 0;
-    auto lineEnd = lineStart;
-    while (lineEnd != box.children.end()) {
-      const Box& child = m_boxes[*lineEnd];
-      const float natural = std::min(child.naturalWidth + 2 * child.style.margin, width);
-      if (lineEnd != lineStart && used + natural > width) break;
-      used += natural;
-      ++lineEnd;
+    for (auto child = lineStart; child != lineEnd; ++child) {
+      used += std::min(m_boxes[*child].naturalWidth + 2 * m_boxes[*child].style.margin, width);
     }
     const auto line = std::ranges::subrange(lineStart, lineEnd);
     const auto stretching = std::ranges::count_if(

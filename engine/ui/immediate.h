@@ -148,6 +148,8 @@ private:
   float Place(int index, Vec2 at, float width, std::optional<float> height);
   float PlaceStack(const Box& box, Vec2 inner, float width, std::optional<float> height);
   float PlaceRow(const Box& box, Vec2 inner, float width);
+  /// Where each line of a row ends, with at most `most` on a line.
+  std::vector<size_t> BreakLines(const Box& box, float width, size_t most) const;
   float SlotWidth(const Box& child, float width) const;
   float TextHeight(int index, float width);
 

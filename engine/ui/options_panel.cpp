@@ -43,12 +43,14 @@ void OptionsPanel::OnImmediate(ImmediateUi& ui) {
     ImmediateStyle handle = skin.button;
     handle.fill = skin.box.fill;
     handle.radius = 12;
-    ui.BeginArea({WIDTH - 104, height * 0.55f, 96, 80});
+    ui.BeginArea({WIDTH - 104, height * 0.7f, 96, 80});
     if (ui.Button(OPEN_CAPTION)) m_open = true;
     return ui.EndArea();
   }
 
-  ui.BeginArea({16, 96, WIDTH - 32, height - 192}, &skin.box);
+  ImmediateStyle sheet = skin.box;
+  sheet.fill.a = 0.97f;  // Over a busy scene, text stays legible.
+  ui.BeginArea({16, 96, WIDTH - 32, height - 192}, &sheet);
   ui.BeginRow();
   ImmediateStyle title = skin.label;
   title.fontSize = 32;
@@ -103,7 +105,7 @@ void OptionsPanel::DrawOption(ImmediateUi& ui, const Option& option) {
       ImmediateStyle shown = skin.label;
       shown.alignment = Alignment::Center;
       shown.bold = true;
-      ImmediateStyle label = skin.label;
+      ImmediateStyle label = name;
       label.stretches = true;
       ui.BeginRow();
       ui.Label(caption, {}, &label);
