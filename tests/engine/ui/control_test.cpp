@@ -311,6 +311,34 @@ TEST_F(Typing, GoesToTheFieldThatWasTappedLast) {
   EXPECT_EQ(field->label->Text(), "小明");
 }
 
+TEST_F(Typing, EditingBeginsOnceAndEndsOnSubmitATapOutsideAnotherFieldOrDisabling) {
+  const auto other = AddTextField(canvas, "Other", Box(0, 100, 300, 80), "");
+  AddPlate(canvas, "Elsewhere", Box(0, 300, 300, 80), GREEN);
+  std::vector<std::string> events;
+  const auto note = [&](const Ref<TextField>& which, std::string what) {
+    which->onSelect.Add([&events, what](const std::string& text) { events.push_back(what + " selected " + text); });
+    which->onEndEdit.Add([&events, what](const std::string& text) { events.push_back(what + " ended " + text); });
+  };
+  note(field, "name");
+  note(other, "other");
+  field->onSubmit.Add([&](const std::string& text) { events.push_back("submit " + text); });
+
+  fingers.Tap(MiddleOf(field));
+  fingers.Tap(MiddleOf(field));
+  fingers.Type("ab\n");
+  fingers.Type("lost");
+  EXPECT_FALSE(field->HasFocus());
+
+  fingers.Tap(MiddleOf(field));
+  fingers.Tap({150, 340});
+  fingers.Tap(MiddleOf(field));
+  fingers.Tap(MiddleOf(other));
+  other->GetNode().SetActive(false);
+  EXPECT_THAT(events, ElementsAre("name selected ", "submit ab", "name ended ab", "name selected ab", "name ended ab",
+                                  "name selected ab", "name ended ab", "other selected ", "other ended "));
+  EXPECT_EQ(field->Text(), "ab");
+}
+
 TEST_F(Typing, TheValidatorJudgesTypedCharactersAtTheCaret) {
   field->validator = [](const std::string&, size_t position, char32_t added) -> char32_t {
     if (added == U' ') return 0;
