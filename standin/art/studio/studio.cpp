@@ -51,6 +51,35 @@ void ForEachMaterial(Node& node, Visitor visit) {
   }
 }
 
+/// A pupil, a make-up or a sticker is a picture that the head's own meshes wear, as an avatar's face puts it on: the
+/// pupil's look goes to the eyes, make-up and stickers to the skin around the eyes and brows.
+void WearPicture(Node& mannequin, const Bundle& part, FaceSlot slot) {
+  const auto onMaterials = [&](std::string_view named, const auto& change) {
+    ForEachMaterial(mannequin, [&](Material& material) {
+      if (material.name.find(named) != std::string::npos) change(material);
+    });
+  };
+  switch (slot) {
+    case FaceSlot::Pupil:
+      if (const auto pupil = part.Find<Material>("M_Eye_Iris")) {
+        onMaterials("_Eye_", [&](Material& eye) {
+          eye.SetShader(pupil->GetShader());
+          eye.CopyPropertiesFrom(*pupil);
+        });
+      }
+      break;
+    case FaceSlot::EyeMakeup:
+    case FaceSlot::FaceMakeup:
+    case FaceSlot::FaceStickers:
+      if (const auto picture = part.Find<Texture>("T_Makeup")) {
+        const std::string_view map = slot == FaceSlot::EyeMakeup ? "_MakeupMap" : "_StickerMap";
+        onMaterials("_Face_", [&](Material& skin) { skin.SetTexture(map, picture); });
+      }
+      break;
+    default: break;
+  }
+}
+
 /// The top of the foot, where shoes show it, wears the socks.
 void ShowSocksInShoes(Node& socks, Node& shoes) {
   ForEachMaterial(shoes, [&](Material& material) {
@@ -93,6 +122,8 @@ Ref<Node> Studio::Dress(Gender gender, std::vector<int> parts, const std::vector
     Attach(*part, *mannequin);
     for (const Ref<Node>& mesh : part->Children()) mesh->SetParent(mannequin);
   }
+  // Once the meshes are all there: the pictures go on the eyes and the skin.
+  for (int id : face) WearPicture(*mannequin, *Open(Resource::Face(id)), FindFacePart(id).slot);
 
   const bool hasCap = std::ranges::any_of(parts, [](int id) { return FindPart(id).slot == Slot::Cap; });
   std::map<Slot, Ref<Node>> worn;

@@ -239,6 +239,33 @@ TEST_F(MallFace, AFailedBagStillLiftsTheMaskSoTheColoursAndSlidersWork) {
   EXPECT_TRUE(ShapePanel()->IsOpen());
 }
 
+TEST_F(MallFace, TheCellsThatFillUpAShortListAreEmptyFrames) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  Wait(1);  // for the tab's icons
+  const auto& goods = Face()->m_mouthVC->ShownGoods();
+  ASSERT_EQ(goods.size(), 6u);
+  int empty = 0;
+  for (int index = 0; index < 6; ++index) {
+    const auto cell = Face()->m_mouthVC->m_UIGridView->GetCellByIndex(index);
+    ASSERT_TRUE(cell) << index;
+    const std::shared_ptr<Sprite> icon = cell->GetNode().GetComponent<GRoleBaseGridViewCell>()->iconImage->GetSprite();
+    ASSERT_TRUE(icon) << index;
+    int shown = 0;
+    for (int y = 0; y < static_cast<int>(icon->rect.height); ++y) {
+      for (int x = 0; x < static_cast<int>(icon->rect.width); ++x)
+        shown += icon->texture->GetPixel(static_cast<int>(icon->rect.x) + x, static_cast<int>(icon->rect.y) + y).a > 0;
+    }
+    if (goods[index]->isPlaceholder) {
+      ++empty;
+      EXPECT_EQ(shown, 0) << "cell " << index << " shows a picture of nothing there";
+    } else {
+      EXPECT_GT(shown, 0) << "cell " << index << " shows its good";
+    }
+  }
+  EXPECT_EQ(empty, 4);
+}
+
 TEST_F(MallFace, APricedMouthNeverHadAsksForTheNewVersion) {
   OpenOnFace();
   ChooseTab(MOUTH);
