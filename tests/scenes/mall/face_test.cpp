@@ -9,6 +9,7 @@ namespace {
 
 constexpr char MOUTH_UP[] = "Mouth_默认_嘴上下";
 constexpr char MOUTH_FORWARD[] = "Mouth_默认_嘴前后";
+constexpr char FACE_WIDTH[] = "Shape_脸型_脸宽";
 enum Tab { HAIR, SHAPE, EYE, EYEBROW, NOSE, MOUTH, BLUSH, STICKER };
 
 class MallFace : public MallTest {
@@ -176,6 +177,34 @@ TEST_F(MallFace, TheMouthSlidersTurnTheAvatarAndConfirmIsAFaceEditOfOneStep) {
   const std::optional<FaceData> sent = ReadFaceData(request.facees(0).params());
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->bone.at(MOUTH_FORWARD).data, forward) << "the save sends the value";
+}
+
+TEST_F(MallFace, ConfirmingTheFaceShapesSlidersIsAFaceEditThatBackAsksAbout) {
+  OpenOnFace();
+  ASSERT_EQ(Face()->CurrentTabIndex(), SHAPE);
+  TapOn(Face()->m_shapeVC->m_shapeSelectedBtn->GetNode());
+  ASSERT_TRUE(ShapePanel()->IsOpen());
+  const float opening = Slider(FACE_WIDTH);
+  DragSlider(0, 0.5f, 0.85f);
+  EXPECT_NE(Slider(FACE_WIDTH), opening);
+  TapOn(ShapePanel()->m_shapeConfirmBtn->GetNode());
+  EXPECT_TRUE(ShownRole()->GetIsFaceChanged());
+  Tap("Back");
+  EXPECT_THAT(AwaitCall("CommonUI.showActionSheet").ArgumentText(), testing::HasSubstr("保存并返回"));
+}
+
+TEST_F(MallFace, LeavingTheFacePageCancelsAnOpenPanel) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  const float opening = Slider(MOUTH_UP);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.9f);
+  ASSERT_NE(Slider(MOUTH_UP), opening);
+  Tap("Row/DIY");
+  Tap("Row/Face");
+  EXPECT_FALSE(ShapePanel()->IsOpen());
+  EXPECT_EQ(Slider(MOUTH_UP), opening);
+  EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
 }
 
 TEST_F(MallFace, CancelPutsTheSlidersBackAndAnUndoWithThePanelOpenKeepsItsOwnValues) {
