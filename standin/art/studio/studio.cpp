@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "avatar/model/face/grole_face_bone.h"
 #include "avatar/shaders/avatar_shaders.h"
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
@@ -10,6 +11,7 @@
 #include "engine/render/lod_group.h"
 #include "engine/render/skinned_renderer.h"
 #include "standin/art/figure/avatar_skeleton.h"
+#include "standin/art/manifest/face_rig.h"
 
 namespace Standin::Art {
 namespace {
@@ -80,6 +82,21 @@ void WearPicture(Node& mannequin, const Bundle& part, FaceSlot slot) {
   }
 }
 
+/// A face, nose or mouth shape is a set of slider values: the face's own bones take them, as an avatar's do.
+void WearShapes(Node& mannequin, const std::vector<int>& face) {
+  Kivo::SliderValues sliders;
+  for (const int id : face) {
+    const FaceRow& row = FindFacePart(id);
+    if (row.slot != FaceSlot::FaceShape && row.slot != FaceSlot::NoseShape && row.slot != FaceSlot::MouthShape)
+      continue;
+    for (const auto& [key, slider] : FacePreset(row.design).bone) sliders[key] = slider;
+  }
+  if (sliders.empty()) return;
+  const Ref<Kivo::GRoleFaceBone> bones = mannequin.AddComponent<Kivo::GRoleFaceBone>();
+  bones->InitFaceBone(FaceRig(), mannequin);
+  bones->UpdateAllBoneData(std::move(sliders));
+}
+
 /// The top of the foot, where shoes show it, wears the socks.
 void ShowSocksInShoes(Node& socks, Node& shoes) {
   ForEachMaterial(shoes, [&](Material& material) {
@@ -124,6 +141,7 @@ Ref<Node> Studio::Dress(Gender gender, std::vector<int> parts, const std::vector
   }
   // Once the meshes are all there: the pictures go on the eyes and the skin.
   for (int id : face) WearPicture(*mannequin, *Open(Resource::Face(id)), FindFacePart(id).slot);
+  WearShapes(*mannequin, face);
 
   const bool hasCap = std::ranges::any_of(parts, [](int id) { return FindPart(id).slot == Slot::Cap; });
   std::map<Slot, Ref<Node>> worn;

@@ -113,10 +113,12 @@ int DifferentPixels(const Sprite& one, const Sprite& other) {
   return different;
 }
 
-// Pupils, make-up, blush and stickers are pictures on the head: an icon that left them out would show a plain head.
-TEST(SampleContent, EachIconOfAPupilMakeUpBlushOrStickerShowsItsGood) {
+// Pupils, make-up, blush and stickers are pictures on the head, and shapes are slider values: an icon that left them
+// out would show a plain head, the same for every good of its tab.
+TEST(SampleContent, EachIconOfAFaceGoodShowsIt) {
   Studio studio(CDN_DIR);
-  for (const FaceSlot slot : {FaceSlot::Pupil, FaceSlot::EyeMakeup, FaceSlot::FaceMakeup, FaceSlot::FaceStickers}) {
+  for (const FaceSlot slot : {FaceSlot::Pupil, FaceSlot::EyeMakeup, FaceSlot::FaceMakeup, FaceSlot::FaceStickers,
+                              FaceSlot::FaceShape, FaceSlot::NoseShape, FaceSlot::MouthShape}) {
     const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(studio.Open(Resource::Icons(TabOf(slot)))->MainAsset());
     ASSERT_TRUE(atlas);
     std::vector<std::shared_ptr<Sprite>> icons;
