@@ -1,3 +1,4 @@
+#include "avatar/assets/config_manager.h"
 #include "avatar/records/face_config.h"
 #include "engine/io/preferences.h"
 #include "scenes/mall/face/grole_face_view_controller.h"
@@ -293,6 +294,33 @@ TEST_F(MallFace, TheCellsThatFillUpAShortListAreEmptyFrames) {
     }
   }
   EXPECT_EQ(empty, 4);
+}
+
+TEST_F(MallFace, AGoodWithoutPartsOrWithAPartTheFaceTableLacksIsLeftOut) {
+  OpenOnFace();
+  Goods goods;
+  for (const std::shared_ptr<RoleGood>& good : GConfigManager::Instance().GetAllGoods(19))
+    goods.push_back(std::make_shared<RoleGood>(*good));
+  ASSERT_FALSE(goods.empty());
+  auto noParts = std::make_shared<RoleGood>(*goods.front());
+  noParts->goodId = 777001;
+  noParts->parts.clear();
+  auto unknownPart = std::make_shared<RoleGood>(*goods.front());
+  unknownPart->goodId = 777002;
+  unknownPart->parts = {777002};
+  goods.push_back(noParts);
+  goods.push_back(unknownPart);
+  Face()->UpdateGoodData(goods);
+  ChooseTab(MOUTH);
+  std::vector<int64_t> shown;
+  for (const auto& good : Face()->m_mouthVC->ShownGoods()) {
+    if (!good->isPlaceholder) shown.push_back(good->goodId);
+  }
+  EXPECT_EQ(shown.size(), goods.size() - 2);
+  EXPECT_THAT(shown, testing::Not(testing::Contains(777001)));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(777002)));
+  EXPECT_THAT(Logged("good 777001 of tab 19 has no parts, left out"), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(Logged("names face part 777002, which the face part table lacks"), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(MallFace, APricedMouthNeverHadAsksForTheNewVersion) {
