@@ -249,6 +249,28 @@ TEST_F(MallFace, ASexSwitchWithTheColourPanelOpenGivesTheFirstAvatarItsColoursBa
   EXPECT_FALSE(first->GetIsFaceChanged());
 }
 
+TEST_F(MallFace, ASexSwitchWithTheSlidersOpenPutsTheFirstAvatarsBackAndLeavesTheOtherFacingUs) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  const Ref<GRole> first = ShownRole();
+  const float opening = Slider(MOUTH_FORWARD);
+  // Turned by a finger first, so that the turn of the opening is not the one that a sex switch starts from.
+  Drag(Standin::Point{250, 500}, Standin::Point{450, 500}, 0.3f);
+  Step(2);
+  ASSERT_GT(std::min(first->GetNode().LocalEuler().y, 360 - first->GetNode().LocalEuler().y), 10);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(1, 0.5f, 0.8f);
+  ASSERT_NE(Slider(MOUTH_FORWARD), opening);
+  Tap("Sex");
+  AwaitDressed();
+  Wait(1);
+  EXPECT_FALSE(ShapePanel()->IsOpen());
+  EXPECT_EQ(first->face->FaceBone().GetScrollBoneDatas().at(MOUTH_FORWARD).data, opening);
+  ASSERT_NE(ShownRole(), first);
+  const float yaw = ShownRole()->GetNode().LocalEuler().y;
+  EXPECT_NEAR(std::min(yaw, 360 - yaw), 0, 1) << "the other avatar is not turned";
+}
+
 TEST_F(MallFace, TheShapePanelHoldsTheAvatarStillAndLetsItGoWhenItCloses) {
   OpenOnFace();
   ChooseTab(MOUTH);
