@@ -1,6 +1,6 @@
 // What the mall scene asks of the pages that it does not build itself: the outfit page, the face page, and the card
-// that follows a save. The scene holds each through one of these, and a layout puts the real one, or an empty page
-// that only keeps its state, on the page's node. The scene shows and hides the pages' nodes.
+// that follows a save. The scene holds each through one of these, and a layout puts the real one, or a stand-in that
+// only keeps its state, on the page's node. The scene shows and hides the pages' nodes.
 #pragma once
 
 #include <cstdint>
@@ -74,25 +74,6 @@ public:
                           Closed onCloseCallback) = 0;
   /// The pose of page `index`, from 0; an index beyond the pages does nothing.
   virtual void UpdateTexture(const std::shared_ptr<Texture>& texture, int index) = 0;
-};
-
-/// An outfit page that has no outfits to show yet: it keeps what the mall tells it, and shows nothing.
-class EmptyOutfitPanel final : public MallOutfitPanel {
-public:
-  bool IsInit() const override { return m_isInit; }
-  void InitOOTDVC(Ref<GRole>, Ref<GRole>, Ref<GRole>, Gender, RoleMallSceneType, Ref<GRoleMallFriendGo>, OutfitChanged,
-                  OutfitShared) override {
-    m_isInit = true;
-  }
-  void SetTabIndex(int tabIndex) override { m_currentTabIndex = tabIndex; }
-  int GetTabIndex() const override { return m_currentTabIndex; }
-  void AutoSelectedCell(int64_t) override {}
-  void UpdateRole(Ref<GRole>, Gender) override {}
-  void ClearSelectedIndex() override {}
-
-private:
-  bool m_isInit = false;
-  int m_currentTabIndex = 0;
 };
 
 /// A face page that has no parts to show yet.

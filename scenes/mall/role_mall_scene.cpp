@@ -12,6 +12,7 @@
 #include "runtime/quality/global_quality_manager.h"
 #include "runtime/scenes/scene_loader.h"
 #include "runtime/util/parse_integer.h"
+#include "scenes/mall/widgets/grole_mall_avatar_shot_util.h"
 
 namespace Kivo {
 namespace {
@@ -45,7 +46,9 @@ void RoleMallScene::OnCreate() {
   Log::d(TAG, "OnCreate");
   PerformanceMark("beginPerformanceBusiness");
 
-  m_friendGo = Node::Create("GRoleMallFriendGo", m_mallRoot)->AddComponent<GRoleMallFriendGo>();
+  const Ref<Node> runner = Node::Create("GRoleMallFriendGo", m_mallRoot);
+  m_friendGo = runner->AddComponent<GRoleMallFriendGo>();
+  runner->AddComponent<GRoleMallAvatarShotUtil>();
 
   m_sex = GRoleSex::Male;
   RestoreTab();

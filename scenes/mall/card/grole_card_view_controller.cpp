@@ -11,7 +11,7 @@
 #include "runtime/bridge/orbel.h"
 #include "runtime/log/log.h"
 #include "scenes/mall/avatar_bridge.h"
-#include "scenes/mall/widgets/file_name_of_id.h"
+#include "scenes/mall/widgets/file_names.h"
 
 namespace Kivo {
 namespace {
@@ -164,7 +164,7 @@ void GRoleCardViewController::UpdateTexture(const std::shared_ptr<Texture>& text
 }
 
 std::string GRoleCardViewController::PosterPath() const {
-  return Device::Current().dataPath + "/" + FileNameOfId(m_displayUid) + "_OOTDShot.png";
+  return Device::Current().dataPath + "/" + PercentEncodeId(m_displayUid) + "_OOTDShot.png";
 }
 
 bool GRoleCardViewController::UploadOOTDPreviewPhoto(

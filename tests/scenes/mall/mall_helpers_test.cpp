@@ -1,4 +1,4 @@
-#include "scenes/mall/widgets/file_name_of_id.h"
+#include "scenes/mall/widgets/file_names.h"
 #include "scenes/mall/widgets/grole_multi_button.h"
 #include "scenes/mall/widgets/grole_text_truncation_utils.h"
 #include "tests/engine/ui/screen_fixture.h"
@@ -98,13 +98,13 @@ TEST_F(Truncation, ANameThatFitsStaysAndALongerOneIsCutBetweenCharactersWithThre
   EXPECT_EQ(label->Text(), "...") << "not even the first character fits";
 }
 
-TEST(FileNameOfId, KeepsDigitsLettersAndSafeMarksAndEncodesEveryOtherByte) {
-  EXPECT_EQ(FileNameOfId("1000101"), "1000101");
-  EXPECT_EQ(FileNameOfId("aZ-_.9"), "aZ-_.9");
-  EXPECT_EQ(FileNameOfId("../x"), "..%2Fx");
-  EXPECT_EQ(FileNameOfId("a b\\c%"), "a%20b%5Cc%25");
-  EXPECT_EQ(FileNameOfId("衣"), "%E8%A1%A3");
-  EXPECT_EQ(FileNameOfId(std::string("a\0b", 3)), "a%00b");
+TEST(PercentEncodeId, KeepsDigitsLettersAndSafeMarksAndEncodesEveryOtherByte) {
+  EXPECT_EQ(PercentEncodeId("1000101"), "1000101");
+  EXPECT_EQ(PercentEncodeId("aZ-_.9"), "aZ-_.9");
+  EXPECT_EQ(PercentEncodeId("../x"), "..%2Fx");
+  EXPECT_EQ(PercentEncodeId("a b\\c%"), "a%20b%5Cc%25");
+  EXPECT_EQ(PercentEncodeId("衣"), "%E8%A1%A3");
+  EXPECT_EQ(PercentEncodeId(std::string("a\0b", 3)), "a%00b");
 }
 
 }  // namespace
