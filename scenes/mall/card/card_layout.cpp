@@ -156,7 +156,6 @@ Ref<GRoleCardInspectView> AddDots(const Parent& parent) {
   const float width = GRoleCardViewController::PAGES * (dot + gap) - gap;
   const auto strip =
       AddScrollView(parent, "Dots", At(Top, {0, PAGER_TOP + PAGE.y + 16}, {width, dot}), Scrolls::Horizontally);
-  strip->movementType = ScrollView::MovementType::Clamped;
   const auto cell = Hidden(AddPlate(strip, "Dot", At(Left, {0, 0}, Vec2(dot)), Color::White(), Plate::ROUND));
   cell->takesHits = false;
   Attach<GRoleCardInspectCell>(cell)->m_image = cell;
@@ -196,7 +195,6 @@ Ref<GRoleCardViewController> AddOutfitCard(const Parent& parent) {
   Shade(AddPlate(canvas, "Veil", Fill(), Color::White()), VEIL_TOP, VEIL_BOTTOM);
 
   const auto content = AddScrollView(canvas, "CardContent", Fill(), Scrolls::Vertically);
-  content->movementType = ScrollView::MovementType::Clamped;
   ElementOf(content->content)->SetHeight(CONTENT_HEIGHT);
   card->m_content = content;
   const Parent inside = content->content;

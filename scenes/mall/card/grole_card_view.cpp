@@ -102,7 +102,6 @@ void GRoleCardInspectView::AppearCells() {
 void GRoleCardInspectView::UpdateScrollValue(Vec2 position, int selectedIndex) {
   m_currentIndex = selectedIndex;
   scrollRect->SetHorizontalPosition(position.x);
-  scrollRect->SetVerticalPosition(position.y);
   RefreshCell();
 }
 
