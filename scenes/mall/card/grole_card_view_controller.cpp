@@ -87,6 +87,7 @@ void GRoleCardViewController::InitCardVC(const std::string& displayUid, const st
 
   // The pages have their texts and code at once; the icons follow.
   m_cardView->Clear();
+  m_cardView->ShowPage(0);
   GiveModels(nullptr, nullptr);
   m_inspectView->SetModels(PAGES);
   m_cardShareView->SetCardShareViewModels([this](int index) { OnShare(index); });
