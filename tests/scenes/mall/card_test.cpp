@@ -337,6 +337,30 @@ TEST_F(SharedOutfitCard, OpensOnTheOutfitWithoutOutlineAndASecondShareReplacesTh
   EXPECT_EQ(Double()->GetAvatarModel().dressList.size(), second.dressList.size());
 }
 
+TEST_F(SharedOutfitCard, AnUploadAnsweredAfterTheCardMovedOnStoresThePosterOfTheOutfitItWasMadeFor) {
+  OpenWithPanel();
+  const GRoleOOTDModel first = OwnOutfit();
+  const GRoleOOTDModel second = OwnOutfit();
+  panel->share(first);
+  StepUntil([] { return Controller()->IsOpen(); }, "the card");
+  AwaitFirstPoses();
+  const std::string firstPoster = servers.outfits->PosterOf(first.ootdId);
+
+  faults.Hold(POSTER_UPLOAD);
+  Tap("ShareZelvan");
+  Step(2);
+  Tap("CardClose");
+  panel->share(second);
+  StepUntil([] { return Controller()->IsOpen(); }, "the second card");
+  faults.Restore();
+  Wait(1);
+  EXPECT_NE(servers.outfits->PosterOf(first.ootdId), firstPoster) << "the held upload's";
+  EXPECT_TRUE(servers.outfits->PosterOf(second.ootdId).empty()) << "no pose of the second card is shown yet";
+  AwaitCall("AvatarModule.onShareZelvan");
+  AwaitFirstPoses();
+  EXPECT_FALSE(servers.outfits->PosterOf(second.ootdId).empty());
+}
+
 TEST_F(SharedOutfitCard, AShareWhileTheAvatarIsSavedDoesNothing) {
   OpenWithPanel();
   Tap("Row/DIY");
