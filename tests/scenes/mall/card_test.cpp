@@ -278,6 +278,18 @@ TEST_F(Card, APosterThatCannotBeWrittenIsNeitherUploadedNorShared) {
   EXPECT_THAT(std::vector(shown.end() - 2, shown.end()), ElementsAre("保存相册失败", "分享失败"));
 }
 
+TEST_F(Card, AnAtlasThatCannotBeHadLeavesItsIconsOutAndTheRestShow) {
+  faults.Fail("*/mallicon5");  // The tops'.
+  Tolerate();
+  SaveToCard();
+  AwaitFirstPoses();
+  EXPECT_EQ(Page(0)->capImage->m_icon->GetSprite(), Page(0)->capDefault) << "the tops' atlas is tried again meanwhile";
+  // Once its download has given up, the other atlases' icons come.
+  StepUntil([] { return Page(0)->capImage->m_icon->GetSprite() != Page(0)->capDefault; }, "the icons");
+  EXPECT_FALSE(Page(0)->topImage->m_icon->GetSprite());
+  EXPECT_TRUE(Page(4)->IsComplete());
+}
+
 TEST_F(Card, AnIdThatIsNoFileNameStaysInTheDataFolder) {
   modules.Define("AvatarModule.getSelfInfo", [](const Standin::Callback& answer) {
     answer(Standin::JavaJson(R"({"uid":"../../escape","nickName":"Mia"})"));
