@@ -37,7 +37,11 @@ public:
   /// Where the preview of that outfit is written.
   static std::string PreviewPath(const std::string& ootdId);
 
-  size_t CachedCount() const { return m_ootdShotDic.size(); }
+  /// The rendered preview of that outfit, or null.
+  std::shared_ptr<Texture> Cached(const std::string& ootdId) const {
+    const auto preview = m_ootdShotDic.find(ootdId);
+    return preview == m_ootdShotDic.end() ? nullptr : preview->second;
+  }
 
 protected:
   void OnCreate() override;

@@ -1,0 +1,266 @@
+// The outfit page as the host opens it, for the stand-in's user whose favourites fill pages.
+#include "kivo/useravatar/ootd.pb.h"
+#include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
+#include "scenes/mall/outfits/grole_official_outfits_view_controller.h"
+#include "scenes/mall/outfits/grole_receive_view_controller.h"
+#include "scenes/mall/widgets/grole_mall_avatar_shot_util.h"
+#include "standin/servers/outfit_server.h"
+#include "standin/servers/wardrobe.h"
+#include "tests/scenes/mall/mall_test.h"
+
+namespace Kivo {
+namespace {
+
+using namespace naxel::kivo::useravatar;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr char LIST[] = "Gateway.OOTDSvc_ListFavourites";
+constexpr char HISTORY[] = "Gateway.OOTDSvc_ListOOTDSharedHistory";
+/// The save cell and the first page of twenty.
+constexpr size_t FIRST_PAGE = 21;
+
+class Outfits : public MallTest {
+protected:
+  static Ref<GRoleMyOutfitsViewController> Mine() { return Scenes::FindComponent<GRoleMyOutfitsViewController>(); }
+  static Ref<GRoleOfficialOutfitsViewController> Official() {
+    return Scenes::FindComponent<GRoleOfficialOutfitsViewController>();
+  }
+
+  /// The user's outfits, shown and listed.
+  void OpenMine() {
+    servers.loggedInUser = Standin::WARDROBE_USER;
+    OpenMall();
+    Tap("MyOutfits");
+    StepUntil([] { return Mine()->Models().size() > 1; }, "the favourites");
+    Step(2);
+  }
+
+  static std::vector<std::string> Ids() {
+    std::vector<std::string> ids;
+    for (const auto& model : Mine()->Models()) ids.push_back(model->ootdId);
+    return ids;
+  }
+
+  std::vector<std::string> Kept() { return servers.outfits->FavouritesOf(Standin::WARDROBE_USER); }
+
+  /// The cell of that index, once the grid of the tab has it in view.
+  Ref<GRoleMyGridViewCell> CellOf(int index) {
+    const Ref<GRoleBaseGridView> grid = Mine()->m_UIGridView;
+    grid->ScrollToCell(index);
+    StepUntil([&] { return static_cast<bool>(grid->GetCellByIndex(index)); }, "the cell");
+    Wait(0.6f);
+    return grid->GetCellByIndex(index)->GetNode().GetComponent<GRoleMyGridViewCell>();
+  }
+
+  Standin::Point MiddleOf(const Ref<Element>& element) {
+    const Rect box = element->ScreenRect();
+    return {box.x + box.width / 2, static_cast<float>(Screen::Current().Height()) - box.y - box.height / 2};
+  }
+
+  void LongPress(int index) {
+    const Standin::Point middle = MiddleOf(CellOf(index)->button->GetNode().GetComponent<Element>());
+    Drag(middle, middle, 1);
+  }
+};
+
+TEST_F(Outfits, AFailedFirstPageKeepsTheListAndOneBeforeAnyListShowsTheSaveCell) {
+  faults.Fail(LIST, 1);
+  OpenMall(R"({"from":"1"})");
+  Tap("MyOutfits");
+  StepUntil([] { return !Mine()->Models().empty(); }, "a list");
+  // The first page failed, before and after the tab was shown; user 10001 keeps none.
+  ASSERT_THAT(Mine()->Models(), SizeIs(3));
+  EXPECT_TRUE(Mine()->Models()[0]->isSave);
+  EXPECT_TRUE(Mine()->Models()[2]->isPlaceholder);
+}
+
+TEST_F(Outfits, AFailedPageChangesNothingAndTheNextPullTriesAgain) {
+  OpenMine();
+  ASSERT_THAT(Mine()->Models(), SizeIs(FIRST_PAGE));
+  ASSERT_TRUE(Mine()->HasMore());
+  const std::vector<std::string> before = Ids();
+
+  faults.Fail(LIST, 2);
+  Tap("OfficialOutfits");
+  Tap("MyOutfits");
+  Step(4);
+  Mine()->FetchNextData();
+  Step(4);
+  EXPECT_EQ(Ids(), before);
+  EXPECT_TRUE(Mine()->HasMore());
+  EXPECT_EQ(Mine()->Cursor(), "20");
+
+  const size_t asked = Commands(LIST).size();
+  Mine()->FetchNextData();
+  Mine()->FetchNextData();  // In flight: nothing more is sent.
+  Step(4);
+  EXPECT_THAT(Commands(LIST), SizeIs(asked + 1));
+  EXPECT_THAT(Mine()->Models(), SizeIs(FIRST_PAGE + 5));
+  EXPECT_FALSE(Mine()->HasMore());
+  Mine()->FetchNextData();
+  Step(2);
+  EXPECT_THAT(Commands(LIST), SizeIs(asked + 1)) << "there is no more";
+}
+
+TEST_F(Outfits, AFurtherPageAskedForBeforeARebuildIsDropped) {
+  OpenMine();
+  faults.Hold(LIST);
+  Mine()->FetchFirstData();
+  Mine()->FetchNextData();
+  Step(2);
+  // The first page is answered first, and rebuilds the list; the further one was of the list before.
+  servers.outfits->AddToFavourites(Standin::WARDROBE_USER, "2000201");
+  faults.Restore(LIST);
+  Step(6);
+  EXPECT_THAT(Mine()->Models(), SizeIs(FIRST_PAGE));
+  EXPECT_EQ(Mine()->Models()[1]->ootdId, "2000201");
+  EXPECT_EQ(Mine()->Cursor(), "20") << "the next pull goes on from the new first page";
+}
+
+TEST_F(Outfits, DeleteTakesTheOutfitPressedAlsoWhenTheListChangedMeanwhileAndShowsTheChange) {
+  OpenMine();
+  const std::string pressed = Mine()->Models()[9]->ootdId;
+  LongPress(9);
+  // Meanwhile an outfit is kept elsewhere, and the list is read again: everything moves one cell on.
+  servers.outfits->AddToFavourites(Standin::WARDROBE_USER, "2000201");
+  Mine()->FetchFirstData();
+  Step(4);
+  ASSERT_EQ(Mine()->Models()[10]->ootdId, pressed);
+  Choose(0);
+  StepUntil([&] { return !Commands("Gateway.OOTDSvc_RemoveFromFavourite").empty(); }, "the delete");
+  EXPECT_EQ(Commands("Gateway.OOTDSvc_RemoveFromFavourite")[0].As<RemoveFromFavouriteReq>().ootd_id(), pressed);
+  Step(6);
+  EXPECT_THAT(Kept(), Not(Contains(pressed)));
+  EXPECT_THAT(Ids(), Not(Contains(pressed)));
+  EXPECT_THAT(Ids(), Contains("2000201"));
+}
+
+TEST_F(Outfits, DeletingAnOutfitOfALaterPageRebuildsTheUnchangedFirstPage) {
+  OpenMine();
+  Mine()->FetchNextData();
+  Step(4);
+  ASSERT_THAT(Mine()->Models(), SizeIs(FIRST_PAGE + 5));
+  const std::string last = Mine()->Models().back()->ootdId;
+  LongPress(FIRST_PAGE + 4);
+  Choose(0);
+  Step(8);
+  EXPECT_THAT(Ids(), Not(Contains(last)));
+  EXPECT_THAT(Mine()->Models(), SizeIs(FIRST_PAGE)) << "the list starts again at its first page";
+}
+
+TEST_F(Outfits, AListBuiltWhileHiddenIsShownBeforeItsCellsCanBeTapped) {
+  OpenMine();
+  const Ref<GRoleMyOutfitsViewController> mine = Mine();
+  faults.Hold(LIST);
+  Tap("OfficialOutfits");
+  Tap("MyOutfits");
+  Tap("OfficialOutfits");
+  servers.outfits->AddToFavourites(Standin::WARDROBE_USER, "2000201");
+  faults.Restore(LIST);
+  Step(4);
+  ASSERT_EQ(mine->Models()[1]->ootdId, "2000201") << "built while hidden";
+
+  faults.Hold(LIST);
+  Tap("MyOutfits");
+  EXPECT_EQ(CellOf(1)->Outfit()->ootdId, "2000201");
+  faults.Restore(LIST);
+}
+
+TEST_F(Outfits, TheKeptOutfitIsRenderedOnceUploadedAndStored) {
+  OpenMine();
+  const std::string worn = ShownRole()->GetOOTDID();
+  Tap(MiddleOf(CellOf(0)->button->GetNode().GetComponent<Element>()));
+  EXPECT_EQ(AwaitToast(1), "收藏装扮成功");
+  StepUntil([&] { return servers.outfits->Find(worn) && !servers.outfits->Find(worn)->preview_url().empty(); },
+            "the stored preview");
+  const auto util = Scenes::FindComponent<GRoleMallAvatarShotUtil>();
+  ASSERT_TRUE(util->Cached(worn));
+  EXPECT_EQ(util->Cached(worn)->Width(), GRoleMallAvatarShotUtil::PREVIEW_WIDTH);
+  EXPECT_EQ(util->Cached(worn)->Height(), GRoleMallAvatarShotUtil::PREVIEW_HEIGHT);
+  EXPECT_THAT(ArgumentsOf("UploadService.upload"), Contains(testing::HasSubstr("roleOOTDShot_" + worn + ".png")));
+  EXPECT_TRUE(std::filesystem::exists(GRoleMallAvatarShotUtil::PreviewPath(worn)));
+}
+
+TEST_F(Outfits, APictureThatComesForAnOutfitNoLongerShownIsDropped) {
+  OpenMine();
+  const Ref<GRoleMyGridViewCell> cell = CellOf(2);
+  const auto util = Scenes::FindComponent<GRoleMallAvatarShotUtil>();
+  auto first = std::make_shared<GRoleOOTDModel>(*Mine()->Models()[2]);
+  first->ootdId = "unrendered";
+  first->previewUrl.clear();
+  auto second = std::make_shared<GRoleOOTDModel>(*first);
+  second->ootdId = "also-unrendered";
+  cell->SetModel(first, 2, Mall()->GetNode().FindComponent<GRoleMallFriendGo>(), {}, {}, {});
+  cell->SetModel(second, 2, Mall()->GetNode().FindComponent<GRoleMallFriendGo>(), {}, {}, {});
+  StepUntil([&] { return util->Cached("unrendered") && util->Cached("also-unrendered"); }, "both renders", 120);
+  Step(2);
+  ASSERT_TRUE(cell->m_avatar->GetSprite());
+  EXPECT_EQ(cell->m_avatar->GetSprite()->texture, util->Cached("also-unrendered"));
+}
+
+TEST_F(Outfits, EachHistoryOpeningAsksAfreshAndShowsOnlyItsOwnAnswer) {
+  OpenMine();
+  const auto history = Mine()->m_receiveVC;
+  const std::string shared = Mine()->Models()[2]->ootdId;  // Shared twice.
+  history->GetNode().SetActive(true);
+  faults.Hold(HISTORY);
+  history->InitVC(shared);
+  history->InitVC("1000901");
+  Step(2);
+  faults.Restore(HISTORY);
+  Step(4);
+  ASSERT_THAT(Commands(HISTORY), SizeIs(2));
+  for (const auto& command : Commands(HISTORY)) EXPECT_EQ(command.As<ListOOTDSharedHistoryReq>().cursor(), "");
+  std::vector<uint64_t> savers;
+  for (const auto& model : history->Models()) savers.push_back(model.uid);
+  EXPECT_EQ(savers.size(), servers.outfits->SaversOf("1000901").size());
+
+  faults.Fail(HISTORY, 1);
+  history->InitVC(shared);
+  Step(4);
+  EXPECT_THAT(history->Models(), IsEmpty()) << "the first outfit's people are no longer shown";
+}
+
+TEST_F(Outfits, AWearWhoseDressingFailsOnlyClearsTheSpinner) {
+  OpenMine();
+  const float save = SaveAlpha();
+  faults.Fail("/*/10*");
+  Tolerate("*");
+  const Ref<GRoleMyGridViewCell> cell = CellOf(10);
+  Tap(MiddleOf(cell->m_avatar->GetNode().GetComponent<Element>()));
+  StepUntil([&] { return !cell->loading->IsActive(); }, "the end of the wear", 120);
+  EXPECT_FALSE(Mine()->IsWearing());
+  EXPECT_EQ(SaveAlpha(), save) << "the mall heard of no change";
+}
+
+TEST_F(Outfits, OfficialOutfitsAreOfTheShownGenderAndAFocusIsLookedForInEachList) {
+  OpenMall();
+  StepUntil([] { return !Official()->Models().empty(); }, "the official outfits");
+  for (const auto& outfit : Official()->Models()) {
+    EXPECT_NE(outfit->gender, Gender::Female);
+    EXPECT_EQ(outfit->ootdId, std::to_string(outfit->goodId + 100000));
+    EXPECT_TRUE(outfit->ootdUrl.starts_with(" https://")) << "the stored link begins with a space";
+  }
+  // A female outfit asked for on the male list waits, and selects nothing there.
+  EXPECT_EQ(Call("AvatarBridge.GotoSelectedDress", {1, R"({"goodId": 90051, "tabType": 2})"}), "True");
+  Step(4);
+  EXPECT_THAT(Official()->SelectedIndexes(), IsEmpty());
+  Tap("Sex");
+  StepUntil(
+      [] {
+        return ShownRole()->GetGender() == Gender::Female && !Official()->Models().empty() &&
+               Official()->Models()[0]->gender == Gender::Female;
+      },
+      "the female list");
+  StepUntil([] { return !Official()->SelectedIndexes().empty(); }, "the focus");
+  EXPECT_EQ(Official()->Models()[Official()->SelectedIndexes()[0]]->goodId, 90051);
+  Official()->SelectedCell(99, nullptr);  // Outside the list: ignored.
+  EXPECT_THAT(Official()->SelectedIndexes(), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace Kivo
