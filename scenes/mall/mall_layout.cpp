@@ -4,6 +4,7 @@
 
 #include "kit/look/stage.h"
 #include "kit/look/widgets.h"
+#include "scenes/mall/card/card_layout.h"
 #include "scenes/mall/clothes/clothes_layout.h"
 #include "scenes/mall/face/face_layout.h"
 #include "scenes/mall/outfits/outfits_layout.h"
@@ -82,9 +83,10 @@ void BuildRoleMallScene(Scene& scene) {
   const auto pages = AddElement(sheet, "Pages", Fill(0, MODE_TABS_HEIGHT + 28, 0, 0));
   mall.m_OOTDVC = AddOutfitMode(pages, "OutfitPage", Fill(), SHEET_HEIGHT - MODE_TABS_HEIGHT - 28);
   mall.m_DIYVC = Hidden(AddClothesMode(pages, "ClothesPage", Fill()));
-  mall.m_faceVC =
-      Hidden(AddFaceMode(pages, "FacePage", Fill(), root, camera->GetNode().GetComponent<CameraDirector>()));
-  mall.m_cardVC = root.AddChild("Card")->AddComponent<NoOutfitCard>();
+  // The face's close views keep clear of the step buttons too.
+  mall.m_faceVC = Hidden(AddFaceMode(pages, "FacePage", Fill(), root, camera->GetNode().GetComponent<CameraDirector>(),
+                                     TOOLS_TOP + ICON_BUTTON_SIDE + 12, SHEET_HEIGHT + 12));
+  mall.m_cardVC = AddOutfitCard(root);
 
   const auto notices = AddCanvas(root, "Notices");
   notices->sortingOrder = 1;

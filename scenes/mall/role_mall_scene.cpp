@@ -294,7 +294,7 @@ void RoleMallScene::UpdateMode() {
       m_OOTDVC->InitOOTDVC(
           m_male, m_female, m_role, gender, m_sceneType, m_friendGo,
           [this](bool success, Gender changed, int source) { OnOutfitChanged(success, changed, source); },
-          [](const GRoleOOTDModel& outfit) { Log::i(TAG, "the card of a shared outfit {0}", outfit.ootdId); });
+          [this](const GRoleOOTDModel& outfit) { OnOutfitShared(outfit); });
       break;
   }
 }
@@ -353,6 +353,7 @@ void RoleMallScene::OnDestroy() {
   ReportPage("ev_kivo_pgout");
   StoreTab();
   m_saveRoutine.Stop();
+  StopCardPictures();
   m_shotRole.Destroy();
   ResManager::Instance().CleanMallIconResource();
 }

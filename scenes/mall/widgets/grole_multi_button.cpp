@@ -5,7 +5,7 @@
 namespace Pellix {
 
 void GRoleMultiButton::Press() {
-  if (GetNode().IsActive() && IsInteractable()) onClick();
+  if (IsLive() && IsInteractable()) onClick();
 }
 
 void GRoleMultiButton::OnPointerDown(const PointerEvent& event) {
@@ -25,14 +25,6 @@ void GRoleMultiButton::OnPointerLeave(const PointerEvent& event) {
   my_isStartPress = false;
 }
 
-void GRoleMultiButton::CheckIsLongPress() {
-  if (!my_isStartPress || my_longPressTrigger) return;
-  if (Time::Now() <= my_curPointDownTime + my_longPressTime) return;
-  my_longPressTrigger = true;
-  my_isStartPress = false;
-  onLongPress();
-}
-
 void GRoleMultiButton::OnClick(const PointerEvent& event) {
   if (my_longPressTrigger) return;
   if (event.clickCount == 1) {
@@ -40,6 +32,14 @@ void GRoleMultiButton::OnClick(const PointerEvent& event) {
   } else if (event.clickCount == 2) {
     OnDoubleClick();
   }
+}
+
+void GRoleMultiButton::CheckIsLongPress() {
+  if (!my_isStartPress || my_longPressTrigger) return;
+  if (Time::Now() <= my_curPointDownTime + my_longPressTime) return;
+  my_longPressTrigger = true;
+  my_isStartPress = false;
+  onLongPress();
 }
 
 }  // namespace Pellix

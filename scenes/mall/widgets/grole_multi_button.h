@@ -1,9 +1,9 @@
-// A button that tells a tap, a double tap and a long press apart, for cells that a finger may hold. A press held for
-// longer than `my_longPressTime` seconds of game time raises `onLongPress` once, in the first frame past it, and the
-// tap that ends it raises nothing. A tap raises `onClick`, the second of a quick pair `OnDoubleClick`, and a third
-// nothing. Releasing or leaving the button earlier keeps the long press from coming. Main thread only.
+// A button that tells a tap, a double tap and a long press apart, for the outfit cells. A press held for more than
+// `my_longPressTime` seconds of frame time raises `onLongPress` once, and the tap that ends it raises nothing; a second
+// quick tap raises `OnDoubleClick` rather than `onClick`, and a third nothing. Its looks are the control's.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/ui/control.h"
 #include "runtime/namespaces.h"
 
@@ -14,15 +14,17 @@ public:
   Event<> onClick;
   Event<> onLongPress;
   Event<> OnDoubleClick;
-  float my_longPressTime = 0.6f;
 
-  /// Raises `onClick` when the button is active and interactable.
+  /// Raises `onClick` when the button is live and interactable.
   void Press();
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerLeave(const PointerEvent& event) override;
+  /// Like a plain tap, this does not ask whether the button is interactable.
   void OnClick(const PointerEvent& event) override;
+
+  float my_longPressTime = 0.6f;
 
 protected:
   void OnFrame() override { CheckIsLongPress(); }

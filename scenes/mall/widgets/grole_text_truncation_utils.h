@@ -1,5 +1,4 @@
-// Names that must fit one line of a cell: a designer's, a nickname. Too wide, a name is cut after the last character
-// that fits and ends in "...". Main thread only.
+// Names that must fit one line of their label: cut between characters as a reader sees them, and ended with "...".
 #pragma once
 
 #include <string>
@@ -9,9 +8,10 @@
 
 namespace Pellix {
 
-struct GRoleTextTruncationUtils {
-  /// Sets the label's text. The room is the label's width less its font size, which leaves space for the dots. A cut
-  /// falls between characters as a reader sees them, never inside one.
+class GRoleTextTruncationUtils {
+public:
+  /// Sets the label's text to `parsedText`, or to as much of it as fits its width less one font size, which leaves
+  /// room for the "..." that then ends it. The label needs an element.
   static void textTruncation(Label& text, const std::string& parsedText);
 };
 
