@@ -1,7 +1,9 @@
 // The outfit page as the host opens it, for the stand-in's user whose favourites fill pages.
+#include "engine/io/preferences.h"
 #include "kivo/useravatar/ootd.pb.h"
 #include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
 #include "scenes/mall/outfits/grole_official_outfits_view_controller.h"
+#include "scenes/mall/outfits/grole_ootd_view_controller.h"
 #include "scenes/mall/outfits/grole_receive_view_controller.h"
 #include "scenes/mall/widgets/grole_mall_avatar_shot_util.h"
 #include "standin/servers/outfit_server.h"
@@ -260,6 +262,37 @@ TEST_F(Outfits, OfficialOutfitsAreOfTheShownGenderAndAFocusIsLookedForInEachList
   EXPECT_EQ(Official()->Models()[Official()->SelectedIndexes()[0]]->goodId, 90051);
   Official()->SelectedCell(99, nullptr);  // Outside the list: ignored.
   EXPECT_THAT(Official()->SelectedIndexes(), SizeIs(1));
+}
+
+TEST_F(Outfits, AFocusThatWaitedForAHiddenListIsLookedForAgainInTheListOfTheOtherSex) {
+  Start();
+  Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "0:0");
+  OpenMall();
+  const Ref<GRoleOfficialOutfitsViewController> official =
+      Scenes::FindComponent<GRoleOOTDViewController>()->m_officialVC;
+  StepUntil([&] { return !official->Models().empty(); }, "the male list");
+  // The tab has not been shown: the focus waits with the index of a male outfit.
+  official->AutoSelectedCell(90054);
+  Tap("Sex");
+  StepUntil([&] { return !official->Models().empty() && official->Models()[0]->gender == Gender::Female; },
+            "the female list");
+  Tap("OfficialOutfits");
+  Wait(2);
+  EXPECT_THAT(official->SelectedIndexes(), IsEmpty()) << "no female outfit is worn in its place";
+}
+
+TEST_F(Outfits, AnEmptyListClearsTheGridAndATapReadsNothingOfIt) {
+  OpenMall();
+  StepUntil([] { return !Official()->Models().empty(); }, "the official outfits");
+  const Ref<GRoleOfficialOutfitsViewController> official = Official();
+  ASSERT_FALSE(official->m_UIGridView->cellRTDict().empty());
+  faults.Corrupt("Gateway.AvatarSvc_GetBag");
+  Tolerate("*");
+  Tap("Sex");
+  StepUntil([&] { return official->Models().empty(); }, "the empty list");
+  EXPECT_TRUE(official->m_UIGridView->cellRTDict().empty());
+  official->SelectedCell(0, nullptr);
+  EXPECT_THAT(official->SelectedIndexes(), IsEmpty());
 }
 
 }  // namespace
