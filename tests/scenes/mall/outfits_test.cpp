@@ -295,5 +295,29 @@ TEST_F(Outfits, AnEmptyListClearsTheGridAndATapReadsNothingOfIt) {
   EXPECT_THAT(official->SelectedIndexes(), IsEmpty());
 }
 
+TEST_F(Outfits, ARenderThatCannotDressItsAvatarEndsUnansweredAndAnUnsafeIdStaysInTheDataFolder) {
+  OpenMine();
+  const auto util = Scenes::FindComponent<GRoleMallAvatarShotUtil>();
+  GRoleOOTDModel broken = *Mine()->Models()[9];
+  broken.ootdId = "broken";
+  broken.dressList = {{.partId = 9201}};
+  GRoleOOTDModel unsafe = *Mine()->Models()[2];  // An own outfit, of free parts.
+  unsafe.ootdId = "../../escape";
+  faults.Fail("/*/109201/*");
+  Tolerate("*");
+  std::vector<std::string> answered;
+  for (const GRoleOOTDModel& outfit : {broken, unsafe}) {
+    util->FetchOOTDPreview(outfit, [&answered, id = outfit.ootdId](const auto&) { answered.push_back(id); });
+  }
+  StepUntil([&] { return !answered.empty(); }, "the second render", 200);
+  EXPECT_THAT(answered, ElementsAre("../../escape"));
+  EXPECT_FALSE(util->Cached("broken"));
+  EXPECT_FALSE(std::filesystem::exists(GRoleMallAvatarShotUtil::PreviewPath("broken")));
+  const std::filesystem::path written = GRoleMallAvatarShotUtil::PreviewPath("../../escape");
+  EXPECT_EQ(written.filename(), "roleOOTDShot_..%2F..%2Fescape.png");
+  EXPECT_EQ(written.parent_path(), std::filesystem::path(Device::Current().dataPath));
+  StepUntil([&] { return std::filesystem::exists(written); }, "the file");
+}
+
 }  // namespace
 }  // namespace Kivo
