@@ -319,5 +319,38 @@ TEST_F(Outfits, ARenderThatCannotDressItsAvatarEndsUnansweredAndAnUnsafeIdStaysI
   StepUntil([&] { return std::filesystem::exists(written); }, "the file");
 }
 
+TEST_F(Outfits, APictureWearsUnlessExpiredWithAPricedPartAndTheBodyOpensOnlyAnotherDesignersProfile) {
+  OpenMine();
+  const auto indexOf = [](const std::string& name) {
+    const auto& models = Mine()->Models();
+    for (int index = 0; index < std::ssize(models); ++index) {
+      if (models[index]->authorName == name) return index;
+    }
+    return -1;
+  };
+  const auto tapPicture = [&](int index) { Tap(MiddleOf(CellOf(index)->m_avatar->GetNode().GetComponent<Element>())); };
+  const auto tapBody = [&](int index) {
+    const Rect box = CellOf(index)->GetNode().GetComponent<Element>()->ScreenRect();
+    Tap(Standin::Point{box.x + box.width / 2, static_cast<float>(Screen::Current().Height()) - box.y - 12});
+  };
+
+  tapPicture(indexOf("北岛"));  // Expired, with a priced top.
+  EXPECT_THAT(AwaitCall("CommonUI.showDialog").ArgumentText(), testing::HasSubstr("发现新版本"));
+  EXPECT_FALSE(Mine()->IsWearing());
+
+  const int expiredFree = indexOf("Zed");
+  tapPicture(expiredFree);
+  StepUntil([&] { return ShownRole()->GetOOTDID() == Mine()->Models()[expiredFree]->ootdId; }, "the worn outfit");
+
+  tapBody(indexOf("小雨"));
+  EXPECT_EQ(AwaitCall("AvatarModule.openUserCenter").ArgumentText(), "[20002,100]");
+  tapBody(indexOf("Kivo"));
+  const int usedUp = 2;  // An own outfit shared five times of five.
+  ASSERT_EQ(Mine()->Models()[usedUp]->usedQuota, 5);
+  tapBody(usedUp);
+  Step(4);
+  EXPECT_THAT(Calls("AvatarModule.openUserCenter"), SizeIs(1)) << "an official designer's opens nothing";
+}
+
 }  // namespace
 }  // namespace Kivo
