@@ -352,5 +352,36 @@ TEST_F(Outfits, APictureWearsUnlessExpiredWithAPricedPartAndTheBodyOpensOnlyAnot
   EXPECT_THAT(Calls("AvatarModule.openUserCenter"), SizeIs(1)) << "an official designer's opens nothing";
 }
 
+TEST_F(Outfits, CellsShowWhatIsLeftOfAQuotaOrTheDesignerAndTheTimeLeft) {
+  OpenMine();
+  const Ref<GRoleMyGridViewCell> shared = CellOf(1);  // Two of five used.
+  EXPECT_EQ(shared->m_countText->Text(), "剩余3/5");
+  EXPECT_TRUE(shared->m_shareObj->IsActive());
+  EXPECT_FALSE(shared->m_shareFinishObj->IsActive());
+  const Ref<GRoleMyGridViewCell> usedUp = CellOf(2);
+  EXPECT_EQ(usedUp->m_countText->Text(), "剩余0/5");
+  EXPECT_FALSE(usedUp->m_shareObj->IsActive());
+  EXPECT_TRUE(usedUp->m_shareFinishObj->IsActive());
+
+  // The grid hands its cells on as it scrolls, so each is read as soon as it is in view.
+  const auto cellOf = [&](const std::string& author) {
+    for (int index = 7; index < std::ssize(Mine()->Models()); ++index) {
+      if (Mine()->Models()[index]->authorName == author) return CellOf(index);
+    }
+    throw std::runtime_error("no outfit of " + author);
+  };
+  Ref<GRoleMyGridViewCell> cell = cellOf("小雨");
+  EXPECT_EQ(cell->m_designerText->Text(), "小雨");
+  EXPECT_FALSE(cell->m_expiredObj->IsActive()) << "it never expires";
+  EXPECT_EQ(cellOf("晴天")->m_expiredText->Text(), "1天5小时后过期");
+  EXPECT_EQ(cellOf("橘子汽水")->m_expiredText->Text(), "0小时后过期");
+  cell = cellOf("北岛");
+  EXPECT_TRUE(cell->m_expiredIcon->IsActive());
+  EXPECT_FALSE(cell->m_expiredObj->IsActive());
+  const std::string cut = cellOf("今天也要穿好看")->m_designerText->Text();
+  EXPECT_TRUE(cut.ends_with("...") && cut.size() > 3) << cut;
+  EXPECT_EQ(cellOf("Kivo")->m_designerText->Text(), "官方设计师");
+}
+
 }  // namespace
 }  // namespace Kivo
