@@ -26,7 +26,7 @@ Servers::Servers(Faults& faults)
   ServeHomes(gateway, *profiles, loggedInUser);
 
   // The mall's.
-  SeedWardrobe(*outfits, *avatars, cdn);
+  SeedWardrobe(*outfits, *avatars, *catalogue, cdn);
 }
 
 Servers::~Servers() = default;
