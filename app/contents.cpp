@@ -20,6 +20,7 @@
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/mall/mall_layout.h"
+#include "scenes/plaza/focus/plaza_focus_resources.h"
 #include "scenes/plaza/state_plaza_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
@@ -30,6 +31,8 @@
 #include "devtools/debug_console.h"
 #include "devtools/devtools_resources.h"
 #include "devtools/quality_scene.h"
+// The plaza's tool for motion sizes.
+#include "scenes/plaza/height/character_height_layout.h"
 #endif
 
 namespace Kivo {
@@ -68,6 +71,7 @@ void RegisterResources() {
   RegisterRobotResources();
   RegisterProfileResources();
   RegisterRoomResources();
+  RegisterPlazaFocusResources();
   Resources::RegisterTemplate(NICKNAME_TEMPLATE, BuildNickname);
   ComponentTypes::Register<CommonResources>("CommonResources");
   ComponentTypes::Register<RoomResources>("RoomResources");
@@ -89,6 +93,8 @@ StartupPlan MakeStartupPlan(const Settings& settings) {
 void AddDeveloperTools([[maybe_unused]] StartupPlan& plan) {
 #ifdef KIVO_DEVTOOLS
   Scenes::Register("QualitySettings", BuildQualityScene);
+  // The plaza's tool for motion sizes.
+  Scenes::Register("CharacterHeightScene", BuildCharacterHeightScene);
   RegisterDevtoolsContents();
   plan.initDebugConsole = DebugConsole::Init;
 #endif

@@ -6,6 +6,7 @@
 #include "engine/io/json.h"
 #include "runtime/log/log.h"
 #include "runtime/net/messages.h"
+#include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/idle_timer.h"
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
@@ -203,7 +204,21 @@ void BaseController::SetUserName(const std::string& name) { _userName->SetData(n
 void BaseController::OnClickBubble() {
   if (canvasGroup->alpha == 0 || isFocus) return;
   Log::i(TAG, "##### OnClickBubble");
-  // Focusing comes with the state detail.
+  if (const Ref<StatePlazaPersp> plaza = StatePlazaPersp::Instance) {
+    plaza->OnFocus(&GetNode(), GestureRecognizerPersp::FocusState::None);
+  }
+}
+
+void BaseController::OnNativeClickBubble() {
+  if (!isFocus) return;
+  Log::i(TAG, "##### OnNativeClickBubble");
+  if (const Ref<StatePlazaPersp> plaza = StatePlazaPersp::Instance) {
+    plaza->OnFocus(&GetNode(), GestureRecognizerPersp::FocusState::None);
+  }
+}
+
+void BaseController::OnFocusAnimEnd(bool isFocus) {
+  if (userType == UserType::Player || userType == UserType::MyPlayer) OnFocus(isFocus);
 }
 
 void BaseController::Show() {

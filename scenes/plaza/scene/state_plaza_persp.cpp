@@ -11,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "engine/render/graphics.h"
 #include "kivo/plaza/RolePos.pb.h"
 #include "kivo/useravatar/useravatar.pb.h"
 #include "runtime/bridge/account.h"
@@ -19,6 +20,7 @@
 #include "runtime/util/file_helper.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/player_controllers.h"
+#include "scenes/plaza/focus/getting_render_data.h"
 #include "scenes/plaza/look/gradient_backgournd_persp.h"
 #include "scenes/plaza/look/map_controller.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
@@ -63,6 +65,8 @@ void StatePlazaPersp::OnCreate() {
   if (inviteButton) inviteButton->onClick.Add(this, [this] { InviteNewFriends(); });
   if (changeClothesButton) changeClothesButton->onClick.Add(this, [this] { ChangeClothes(); });
   if (m_playerPositionList.empty()) ReadSlots();
+  m_renderData = std::make_shared<GettingRenderData>();
+  Graphics::AddFeature(m_renderData);
   UpdateLoading();
   LoadCache();
 }
@@ -106,6 +110,9 @@ void StatePlazaPersp::LoadCache() {
 }
 
 void StatePlazaPersp::OnEnable() {
+  if (std::exchange(m_isGoPostStateNoActive, false)) {
+    GoPostState(std::nullopt, false, std::exchange(m_postStateRecommendedMotionId, ""));
+  }
   Recount();
   if (!m_isFocusing) {
     Log::i(TAG, "### this._curPlayer == null");
@@ -118,6 +125,8 @@ void StatePlazaPersp::OnStart() {
     gestureRecognizerPersp->OnCameraMoving.Add(this, [this] { OnCameraChange(); });
     gestureRecognizerPersp->OnCameraMoveEnd.Add(this, [this] { OnCameraMoveEnd(); });
     gestureRecognizerPersp->OnCameraZooming.Add(this, [this] { OrthoStateTextSize(); });
+    gestureRecognizerPersp->OnFocusEvent.Add(this,
+                                             [this](const Ref<Node>& obj, FocusState state) { OnFocus(obj, state); });
   }
   if (const auto phases = GradientBackgourndPersp::Instance()) {
     phases->OnChangeNightMode.Add(this, [this](StatePlazaTimeType t) { OnSetTimeMode(t); });
@@ -166,6 +175,7 @@ void StatePlazaPersp::OnDisable() {
 
 void StatePlazaPersp::OnDestroy() {
   Log::i(TAG, "StatePlazaPersp OnDestroy");
+  if (m_renderData) Graphics::RemoveFeature(m_renderData);
   if (m_nativeBridge) m_nativeBridge->DestroyNow();
   for (const auto& [uid, player] : m_playerDict) {
     if (player) player->DestroyRole();
@@ -222,6 +232,13 @@ Ref<BaseController> StatePlazaPersp::CreateMyPlayer(const std::shared_ptr<Avatar
       myPlayerTemplate->Instantiate(playerContainer)->GetComponent<MyPlayerController>();
   player->InitPlayer(*state, UserType::MyPlayer);
   _selfPlayer = player;
+  if (std::exchange(m_isGoPostStateNonePlayer, false)) {
+    // The post page has been waiting for this character.
+    player->isFocus = true;
+    player->isHideInfo = true;
+    m_curPlayer = player;
+    if (gestureRecognizerPersp) gestureRecognizerPersp->SetReadyBeforFocusPlayerController(player);
+  }
   if (m_selfMotionId > 0) player->SetSelfMotionId(m_selfMotionId, m_oneCharacter);
   m_selfListeners = {
       player->OnGRoleFinish.Add(this, [this](const AvatarState&) { OnSelfRoleFinish(); }),

@@ -18,6 +18,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/element.h"
 #include "runtime/util/event_caller.h"
+#include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/plaza_types.h"
 #include "scenes/plaza/net/state_plaza_records.h"
 #include "scenes/plaza/scene/player_model.h"
@@ -33,6 +34,7 @@ class RoleController;
 class StatePlazaLoadPersp;
 class StatePlazaNativeBridge;
 class StatePlazaNetPersp;
+class GettingRenderData;
 
 class StatePlazaPersp : public Component, public IPlazaPlayers {
 public:
@@ -130,6 +132,35 @@ public:
   static constexpr float STROLL_CLEARANCE = 0.7f;
   size_t WalkerCount() const { return m_dictMovingPlayers.size(); }
 
+  // The close-up (state_plaza_focus.cpp): one character at a time in the foreground. A tap, or the host, focuses it
+  // and the host shows its state; the host's "SetAvatarPos" flies the camera to it and hides the others' labels and
+  // the characters in front of it; "BackToStatePlaza" blurs it, and the plaza comes back. The post page focuses the
+  // user's own character the same way.
+
+  using FocusState = GestureRecognizerPersp::FocusState;
+  /// Objects within this of the focused character's slot, and within HIDE_HALF_ANGLE of straight in front, hide.
+  static constexpr float HIDE_RADIUS = 8;
+  static constexpr float HIDE_HALF_ANGLE = 15;
+  static constexpr float HIDE_LABEL_SECONDS = 0.7f;
+
+  /// A tap on a node of the plaza, in the gestures' focus state at the tap.
+  void OnFocus(const Ref<Node>& obj, FocusState currentFocusState);
+  /// For the host. None for a uid without a character.
+  std::optional<StateDetailOpenParams> FocusPlayer(uint64_t uid);
+  void OnblurPlayer();
+  /// `screenPositionRatio`: the feet's height on the screen as a fraction of it; `screenRectHeight` in pixels.
+  void FocusPlayerByPosionRatio(float screenPositionRatio, float screenRectHeight);
+  void FocusPlayerByPosition(float screenPositionY, float screenRectHeight);
+  /// Opens the host's post page with the user's own character focused. Without a record, the character's.
+  void GoPostState(std::optional<StatePostOpenParams> statePostOpenParams, bool isForce,
+                   const std::string& recommendedMotionId);
+  /// The focused character's node, or none.
+  Ref<Node> GetCurrentAvatar() const;
+  Ref<BaseController> CurrentPlayer() const { return m_curPlayer; }
+  FocusState GetCurrentFocusState() const;
+  /// The host reports a click on the focused character's bubble.
+  void OnClickBubble(uint64_t uid);
+
   /// The state-detail record of a character, as the host's pages take it.
   StateDetailOpenParams GetStateDetailOpenParams(const BaseController& player) const;
   /// The loading spinner is shown.
@@ -175,6 +206,16 @@ private:
   void MoveToSlot(BaseController& player, int index);
   void CallNativeUnreadPlayers() const;
 
+  // The close-up
+  void SetFocus(BaseController& player);
+  void FocusTapped(BaseController& player);
+  /// The record that the host's detail page shows; building it marks the focused character's state read.
+  StateDetailOpenParams DetailOpenParams(BaseController& player);
+  void ReadState(BaseController& player);
+  void HideOthers();
+  void ShowOthers();
+  void UpdateLoadingPosition(float screenY, float screenRectHeight);
+
   Ref<StatePlazaNativeBridge> m_nativeBridge;
   Ref<Camera> m_camera;
   std::map<uint64_t, Ref<BaseController>> m_playerDict;
@@ -183,6 +224,10 @@ private:
   Ref<MyPlayerController> _selfPlayer;
   std::vector<Vec3> m_playerPositionList;
   bool m_isFocusing = false;
+  Ref<BaseController> m_curPlayer;
+  bool m_isGoPostStateNoActive = false;
+  std::string m_postStateRecommendedMotionId;
+  bool m_isGoPostStateNonePlayer = false;
   bool m_isDeferredRefresh = false;
   Rect m_viewRect{-0.1f, -0.1f, 1.2f, 1.0f};
   Rect m_focusViewRect{-0.2f, 0.1f, 1.4f, 0.65f};
@@ -207,6 +252,8 @@ private:
   StatePlazaTimeType m_statePlazaTimeType{};
   EventCaller::HandlerId m_selfChangeListener{};
   std::vector<ListenerToken> m_selfListeners;
+  /// Added to the drawing while the plaza is open.
+  std::shared_ptr<GettingRenderData> m_renderData;
 };
 
 }  // namespace Kivo
