@@ -1,5 +1,7 @@
 // The plaza as the host opens it: who comes when, what the servers are asked, what the cache brings back, and how
 // the friend list changes.
+#include <set>
+
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
@@ -620,6 +622,49 @@ TEST_F(StatePlaza, TheViewReachesPastThePicturesSidesAndBottomAndStopsShortOfIts
     // Out of view an avatar keeps its model, and costs nothing while its node is off.
     const Ref<RoleController> role = player.GetNode().GetComponent<RoleController>();
     EXPECT_TRUE(role->Role() && role->Role()->isReady()) << point.x << ", " << point.y;
+  }
+
+  // During a close-up only the focus's band counts.
+  ASSERT_THAT(Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{USER}}), HasSubstr("10001"));
+  const std::pair<Vec2, bool> focused[] = {
+      {{1.15f, 0.5f}, true},  {{-0.15f, 0.5f}, true}, {{0.5f, 0.11f}, true},  {{-0.05f, -0.05f}, false},
+      {{0.5f, 0.09f}, false}, {{0.5f, 0.8f}, false},  {{1.21f, 0.5f}, false},
+  };
+  for (size_t i = 0; i < std::size(focused); ++i) {
+    friends[i]->GetNode().SetPosition(camera.ViewportToWorldPoint({focused[i].first, 9}));
+  }
+  Plaza()->UpdateViewPlayers();
+  for (size_t i = 0; i < std::size(focused); ++i) {
+    EXPECT_EQ(friends[i]->isInView, focused[i].second) << focused[i].first.x << ", " << focused[i].first.y;
+  }
+}
+
+TEST_F(StatePlaza, AListThatChangesDuringAFocusMovesEveryoneWhoseSlotChangedOnceItEnds) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  ASSERT_THAT(Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20005}}), HasSubstr("20005"));
+  // 20002 and 20010 trade places; the refresh of the slots waits for the focus to end.
+  std::swap(Friends()[0], Friends()[8]);
+  Invoke("StatePlazaNativeBridge.RefreshPlayerPosition");
+  Wait(0.5f);
+  const Vec3 first = Plaza()->PlayerPositionList()[1];
+  EXPECT_EQ(Player(20002)->originalPosition, first);
+  // Their records come meanwhile, and are stored at their new places in the list.
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20002}});
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20010}});
+  Wait(0.5f);
+  UntilAllLoaded();
+  ASSERT_EQ(PlayerModel::Find(20002)->posIndex, 9);
+
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(1.5f);
+  ASSERT_FALSE(Plaza()->IsFocusing());
+  EXPECT_EQ(Player(20002)->originalPosition, Plaza()->PlayerPositionList()[9]);
+  EXPECT_EQ(Player(20010)->originalPosition, first);
+  std::set<std::pair<float, float>> places;
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    EXPECT_TRUE(places.emplace(player->originalPosition.x, player->originalPosition.z).second) << uid << " shares";
   }
 }
 
