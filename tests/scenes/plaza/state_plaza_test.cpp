@@ -668,6 +668,23 @@ TEST_F(StatePlaza, AListThatChangesDuringAFocusMovesEveryoneWhoseSlotChangedOnce
   }
 }
 
+TEST_F(StatePlaza, TheNewcomersHintFadesWithTheNamesInACloseUpAndComesBackAfterIt) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const Ref<MyPlayerController> own = Plaza()->SelfPlayer();
+  ASSERT_TRUE(own->IsHintShown());
+  const auto alpha = [&] { return own->newbieGuide->GetNode().GetComponent<CanvasGroup>()->alpha; };
+  EXPECT_EQ(alpha(), 1);
+  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20002}});
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  Wait(2);
+  EXPECT_EQ(alpha(), 0);
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(2);
+  EXPECT_EQ(alpha(), 1);
+}
+
 TEST_F(StatePlaza, StrollersKeepClearOfTheOthersSlots) {
   Start();
   OpenPlaza();
