@@ -15,6 +15,7 @@ void AddPageIfMissing() {
   static const std::map<std::string, void (*)(Node&)> PAGES = {
       {"AIOScene", BuildChatPage},
       {"AiRobotScene", BuildRobotPage},
+      {"MyPlayerFocus", BuildPostPage},
       {"UserCenterScene", BuildProfilePage},
   };
   const Ref<Scene> scene = Scenes::Active();

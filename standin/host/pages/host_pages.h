@@ -27,5 +27,6 @@ public:
 void BuildChatPage(Velmor::Node& root);
 void BuildProfilePage(Velmor::Node& root);
 void BuildRobotPage(Velmor::Node& root);
+void BuildPostPage(Velmor::Node& root);
 
 }  // namespace Standin
