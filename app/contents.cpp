@@ -32,6 +32,8 @@
 #include "devtools/debug_console.h"
 #include "devtools/devtools_resources.h"
 #include "devtools/quality_scene.h"
+// The plaza's tool for motion sizes.
+#include "scenes/plaza/height/character_height_layout.h"
 #endif
 
 namespace Kivo {
@@ -93,6 +95,8 @@ StartupPlan MakeStartupPlan(const Settings& settings) {
 void AddDeveloperTools([[maybe_unused]] StartupPlan& plan) {
 #ifdef KIVO_DEVTOOLS
   Scenes::Register("QualitySettings", BuildQualityScene);
+  // The plaza's tool for motion sizes.
+  Scenes::Register("CharacterHeightScene", BuildCharacterHeightScene);
   RegisterDevtoolsContents();
   plan.initDebugConsole = DebugConsole::Init;
 #endif

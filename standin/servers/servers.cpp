@@ -6,6 +6,9 @@
 #include "standin/servers/profile_server.h"
 #include "standin/servers/state_server.h"
 
+// The mall's.
+#include "standin/servers/wardrobe.h"
+
 namespace Standin {
 
 Servers::Servers(Faults& faults)
@@ -19,6 +22,9 @@ Servers::Servers(Faults& faults)
   ServeDeviceQuality(gateway);
 
   ServeHomes(gateway, *profiles, loggedInUser);
+
+  // The mall's.
+  SeedWardrobe(*outfits, *avatars, cdn);
 }
 
 Servers::~Servers() = default;

@@ -139,8 +139,8 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"open", {&Player::Open, {"data"}}},
       {"close", {&Player::Close}},
       {"invoke", {&Player::Invoke, {"args", "callback", "refused"}}},
-      {"await", {&Player::Await, {"equals", "picture", "seconds"}}},
-      {"ask", {&Player::Ask, {"args", "equals", "picture", "seconds"}}},
+      {"await", {&Player::Await, {"equals", "picture", "field", "seconds"}}},
+      {"ask", {&Player::Ask, {"args", "equals", "picture", "field", "seconds"}}},
       {"expect", {&Player::Expect, {"containing", "seconds"}}},
       {"answer", {&Player::AnswerCall, {"with"}}},
       {"push", {&Player::Push, {"body"}}},
@@ -225,8 +225,14 @@ void Player::CheckAnswer(const Step& step, int callback) {
     throw StepError(Format("the answer is \"{0}\", not \"{1}\"", text, expected));
   }
   if (!step.Find("picture")) return;
-  const std::string png = ReadFile(text).value_or("");
-  if (DetectImageFormat(png) != ImageFormat::Png) throw StepError(Format("the answer \"{0}\" names no picture", text));
+  // An answer that is a record names its picture in one of its fields.
+  const auto field = step.Option<std::string>("field");
+  const Json answer = field.empty() ? Json() : Json::Parse(text);
+  const Json* named = answer.Find(field);
+  if (!field.empty() && !named) throw StepError(Format("the answer \"{0}\" has no field {1}", text, field));
+  const std::string path = named ? named->AsString() : text;
+  const std::string png = ReadFile(path).value_or("");
+  if (DetectImageFormat(png) != ImageFormat::Png) throw StepError(Format("the answer \"{0}\" names no picture", path));
   Keep(step.PictureName(), png);
 }
 

@@ -1,0 +1,48 @@
+#include "scenes/plaza/height/character_height_scene_editor.h"
+
+#include "engine/core/scene.h"
+#include "engine/io/json.h"
+#include "tests/support/host_test.h"
+
+namespace Kivo {
+namespace {
+
+class HeightTool : public Standin::HostTest {
+protected:
+  void SetUp() override {
+    Start();
+    OpenScene("CharacterHeightScene");
+    StepUntil([] { return Tool() && Tool()->playerRoleMale && Tool()->playerRoleFemale; }, "the two avatars");
+  }
+
+  static Ref<CharacterHeightSceneEditor> Tool() { return Scenes::FindComponent<CharacterHeightSceneEditor>(); }
+};
+
+TEST_F(HeightTool, MeasuresAMotionOnTheAvatarPickedTwoFramesAfterItStarts) {
+  // Nothing is picked yet: the motion is not played, and nobody hears.
+  std::vector<int> heard;
+  Tool()->PlayerAnim(100046, [&](int id) { heard.push_back(id); }, [&](int id) { heard.push_back(-id); });
+  Wait(3);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  EXPECT_THAT(Logged("PlayerAnim 100046"), testing::SizeIs(1));
+
+  EXPECT_TRUE(Invoke("CharacterHeightSceneEditor.SelectGRole", {1}));
+  EXPECT_TRUE(Invoke("CharacterHeightSceneEditor.SelectGRole", {1}));
+  EXPECT_EQ(Tool()->curPlayerRole, Tool()->playerRoleMale);
+  EXPECT_TRUE(Tool()->playerRoleMale->GetNode().IsActive());
+  EXPECT_FALSE(Tool()->playerRoleFemale->GetNode().IsActive());
+
+  for (const int none : {0, -5}) Tool()->PlayerAnim(none, [&](int id) { heard.push_back(id); }, nullptr);
+  Tool()->PlayerAnim(100046, [&](int id) { heard.push_back(id); }, [&](int id) { heard.push_back(-id); });
+  StepUntil([&] { return heard.size() == 2; }, "both calls");
+  EXPECT_THAT(heard, testing::ElementsAre(100046, -100046));
+
+  const auto size = FromJson<PlayerAnimationSize>(Call("CharacterHeightSceneEditor.PlayerAnim", {100001}));
+  EXPECT_EQ(size.animid, 100001);
+  EXPECT_THAT(size.y, testing::AllOf(testing::Gt(1.0f), testing::Lt(2.0f))) << "a standing man";
+  EXPECT_THAT(size.x, testing::AllOf(testing::Gt(0.2f), testing::Lt(1.2f)));
+  EXPECT_THAT(size.z, testing::AllOf(testing::Gt(0.1f), testing::Lt(1.0f)));
+}
+
+}  // namespace
+}  // namespace Kivo
