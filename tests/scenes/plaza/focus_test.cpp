@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/focus/boarder_detect_shot_camera.h"
+#include "scenes/plaza/focus/getting_render_data.h"
 #include "scenes/plaza/look/state_plaza_scene_settings.h"
 #include "tests/scenes/plaza/plaza_test.h"
 
@@ -195,6 +196,13 @@ TEST_F(PlazaFocusEarly, APostPageBeforeTheOwnCharacterEndsWithTheBlur) {
   UntilAllLoaded();
   Tap("20002");
   AwaitCall("StatePost.showStateDetail");
+}
+
+TEST_F(PlazaFocus, TheSunIsTheMainLightOfWhatThePlazaDraws) {
+  RenderContext::MainLight = nullptr;
+  Screenshot();
+  ASSERT_TRUE(RenderContext::MainLight);
+  EXPECT_EQ(RenderContext::MainLight->GetNode().Name(), "Sun");
 }
 
 TEST_F(PlazaFocus, TheViewsBlendInEightTenthsOfASecond) {
