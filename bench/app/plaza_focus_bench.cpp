@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "kit/snapshot/shot_cameras.h"
 #include "scenes/plaza/focus/plaza_focus_resources.h"
+#include "scenes/plaza/look/state_plaza_scene_settings.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
 #include "standin/host/stepped_host.h"
 
@@ -46,6 +47,8 @@ void PlazaCloseUpFrame(benchmark::State& state) {
   OpenCloseUp(host);
   const Ref<Camera> camera = StatePlazaPersp::Instance->GetCamera();
   camera->SetEnabled(false);
+  // Without shadows, whose pass has a view of its own that the bare loop would not set.
+  camera->drawsShadows = false;
   camera->target = std::make_shared<RenderTarget>(
       TargetSpec{.width = host.options.width, .height = host.options.height, .samples = 2});
   camera->Render();
@@ -93,7 +96,11 @@ void PlazaStateShot(benchmark::State& state) {
   camera->SetEnabled(false);
   camera->layerMask = Layers::Mask(ROLE_LAYER);
   camera->target = std::make_shared<RenderTarget>(TargetSpec{.width = SHOT_WIDTH, .height = SHOT_HEIGHT, .samples = 8});
+  // As the shot draws it: without the close-up's blur.
+  DepthOfField& blur = StatePlazaSceneSettings::Instance()->volumeForCameraNear->profile.depthOfField;
+  blur.active = false;
   const BareDrawing bare(BareDrawing::InEngineTargets{}, [&] { camera->Render(); });
+  blur.active = true;
 
   const auto engineRound = [&] {
     return SecondsOf([&] {
