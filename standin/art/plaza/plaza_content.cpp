@@ -164,7 +164,7 @@ const std::map<std::string, std::function<Picture()>>& Emojis() {
            return [grow](Vec2 q) {
              const float lobes = std::max(0.21f + grow - glm::distance(q, Vec2(0.34f, 0.6f)),
                                           0.21f + grow - glm::distance(q, Vec2(0.66f, 0.6f)));
-             const float point = std::min(0.9f * (q.y - 0.14f + grow) - std::abs(q.x - 0.5f), 0.64f + grow - q.y);
+             const float point = std::min(0.78f * (q.y - 0.14f + grow) - std::abs(q.x - 0.5f), 0.6f + grow - q.y);
              return Clamp01(std::max(lobes, point) * PIXELS);
            };
          };
