@@ -20,6 +20,7 @@
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/mall/mall_layout.h"
+#include "scenes/plaza/focus/my_player_focus_layout.h"
 #include "scenes/plaza/focus/plaza_focus_resources.h"
 #include "scenes/plaza/state_plaza_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
@@ -59,6 +60,7 @@ void RegisterScenes() {
 
   Scenes::Register("RoomLoadingScene", BuildRoomLoadingScene);
   Scenes::Register("StatePlaza", BuildStatePlazaScene);
+  Scenes::Register("MyPlayerFocus", BuildMyPlayerFocusScene);
   Scenes::Register("RoleMallScene", BuildRoleMallScene);
 }
 
