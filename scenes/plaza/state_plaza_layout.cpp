@@ -19,6 +19,8 @@
 #include "scenes/plaza/look/map_controller.h"
 #include "scenes/plaza/look/plaza_time_of_day_layout.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
+#include "scenes/plaza/mascot/mascot_layout.h"
+#include "scenes/plaza/mascot/npc_controller.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
 #include "scenes/plaza/scene/plaza_quality.h"
@@ -258,6 +260,9 @@ void BuildStatePlazaScene(Scene& scene) {
   plaza->playerTemplate = BuildCharacterTemplate<PlayerController>(*characters, "Friend", label, bubble)->GetNode();
   const auto own = BuildCharacterTemplate<MyPlayerController>(*characters, "Own", label, bubble);
   plaza->myPlayerTemplate = own->GetNode();
+  plaza->npcTemplate = BuildCharacterTemplate<NpcController>(*characters, "Mascot", label,
+                                                             BuildMascotBubbleTemplate(bubble, templates->GetNode()))
+                           ->GetNode();
 
   // The overlay.
   const auto overlay = AddCanvas(root, "Canvas");

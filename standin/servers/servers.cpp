@@ -3,6 +3,7 @@
 #include "standin/servers/avatar_server.h"
 #include "standin/servers/device_quality.h"
 #include "standin/servers/home_server.h"
+#include "standin/servers/mission_server.h"
 #include "standin/servers/profile_server.h"
 #include "standin/servers/state_server.h"
 
@@ -15,7 +16,9 @@ Servers::Servers(Faults& faults)
       avatars(std::make_unique<AvatarServer>(gateway, loggedInUser, *catalogue, *outfits)),
       profiles(std::make_unique<ProfileServer>(gateway, loggedInUser)),
       // The plaza's.
-      states(std::make_unique<StateServer>(gateway, loggedInUser, *avatars, cdn)) {
+      states(std::make_unique<StateServer>(gateway, loggedInUser, *avatars, cdn)),
+      // The plaza mascot's.
+      missions(std::make_unique<MissionServer>(gateway, loggedInUser)) {
   ServeDeviceQuality(gateway);
 
   ServeHomes(gateway, *profiles, loggedInUser);

@@ -18,6 +18,8 @@ class ProfileServer;
 
 // The plaza's.
 class StateServer;
+// The plaza mascot's.
+class MissionServer;
 
 struct Servers {
   /// The CDN serves the sample content of the build.
@@ -37,6 +39,9 @@ struct Servers {
 
   // The plaza's.
   const std::unique_ptr<StateServer> states;
+
+  // The plaza mascot's.
+  const std::unique_ptr<MissionServer> missions;
 };
 
 }  // namespace Standin

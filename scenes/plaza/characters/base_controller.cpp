@@ -65,7 +65,11 @@ void BaseController::InitInfo() {
 
 void BaseController::UpdateState(const AvatarState& state, bool isForce, bool isNeedRecreate) {
   isLoadedAvatar = false;
-  serverStateData = std::make_shared<AvatarState>(state);
+  const std::shared_ptr<AvatarState> previous = std::exchange(serverStateData, std::make_shared<AvatarState>(state));
+  // The mascot's state is the mission's text, which the servers' record does not have.
+  if (userType == UserType::Npc && previous && previous->has_state_info()) {
+    *serverStateData->mutable_state_info() = previous->state_info();
+  }
   _isForce = isForce;
   const auto& brief = state.state_info();
   if (brief.has_single_character() && brief.single_character().is_single_character()) {
@@ -204,6 +208,11 @@ void BaseController::OnClickBubble() {
   if (canvasGroup->alpha == 0 || isFocus) return;
   Log::i(TAG, "##### OnClickBubble");
   // Focusing comes with the state detail.
+}
+
+void BaseController::OnNativeClickBubble() {
+  if (!isFocus) return;
+  Log::i(TAG, "##### OnNativeClickBubble");
 }
 
 void BaseController::Show() {

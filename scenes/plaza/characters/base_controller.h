@@ -85,6 +85,8 @@ public:
   virtual void DestroyRole() {}
   virtual void UpdateGuiPosition();
   virtual void OnClickBubble();
+  /// The host reports a tap on the bubble of the character in focus.
+  virtual void OnNativeClickBubble();
   virtual void ChangeAvatarSucceed();
   virtual void UpdateBubble();
   virtual void OnSetPlayAnimation() {}
@@ -112,7 +114,7 @@ public:
   std::string GetStateId() const;
   int GetMotionId() const;
   std::string GetMotionName() const;
-  std::string GetStateText() const;
+  virtual std::string GetStateText() const;
   std::string GetUserIcon() const;
   std::string GetUserName() const;
   UserType GetUserType() const;

@@ -9,6 +9,7 @@
 #include "runtime/log/log.h"
 #include "runtime/net/messages.h"
 #include "runtime/net/sso_network.h"
+#include "scenes/plaza/mascot/state_plaza_task_manager.h"
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 #include "scenes/plaza/scene/player_model.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
@@ -23,6 +24,7 @@ using enum StatePlazaPrintDotType;
 constexpr char SORTED_FRIENDS[] = "Gateway.State_QuerySortedAllFriends";
 constexpr char FRIEND_STATES[] = "Gateway.State_BatchGetFriendState";
 constexpr char READ_STATE[] = "Gateway.State_ReadState";
+constexpr char CURRENT_MISSION[] = "Gateway.MissionQuery_GetCurUserMission";
 
 void Dot(StatePlazaPrintDotType type, bool isEnd) {
   if (StatePlazaPrintDotManager* timing = StatePlazaPrintDotManager::Instance()) timing->PrintDot(type, isEnd);
@@ -50,6 +52,7 @@ void StatePlazaNetPersp::OnEnable() {
     RepeatReqPlayerState();
     RefreshPosition(nullptr);
   }
+  ReqCurUserMissionInfo();
 }
 
 void StatePlazaNetPersp::OnDestroy() {
@@ -205,6 +208,54 @@ void StatePlazaNetPersp::WriteCache(std::string bytes) {
       // The old file stays, whole, and the next visit reads it.
     }
   });
+}
+
+// The mascot's mission
+
+void StatePlazaNetPersp::ReqCurUserMissionInfo() {
+  GetCurUserMissionInfo(Guarded(this,
+                                [](const naxel::kivo::mission_query_svr::GetCurUserMissionRsp& reply) {
+                                  const MissionInfo& mission = reply.mission();
+                                  Log::i(TAG, "###ReqCurUserMissionInfo");
+                                  const std::string text = MessageText(mission);
+                                  for (size_t at = 0; at < text.size(); at += 512)
+                                    Log::i(TAG, "CurUserMissionInfo:{0}", text.substr(at, 512));
+                                  Log::i(TAG, "CurUserMissionInfo bizType {0}",
+                                         naxel::kivo::mission_operation_svr::BizType_Name(mission.biz_type()));
+                                  if (StatePlazaTaskManager::Instance) {
+                                    StatePlazaTaskManager::Instance->SetMissionInfo(mission.biz_type(), mission);
+                                  }
+                                }),
+                        Guarded(this, [this](int code, const std::string& message) {
+                          Log::i(TAG, "GetCurUserMissionInfo Fail {0} {1}", code, message);
+                          // Only while enabled: disabling cancels the retry, and the next enable asks anew.
+                          if (!IsLive()) return;
+                          CallAfter(
+                              MISSION_RETRY_SECONDS,
+                              [this, code, message] {
+                                Log::i(TAG, "GetCurUserMissionInfo error code:{0}msg:{1}", code, message);
+                                ReqCurUserMissionInfo();
+                              },
+                              MISSION_RETRY_CALL);
+                        }));
+}
+
+void StatePlazaNetPersp::GetCurUserMissionInfo(
+    std::function<void(const naxel::kivo::mission_query_svr::GetCurUserMissionRsp&)> successCallback,
+    std::function<void(int, const std::string&)> failCallback) {
+  naxel::kivo::mission_query_svr::GetCurUserMissionReq request;
+  request.set_biz_type(naxel::kivo::mission_operation_svr::BIZ_TYPE_TUVIK_V2);
+  Log::i(TAG, "GetCurUserMissionInfo {0}", MessageText(request));
+  SSONetwork::SendRequest<naxel::kivo::mission_query_svr::GetCurUserMissionRsp>(
+      CURRENT_MISSION, request, false, SSONetwork::TIMEOUT_MS,
+      [successCallback, failCallback](bool success, int32_t code, const std::string& message,
+                                      const naxel::kivo::mission_query_svr::GetCurUserMissionRsp& reply) {
+        if (success) {
+          CallIfSet(successCallback, reply);
+        } else {
+          CallIfSet(failCallback, code, message);
+        }
+      });
 }
 
 std::optional<std::vector<std::string>> StatePlazaNetPersp::CurrentPage() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "kivo/mission_query_svr/mission_query.pb.h"
 #include "kivo/state/state.pb.h"
 #include "scenes/plaza/characters/plaza_types.h"
 
@@ -48,6 +49,16 @@ public:
                      uint64_t myPlayerID);
   void ReqReadState(const std::string& stateId);
 
+  // The mascot's mission.
+  static constexpr char MISSION_RETRY_CALL[] = "ReqCurUserMissionInfo";
+  static constexpr float MISSION_RETRY_SECONDS = 1;
+  /// Asks for the current mission, and stores it; asks again a second after a failure, while enabled.
+  void ReqCurUserMissionInfo();
+  /// Exactly one of the two is called, on the main thread. Bind them to their owner.
+  static void GetCurUserMissionInfo(
+      std::function<void(const naxel::kivo::mission_query_svr::GetCurUserMissionRsp&)> successCallback,
+      std::function<void(int, const std::string&)> failCallback);
+
   /// The uids of the page in flight or failed, if any; for tests.
   std::optional<std::vector<std::string>> CurrentPage() const;
   size_t QueuedPages() const { return getFriendStateReqQueue.size(); }
@@ -55,6 +66,7 @@ public:
 protected:
   void OnCreate() override { Instance = this; }
   void OnEnable() override;
+  void OnDisable() override { CancelCalls(MISSION_RETRY_CALL); }
   void OnDestroy() override;
 
 private:

@@ -23,6 +23,8 @@
 #include "scenes/plaza/look/map_controller.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
 #include "scenes/plaza/look/state_plaza_scene_settings.h"
+#include "scenes/plaza/mascot/npc_controller.h"
+#include "scenes/plaza/mascot/state_plaza_task_manager.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
@@ -58,6 +60,7 @@ void StatePlazaPersp::OnCreate() {
   m_nativeBridge = GetNode().AddComponent<StatePlazaNativeBridge>();
   m_nativeBridge->_statePlaza = this;
   PlayerModel::ReqAnimationSize();
+  GetNode().AddComponent<StatePlazaTaskManager>();
   if (statePlazaLoad) statePlazaLoad->_statePlaza = this;
   if (netBridge) netBridge->statePlazaPersp = this;
   if (inviteButton) inviteButton->onClick.Add(this, [this] { InviteNewFriends(); });
@@ -201,6 +204,7 @@ Ref<BaseController> StatePlazaPersp::UpdatePlayer(const std::shared_ptr<AvatarSt
     case UserType::Player:
     case UserType::Recommend: return CreatePlayer(state, userType, isShow);
     case UserType::MyPlayer: return CreateMyPlayer(state);
+    case UserType::Npc: return npcTemplate ? CreateNpc(state) : nullptr;
     default: return nullptr;
   }
 }
@@ -239,6 +243,24 @@ Ref<BaseController> StatePlazaPersp::CreateMyPlayer(const std::shared_ptr<Avatar
   };
   Register(player, state);
   return player;
+}
+
+Ref<BaseController> StatePlazaPersp::CreateNpc(const std::shared_ptr<AvatarState>& state) {
+  const Ref<NpcController> npc = npcTemplate->Instantiate(npcContainer)->GetComponent<NpcController>();
+  npc->InitPlayer(*state, UserType::Npc);
+  _npcPlayer = npc;
+  auto listener = std::make_shared<ListenerToken>();
+  *listener = npc->OnGRoleFinish.Add(this, [npc, listener](const AvatarState&) {
+    if (!npc) return;
+    npc->OnGRoleFinish.Remove(*listener);
+    npc->UpdateMission();
+  });
+  Register(npc, state);
+  return npc;
+}
+
+void StatePlazaPersp::UpdateNpc(bool /*isPlayPrint*/) {
+  if (_npcPlayer && _npcPlayer->GetLoadType() == LoadType::Loaded) _npcPlayer->UpdateMission();
 }
 
 void StatePlazaPersp::Register(const Ref<BaseController>& player, const std::shared_ptr<AvatarState>& state) {

@@ -29,6 +29,7 @@ class BaseController;
 class GestureRecognizerPersp;
 class MapController;
 class MyPlayerController;
+class NpcController;
 class RoleController;
 class StatePlazaLoadPersp;
 class StatePlazaNativeBridge;
@@ -54,6 +55,8 @@ public:
   Ref<Node> aiContainer;
   Ref<Node> playerTemplate;
   Ref<Node> myPlayerTemplate;
+  /// The mission mascot's.
+  Ref<Node> npcTemplate;
   /// The bytes of one RolePosInfo.
   std::string positionTextAsset;
   Ref<GestureRecognizerPersp> gestureRecognizerPersp;
@@ -81,6 +84,8 @@ public:
   const std::vector<Ref<BaseController>>& PlayerOrder() const { return m_playerOrder; }
   const std::vector<Vec3>& PlayerPositionList() const { return m_playerPositionList; }
   Ref<MyPlayerController> SelfPlayer() const { return _selfPlayer; }
+  /// The mission mascot created last.
+  Ref<NpcController> NpcPlayer() const { return _npcPlayer; }
   Ref<Camera> GetCamera() const { return m_camera; }
   bool IsFocusing() const { return m_isFocusing; }
   bool SelfRoleFinish() const { return m_selfRoleFinish; }
@@ -106,6 +111,8 @@ public:
   void SetSelfMotionId(int animID, const std::string& oneCharacter);
   void SetSelfStateId(const std::string& stateId);
   bool GetSelfRoleIsLoadFinishedAnim() const { return !m_selfRoleLoadingAnim; }
+  /// The missions have changed: the mascot shows them, once it has loaded.
+  void UpdateNpc(bool isPlayPrint);
   void InviteNewFriends();
   void ChangeClothes();
   void PressBack();
@@ -143,6 +150,7 @@ protected:
 private:
   Ref<BaseController> CreatePlayer(const std::shared_ptr<AvatarState>& state, UserType userType, bool isShow);
   Ref<BaseController> CreateMyPlayer(const std::shared_ptr<AvatarState>& state);
+  Ref<BaseController> CreateNpc(const std::shared_ptr<AvatarState>& state);
   void Register(const Ref<BaseController>& player, const std::shared_ptr<AvatarState>& state);
   /// Takes a character out of every table, and destroys it.
   void Forget(uint64_t uid);
@@ -177,6 +185,7 @@ private:
   /// The registry's characters in the order of creation, which the view walks.
   std::vector<Ref<BaseController>> m_playerOrder;
   Ref<MyPlayerController> _selfPlayer;
+  Ref<NpcController> _npcPlayer;
   std::vector<Vec3> m_playerPositionList;
   bool m_isFocusing = false;
   bool m_isDeferredRefresh = false;

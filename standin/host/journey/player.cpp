@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "standin/host/pages/host_pages.h"
 #include "standin/host/stepped_host.h"
+#include "standin/servers/mission_server.h"
 #include "standin/servers/state_server.h"
 
 namespace Standin {
@@ -79,6 +80,7 @@ private:
   void AnswerCall(const Step& step);
   void Push(const Step& step);
   void Friend(const Step& step);
+  void Complete(const Step& step);
 
   void Wait(const Step& step) { m_host.Wait(static_cast<float>(step.Subject().AsDouble())); }
   void Hour(const Step& step);
@@ -144,6 +146,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"answer", {&Player::AnswerCall, {"with"}}},
       {"push", {&Player::Push, {"body"}}},
       {"friend", {&Player::Friend, {"change"}}},
+      {"complete", {&Player::Complete}},
       {"wait", {&Player::Wait}},
       {"hour", {&Player::Hour}},
       {"pause", {&Player::Pause}},
@@ -253,6 +256,15 @@ void Player::Friend(const Step& step) {
   static constexpr int64_t USER_CHANGE[] = {3842, 4};
   for (std::string& body : m_host.servers.states->Change(step.Subject().AsUint64(), Required(step, "change"))) {
     m_host.Push(USER_CHANGE[0], USER_CHANGE[1], std::move(body));
+  }
+}
+
+void Player::Complete(const Step& step) {
+  static constexpr int64_t MISSION_COMPLETE[] = {3842, 5};
+  try {
+    m_host.Push(MISSION_COMPLETE[0], MISSION_COMPLETE[1], m_host.servers.missions->Complete(step.Subject().AsUint64()));
+  } catch (const std::invalid_argument& error) {
+    throw StepError(error.what());
   }
 }
 
