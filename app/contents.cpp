@@ -20,6 +20,8 @@
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/mall/mall_layout.h"
+#include "scenes/plaza/focus/plaza_focus_resources.h"
+#include "scenes/plaza/radar/radar_effect_layout.h"
 #include "scenes/plaza/state_plaza_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
@@ -70,6 +72,8 @@ void RegisterResources() {
   RegisterRobotResources();
   RegisterProfileResources();
   RegisterRoomResources();
+  RegisterRadarResources();
+  RegisterPlazaFocusResources();
   Resources::RegisterTemplate(NICKNAME_TEMPLATE, BuildNickname);
   ComponentTypes::Register<CommonResources>("CommonResources");
   ComponentTypes::Register<RoomResources>("RoomResources");

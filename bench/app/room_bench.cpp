@@ -6,6 +6,7 @@
 #include "bench/support/table.h"
 #include "engine/core/format.h"
 #include "engine/core/scene.h"
+#include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "scenes/room/room_scene.h"
 #include "standin/host/stepped_host.h"
@@ -87,6 +88,60 @@ void RoomFrame(benchmark::State& state) {
          result.ratio <= 1.2);
 }
 BENCHMARK(RoomFrame)->Apply(Rounds<40>);
+
+/// Both share cards of the camping room with the pair in it, from the call to the two files: two pictures of the room
+/// from copies of its camera and stack, two card layouts drawn off the screen, read back and written as PNG files. The
+/// floor draws the room's picture twice with a bare GL loop, reads it back each time and encodes two cards' pixels.
+void RoomShareCards(benchmark::State& state) {
+  SteppedHost host;
+  host.options.performanceSdk = false;
+  host.Start();
+  host.OpenScene("RoomLoadingScene");
+  host.Await(host.Ask("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, 1001, false}));
+  // Without shadows, whose pass has a view of its own that the bare loop would not set.
+  host.Invoke("RoomSceneBridge.RefreshRoomQualitySettings",
+              {std::string(R"({"EnableMSAA":true,"EnableShadow":false})")});
+  host.Invoke("RoomSceneBridge.SetState", {int64_t{20002}, 1});
+  host.Wait(4);
+
+  const Ref<RoomScene> room = Scenes::FindComponent<RoomScene>();
+  const auto share = [&] { return room->GetShareRoomData("https://kivo.example/home/invite?id=7", "我们的小窝"); };
+  const ShareRoomCallbackData cards = share();
+  const Image card = DecodeImage(ReadFile(cards.shareCardWithInfo).value());
+
+  // The room camera, drawn as a shot draws it: the whole screen, with as many samples as the device gives a shot.
+  const Ref<Camera> camera = room->RoomSceneCamera();
+  camera->SetEnabled(false);
+  camera->target = std::make_shared<RenderTarget>(
+      TargetSpec{.width = host.options.width, .height = host.options.height, .samples = 8});
+  camera->Render();
+  const Image picture = camera->target->ToImage();
+  const BareDrawing bare(BareDrawing::InEngineTargets{}, [&] { camera->Render(); });
+  bare.CheckReplay([&] { return camera->target->ToImage(); }, picture);
+
+  const auto engineRound = [&] {
+    return SecondsOf([&] {
+      share();
+      glFinish();
+    });
+  };
+  const auto bareRound = [&] {
+    return SecondsOf([&] {
+      for (int i = 0; i < 2; ++i) {
+        bare.Draw();
+        benchmark::DoNotOptimize(camera->target->ToImage());
+        benchmark::DoNotOptimize(EncodePng(card));
+      }
+    });
+  };
+  const Comparison result = Compare(state, engineRound, bareRound);
+  AddRow(
+      "the room's two share cards, from the call to both files",
+      "1.3 times a bare GL loop of their two pictures of the room, read back, and the PNG encoding of two cards",
+      Format("{0:0.00} times: {1:0} ms against {2:0}", result.ratio, result.seconds * 1e3, result.floorSeconds * 1e3),
+      result.ratio <= 1.3);
+}
+BENCHMARK(RoomShareCards)->Apply(Rounds<12>);
 
 }  // namespace
 }  // namespace Kivo

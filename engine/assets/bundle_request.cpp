@@ -82,6 +82,23 @@ std::filesystem::path BundleRequest::CachePath(const std::string& url) {
 
 void BundleRequest::Forget(const std::string& url) { Evict(CachePath(url)); }
 
+bool BundleRequest::ClearCache() {
+  const std::filesystem::path folder = CachePath("").parent_path();
+  std::error_code error;
+  std::vector<std::filesystem::path> bundles;
+  for (auto file = std::filesystem::directory_iterator(folder, error); !error && file != end(file);
+       file.increment(error)) {
+    if (file->path().extension() == ".glb") bundles.push_back(file->path());
+  }
+  bool cleared = !error || error == std::errc::no_such_file_or_directory;
+  for (const std::filesystem::path& bundle : bundles) {
+    std::error_code removal;
+    cleared &= std::filesystem::remove(bundle, removal) || !removal;
+  }
+  if (!cleared) EngineLog::Warning("The bundle cache could not be cleared in full: " + folder.string());
+  return cleared;
+}
+
 void BundleRequest::Send() {
   if (!m_done && !std::exchange(m_sent, true)) Unpack(std::nullopt);
 }

@@ -33,6 +33,9 @@ public:
   static std::filesystem::path CachePath(const std::string& url);
   /// Removes the cached copy, as that of a damaged bundle is removed: for one that opens but cannot serve its purpose.
   static void Forget(const std::string& url);
+  /// Empties the cache at once. Bundles that are loaded stay loaded, and requests under way store what they fetch.
+  /// False, with a warning in the log, when a file could not be removed.
+  static bool ClearCache();
 
   /// Never completes inside this call. A second call does nothing.
   void Send();

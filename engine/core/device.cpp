@@ -20,6 +20,15 @@ int Screen::Height() const {
   return std::abs(m_height - fitting) * 100 <= fitting ? m_height : fitting;
 }
 
+std::vector<Resolution> Screen::Resolutions() const {
+  std::vector<Resolution> sizes;
+  for (const int quarters : {2, 3, 4}) {
+    const Resolution size{std::max(viewWidth * quarters / 4, 1), std::max(viewHeight * quarters / 4, 1)};
+    if (sizes.empty() || sizes.back() != size) sizes.push_back(size);
+  }
+  return sizes;
+}
+
 void Quality::SetLevel(int level) { m_level = std::clamp(level, 0, static_cast<int>(levels.size()) - 1); }
 
 }  // namespace Velmor

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Velmor {
 
@@ -31,8 +32,20 @@ struct Device {
   bool IsIPhone() const { return platform == "iOS" || platform == "iPhone"; }
 };
 
+/// A size in pixels.
+struct Resolution {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const Resolution&) const = default;
+};
+
 struct Screen {
   static Screen& Current();
+
+  /// The sizes in which the picture can be drawn without distortion, smallest first: the view's own at a half, at
+  /// three quarters and, last and largest, whole.
+  std::vector<Resolution> Resolutions() const;
 
   /// The host's view, in its pixels.
   int viewWidth = 750;

@@ -1,5 +1,8 @@
 #include "engine/core/error.h"
 
+#include <csignal>
+#include <cstdlib>
+
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -62,6 +65,11 @@ std::string TypeName(const std::type_info& type) { return Demangle(type.name());
 
 void FailAssertion(const char* condition, const char* file, int line) {
   fmt::print(stderr, "{}:{}: assertion failed: {}\n{}", file, line, condition, StackTrace().ToString());
+  std::abort();
+}
+
+void ForceCrash(CrashKind kind) {
+  if (kind == CrashKind::AccessViolation) std::raise(SIGSEGV);
   std::abort();
 }
 

@@ -56,6 +56,13 @@ std::string TypeName(const std::type_info& type);
 
 [[noreturn]] void FailAssertion(const char* condition, const char* file, int line);
 
+/// How a forced crash ends the process.
+enum class CrashKind { AccessViolation, Abort };
+
+/// Ends the process at once, as a crash of that kind would, for testing what reports crashes. Nothing is caught,
+/// saved or logged on the way.
+[[noreturn]] void ForceCrash(CrashKind kind);
+
 }  // namespace Velmor
 
 #ifdef NDEBUG

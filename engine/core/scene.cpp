@@ -43,15 +43,31 @@ void Scenes::Register(std::string name, SceneBuilder builder) {
 
 bool Scenes::IsRegistered(const std::string& name) { return World::Service<State>().builders.contains(name); }
 
-std::shared_ptr<const SceneRequest> Scenes::Load(const std::string& name) {
-  if (IsRegistered(name)) return Load(name, World::Service<State>().builders.at(name));
-  return Load(name, [name](Scene&) { throw Error("there is no scene \"" + name + "\""); });
+SceneBuilder Scenes::BuilderOf(const std::string& name) {
+  if (IsRegistered(name)) return World::Service<State>().builders.at(name);
+  return [name](Scene&) { throw Error("there is no scene \"" + name + "\""); };
 }
+
+std::shared_ptr<const SceneRequest> Scenes::Load(const std::string& name) { return Load(name, BuilderOf(name)); }
 
 std::shared_ptr<const SceneRequest> Scenes::Load(std::string name, SceneBuilder builder) {
   auto request = std::make_shared<SceneRequest>();
   PostToMain([request, name = std::move(name), builder = std::move(builder)] {
     *request = {.done = true, .scene = OpenNow(name, builder)};
+  });
+  return request;
+}
+
+std::shared_ptr<const SceneRequest> Scenes::LoadAlone(const std::string& name) {
+  auto request = std::make_shared<SceneRequest>();
+  PostToMain([request, name, builder = BuilderOf(name)] {
+    const Ref<Scene> scene = OpenNow(name, builder);
+    *request = {.done = true, .scene = scene};
+    if (!scene) return;
+    SetActive(*scene);
+    for (const Ref<Scene>& other : All()) {
+      if (other != scene) CloseNow(*other);
+    }
   });
   return request;
 }

@@ -55,6 +55,10 @@ public:
   static std::shared_ptr<const SceneRequest> Load(const std::string& name);
   static std::shared_ptr<const SceneRequest> Load(std::string name, SceneBuilder builder);
 
+  /// Opens the scene in place of all that are open, and makes it the active one. The others close once it is built;
+  /// if it cannot be, they stay. Kept-alive nodes are not touched.
+  static std::shared_ptr<const SceneRequest> LoadAlone(const std::string& name);
+
   /// The last open scene stays. When the active one goes, the one opened most recently takes over.
   static std::shared_ptr<const SceneRequest> Unload(Ref<Scene> scene);
 
@@ -85,6 +89,7 @@ private:
   friend class World;
   struct State;
 
+  static SceneBuilder BuilderOf(const std::string& name);
   static void OpenFirst(std::string name);
   static Ref<Scene> OpenNow(std::string name, const SceneBuilder& builder);
   static void CloseNow(Scene& scene);

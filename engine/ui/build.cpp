@@ -99,6 +99,16 @@ Ref<Button> AddButton(const Parent& parent, std::string name, const Place& place
   return MakeControl<Button>(face);
 }
 
+Ref<Dropdown> AddDropdown(const Parent& parent, std::string name, const Place& place, std::vector<std::string> options,
+                          const ButtonStyle& style) {
+  const Ref<Plate> face = AddPlate(parent, std::move(name), place, style.fill, style.radius);
+  const Ref<Dropdown> dropdown = MakeControl<Dropdown>(face);
+  dropdown->caption = AddLabel(face, "Caption", Fill(), "", style.text, style.ink);
+  dropdown->options = std::move(options);
+  dropdown->RefreshShownValue();
+  return dropdown;
+}
+
 Ref<Slider> AddSlider(const Parent& parent, std::string name, const Place& place, const SliderStyle& style) {
   const Ref<Plate> area = AddPlate(parent, std::move(name), place, Color::Clear());
   AddPlate(area, "Track", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, style.thickness}}, style.track,

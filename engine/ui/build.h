@@ -16,6 +16,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/plate.h"
@@ -107,6 +108,10 @@ struct ButtonStyle {
 /// A plate with a label named "Caption".
 Ref<Button> AddButton(const Parent& parent, std::string name, const Place& place, std::string caption,
                       const ButtonStyle& style = {});
+
+/// A plate with a label named "Caption" that shows the chosen option; the list takes the caption's text style.
+Ref<Dropdown> AddDropdown(const Parent& parent, std::string name, const Place& place, std::vector<std::string> options,
+                          const ButtonStyle& style = {});
 
 struct SliderStyle {
   Color track = INK.WithAlpha(0.12f);

@@ -20,17 +20,22 @@ bool Label::IsZooming(float pixelsPerUnit) {
 void Label::BuildMesh(GraphicMesh& mesh, const Rect& rect, float pixelsPerUnit) {
   const bool zooming = IsZooming(pixelsPerUnit);
   if (zooming) MarkMeshDirty();  // To be sharp again once it rests.
-  const float shownSize = std::round(m_style.size * pixelsPerUnit * 4) / 4;
+  AddTextGlyphs(mesh, LayOutText(m_text, m_style, rect.Size()), m_style.size, rect.Min(), pixelsPerUnit, zooming);
+}
+
+void AddTextGlyphs(GraphicMesh& mesh, const TextLayout& layout, float size, Vec2 origin, float pixelsPerUnit,
+                   bool zooming) {
+  const float shownSize = std::round(size * pixelsPerUnit * 4) / 4;
   if (shownSize < 1) return;
 
   GlyphAtlas& atlas = World::Service<GlyphAtlas>();
-  for (const PlacedGlyph& placed : LayOutText(m_text, m_style, rect.Size()).glyphs) {
+  for (const PlacedGlyph& placed : layout.glyphs) {
     const float wantedSize = zooming ? static_cast<float>(placed.face->SamplingSize()) : shownSize;
     const float rasterSize = std::min(wantedSize, GlyphAtlas::MAX_PIXEL_SIZE);
     const AtlasGlyph glyph = atlas.Glyph(placed.face, placed.id, rasterSize);
     if (!glyph.page) continue;
 
-    Vec2 pen = rect.Min() + placed.pen;
+    Vec2 pen = origin + placed.pen;
     if (!zooming) pen = glm::round(pen * pixelsPerUnit) / pixelsPerUnit;
     const float texel = shownSize / rasterSize / pixelsPerUnit;
     mesh.UseTexture(glyph.page);

@@ -39,4 +39,9 @@ private:
   int64_t m_lastScaleFrame = -2;
 };
 
+/// A label's glyphs, laid out already, for whoever draws without nodes. `origin` is the bottom left of the text's box.
+/// Unless `zooming`, they are rasterised for `size` at this scale and set on whole pixels of it.
+void AddTextGlyphs(GraphicMesh& mesh, const TextLayout& layout, float size, Vec2 origin, float pixelsPerUnit,
+                   bool zooming = false);
+
 }  // namespace Velmor

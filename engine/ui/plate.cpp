@@ -66,20 +66,24 @@ private:
 }  // namespace
 
 void Plate::BuildMesh(GraphicMesh& mesh, const Rect& rect, float pixelsPerUnit) {
+  AddRoundedBox(mesh, rect, m_radius, m_outline, pixelsPerUnit);
+}
+
+void AddRoundedBox(GraphicMesh& mesh, const Rect& rect, float radius, float outline, float pixelsPerUnit) {
   const float halfSide = std::min(rect.width, rect.height) / 2;
   if (halfSide <= 0) return;
   mesh.UseTexture(World::Service<GlyphAtlas>().CurrentPage());
   // Square plates have hard edges, so that two of them meet without a seam.
-  if (m_radius <= 0 && m_outline <= 0) return mesh.AddQuad(rect, {GlyphAtlas::SOLID_UV, GlyphAtlas::SOLID_UV, 0, 0});
+  if (radius <= 0 && outline <= 0) return mesh.AddQuad(rect, {GlyphAtlas::SOLID_UV, GlyphAtlas::SOLID_UV, 0, 0});
 
   // Each edge fades over one pixel.
   const float fade = 0.5f / pixelsPerUnit;
-  Loops loops(mesh, rect, Clamp(m_radius, 0.0f, halfSide), pixelsPerUnit);
+  Loops loops(mesh, rect, Clamp(radius, 0.0f, halfSide), pixelsPerUnit);
   loops.Add(-fade, CLEAR);
   loops.Add(fade, OPAQUE);
-  if (m_outline <= 0 || m_outline >= halfSide) return loops.FillLast();
-  loops.Add(std::max(m_outline - fade, fade), OPAQUE);
-  loops.Add(m_outline + fade, CLEAR);
+  if (outline <= 0 || outline >= halfSide) return loops.FillLast();
+  loops.Add(std::max(outline - fade, fade), OPAQUE);
+  loops.Add(outline + fade, CLEAR);
 }
 
 }  // namespace Velmor

@@ -23,4 +23,7 @@ private:
   float m_outline = 0;
 };
 
+/// A plate's mesh, for whoever draws without nodes: a filled box, or with an `outline` only its edge.
+void AddRoundedBox(GraphicMesh& mesh, const Rect& rect, float radius, float outline, float pixelsPerUnit);
+
 }  // namespace Velmor

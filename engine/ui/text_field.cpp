@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer.h"
 #include "engine/io/encoding.h"
 #include "engine/text/characters.h"
 
@@ -35,11 +36,21 @@ void TextField::SetText(const std::string& text) {
 
 void TextField::Focus() {
   if (!IsInteractable()) return;
-  Focused() = this;
   m_blinkStart = Time::UnscaledNow();
+  if (Focused().Get() == this) return;
+  if (const Ref<TextField> previous = Focused()) previous->EndEdit();
+  Focused() = this;
+  onSelect(Text());
 }
 
 bool TextField::HasFocus() const { return IsInteractable() && Focused().Get() == this; }
+
+void TextField::EndEdit() {
+  if (Focused().Get() != this) return;
+  Focused() = nullptr;
+  if (caret) caret->SetEnabled(false);
+  onEndEdit(Text());
+}
 
 void TextField::OnPointerDown(const PointerEvent& event) {
   Focus();
@@ -58,9 +69,22 @@ void TextField::OnEnable() {
 
 void TextField::OnDisable() {
   Input::Typed().Remove(m_typing);
-  if (Focused().Get() == this) Focused() = nullptr;
+  EndEdit();
   if (caret) caret->SetEnabled(false);
   Control::OnDisable();
+}
+
+void TextField::OnFrame() {
+  if (HasFocus() && WasTouchedOutside()) EndEdit();
+}
+
+/// A press on the field itself has come before the frame hooks, and so has one that gave another field the focus.
+bool TextField::WasTouchedOutside() const {
+  return std::ranges::any_of(Input::Touches(), [this](const Touch& touch) {
+    if (touch.phase != TouchPhase::Began) return false;
+    const std::vector<PointerHit> hits = HitsAt(touch.position);
+    return hits.empty() || !hits.front().node || !hits.front().node->IsInside(GetNode());
+  });
 }
 
 void TextField::OnLateFrame() {
@@ -73,6 +97,7 @@ void TextField::Type(const std::string& typed) {
     if (!HasFocus()) break;  // Also when a listener has just closed the field.
     if (character == U'\n') {
       onSubmit(Text());
+      EndEdit();
     } else if (character == U'\b') {
       DeleteBackwards();
     } else if (character >= U' ') {

@@ -1,5 +1,7 @@
 // One line of text that the user edits. What the host reports as typed goes to the field that has the focus: the one
-// last tapped or given it, until that is disabled. Positions count Unicode characters.
+// last tapped or given it, until its editing ends. Editing ends when the text is submitted, when a finger comes down
+// anywhere outside the field, when another field takes the focus, and when the field is disabled. Positions count
+// Unicode characters.
 #pragma once
 
 #include <functional>
@@ -26,6 +28,10 @@ public:
   NotCopied<Validator> validator;
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onSubmit;
+  /// Raised when the field takes the focus, with its text; not again while it keeps it.
+  Event<const std::string&> onSelect;
+  /// Raised when the focus goes, with the text; after `onSubmit` when a submit ends it.
+  Event<const std::string&> onEndEdit;
 
   std::string Text() const;
   /// Passes no validator and puts the caret at the end. Raises `onValueChanged` when it is a change.
@@ -33,6 +39,8 @@ public:
 
   void Focus();
   bool HasFocus() const;
+  /// Ends editing, when the field has the focus.
+  void EndEdit();
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnClick(const PointerEvent& event) override;
@@ -42,9 +50,12 @@ public:
 protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnFrame() override;
   void OnLateFrame() override;
 
 private:
+  /// Whether a finger came down on something other than the field in this frame.
+  bool WasTouchedOutside() const;
   void Type(const std::string& typed);
   void Insert(char32_t character);
   void DeleteBackwards();

@@ -13,32 +13,28 @@ using namespace Ui;
 
 namespace {
 
-class FullLengthView : public VirtualCamera {
+class FramedView : public VirtualCamera {
 public:
-  FullLengthView(float coveredAbove, float coveredBelow)
-      : VirtualCamera(26), m_coveredAbove(coveredAbove), m_coveredBelow(coveredBelow) {}
+  FramedView(float coveredAbove, float coveredBelow, const Framing& framing)
+      : VirtualCamera(26), m_coveredAbove(coveredAbove), m_coveredBelow(coveredBelow), m_framing(framing) {}
 
 protected:
   void OnLateFrame() override {
-    // From a little below the podium to a little above the tallest hat, in metres.
-    constexpr float BOTTOM = -0.22f;
-    constexpr float TOP = 1.48f;
-    constexpr float MOST_UNITS_TO_A_METRE = 540;
-    constexpr float PITCH = 8;
-
     const Screen& screen = Screen::Current();
     const float screenHeight = SCREEN_WIDTH * static_cast<float>(screen.Height()) / static_cast<float>(screen.Width());
     const float room = std::max(screenHeight - m_coveredAbove - m_coveredBelow, screenHeight / 4);
-    const float unitsToAMetre = std::min(room / (TOP - BOTTOM), MOST_UNITS_TO_A_METRE);
-    const float aim = (TOP + BOTTOM) / 2 - (m_coveredBelow - m_coveredAbove) / 2 / unitsToAMetre;
+    float unitsToAMetre = room / (m_framing.top - m_framing.bottom);
+    if (m_framing.mostUnitsToAMetre > 0) unitsToAMetre = std::min(unitsToAMetre, m_framing.mostUnitsToAMetre);
+    const float aim = (m_framing.top + m_framing.bottom) / 2 - (m_coveredBelow - m_coveredAbove) / 2 / unitsToAMetre;
     const float distance = screenHeight / 2 / unitsToAMetre / std::tan(glm::radians(fieldOfView / 2));
-    GetNode().SetEuler({PITCH, 180, 0});
+    GetNode().SetEuler({m_framing.pitch, 180, 0});
     GetNode().SetPosition(Vec3(0, aim, 0) - GetNode().Forward() * distance);
   }
 
 private:
   float m_coveredAbove;
   float m_coveredBelow;
+  Framing m_framing;
 };
 
 /// A round step with a rounded edge.
@@ -70,8 +66,15 @@ Ref<VirtualCamera> AddView(Node& parent, std::string name, const Vec3& from, con
   return view->AddComponent<VirtualCamera>(fieldOfView);
 }
 
+// From a little below the podium to a little above the tallest hat.
 Ref<VirtualCamera> AddFullLengthView(Node& parent, std::string name, float coveredAbove, float coveredBelow) {
-  return parent.AddChild(std::move(name))->AddComponent<FullLengthView>(coveredAbove, coveredBelow);
+  return AddFramedView(parent, std::move(name), coveredAbove, coveredBelow,
+                       {.bottom = -0.22f, .top = 1.48f, .pitch = 8, .mostUnitsToAMetre = 540});
+}
+
+Ref<VirtualCamera> AddFramedView(Node& parent, std::string name, float coveredAbove, float coveredBelow,
+                                 const Framing& framing) {
+  return parent.AddChild(std::move(name))->AddComponent<FramedView>(coveredAbove, coveredBelow, framing);
 }
 
 Ref<Light> AddKeyLight(Node& parent, std::string name) {

@@ -19,6 +19,19 @@ Ref<VirtualCamera> AddView(Node& parent, std::string name, const Vec3& from, con
 /// any shape.
 Ref<VirtualCamera> AddFullLengthView(Node& parent, std::string name, float coveredAbove, float coveredBelow);
 
+/// What a view shows of the avatar: the heights in metres from which to which it is seen whole, a little from above.
+struct Framing {
+  float bottom = 0;
+  float top = 0;
+  /// Degrees downwards.
+  float pitch = 8;
+  /// How large a metre may grow on a tall screen, in canvas units; 0 for no bound.
+  float mostUnitsToAMetre = 0;
+};
+/// Shows that stretch of the avatar between what covers the head and the foot of the screen, on a screen of any shape.
+Ref<VirtualCamera> AddFramedView(Node& parent, std::string name, float coveredAbove, float coveredBelow,
+                                 const Framing& framing);
+
 /// The key light comes from above and from one side of the camera, and is made for this ambient light.
 inline constexpr Color AMBIENT_LIGHT = Color::Hex(0xdfdadf);
 Ref<Light> AddKeyLight(Node& parent, std::string name);

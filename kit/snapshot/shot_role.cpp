@@ -6,7 +6,16 @@ namespace Kivo {
 
 void ShotRole::Make(const GRoleAvatarModel& model, const Vec3& position, const Ref<Node>& parent) {
   Destroy();
-  m_role = GRoleManager::Instance().CreateGRoleByModel(model);
+  Adopt(GRoleManager::Instance().CreateGRoleByModel(model), position, parent);
+}
+
+void ShotRole::Make(const GRoleOOTDModel& outfit, const Vec3& position, const Ref<Node>& parent) {
+  Destroy();
+  Adopt(GRoleManager::Instance().CreateGRoleByOOTdModel(outfit), position, parent);
+}
+
+void ShotRole::Adopt(Ref<GRole> role, const Vec3& position, const Ref<Node>& parent) {
+  m_role = std::move(role);
   if (parent) m_role->GetNode().SetParent(parent);
   m_role->GetNode().SetPosition(position);
   m_failed = std::make_shared<bool>(false);

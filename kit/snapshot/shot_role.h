@@ -18,6 +18,8 @@ public:
   /// Replaces the double made before with one dressed like `model`, at `position` under `parent`, or as a root of the
   /// active scene without one.
   void Make(const GRoleAvatarModel& model, const Vec3& position, const Ref<Node>& parent = nullptr);
+  /// The same, dressed in an outfit.
+  void Make(const GRoleOOTDModel& outfit, const Vec3& position, const Ref<Node>& parent = nullptr);
   void Destroy();
 
   /// Ends once the double is ready to pose, or has failed to load, or is gone. A dressing begun on it meanwhile is
@@ -31,6 +33,8 @@ public:
   const Ref<GRole>& Role() const { return m_role; }
 
 private:
+  void Adopt(Ref<GRole> role, const Vec3& position, const Ref<Node>& parent);
+
   Ref<GRole> m_role;
   /// Each double has its own, so that a late failure of the one before does not count.
   std::shared_ptr<bool> m_failed = std::make_shared<bool>(false);

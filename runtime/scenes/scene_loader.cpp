@@ -85,6 +85,7 @@ Routine SceneLoader::RunJobs() {
 
 Routine SceneLoader::Load(std::string name, std::optional<std::string> data, VelmorCallback<bool> callback) {
   Log::i(TAG, "load scene " + name);
+  ForgetClosedScenes();
   if (name == ActiveName()) {
     co_await AwaitPicture();
     CallIfSet(callback, true);
@@ -141,6 +142,7 @@ Task<bool> SceneLoader::LoadFresh(std::string name, std::optional<std::string> d
 
 Routine SceneLoader::Unload(std::string name, VelmorCallback<bool> callback) {
   Log::d(TAG, "unload scene " + name);
+  ForgetClosedScenes();
   const bool wasActive = name == ActiveName();
   // The engine's count alone is not enough: it includes scenes that were opened without the loader.
   if (Scenes::All().size() <= 1 || (wasActive && m_stack.size() == 1)) co_return CallIfSet(callback, false);
@@ -159,6 +161,17 @@ Routine SceneLoader::Unload(std::string name, VelmorCallback<bool> callback) {
   co_await Scenes::Unload(scene);
   co_await AwaitPicture();
   CallIfSet(callback, true);
+}
+
+void SceneLoader::ForgetClosedScenes() {
+  std::erase_if(m_stack, [this](const std::string& name) { return !FindScene(name); });
+  std::erase_if(m_scenes, [](const auto& entry) { return !entry.second; });
+  std::erase_if(m_datas, [this](const auto& entry) { return !FindScene(entry.first); });
+  if (!m_stack.empty() || !Scenes::Active()) return;
+  // Whatever replaced them is in front now.
+  const Ref<Scene> active = Scenes::Active();
+  m_scenes[active->Name()] = active;
+  m_stack.push_back(active->Name());
 }
 
 Ref<Scene> SceneLoader::FindScene(const std::string& name) const {

@@ -54,6 +54,8 @@ private:
   Routine Unload(std::string name, VelmorCallback<bool> callback);
 
   const std::string& ActiveName() const { return m_stack.back(); }
+  /// Lets go of scenes that were closed without the loader, as a load that replaces every scene closes them.
+  void ForgetClosedScenes();
   Ref<Scene> FindScene(const std::string& name) const;
   SceneData* FindCurrentData();
   void Show(const std::string& name);

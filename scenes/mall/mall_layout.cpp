@@ -4,8 +4,10 @@
 
 #include "kit/look/stage.h"
 #include "kit/look/widgets.h"
+#include "scenes/mall/card/card_layout.h"
 #include "scenes/mall/clothes/clothes_layout.h"
 #include "scenes/mall/face/face_layout.h"
+#include "scenes/mall/outfits/outfits_layout.h"
 #include "scenes/mall/role_mall_scene.h"
 #include "scenes/mall/views/frame_layout.h"
 
@@ -39,14 +41,6 @@ Ref<GRoleMallFinishView> AddPillButton(const Parent& parent, std::string name, c
   const auto view = Attach<GRoleMallFinishView>(button);
   view->button = button;
   return view;
-}
-
-/// A page that later content fills: until then, only a quiet line.
-template <class Panel>
-Ref<Panel> AddEmptyPage(const Parent& pages, std::string name) {
-  const auto page = Hidden(AddElement(pages, std::move(name), Fill()));
-  AddLabel(page, "Empty", TopBand(80, 120), "这里还空着，敬请期待", Aligned(BODY, Center), QUIET_TEXT);
-  return Attach<Panel>(page);
 }
 
 }  // namespace
@@ -87,11 +81,12 @@ void BuildRoleMallScene(Scene& scene) {
   mall.m_sepLineRT = AddElement(sheet, "Separator", TopBand(0));
   mall.m_modeView = AddModeView(sheet, "Modes", At(Top, {0, 28}, {SCREEN_WIDTH - 2 * MARGIN, MODE_TABS_HEIGHT - 16}));
   const auto pages = AddElement(sheet, "Pages", Fill(0, MODE_TABS_HEIGHT + 28, 0, 0));
-  mall.m_OOTDVC = AddEmptyPage<EmptyOutfitPanel>(pages, "OutfitPage");
+  mall.m_OOTDVC = AddOutfitMode(pages, "OutfitPage", Fill(), SHEET_HEIGHT - MODE_TABS_HEIGHT - 28);
   mall.m_DIYVC = Hidden(AddClothesMode(pages, "ClothesPage", Fill()));
-  mall.m_faceVC =
-      Hidden(AddFaceMode(pages, "FacePage", Fill(), root, camera->GetNode().GetComponent<CameraDirector>()));
-  mall.m_cardVC = root.AddChild("Card")->AddComponent<NoOutfitCard>();
+  // The face's close views keep clear of the step buttons too.
+  mall.m_faceVC = Hidden(AddFaceMode(pages, "FacePage", Fill(), root, camera->GetNode().GetComponent<CameraDirector>(),
+                                     TOOLS_TOP + ICON_BUTTON_SIDE + 12, SHEET_HEIGHT + 12));
+  mall.m_cardVC = AddOutfitCard(root);
 
   const auto notices = AddCanvas(root, "Notices");
   notices->sortingOrder = 1;

@@ -1,6 +1,6 @@
 // What the mall scene asks of the pages that it does not build itself: the outfit page, the face page, and the card
-// that follows a save. The scene holds each through one of these, and a layout puts the real one, or an empty page
-// that only keeps its state, on the page's node. The scene shows and hides the pages' nodes.
+// that follows a save. The scene holds each through one of these, and a layout puts the real one, or a stand-in that
+// only keeps its state, on the page's node. The scene shows and hides the pages' nodes.
 #pragma once
 
 #include <cstdint>
@@ -57,35 +57,23 @@ public:
   virtual void OnSaveAvatarFinish() {}
 };
 
-/// The card that shows a saved or shared outfit with its poses.
+/// The card that shows a saved or shared outfit with its poses, which the mall takes and hands in page by page.
 class MallOutfitCard : public Component {
 public:
+  /// Asks the mall for another pose of that page.
+  using PoseAsked = std::function<void(int page)>;
+  /// The close button's.
+  using Closed = std::function<void(bool)>;
+
   /// While it is open, the avatar on the stage does not turn.
   virtual bool IsOpen() const = 0;
-  /// Opens on the outfit that a save has just made: the user's uid and nickname (empty when the host has not said who
-  /// the user is), the outfit's id and URL, and the model of the avatar that was saved. The shot light is on, and the
-  /// saved double still stands out of sight, for the card's poses.
+  /// Opens on an outfit: the user's uid and nickname (empty when the host has not said who the user is), the outfit's
+  /// id and URL, and the model of the avatar that wears it. Its pages have no poses until they are handed in.
   virtual void InitCardVC(const std::string& uid, const std::string& nickName, const std::string& ootdId,
-                          const std::string& ootdUrl, const GRoleAvatarModel& model) = 0;
-};
-
-/// An outfit page that has no outfits to show yet: it keeps what the mall tells it, and shows nothing.
-class EmptyOutfitPanel final : public MallOutfitPanel {
-public:
-  bool IsInit() const override { return m_isInit; }
-  void InitOOTDVC(Ref<GRole>, Ref<GRole>, Ref<GRole>, Gender, RoleMallSceneType, Ref<GRoleMallFriendGo>, OutfitChanged,
-                  OutfitShared) override {
-    m_isInit = true;
-  }
-  void SetTabIndex(int tabIndex) override { m_currentTabIndex = tabIndex; }
-  int GetTabIndex() const override { return m_currentTabIndex; }
-  void AutoSelectedCell(int64_t) override {}
-  void UpdateRole(Ref<GRole>, Gender) override {}
-  void ClearSelectedIndex() override {}
-
-private:
-  bool m_isInit = false;
-  int m_currentTabIndex = 0;
+                          const std::string& ootdUrl, const GRoleAvatarModel& model, PoseAsked onActionCallback,
+                          Closed onCloseCallback) = 0;
+  /// The pose of page `index`, from 0; an index beyond the pages does nothing.
+  virtual void UpdateTexture(const std::shared_ptr<Texture>& texture, int index) = 0;
 };
 
 /// A face page that has no parts to show yet.
@@ -99,16 +87,6 @@ public:
 
 private:
   bool m_isInit = false;
-};
-
-/// The card, before there is one: never open.
-class NoOutfitCard final : public MallOutfitCard {
-public:
-  bool IsOpen() const override { return false; }
-  void InitCardVC(const std::string&, const std::string&, const std::string& ootdId, const std::string&,
-                  const GRoleAvatarModel&) override {
-    Log::i("MallOutfitCard", "there is no outfit card yet, so the outfit {0} is not shown", ootdId);
-  }
 };
 
 }  // namespace Kivo

@@ -45,6 +45,7 @@ void RoleMallScene::StartSave(bool thenBack) {
   if (!m_role || m_role->GetAvatarIdList().empty()) return Log::d(TAG, "SaveAvatar. role or animator is null");
   isSaving = true;
   m_loading->SetActive(true);
+  m_shareRoutine.Stop();  // A shared outfit's card would take the double that is to be saved.
   // It outlives a scene that opens in front, and waits for this one to come back.
   m_saveRoutine = AliveFactory::StartLastingRoutine(thenBack ? BackSaveAvatarShotPic() : SaveAvatarShotPic());
 }
@@ -53,6 +54,7 @@ Routine RoleMallScene::SaveAvatarShotPic() {
   Log::d(TAG, "SaveAvatarShotPic start");
   m_shotLight->SetActive(true);
   m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
+  m_lastModel.reset();
   co_await m_shotRole.Settled();
   co_await NextFrame{};
   co_await Until{[this] { return IsLive(); }};  // Behind another scene there is nothing to photograph.
@@ -181,14 +183,8 @@ void RoleMallScene::OnSaved(bool success) {
     m_shotLight->SetActive(false);
     return;
   }
-  ShowRoleCard();
+  ShowSavedCard();
   m_DIYVC->OnSaveAvatarFinish();
-}
-
-void RoleMallScene::ShowRoleCard() {
-  const Ref<GRole> shot = m_shotRole.Role();
-  m_cardVC->InitCardVC(m_selfInfo ? m_selfInfo->uid : "", m_selfInfo ? m_selfInfo->nickName : "", m_ootdId, m_ootdUrl,
-                       shot ? shot->GetAvatarModel() : m_role->GetAvatarModel());
 }
 
 /// The mask stays until the profile has been answered, so that the avatar is not saved twice meanwhile.

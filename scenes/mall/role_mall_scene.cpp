@@ -12,6 +12,7 @@
 #include "runtime/quality/global_quality_manager.h"
 #include "runtime/scenes/scene_loader.h"
 #include "runtime/util/parse_integer.h"
+#include "scenes/mall/widgets/grole_mall_avatar_shot_util.h"
 
 namespace Kivo {
 namespace {
@@ -45,7 +46,9 @@ void RoleMallScene::OnCreate() {
   Log::d(TAG, "OnCreate");
   PerformanceMark("beginPerformanceBusiness");
 
-  m_friendGo = Node::Create("GRoleMallFriendGo", m_mallRoot)->AddComponent<GRoleMallFriendGo>();
+  const Ref<Node> runner = Node::Create("GRoleMallFriendGo", m_mallRoot);
+  m_friendGo = runner->AddComponent<GRoleMallFriendGo>();
+  runner->AddComponent<GRoleMallAvatarShotUtil>();
 
   m_sex = GRoleSex::Male;
   RestoreTab();
@@ -291,7 +294,7 @@ void RoleMallScene::UpdateMode() {
       m_OOTDVC->InitOOTDVC(
           m_male, m_female, m_role, gender, m_sceneType, m_friendGo,
           [this](bool success, Gender changed, int source) { OnOutfitChanged(success, changed, source); },
-          [](const GRoleOOTDModel& outfit) { Log::i(TAG, "the card of a shared outfit {0}", outfit.ootdId); });
+          [this](const GRoleOOTDModel& outfit) { OnOutfitShared(outfit); });
       break;
   }
 }
@@ -350,6 +353,7 @@ void RoleMallScene::OnDestroy() {
   ReportPage("ev_kivo_pgout");
   StoreTab();
   m_saveRoutine.Stop();
+  StopCardPictures();
   m_shotRole.Destroy();
   ResManager::Instance().CleanMallIconResource();
 }

@@ -31,6 +31,8 @@ class SelfItem;
 
 namespace Kivo {
 
+class OutlineFeature;
+
 class RoleMallScene : public Component {
 public:
   static constexpr char TAG[] = "GRoleMallScene";
@@ -159,9 +161,23 @@ private:
   void OnAvatarStored(const Outcome& callback, const GRoleAvatarModel& model, bool success, const std::string& ootdId,
                       const std::string& ootdUrl, int64_t version);
   void OnSaved(bool success);
-  void ShowRoleCard();
   void UpdateUserProfile();
   void ApplyLookSettings();
+
+  // role_mall_card.cpp
+  void ShowRoleCard();
+  void ShowSavedCard();
+  void CloseRoleCard();
+  /// Ends the card's poses, and lets the outline go.
+  void StopCardPictures();
+  /// The five first poses, each given to its page in turn.
+  Routine ShowPose();
+  void OnCardPoseAsked(int page);
+  Routine UpdateAvatarPosePic(int page);
+  void OnOutfitShared(const GRoleOOTDModel& outfit);
+  Routine ShareAvatarShotPic(GRoleOOTDModel model);
+  void AddOutlineFeature();
+  void RemoveOutlineFeature();
 
   // role_mall_reports.cpp
   void ReportPage(const std::string& event) const;
@@ -204,6 +220,16 @@ private:
   RoutineHandle m_changePartRoutine;
   RoutineHandle m_originRoutine;
   RoutineHandle m_saveRoutine;
+
+  // The card's.
+  Gender m_cardGender = Gender::Male;
+  /// The outfit that the card shows, when it is a shared one rather than the saved avatar.
+  std::optional<GRoleOOTDModel> m_lastModel;
+  /// The outline of the card's first pages, while it is held.
+  std::shared_ptr<OutlineFeature> rendererFeatrue;
+  RoutineHandle m_poseRoutine;
+  RoutineHandle m_updatePoseCoro;
+  RoutineHandle m_shareRoutine;
 };
 
 }  // namespace Kivo

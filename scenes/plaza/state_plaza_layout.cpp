@@ -19,10 +19,12 @@
 #include "scenes/plaza/look/map_controller.h"
 #include "scenes/plaza/look/plaza_time_of_day_layout.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
+#include "scenes/plaza/mascot/ai_role_controller.h"
 #include "scenes/plaza/mascot/mascot_layout.h"
 #include "scenes/plaza/mascot/npc_controller.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
+#include "scenes/plaza/radar/state_plaza_radar_manager.h"
 #include "scenes/plaza/scene/plaza_quality.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
 
@@ -36,6 +38,11 @@ using namespace Theme;
 constexpr Vec3 FAR_OFFSET{0, 9.2f, 7.7f};
 constexpr Vec3 FAR_LOOK{50, 180, 0};
 constexpr float FAR_FIELD_OF_VIEW = 27;
+/// The close-up stands before the friend, a little above, and turns to show the feet where the host wants them.
+constexpr Vec3 NEAR_OFFSET{0, 2.7f, 6.6f};
+constexpr float NEAR_FIELD_OF_VIEW = 30;
+/// Between the far view and the close-up, both ways.
+constexpr float CAMERA_BLEND_SECONDS = 0.8f;
 constexpr float SLOT_SPACING = 1.6f;
 /// Of the plaza's ground that the map lays at first, around the origin.
 constexpr float MAP_AREA = 72;
@@ -203,6 +210,7 @@ void BuildStatePlazaScene(Scene& scene) {
   plaza->statePlazaLoad = root.AddComponent<StatePlazaLoadPersp>();
   plaza->netBridge = root.AddComponent<StatePlazaNetPersp>();
   root.AddComponent<StatePlazaQualitySetting>();
+  plaza->m_statePlazaRadarManager = root.AddChild("Radar")->AddComponent<StatePlazaRadarManager>();
   plaza->positionTextAsset = SlotAsset(STATE_PLAZA_SLOTS);
 
   // The camera, and the rig that the gestures move.
@@ -214,11 +222,18 @@ void BuildStatePlazaScene(Scene& scene) {
   camera->fieldOfView = FAR_FIELD_OF_VIEW;
   camera->clear = Camera::Clear::Color;
   camera->backgroundColor = SKY;
-  eye->AddComponent<CameraDirector>();
+  eye->AddComponent<CameraDirector>()->blendSeconds = CAMERA_BLEND_SECONDS;
   plaza->sceneCamera = camera;
 
   const auto rig = root.AddChild("CameraRig")->AddComponent<StatePlazaCameraManager>();
   rig->FarTargetTransform = rig->GetNode().AddChild("FarTarget");
+  // The close-up: before the far camera, which is live while it is on.
+  rig->NearTargetTransform = rig->GetNode().AddChild("NearTarget");
+  const auto near = rig->GetNode().AddChild("NearCamera");
+  rig->NearCamera = near->AddComponent<VirtualCamera>(NEAR_FIELD_OF_VIEW);
+  rig->NearCamera->follow = rig->NearTargetTransform;
+  rig->NearCamera->followOffset = NEAR_OFFSET;
+  rig->NearCamera->aim = rig->NearTargetTransform;
   const auto far = rig->GetNode().AddChild("FarCamera");
   far->SetPosition(FAR_OFFSET);
   far->SetEuler(FAR_LOOK);
@@ -263,6 +278,7 @@ void BuildStatePlazaScene(Scene& scene) {
   plaza->npcTemplate = BuildCharacterTemplate<NpcController>(*characters, "Mascot", label,
                                                              BuildMascotBubbleTemplate(bubble, templates->GetNode()))
                            ->GetNode();
+  plaza->aiTemplate = BuildCharacterTemplate<AIRoleController>(*characters, "AIRole", label, bubble)->GetNode();
 
   // The overlay.
   const auto overlay = AddCanvas(root, "Canvas");

@@ -9,7 +9,9 @@
 #include "scenes/room/room_loading_scene.h"
 #include "scenes/room/room_scene.h"
 #include "scenes/room/room_scene_audio.h"
+#include "scenes/room/room_scene_shot_manage.h"
 #include "scenes/room/room_scene_ui.h"
+#include "scenes/room/room_share_card.h"
 
 namespace Kivo {
 namespace {
@@ -185,6 +187,7 @@ void RegisterRoomResources() {
   Layers::Define(ROOM_SHARE_CARD_LAYER_INDEX, ROOM_SHARE_CARD_LAYER);
   Resources::RegisterTemplate(RoomScene::BUBBLE_CAMERA, BuildBubbleCamera);
   Resources::RegisterTemplate(RoomSceneUI::BUBBLE, BuildRoleBubble);
+  Resources::RegisterTemplate(RoomSceneShotManage::SHARE_CARD, BuildShareCard);
   ComponentTypes::Register<RoomSceneConfigV2>("RoomSceneConfigV2");
 }
 

@@ -163,7 +163,7 @@ Routine RoomLoadingScene::EnterRoutine(int64_t memberA, int64_t memberB, int eHo
   Answer(true);
 
   if (m_roomScene && m_roomScene->InitAvatar(eHomeTheme, memberA, memberB)) {
-    if (isGuide) Log::d(Tag, "EnterRoom, this room has no camera guide to play");
+    m_roomScene->CheckGuide(isGuide);
     m_roomScene->InitAudio(audioSource, audioMixer);
     m_roomScene->UpdatePicList();
     m_roomScene->UpdateTimeObj();

@@ -19,4 +19,11 @@ struct RoomSceneAlbumData {
   bool operator==(const RoomSceneAlbumData&) const = default;
 };
 
+/// The room's two share cards, as full paths of PNG files; "" for one that could not be made.
+struct ShareRoomCallbackData {
+  std::string shareCardWithInfo;
+  std::string shareCardWithoutInfo;
+  VELMOR_FIELDS(shareCardWithInfo, shareCardWithoutInfo)
+};
+
 }  // namespace Kivo

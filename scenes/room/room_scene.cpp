@@ -1,12 +1,15 @@
 #include "scenes/room/room_scene.h"
 
+#include <filesystem>
 #include "avatar/assets/role_utils.h"
+
 #include "avatar/model/grole_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/input/collider.h"
 #include "engine/render/post_volume.h"
+#include "kit/snapshot/shot_cameras.h"
 #include "runtime/bridge/account.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/log/log.h"
@@ -16,6 +19,9 @@
 #include "scenes/room/room_scene_audio.h"
 #include "scenes/room/room_scene_bridge.h"
 #include "scenes/room/room_scene_calendar.h"
+#include "scenes/room/room_scene_guide.h"
+#include "scenes/room/room_scene_rotate.h"
+#include "scenes/room/room_scene_shot_manage.h"
 #include "scenes/room/room_scene_ui.h"
 
 namespace Kivo {
@@ -23,6 +29,11 @@ namespace {
 
 void Note(std::string_view format, const auto&... args) { Log::d(RoomScene::Tag, format, args...); }
 void Fault(std::string_view format, const auto&... args) { Log::e(RoomScene::Tag, format, args...); }
+
+/// How far ahead of the camera the quad that catches stray drags stands, and how wide it is.
+constexpr float DRAG_QUAD_DISTANCE = 200;
+/// What a share shot is asked for; its picture's size comes from the screen.
+constexpr int SHOT_SIZE[] = {552, 554};
 
 /// The root of the active scene that carries the configuration, if any.
 bool CarriesConfig(const Scene& scene, const Ref<RoomSceneConfigV2>& config) {
@@ -57,7 +68,14 @@ bool RoomScene::InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB) {
   m_groleRight = AddAvatar(userIsA ? memberA : memberB, *m_roomConfig->RightRolePos, "right click");
 
   roomSceneAnim = GetNode().GetOrAddComponent<RoomSceneAnim>();
+  roomSceneGuide = GetNode().GetOrAddComponent<RoomSceneGuide>();
   CheckConfigBoxColliderComponent();
+  // Shots are taken from where the camera stands now, before the guide moves it.
+  const Node& cameraNode = _camera->GetNode();
+  RoomSceneShotManage::Instance().SetCameraTransform(cameraNode.Position(), cameraNode.Rotation());
+  roomSceneGuide->Init(this, _camera, m_roomConfig);
+  roomSceneRotate = _camera->GetNode().GetOrAddComponent<RoomSceneRotate>();
+  AddRoomSceneDragEvent();
   roomSceneAnim->InitPlacing(eHomeTheme, *m_groleLeft, *m_groleRight, m_foregroundAnimator, PLACE_AT_THE_LATEST);
   return true;
 }
@@ -83,6 +101,9 @@ void RoomScene::ClearRoom() {
     animation->DestroyNow();
   }
   if (const Ref<RoomSceneUI> bubbles = std::exchange(roomSceneUI, nullptr)) bubbles->DestroyNow();
+  // Nothing that the guide left pending may reach the next room; the swing goes with its camera.
+  if (const Ref<RoomSceneGuide> guide = std::exchange(roomSceneGuide, nullptr)) guide->DestroyNow();
+  roomSceneRotate = nullptr;
   // The audio stays on this object for the next room; the music of this one stops with it.
   if (const Ref<RoomSceneAudio> audio = std::exchange(roomSceneAudio, nullptr)) {
     audio->PauseMusic(RoomSceneAudio::ChangeMusicStateFrom::Init);
@@ -162,6 +183,78 @@ void RoomScene::CheckConfigBoxColliderComponent() {
     Fault("CheckRoomSceneComponent but m_roomConfig.RoomSceneBackground is null");
   }
   // Taps reach colliders through the main camera's rays; the room camera needs nothing more for them.
+}
+
+void RoomScene::AddRoomSceneDragEvent() {
+  AddDragRelay(m_roomConfig->RoomSceneBackground);
+  Ref<Node> quad = _camera->GetNode().FindInSubtree(m_RoomSceneDragQuad);
+  if (!quad) {
+    // Far behind everything, for the drags that hit nothing else: a collider only, drawn by nothing.
+    quad = _camera->GetNode().AddChild(m_RoomSceneDragQuad);
+    quad->SetLocalPosition({0, 0, DRAG_QUAD_DISTANCE});
+    quad->SetLocalScale(Vec3(DRAG_QUAD_DISTANCE));
+    quad->AddComponent<BoxCollider>()->size = {1, 1, 0};
+  }
+  AddDragRelay(quad);
+  AddDragRelay(m_roomConfig->TimeObj);
+  for (const Ref<Node>& frame : m_roomConfig->PicList) AddDragRelay(frame);
+  for (const Ref<GRole>& role : {m_groleLeft, m_groleRight}) {
+    if (role) AddDragRelay(role->GetNode());
+  }
+}
+
+void RoomScene::AddDragRelay(const Ref<Node>& node) {
+  if (!node) return;
+  const Ref<RoomSceneDragEvent> relay = node->GetOrAddComponent<RoomSceneDragEvent>();
+  relay->onBeginDrag.Add(this, [this](const PointerEvent& data) { BeginDragRoomScene(data); });
+  relay->onDrag.Add(this, [this](const PointerEvent& data) { OnDragRoomScene(data); });
+  relay->onEndDrag.Add(this, [this](const PointerEvent& data) { EndDragRoomScene(data); });
+}
+
+void RoomScene::BeginDragRoomScene(const PointerEvent& data) {
+  if (!roomSceneRotate) return Fault("BeginDragRoomScene but roomSceneRotate is null");
+  roomSceneRotate->BeginDrag(data);
+}
+
+void RoomScene::OnDragRoomScene(const PointerEvent& data) {
+  if (!roomSceneRotate) return Fault("OnDragRoomScene but roomSceneRotate is null");
+  roomSceneRotate->Dragging(data);
+}
+
+void RoomScene::EndDragRoomScene(const PointerEvent& data) {
+  if (!roomSceneRotate) return Fault("EndDragRoomScene but roomSceneRotate is null");
+  roomSceneRotate->EndDrag(data);
+}
+
+void RoomScene::CheckGuide(bool isGuide) {
+  if (isGuide && roomSceneGuide) roomSceneGuide->PlayCameraAnimation();
+}
+
+// Share cards
+
+ShareRoomCallbackData RoomScene::GetShareRoomData(const std::string& linkUrl, const std::string& title) {
+  Note("GetShareRoomData");
+  ShareRoomCallbackData answer;
+  if (!_camera || !m_roomConfig) {
+    Note("GetShareRoomData, camera is null");
+    return answer;
+  }
+  try {
+    RoomSceneShotManage& shots = RoomSceneShotManage::Instance();
+    const std::vector<int> size{SHOT_SIZE[0], SHOT_SIZE[1]};
+    const auto card = [&](bool hideInfo, const char* file, const std::string& cardTitle) {
+      const std::shared_ptr<Texture> picture = shots.ShotTexture2D(
+          m_roomConfig->LeftRolePos, m_roomConfig->RightRolePos, size, _camera, hideInfo, ROLE_LAYER);
+      const std::string path = (std::filesystem::path(Device::Current().dataPath) / file).string();
+      return picture && shots.SaveShareCardTexture(path, cardTitle, linkUrl, picture) ? path : std::string();
+    };
+    answer.shareCardWithInfo = card(false, SHARE_CARD_WITH_INFO, title);
+    answer.shareCardWithoutInfo = card(true, SHARE_CARD_WITHOUT_INFO, SHARE_CARD_INVITATION);
+  } catch (const std::exception& error) {
+    Fault("GetShareRoomData, err. {0}", error.what());
+    answer = {};
+  }
+  return answer;
 }
 
 void RoomScene::UpdatePicList() {

@@ -1,8 +1,8 @@
 // The room's main component. It lives on the loading scene's root beside RoomLoadingScene and works on the room scene
 // that is loaded on top: it stands the friend on the left and the user on the right, gives the camera its bubble
-// camera, applies the quality flags, starts the pair's animation and the name bubbles, and keeps the album and the
-// calendar that the host sends, even before a room is there. It hides the room when its own scene is hidden, and
-// reports the first full frame to the host.
+// camera, its guide and its swing, applies the quality flags, starts the pair's animation and the name bubbles, and
+// keeps the album and the calendar that the host sends, even before a room is there. It hides the room when its own
+// scene is hidden, reports the first full frame to the host, and makes the share cards.
 #pragma once
 
 #include <map>
@@ -11,6 +11,7 @@
 #include "avatar/model/animation/room_scene_anim.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "scenes/room/room_quality_settings.h"
 #include "scenes/room/room_records.h"
@@ -19,6 +20,8 @@
 namespace Kivo {
 
 class RoomSceneAudio;
+class RoomSceneGuide;
+class RoomSceneRotate;
 class RoomSceneUI;
 
 class RoomScene : public Component {
@@ -26,6 +29,11 @@ public:
   static constexpr char Tag[] = "RoomScene";
   static constexpr char BUBBLE_CAMERA[] = "DoubleNest/RoomBubbleCamera";
   static constexpr char BUBBLE_LAYER[] = "RoomBubble";
+  static constexpr char m_RoomSceneDragQuad[] = "RoomSceneDragQuad";
+  static constexpr char SHARE_CARD_WITH_INFO[] = "RoomShareCardWithInfo.png";
+  static constexpr char SHARE_CARD_WITHOUT_INFO[] = "RoomShareCardWithoutInfo.png";
+  /// The title of the card that shows the room without the pair.
+  static constexpr char SHARE_CARD_INVITATION[] = "火起茶齐，还差你";
   /// An avatar whose first action has not begun by then is placed without it.
   static constexpr float PLACE_AT_THE_LATEST = 3;
 
@@ -40,6 +48,8 @@ public:
   void UpdateTimeObj();
   void InitUI();
   void MarkNextRenderReport();
+  /// Starts the camera guide's flight.
+  void CheckGuide(bool isGuide);
 
   /// Lets go of the room that was set up: its avatars, the pair's animation (whose motions are answered false), the
   /// bubbles, the scene's anchors, and the audio, whose music it pauses. Host calls then find no room until the next
@@ -50,6 +60,16 @@ public:
   void SetAlbumDict(std::map<int32_t, RoomSceneAlbumData> albums);
   void SetAlbum(int32_t index, const RoomSceneAlbumData& data);
   void UpdateCalendar(std::string title, int32_t days);
+
+  /// Writes both share cards into the data folder, each with the link as its QR code: the room with the pair under
+  /// `title`, and without them under the invitation. Paths are "" for a card that could not be made, and for both
+  /// before a room has been set up.
+  ShareRoomCallbackData GetShareRoomData(const std::string& linkUrl, const std::string& title);
+
+  // The swing's drag relays.
+  void BeginDragRoomScene(const PointerEvent& data);
+  void OnDragRoomScene(const PointerEvent& data);
+  void EndDragRoomScene(const PointerEvent& data);
 
   void RefreshQualitySettings(const RoomQualitySettings& config);
   /// The first object of that name in the open scenes, active or not.
@@ -62,6 +82,8 @@ public:
   Ref<RoomSceneAnim> StateAnimation() const { return roomSceneAnim; }
   Ref<RoomSceneUI> Bubbles() const { return roomSceneUI; }
   Ref<RoomSceneAudio> Audio() const { return roomSceneAudio; }
+  Ref<RoomSceneGuide> Guide() const { return roomSceneGuide; }
+  Ref<RoomSceneRotate> Rotate() const { return roomSceneRotate; }
   Ref<GRole> LeftRole() const { return m_groleLeft; }
   Ref<GRole> RightRole() const { return m_groleRight; }
 
@@ -73,6 +95,8 @@ private:
   void InitUICamera();
   void InitForegroundProp();
   void CheckConfigBoxColliderComponent();
+  void AddRoomSceneDragEvent();
+  void AddDragRelay(const Ref<Node>& node);
   Ref<GRole> AddAvatar(int64_t uid, Node& anchor, const char* clickLog);
   void RemoveAvatars();
   void Poke(const GRole& role);
@@ -91,6 +115,8 @@ private:
   int64_t m_markedInFrame = -1;
   bool isLoaded = false;
   Ref<RoomSceneAnim> roomSceneAnim;
+  Ref<RoomSceneGuide> roomSceneGuide;
+  Ref<RoomSceneRotate> roomSceneRotate;
   Ref<RoomSceneUI> roomSceneUI;
   Ref<RoomSceneAudio> roomSceneAudio;
   Ref<ForegroundAnimator> m_foregroundAnimator;

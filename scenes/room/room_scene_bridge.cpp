@@ -9,6 +9,7 @@
 #include "scenes/room/room_loading_scene.h"
 #include "scenes/room/room_scene.h"
 #include "scenes/room/room_scene_audio.h"
+#include "scenes/room/room_scene_guide.h"
 #include "scenes/room/room_scene_ui.h"
 
 namespace Kivo {
@@ -36,6 +37,7 @@ RoomSceneBridge& RoomSceneBridge::Instance() {
 void RoomSceneBridge::Expose(HostMethods<RoomSceneBridge>& methods) {
   methods.Add("EnterRoom", &RoomSceneBridge::EnterRoom);
   methods.Add("ReActiveRoomScene", &RoomSceneBridge::ReActiveRoomScene);
+  methods.Add("GetShareCardFromVelmor", &RoomSceneBridge::GetShareCardFromVelmor);
   methods.Add("OnShareToVorna", &RoomSceneBridge::OnShareToVorna);
   methods.Add("SetState", &RoomSceneBridge::SetState);
   methods.Add("SetCalendar", &RoomSceneBridge::SetCalendar);
@@ -78,6 +80,17 @@ void RoomSceneBridge::ReActiveRoomScene(VelmorCallback<bool> callback) {
     return CallIfSet(callback, false);
   }
   CallIfSet(callback, m_roomLoadingScene->ReActiveRoomScene());
+}
+
+void RoomSceneBridge::GetShareCardFromVelmor(std::string linkUrl, std::string roomTitle,
+                                             VelmorCallback<ShareRoomCallbackData> callback) {
+  Note("GetShareCardFromVelmor linkUrl:{0} roomTitle:{1}", linkUrl, roomTitle);
+  if (!callback) return Note("{0}{1}, callback is null", linkUrl, roomTitle);
+  if (!m_roomScene) {
+    Note("{0}{1}, scene is null", linkUrl, roomTitle);
+    return callback(ShareRoomCallbackData{});
+  }
+  callback(m_roomScene->GetShareRoomData(linkUrl, roomTitle));
 }
 
 void RoomSceneBridge::OnShareToVorna(int32_t type, std::string filePath, VelmorCallback<bool> callback) {
@@ -155,11 +168,14 @@ void RoomSceneBridge::RefreshRoomQualitySettings(RoomQualitySettings config) {
   if (m_roomScene && m_roomScene->Config()) m_roomScene->RefreshQualitySettings(config);
 }
 
-// The room has no camera guide of its own yet, so these find nothing to act on.
+void RoomSceneBridge::GuideFinish() {
+  Note("GuideFinish");
+  if (const Ref<RoomSceneGuide> guide = m_roomScene ? m_roomScene->Guide() : nullptr) guide->OnNativeGuideFinish();
+}
 
-void RoomSceneBridge::GuideFinish() { Note("GuideFinish"); }
-
-void RoomSceneBridge::EnableGuideDebug(bool /*enable*/) {}
+void RoomSceneBridge::EnableGuideDebug(bool enable) {
+  if (const Ref<RoomSceneGuide> guide = m_roomScene ? m_roomScene->Guide() : nullptr) guide->EnableGuideDebug(enable);
+}
 
 void RoomSceneBridge::PauseMusic() {
   Note("PauseMusic");
@@ -178,6 +194,16 @@ void RoomSceneBridge::ResumeMusic() {
 void RoomSceneBridge::PlayPoke(const std::string& uid) {
   Note("avatarPoke with {0}", uid);
   NativeBridge::Call(HOST_MODULE, "avatarPoke", uid);
+}
+
+void RoomSceneBridge::GuideCameraStart() {
+  Note("GuideCameraStart");
+  NativeBridge::Call(HOST_MODULE, "cameraStart");
+}
+
+void RoomSceneBridge::GuideCameraFinish(const GuideFinishParams& guideFinishParams) {
+  Note("CameraFinish with {0}", ToJson(guideFinishParams));
+  NativeBridge::Call(HOST_MODULE, "cameraFinish", guideFinishParams);
 }
 
 void RoomSceneBridge::ClickCalendar() {

@@ -31,6 +31,16 @@ public:
   static Ref<RoomSceneBridge> Existing() { return s_instance; }
   static void Expose(HostMethods<RoomSceneBridge>& methods);
 
+  /// Where the calendar and the last album frame stand on the screen once the camera guide has flown: 0 to 1 from the
+  /// left and from the top.
+  struct GuideFinishParams {
+    float positionFirstX = 0;
+    float positionFirstY = 0;
+    float positionSecondX = 0;
+    float positionSecondY = 0;
+    VELMOR_FIELDS(positionFirstX, positionFirstY, positionSecondX, positionSecondY)
+  };
+
   void RegisterRoomScene(Ref<RoomLoadingScene> roomLoadingScene, Ref<RoomScene> roomScene);
   void UnRegisterRoomScene();
 
@@ -41,6 +51,9 @@ public:
   void EnterRoom(int64_t memberA, int64_t memberB, int64_t homeId, int32_t eHomeTheme, bool isGuide,
                  VelmorCallback<bool> callback);
   void ReActiveRoomScene(VelmorCallback<bool> callback);
+  /// Both cards' paths, or "" for each before a room has been set up.
+  void GetShareCardFromVelmor(std::string linkUrl, std::string roomTitle,
+                              VelmorCallback<ShareRoomCallbackData> callback);
   /// Hands the host's own answer on, once: false when the host cannot be asked.
   void OnShareToVorna(int32_t type, std::string filePath, VelmorCallback<bool> callback);
   /// 11 pokes both; 1 to 4 also change the user's bubble.
@@ -54,7 +67,7 @@ public:
   void SetVoiceLevel(std::string uin, float level);
   void ShowDebugCapsuleCollider(bool enable);
   void RefreshRoomQualitySettings(RoomQualitySettings config);
-  /// The host's own guide has ended. Without a camera guide in the room there is nothing to unlock.
+  /// The host's own guide has ended: the swing is let go at once.
   void GuideFinish();
   void EnableGuideDebug(bool enable);
   /// The room's music, as a native call; without the room's audio, only logged.
@@ -64,6 +77,8 @@ public:
   // Calls into the host
 
   void PlayPoke(const std::string& uid);
+  void GuideCameraStart();
+  void GuideCameraFinish(const GuideFinishParams& guideFinishParams);
   void ClickCalendar();
   /// A missing album is sent as an empty one.
   void ClickAlbum(const std::optional<RoomSceneAlbumData>& album);

@@ -121,12 +121,25 @@ void OutfitServer::ServeOutfits(Gateway& gateway) {
   });
 }
 
+std::vector<ListOOTDSharedHistoryRsp::Record>& OutfitServer::SaversOf(const std::string& id) {
+  return Require(id).savers;
+}
+
+void OutfitServer::ExpireAfterListed(const std::string& id, int64_t seconds) {
+  Require(id);
+  m_expiries[id] = seconds;
+}
+
 OutfitServer::Outfit& OutfitServer::Require(const std::string& id) {
   if (!Find(id)) throw Refusal{Gateway::CODE_NOT_FOUND, "no such outfit"};
   return m_outfits.at(id);
 }
 
 OOTD OutfitServer::AsSeenByUser(const std::string& id) {
+  if (const auto expiry = m_expiries.find(id); expiry != m_expiries.end()) {
+    Require(id).description.set_expire_ts(Velmor::WallClock::NowMs() / 1000 + expiry->second);
+    m_expiries.erase(expiry);
+  }
   OOTD outfit = Require(id).description;
   outfit.mutable_author()->set_is_my_own(outfit.author().uid() == m_user);
   return outfit;

@@ -14,7 +14,7 @@ public:
   using OOTD = naxel::kivo::useravatar::OOTD;
 
   /// How many other users may save one outfit.
-  static constexpr int SHARE_QUOTA = 3;
+  static constexpr int SHARE_QUOTA = 5;
   static constexpr int CODE_FULLY_SHARED = 409;
 
   /// Commands are taken to come from `user`.
@@ -27,6 +27,10 @@ public:
   OOTD* Find(const std::string& id);
   /// Puts it at the head of that user's list. Throws a Refusal for an unknown outfit or one without quota.
   void AddToFavourites(uint64_t user, const std::string& id);
+  /// Who saved it, oldest first; for a test or a seed to dress up. Throws a Refusal for an unknown outfit.
+  std::vector<naxel::kivo::useravatar::ListOOTDSharedHistoryRsp::Record>& SaversOf(const std::string& id);
+  /// It expires that many seconds after it is first listed, and not before: the clock is a journey's from then on.
+  void ExpireAfterListed(const std::string& id, int64_t seconds);
 
 private:
   struct Outfit {
@@ -45,6 +49,7 @@ private:
   std::map<std::string, Outfit> m_outfits;
   std::map<uint64_t, int> m_createdCounts;
   std::map<uint64_t, std::vector<std::string>> m_favourites;
+  std::map<std::string, int64_t> m_expiries;
 };
 
 }  // namespace Standin

@@ -5,7 +5,11 @@
 #include "standin/servers/home_server.h"
 #include "standin/servers/mission_server.h"
 #include "standin/servers/profile_server.h"
+#include "standin/servers/radar_server.h"
 #include "standin/servers/state_server.h"
+
+// The mall's.
+#include "standin/servers/wardrobe.h"
 
 namespace Standin {
 
@@ -18,10 +22,15 @@ Servers::Servers(Faults& faults)
       // The plaza's.
       states(std::make_unique<StateServer>(gateway, loggedInUser, *avatars, cdn)),
       // The plaza mascot's.
-      missions(std::make_unique<MissionServer>(gateway, loggedInUser)) {
+      missions(std::make_unique<MissionServer>(gateway, loggedInUser)),
+      // The plaza radar's.
+      radar(std::make_unique<RadarServer>(gateway, *avatars)) {
   ServeDeviceQuality(gateway);
 
   ServeHomes(gateway, *profiles, loggedInUser);
+
+  // The mall's.
+  SeedWardrobe(*outfits, *avatars, cdn);
 }
 
 Servers::~Servers() = default;

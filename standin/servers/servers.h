@@ -20,6 +20,8 @@ class ProfileServer;
 class StateServer;
 // The plaza mascot's.
 class MissionServer;
+// The plaza radar's.
+class RadarServer;
 
 struct Servers {
   /// The CDN serves the sample content of the build.
@@ -42,6 +44,9 @@ struct Servers {
 
   // The plaza mascot's.
   const std::unique_ptr<MissionServer> missions;
+
+  // The plaza radar's.
+  const std::unique_ptr<RadarServer> radar;
 };
 
 }  // namespace Standin

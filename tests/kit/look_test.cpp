@@ -2,6 +2,7 @@
 #include "kit/look/sketch.h"
 #include "kit/look/solids.h"
 #include "kit/look/stage.h"
+#include "kit/look/theme.h"
 #include "tests/engine/render/studio.h"
 
 namespace Kivo {
@@ -49,6 +50,24 @@ TEST(Stage, AnAvatarFitsBetweenHeaderAndSheetOnAScreenOfAnyShape) {
     EXPECT_GT(soles, 560) << height;
     EXPECT_LT(hat, height - 150) << height;
     EXPECT_GT(hat - soles, 0.75 * (height - 150 - 560)) << height;
+  }
+}
+
+TEST(Stage, AFramedViewFillsTheRoomLeftWithItsStretchOnAScreenOfAnyShape) {
+  World world;
+  Node& root = *Node::Create("Stage");
+  const auto camera = Theme::AddStageCamera(root, WHITE, 0);
+  Theme::AddFramedView(root, "Close", 260, 670, {.bottom = 0.9f, .top = 1.4f, .pitch = 4});
+  for (const int height : {1334, 1667, 2000}) {
+    Screen::Current().viewHeight = height;
+    world.Frame(0.1f);
+    // In canvas units, which are as many to the screen's width as the layouts are wide.
+    const float units = Theme::SCREEN_WIDTH / static_cast<float>(Screen::Current().Width());
+    const float chin = units * camera->WorldToScreenPoint({0, 0.9f, 0}).y;
+    const float crown = units * camera->WorldToScreenPoint({0, 1.4f, 0}).y;
+    const float screenHeight = units * static_cast<float>(Screen::Current().Height());
+    EXPECT_NEAR(chin, 670, 12) << height;
+    EXPECT_NEAR(crown, screenHeight - 260, 12) << height;
   }
 }
 

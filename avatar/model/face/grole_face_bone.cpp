@@ -31,12 +31,22 @@ void GRoleFaceBone::InitConfig(const FaceBoneTabData& tabs) {
   m_faceBones.clear();
   m_scrollBoneDatas.clear();
   m_scrollBoneConfigs.clear();
+  m_sliderBones.clear();
   for (const FaceBoneSubTabData& subTab : tabs.GetAllData()) {
     for (const auto& [name, slider] : subTab.bones) {
       const std::string key = subTab.SliderKey(name);
       m_scrollBoneDatas[key] = {key};
       m_scrollBoneConfigs[key] = slider;
       for (const std::string& bone : BonesOf(slider)) InitFaceBone(bone);
+    }
+  }
+  // Only now, as the maps no longer grow: the places stay valid.
+  for (size_t place = 0; const auto& [key, slider] : m_scrollBoneConfigs) {
+    SliderBones& drives = m_sliderBones[key];
+    drives.config = place++;
+    for (const std::string& bone : BonesOf(slider)) {
+      const auto found = m_faceBones.find(bone);
+      if (found != m_faceBones.end()) drives.bones.push_back(static_cast<size_t>(found - m_faceBones.begin()));
     }
   }
 }
@@ -72,39 +82,47 @@ void GRoleFaceBone::RevertFaceBone() {
   RefreshFaceBone();
 }
 
+// A slider drag refreshes at every step, so this works in the bones' own places and allocates nothing. A bone that the
+// head lacks was logged when the sliders were set up.
 void GRoleFaceBone::RefreshFaceBone() {
-  OrderedMap<std::string, BonePose> changes;
-  for (const auto& [name, bone] : m_faceBones) changes[name] = {};
+  for (auto& [name, bone] : m_faceBones) bone.change = {};
   for (const auto& [key, slider] : m_scrollBoneDatas) {
-    if (slider.data == 0 || !m_scrollBoneConfigs.contains(key)) continue;
-    const BoneConfig& config = m_scrollBoneConfigs.at(key);
-    for (const std::string& bone : BonesOf(config)) {
-      if (changes.contains(bone)) {
-        changes[bone] = changes[bone].Then(GetBoneModuleValue(slider.data, config, bone));
-      } else {
-        Log::d(TAG, "boneName not exist. {0}", bone);
-      }
+    if (slider.data == 0) continue;
+    const auto drives = m_sliderBones.find(key);
+    if (drives == m_sliderBones.end()) continue;
+    const BoneConfig& config =
+        (m_scrollBoneConfigs.begin() + static_cast<std::ptrdiff_t>(drives->second.config))->second;
+    for (const size_t place : drives->second.bones) {
+      auto& [name, bone] = *(m_faceBones.begin() + static_cast<std::ptrdiff_t>(place));
+      bone.change = bone.change.Then(GetBoneModuleValue(slider.data, config, name));
     }
   }
-  UpdateBoneChageData(changes);
+  for (const auto& [name, bone] : m_faceBones) Pose(name, bone, bone.change);
 }
 
 void GRoleFaceBone::UpdateBoneChageData(const OrderedMap<std::string, BonePose>& changes) {
   for (const auto& [name, change] : changes) {
-    const FaceBone bone = m_faceBones.value_or(name);
-    if (!bone.node) continue;
-    MoveFollowers(name, change.position);
-    const BonePose pose = bone.rest.Then(change);
-    bone.node->SetLocalPosition(pose.position);
-    bone.node->SetLocalScale(pose.scale);
-    bone.node->SetLocalEuler(pose.rotation);
+    const auto bone = m_faceBones.find(name);
+    if (bone != m_faceBones.end()) Pose(name, bone->second, change);
   }
 }
 
+void GRoleFaceBone::Pose(const std::string& name, const FaceBone& bone, const BonePose& change) {
+  if (!bone.node) return;
+  MoveFollowers(name, change.position);
+  const BonePose pose = bone.rest.Then(change);
+  bone.node->SetLocalPosition(pose.position);
+  bone.node->SetLocalScale(pose.scale);
+  bone.node->SetLocalEuler(pose.rotation);
+}
+
 void GRoleFaceBone::MoveFollowers(const std::string& faceBone, const Vec3& offset) {
-  for (const std::string& name : m_faceLinkageConfig.value_or(faceBone)) {
-    if (!m_faceLinkageBones.contains(name)) continue;
-    Follower& follower = m_faceLinkageBones[name];
+  const auto names = m_faceLinkageConfig.find(faceBone);
+  if (names == m_faceLinkageConfig.end()) return;
+  for (const std::string& name : names->second) {
+    const auto found = m_faceLinkageBones.find(name);
+    if (found == m_faceLinkageBones.end()) continue;
+    Follower& follower = found->second;
     follower.placed = follower.rest + offset * Vec3(1, -1, -1);  // Hair bones have the face's y and z reversed.
     if (follower.node) follower.node->SetLocalPosition(follower.placed);
   }

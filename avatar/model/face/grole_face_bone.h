@@ -51,6 +51,15 @@ private:
   struct FaceBone {
     Ref<Node> node;
     BonePose rest;
+    /// What the sliders add up to, worked out in place at each refresh.
+    BonePose change;
+  };
+
+  /// A slider's configuration and bones, as places in `m_scrollBoneConfigs` and `m_faceBones`, found once so that a
+  /// refresh looks nothing up by name. Places, not pointers: a copy of the component takes them as they are.
+  struct SliderBones {
+    size_t config = 0;
+    std::vector<size_t> bones;
   };
 
   struct Follower {
@@ -62,11 +71,13 @@ private:
   void InitConfig(const FaceBoneTabData& tabs);
   void InitFaceBone(const std::string& name);
   void MoveFollowers(const std::string& faceBone, const Vec3& offset);
+  void Pose(const std::string& name, const FaceBone& bone, const BonePose& change);
 
   Ref<Node> m_rootView;
   SliderValues m_scrollBoneDatas;
   OrderedMap<std::string, BoneConfig> m_scrollBoneConfigs;
   OrderedMap<std::string, FaceBone> m_faceBones;
+  OrderedMap<std::string, SliderBones> m_sliderBones;
   OrderedMap<std::string, std::vector<std::string>> m_faceLinkageConfig;
   OrderedMap<std::string, Follower> m_faceLinkageBones;
 };

@@ -67,8 +67,12 @@ Ref<Tab> AddTab(const Parent& pages, std::string name, bool shape, bool colour) 
   const auto grid = AddElement(page, "Goods", Fill(0, TOOLS_HEIGHT, 0, 0));
   page->m_UIGridView = AddGoodsGrid(grid, "Grid");
   const auto cell = AddClothCellTemplate(grid, "CellTemplate");
-  // Empty cells keep the template's look: no badge.
+  // The cells that fill up a short list are empty frames: no badge, and none of the clothes' hanger, which would
+  // offer a face good that is not there. A good's icon comes with its atlas.
   for (const Ref<Node>& badge : {cell->freeIcon, cell->hotIcon, cell->activitiesIcon}) badge->SetActive(false);
+  cell->m_bgSprite = FaceTabAtlas()->GetSprite("blank");
+  cell->iconImage->SetSprite(cell->m_bgSprite);
+  cell->toGetIconImage->SetSprite(cell->m_bgSprite);
   page->cellTemplate = ElementOf(cell);
   return page;
 }
@@ -147,30 +151,29 @@ Ref<GRoleShapePanelViewController> AddShapePanel(const Parent& parent, std::stri
   return panel;
 }
 
-struct Views {
-  Vec3 headFrom, headTowards, eyeFrom, eyeTowards, mouthFrom, mouthTowards;
-};
-
-/// The avatar's face above the sheet: the views look a little below what they frame, so that it sits in the top half.
-void AddViews(GRoleFaceViewController& mode, Node& stage) {
-  const auto add = [&stage](std::string name, Vec3 from, Vec3 towards, float fov) {
-    return Hidden(AddView(stage, std::move(name), from, towards, fov));
+/// Between the frame's buttons and the sheet, on a screen of any shape, each view shows the head whole: the head's with
+/// the shoulders, the eyes' and the mouth's close, the one with the brow above the middle and the other with the chin
+/// below it. A man's hair stands lower than a woman's buns.
+void AddViews(GRoleFaceViewController& mode, Node& stage, float coveredAbove, float coveredBelow) {
+  const auto add = [&](std::string name, float bottom, float top, float pitch) {
+    return Hidden(AddFramedView(stage, std::move(name), coveredAbove, coveredBelow,
+                                {.bottom = bottom, .top = top, .pitch = pitch}));
   };
-  mode.m_headVCam = add("FemaleHeadView", {0, 0.86f, 4.2f}, {0, 0.76f, 0}, 26);
-  mode.m_eyeVCam = add("FemaleEyeView", {0, 0.96f, 2.6f}, {0, 0.9f, 0}, 26);
-  mode.m_mouthVCam = add("FemaleMouthView", {0, 0.84f, 2.6f}, {0, 0.78f, 0}, 26);
-  mode.m_headMVCam = add("MaleHeadView", {0, 0.87f, 4.2f}, {0, 0.77f, 0}, 26);
-  mode.m_eyeMVCam = add("MaleEyeView", {0, 0.97f, 2.6f}, {0, 0.91f, 0}, 26);
-  mode.m_mouthMVCam = add("MaleMouthView", {0, 0.85f, 2.6f}, {0, 0.79f, 0}, 26);
+  mode.m_headVCam = add("FemaleHeadView", 0.84f, 1.42f, 6);
+  mode.m_eyeVCam = add("FemaleEyeView", 0.94f, 1.41f, 4);
+  mode.m_mouthVCam = add("FemaleMouthView", 0.93f, 1.4f, 1);
+  mode.m_headMVCam = add("MaleHeadView", 0.84f, 1.4f, 6);
+  mode.m_eyeMVCam = add("MaleEyeView", 0.94f, 1.39f, 4);
+  mode.m_mouthMVCam = add("MaleMouthView", 0.93f, 1.38f, 1);
 }
 
 }  // namespace
 
 Ref<GRoleFaceViewController> AddFaceMode(const Parent& parent, std::string name, const Place& place, Node& stage,
-                                         Ref<CameraDirector> director) {
+                                         Ref<CameraDirector> director, float coveredAbove, float coveredBelow) {
   const auto mode = Add<GRoleFaceViewController>(parent, std::move(name), place);
   mode->m_brain = std::move(director);
-  AddViews(*mode, stage);
+  AddViews(*mode, stage, coveredAbove, coveredBelow);
   mode->m_faceTopBarVC = AddTopBar(mode);
   const auto pages = AddElement(mode, "Pages", Fill(0, BAR_HEIGHT + 2, 0, 0));
 

@@ -9,8 +9,9 @@
 
 namespace Pellix {
 
-/// `stage` holds the views; `director` moves the mall's camera between them.
+/// `stage` holds the views; `director` moves the mall's camera between them. The views show the face between what
+/// covers the screen above and below, in canvas units.
 Ref<GRoleFaceViewController> AddFaceMode(const Ui::Parent& parent, std::string name, const Place& place, Node& stage,
-                                         Ref<CameraDirector> director);
+                                         Ref<CameraDirector> director, float coveredAbove, float coveredBelow);
 
 }  // namespace Pellix

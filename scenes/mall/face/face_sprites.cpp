@@ -85,6 +85,9 @@ std::shared_ptr<SpriteAtlas> DrawAtlas() {
     atlas->sprites.push_back(Icon(icon, std::string(name) + "_default", false));
     atlas->sprites.push_back(Icon(icon, std::string(name) + "_select", true));
   }
+  auto blank = Sketch(Vec2(4), 1).ToSprite();
+  blank->name = "blank";
+  atlas->sprites.push_back(std::move(blank));
   return atlas;
 }
 

@@ -142,6 +142,8 @@ void GRoleShapePanelViewController::SetupShapePanel(Ref<GRole> role, Gender /*ge
                                                     Callback cancel, Callback confirm, CameraCallback camera) {
   m_selectedIndex = 0;
   m_role = std::move(role);
+  m_openingYaw = m_role ? m_role->GetNode().LocalEuler().y : 0;
+  m_turned = false;
   Hold(true);
   m_cancelCallback = std::move(cancel);
   m_confirmCallback = std::move(confirm);
@@ -210,7 +212,10 @@ void GRoleShapePanelViewController::UpdateContainer() {
                                                m_role->face->FaceBone().UpdateBoneData(changed.faceData,
                                                                                        changed.faceData.name);
                                            }),
-                                   Guarded(this, [this](float angle) { CallIfSet(m_roleCameraCallback, angle); }));
+                                   Guarded(this, [this](float angle) {
+                                     m_turned = true;
+                                     CallIfSet(m_roleCameraCallback, angle);
+                                   }));
       }
       if (!m_role || !m_role->face) continue;
       for (const Ref<Node>& bone : m_role->face->FaceBone().GetFaceBoneTransforms(model.scrollName)) {
@@ -248,12 +253,16 @@ void GRoleShapePanelViewController::UpdateRole(const Ref<GRole>& role, Gender /*
     CallIfSet(m_cancelCallback, 0);
     return;
   }
+  // The owner turns the avatar shown, which is no longer the one that the sliders turned.
+  m_turned = false;
   CancelShapePanel();
 }
 
 // The avatar is let go and forgotten, so that a later opening for the other sex holds that one only.
 void GRoleShapePanelViewController::Close() {
   GetNode().SetActive(false);
+  if (m_turned && m_role) CallIfSet(m_roleCameraCallback, m_openingYaw);
+  m_turned = false;
   m_role = nullptr;
 }
 

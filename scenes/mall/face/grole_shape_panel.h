@@ -130,7 +130,8 @@ public:
   /// The owner's tab takes an avatar: an open panel closes. For the avatar that it was opened on, the values stay as
   /// they are, as they may have come from an undo; for another, the opening's values go back on the first.
   void UpdateRole(const Ref<GRole>& role, Gender gender);
-  /// Hides the panel without a word to the owner.
+  /// Hides the panel without a word to the owner. An avatar that a slider has turned turns back to where it stood at
+  /// the opening.
   void Close();
 
   /// Its own switch: a panel left open on a page that is hidden is still open.
@@ -162,6 +163,9 @@ private:
   Callback m_confirmCallback;
   CameraCallback m_roleCameraCallback;
   SliderValues m_originFaceData;
+  /// The avatar's turn at the opening, in degrees, and whether a slider has turned it since.
+  float m_openingYaw = 0;
+  bool m_turned = false;
   std::vector<Ref<Node>> m_topCells;
   std::vector<Ref<Node>> m_containerCells;
   int m_selectedIndex = 0;

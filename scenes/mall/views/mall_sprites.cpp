@@ -10,17 +10,10 @@
 #include "kit/look/theme.h"
 
 namespace Kivo {
-namespace {
 
-using namespace Theme;
+namespace MallDrawings {
 
-/// Pixels to a canvas unit: sharp on the densest phones.
-constexpr float DENSITY = 3;
-constexpr float WEIGHT = 2.4f;
-
-Shape Line(std::vector<Vec2> points, float weight = WEIGHT) { return Shape::Stroke(std::move(points), weight); }
-
-// Drawings on a grid from -12 to 12, as the kit's icons are.
+Shape Line(std::vector<Vec2> points, float weight) { return Shape::Stroke(std::move(points), weight); }
 
 Shape Shirt() {
   return Line({{-4, 10}, {-11, 6}, {-8, 0}, {-6, 1.5f}, {-6, -10}, {6, -10}, {6, 1.5f}, {8, 0}, {11, 6}, {4, 10}}) +
@@ -55,6 +48,53 @@ Shape Face() {
   return Shape::Ring({0, 0}, 10, WEIGHT) + Shape::Disc({-3.6f, 2.2f}, 1.5f) + Shape::Disc({3.6f, 2.2f}, 1.5f) +
          Line({{-4.5f, -3.5f}, {-1.5f, -5.6f}, {1.5f, -5.6f}, {4.5f, -3.5f}});
 }
+
+Shape Bag() {
+  return Line({{-9, 3}, {9, 3}, {10, -10}, {-10, -10}, {-9, 3}}) +
+         Line({{-4.5f, 3}, {-4.5f, 7}, {-2, 9.5f}, {2, 9.5f}, {4.5f, 7}, {4.5f, 3}});
+}
+
+Shape Cap() {
+  std::vector<Vec2> dome;
+  for (int i = 0; i <= 12; ++i) {
+    const float angle = PI * static_cast<float>(i) / 12.0f;
+    dome.push_back({8 * std::cos(angle) - 2, 8 * std::sin(angle) - 2});
+  }
+  return Line(dome) + Line({{-10, -2}, {11, -2}, {11, -4}, {6, -4}}) + Shape::Disc({-2, 6.6f}, 1.4f);
+}
+
+Shape Glove() {
+  return Line({{-6, -10},
+               {-6, -2},
+               {-10, 2},
+               {-8, 4},
+               {-5, 2},
+               {-5, 9},
+               {-2.5f, 9},
+               {-2.5f, 3},
+               {-2.5f, 10.5f},
+               {0, 10.5f},
+               {0, 3},
+               {0, 10},
+               {2.5f, 10},
+               {2.5f, 3},
+               {2.5f, 8.5f},
+               {5, 8.5f},
+               {5, -2},
+               {6, -10},
+               {-6, -10}}) +
+         Line({{-6, -7}, {6, -7}});
+}
+
+}  // namespace MallDrawings
+
+namespace {
+
+using namespace MallDrawings;
+using namespace Theme;
+
+/// Pixels to a canvas unit: sharp on the densest phones.
+constexpr float DENSITY = 3;
 
 /// An arrow that turns back on itself, drawn for undo; mirrored it is redo.
 Shape TurnBack(float side) {

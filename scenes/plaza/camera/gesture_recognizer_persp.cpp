@@ -32,6 +32,7 @@ void GestureRecognizerPersp::OnStart() {
     Log::e(TAG, "OnCreate(): no main camera");
     return;
   }
+  m_cameraRotationBeforFocus = m_mainCamera->GetNode().Rotation();
   m_maxCameraHight = m_mainCamera->GetNode().Position().y;
   m_minCameraHight = m_maxCameraHight - ZoomCameraHightGap;
   EngineLog::Info(Format("^^^ maxCameraHight {0}", m_maxCameraHight));

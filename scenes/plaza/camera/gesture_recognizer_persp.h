@@ -15,9 +15,11 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/render/camera.h"
 #include "scenes/plaza/camera/camera_border.h"
+#include "scenes/plaza/camera/focus_player.h"
 #include "scenes/plaza/camera/state_plaza_camera_manager.h"
 #include "scenes/plaza/camera/touch_event_manager.h"
 
@@ -83,6 +85,8 @@ public:
   Event<> OnCameraMoveEnd;
   /// After every pinch step and every rubber-band frame.
   Event<> OnCameraZooming;
+  /// An unfocus has ended.
+  Event<> OnBlurEnd;
 
   /// Spans the border over the first `playerSize` slots, clamped to those there are, and re-anchors it at the far
   /// target. Without slots it changes nothing.
@@ -94,6 +98,37 @@ public:
   void SetEnable(bool enable);
   void SetCurrentFocusState(FocusState state) { m_currentFocusState = state; }
   FocusState GetCurrentFocusState() const { return m_currentFocusState; }
+
+  // The close-up (gesture_focus.cpp). A focus flies the near camera to the character that was made ready, and has the
+  // near volume blur what lies behind it; an unfocus flies the far camera back so that the character stays in sight.
+  // Each sequence runs for FocusDuration, raising OnCameraMoving and OnCameraZooming every frame, with the state
+  // FocusIng meanwhile. They do not stop each other: the one that ends last sets the state.
+
+  static constexpr float FocusDuration = 1;
+
+  /// Remembers the character and where it stands; in the far view, also the camera's rotation.
+  void GetReadyBeforFocus(const Ref<IFocusPlayer>& playerController);
+  /// The same for a bare position, without changing the character.
+  void GetReadyBeforeFocusByPos(const Vec3& position);
+  /// Only remembers the character.
+  void SetReadyBeforFocusPlayerController(const Ref<IFocusPlayer>& playerController);
+  /// `ratio` is the character's feet's height on the screen, from its bottom, as a fraction of its height. Nothing
+  /// happens without a character.
+  void DoFocusPosition(float ratio);
+  void DoNoFocusAction();
+  Ref<IFocusPlayer> FocusPlayerController() const { return m_focusPlayerController; }
+
+  // The radar's wider view (gesture_radar.cpp): the far camera's lens widens in RadarWidenDuration, raising
+  // OnCameraMoving on every other frame and for the last value, then OnCameraMoveEnd; going back is a cut.
+
+  static constexpr float RadarFieldOfView = 35;
+  static constexpr float FarFieldOfView = 27;
+  static constexpr float RadarWidenDuration = 3;
+
+  void SetRadarCameraFOV(float FOV);
+  float GetRadarCameraFOV() const;
+  /// Out to the radar's view, or back.
+  void DoRadarCameraAnim(bool isFar2Radar);
 
   const CameraBorder& GetCameraBorder() const { return m_cameraBorder; }
   float GetMaxCameraHight() const { return m_maxCameraHight; }
@@ -107,6 +142,7 @@ protected:
   void OnDestroy() override;
 
 private:
+  Routine RadarCameraAnim(bool isFar2Radar);
   void OnMove(Vec2 deltaPosition);
   void OnZoom(Vec2 centerPosition, float scaleRatio);
   void OnClick(Vec2 targetPosition);
@@ -126,6 +162,13 @@ private:
   void SetCameraBorder();
   bool IsCameraOutOfBorder() const;
   Node& FarTarget() const;
+  void SaveCameraData();
+  /// Tweens the near volume's weight there, and the far one's to the rest.
+  void BlendPostProcessing(float weight);
+  Routine DoFocusAnim(float ratio);
+  Routine DoNoFocusAnim();
+  /// FocusDuration of per-frame camera events.
+  Routine RaiseMovingEvents();
 
   float m_screenWidthRatio = 0;
   float m_screenHeightRatio = 0;
@@ -147,6 +190,14 @@ private:
   ListenerToken m_moveListener{};
   ListenerToken m_zoomListener{};
   ListenerToken m_clickListener{};
+
+  Ref<IFocusPlayer> m_focusPlayerController;
+  Vec3 m_playerFocusPosition{0};
+  /// The far view's, from the start: an unfocus needs it, however the focus began.
+  Quat m_cameraRotationBeforFocus{1, 0, 0, 0};
+  Tween m_blurTween;
+  /// The radar's widening, while it runs.
+  Tween m_radarCameraTweener;
 };
 
 }  // namespace Kivo

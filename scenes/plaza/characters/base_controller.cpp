@@ -4,8 +4,10 @@
 #include "engine/core/error.h"
 #include "engine/input/collider.h"
 #include "engine/io/json.h"
+#include "engine/motion/easing.h"
 #include "runtime/log/log.h"
 #include "runtime/net/messages.h"
+#include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/idle_timer.h"
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
@@ -14,6 +16,8 @@ namespace Kivo {
 namespace {
 
 constexpr float LABEL_FADE_SECONDS = 1;
+constexpr float SCALE_IN_SECONDS = 0.6f;
+constexpr float SCALE_OUT_SECONDS = 0.4f;
 
 const naxel::kivo::state::StateBrief& StateOf(const std::shared_ptr<AvatarState>& record) {
   return record ? record->state_info() : naxel::kivo::state::StateBrief::default_instance();
@@ -207,12 +211,32 @@ void BaseController::SetUserName(const std::string& name) { _userName->SetData(n
 void BaseController::OnClickBubble() {
   if (canvasGroup->alpha == 0 || isFocus) return;
   Log::i(TAG, "##### OnClickBubble");
-  // Focusing comes with the state detail.
+  if (const Ref<StatePlazaPersp> plaza = StatePlazaPersp::Instance) {
+    plaza->OnFocus(&GetNode(), GestureRecognizerPersp::FocusState::None);
+  }
 }
 
 void BaseController::OnNativeClickBubble() {
   if (!isFocus) return;
   Log::i(TAG, "##### OnNativeClickBubble");
+  if (const Ref<StatePlazaPersp> plaza = StatePlazaPersp::Instance) {
+    plaza->OnFocus(&GetNode(), GestureRecognizerPersp::FocusState::None);
+  }
+}
+
+void BaseController::OnFocusAnimEnd(bool isFocus) {
+  if (userType == UserType::Player || userType == UserType::MyPlayer) OnFocus(isFocus);
+}
+
+void BaseController::ScaleIn() {
+  m_scaleTween.Kill();
+  GetNode().SetLocalScale(Vec3(0.01f));
+  m_scaleTween = Tween::Scale(GetNode(), Vec3(1), SCALE_IN_SECONDS).Eased(Ease::OutBack);
+}
+
+void BaseController::ScaleOut() {
+  m_scaleTween.Kill();
+  m_scaleTween = Tween::Scale(GetNode(), Vec3(0.01f), SCALE_OUT_SECONDS).Eased(Ease::InQuad);
 }
 
 void BaseController::Show() {

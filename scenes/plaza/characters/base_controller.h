@@ -12,6 +12,7 @@
 
 #include "engine/core/event.h"
 #include "engine/ui/canvas.h"
+#include "scenes/plaza/camera/focus_player.h"
 #include "scenes/plaza/characters/plaza_types.h"
 #include "scenes/plaza/characters/user_name.h"
 #include "scenes/plaza/characters/user_state.h"
@@ -24,7 +25,7 @@ class BoxCollider;
 
 namespace Kivo {
 
-class BaseController : public Component {
+class BaseController : public Component, public IFocusPlayer {
 public:
   static constexpr char TAG[] = "BaseController ";
 
@@ -85,8 +86,10 @@ public:
   virtual void DestroyRole() {}
   virtual void UpdateGuiPosition();
   virtual void OnClickBubble();
-  /// The host reports a tap on the bubble of the character in focus.
+  /// The host reports a click on the focused character's bubble.
   virtual void OnNativeClickBubble();
+  /// A close-up of this friend or of the user has begun, or ended.
+  virtual void OnFocus(bool /*isFocus*/) {}
   virtual void ChangeAvatarSucceed();
   virtual void UpdateBubble();
   virtual void OnSetPlayAnimation() {}
@@ -106,6 +109,9 @@ public:
   void SetDarkMode(StatePlazaTimeType t);
   void SwitchBubble(float cameraY);
   void PlayBubbleAnim(bool shown);
+  /// The radar's entrance and exit: the character grows out of the ground, or shrinks into it.
+  virtual void ScaleIn();
+  virtual void ScaleOut();
 
   // What the scene and the host read
 
@@ -130,6 +136,10 @@ public:
   /// Whether the record's media are those that Media was read from.
   bool MediaIsCurrent() const;
 
+  // The camera's view of it
+  Vec3 FocusPosition() const override { return GetNode().Position(); }
+  void OnFocusAnimEnd(bool isFocus) override;
+
   UserName& Label() const { return *_userName; }
   UserState& Bubble() const { return *_userState; }
 
@@ -152,6 +162,7 @@ protected:
   std::string m_mediaStateId;
   std::string m_mediaBytes;
   Tween m_groupFade;
+  Tween m_scaleTween;
 };
 
 }  // namespace Kivo

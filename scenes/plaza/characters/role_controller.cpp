@@ -8,6 +8,8 @@
 #include "engine/motion/easing.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
+#include "runtime/quality/global_quality_manager.h"
+#include "scenes/plaza/characters/grole_anim_one_character.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
 
@@ -134,6 +136,14 @@ void RoleController::OnDisable() {
   }
 }
 
+void RoleController::OnFocus(bool isFocus) {
+  if (!isFocus) {
+    Log::i(TAG, "OnNotFocus()-->");
+  } else if (GlobalQualityManager::GetInstance().GetCurrentQualityLevel() == GlobalQualityLevel::High) {
+    Log::i(TAG, "OnFocus()-->");
+  }
+}
+
 void RoleController::DestroyRole() {
   if (_role) _role->Destroy();
   _role = nullptr;
@@ -176,19 +186,40 @@ void RoleController::SetPlayAnimation(int animationID) {
     if (isFirstState && _isMoving) return Log::i(TAG, "this.isFirstState && this._isMoving");
     if (id >= 10001 && id <= 99999) id = GetIdleMotionId(*_role);
     Log::d(TAG, "SetPlayAnimation uid:{0} animId:{1} oneCharacter: {2}", _playerID, id, _oneCharacter);
-    PlayLooped(id);
+    PlayLooped(id, true);
   }
   if (isMySelf) OnSetGRoleLoadingAnim(true);
   RefreshBoxCollider(id);
 }
 
-void RoleController::PlayLooped(int animationID) {
+void RoleController::PlayLooped(int animationID, bool withProp) {
   GRoleAnimator& animator = *_role->animator;
+  GRoleAnimator::PropCallback prop;
+  if (withProp) {
+    prop = Guarded(this, [this](Ref<Node> node, int id) { AnimatorPropCallback(node, id); });
+  }
   try {
-    animator.PlayAnimation(animationID, LOOP_FOREVER);
+    animator.PlayAnimation(animationID, LOOP_FOREVER, 0, nullptr, nullptr, std::move(prop));
   } catch (...) {
     animator.PlayAnimation(_role->GetGender() == Gender::Male ? MALE_IDLE : FEMALE_IDLE, LOOP_FOREVER);
   }
+}
+
+void RoleController::AnimatorPropCallback(const Ref<Node>& prop, int animID) {
+  if (!prop) return;
+  const Ref<GRoleAnimConfigComponent> config = prop->GetComponent<GRoleAnimConfigComponent>();
+  if (!config) {
+    return Log::i(TAG, "AnimatorPropCallback animation:{0} does not contain GRoleAnimConfig, instance:{1}", animID,
+                  prop->Name());
+  }
+  Log::i(TAG, "AnimatorPropCallback animation:{0} contain GRoleAnimConfig, instance:{1}", animID, prop->Name());
+  if (!config->IsOneCharacter()) return;
+  Log::i(TAG, "AnimatorPropCallback animation:{0} is IsOneCharacter, instance:{1}", animID, prop->Name());
+  const Ref<GRoleAnimOneCharacter> sign = prop->GetOrAddComponent<GRoleAnimOneCharacter>();
+  sign->currentAnimationId = GetMotionId();
+  sign->config = config;
+  sign->uid = _playerID;
+  sign->SetOneCharacter(_oneCharacter);
 }
 
 void RoleController::SetPlayAnimationErrorCallback(const Ref<GRole>& /*gRole*/) {

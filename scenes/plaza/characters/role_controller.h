@@ -38,6 +38,8 @@ public:
   void SetIsPauseAnim(bool isPause) override;
   virtual void SetPlayAnimationErrorCallback(const Ref<GRole>& gRole);
 
+  void OnFocus(bool isFocus) override;
+
   void SetPlayAnimation(int animationID);
   int GetIdleMotionId(const GRole& role) const;
 
@@ -50,8 +52,10 @@ protected:
   void OnEnable() override;
   void OnDisable() override;
 
-  /// Loops the motion, or the gender's idle when it will not play.
-  void PlayLooped(int animationID);
+  /// Loops the motion, or the gender's idle when it will not play; with the prop handler, for a state's motion.
+  void PlayLooped(int animationID, bool withProp = false);
+  /// Puts the state's one character on a prop that shows one.
+  void AnimatorPropCallback(const Ref<Node>& prop, int animID);
 
   Ref<GRole> _role;
   bool _isMoving = false;

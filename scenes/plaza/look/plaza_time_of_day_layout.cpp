@@ -78,7 +78,7 @@ void BuildPlazaTimeOfDay(Scene& scene, Node& root, const Ref<Light>& sun, Camera
   far->profile.vignette.intensity = 0.14f;
   const auto near = root.AddChild("VolumeNear")->AddComponent<PostVolume>();
   near->profile.vignette.intensity = 0.22f;
-  near->profile.depthOfField = {.gaussianStart = 7, .gaussianEnd = 19, .gaussianMaxRadius = 1.5f};
+  near->profile.depthOfField = {.gaussianStart = 8.5f, .gaussianEnd = 19, .gaussianMaxRadius = 1.5f};
 
   Node& day = *root.AddChild("TimeOfDay");
   const auto settings = day.AddComponent<StatePlazaSceneSettings>();

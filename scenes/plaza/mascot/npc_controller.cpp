@@ -14,7 +14,6 @@
 #include "runtime/bridge/orbel.h"
 #include "runtime/log/log.h"
 #include "scenes/plaza/characters/player_controllers.h"
-#include "scenes/plaza/net/state_plaza_native_bridge.h"
 #include "scenes/plaza/net/state_plaza_player_prefs.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
 
@@ -260,7 +259,7 @@ bool NpcController::RunTask(int taskType) {
 }
 
 void NpcController::GoPostState() {
-  const StatePlazaPersp* plaza = StatePlazaPersp::Instance.Get();
+  const Ref<StatePlazaPersp> plaza = StatePlazaPersp::Instance;
   const Ref<MyPlayerController> self = plaza ? plaza->SelfPlayer() : nullptr;
   if (!self) return Log::i(TAG, "GoPostState StatePlazaPersp.Instance.SelfPlayer is null");
   if (!self->Role()) return Log::i(TAG, "GoPostState StatePlazaPersp.Instance.SelfPlayer.Role is null");
@@ -272,7 +271,7 @@ void NpcController::GoPostState() {
       params.recommendedMotionId = found->second;
     }
   }
-  if (StatePlazaNativeBridge::Instance) StatePlazaNativeBridge::Instance->GoPostState(params);
+  plaza->GoPostState(params, true, "");
 }
 
 // Motions

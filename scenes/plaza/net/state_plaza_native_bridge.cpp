@@ -2,11 +2,17 @@
 
 #include <charconv>
 
+#include "avatar/model/grole.h"
+#include "avatar/model/grole_game_object_extensions.h"
+#include "engine/core/time.h"
 #include "engine/io/json.h"
+#include "kit/snapshot/shot_cameras.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/bridge/velmor_bridge.h"
 #include "runtime/dispatch/main_handler.h"
 #include "runtime/log/log.h"
+#include "scenes/plaza/focus/plaza_focus_resources.h"
+#include "scenes/plaza/look/state_plaza_scene_settings.h"
 #include "scenes/plaza/scene/player_model.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
 
@@ -32,9 +38,18 @@ void StatePlazaNativeBridge::Expose(HostMethods<StatePlazaNativeBridge>& methods
   methods.Add("DeleteFriend", &Bridge::DeleteFriend);
   methods.Add("BlockFriend", &Bridge::BlockFriend);
   methods.Add("AddFriendRequest", &Bridge::AddFriendRequest);
+  methods.Add("EnterRadar", &Bridge::EnterRadar);
+  methods.Add("ExitRadar", &Bridge::ExitRadar);
+  methods.Add("SetAvatarPos", &Bridge::SetAvatarPos);
+  methods.Add("BackToStatePlaza", &Bridge::BackToStatePlaza);
+  methods.Add("PostState", &Bridge::PostState);
+  methods.Add("FocusPlayer", &Bridge::FocusPlayer);
+  methods.Add("OnClickBubble", &Bridge::OnClickBubble);
+  methods.Add("ShotCurrentRole", &Bridge::ShotCurrentRole);
 }
 
 void StatePlazaNativeBridge::OnCreate() {
+  _avatarCapturer = std::make_unique<StatePostAvatarCapturer>();
   Instance = this;
   Log::i(TAG, "StatePlazaNativeBridge ()");
   VelmorBridge::RegisterModule(MODULE, Ref<StatePlazaNativeBridge>(this));
@@ -120,6 +135,77 @@ void StatePlazaNativeBridge::AddFriendRequest(uint64_t uid) {
   if (StatePlazaPersp* plaza = Plaza("AddFriendRequest")) plaza->AddFriendRequest(uid);
 }
 
+void StatePlazaNativeBridge::SetAvatarPos(float screenPosYRatio, float avatarHeight) {
+  Log::i(TAG, "SetAvatarPos：pos = {0},height = {1}", screenPosYRatio, avatarHeight);
+  if (StatePlazaPersp* plaza = Plaza("SetAvatarPos")) plaza->FocusPlayerByPosionRatio(screenPosYRatio, avatarHeight);
+}
+
+void StatePlazaNativeBridge::BackToStatePlaza() {
+  Log::i(TAG, "BackToStatePlaza");
+  if (StatePlazaPersp* plaza = Plaza("BackToStatePlaza")) plaza->OnblurPlayer();
+}
+
+void StatePlazaNativeBridge::PostState(const std::string& recommendedMotionId) {
+  Log::i(TAG, "PostState {0}", recommendedMotionId);
+  if (StatePlazaPersp* plaza = Plaza("PostState")) plaza->GoPostState(std::nullopt, true, recommendedMotionId);
+}
+
+void StatePlazaNativeBridge::FocusPlayer(uint64_t uid, VelmorCallback<std::optional<StateDetailOpenParams>> callback) {
+  Log::i(TAG, "FocusPlayer {0}", uid);
+  StatePlazaPersp* plaza = Plaza("FocusPlayer");
+  const std::optional<StateDetailOpenParams> params = plaza ? plaza->FocusPlayer(uid) : std::nullopt;
+  Log::i(TAG, "FocusPlayer {0}", params ? ToJson(*params) : "null");
+  callback(params);
+}
+
+void StatePlazaNativeBridge::OnClickBubble(const std::string& uidStr) {
+  uint64_t uid = 0;
+  const char* end = uidStr.data() + uidStr.size();
+  const auto [parsed, error] = std::from_chars(uidStr.data(), end, uid);
+  if (uidStr.empty() || error != std::errc() || parsed != end) {
+    Log::i(TAG, "^^^ OnClickBubble Fail :{0}", uidStr);
+    return;
+  }
+  Log::i(TAG, "^^^ OnClickBubble Suc :{0}", uid);
+  if (StatePlazaPersp* plaza = Plaza("OnClickBubble")) plaza->OnClickBubble(uid);
+}
+
+void StatePlazaNativeBridge::ShotCurrentRole(const std::string& savePath, int width, int height,
+                                             VelmorCallback<bool> callback) {
+  Log::i(TAG, "ShotCurrentRole {0} {1} {2}", savePath, width, height);
+  StatePlazaPersp* plaza = Plaza("ShotCurrentRole");
+  const Ref<Node> avatar = plaza ? plaza->GetCurrentAvatar() : nullptr;
+  const Ref<StatePlazaSceneSettings> settings = StatePlazaSceneSettings::Instance();
+  PostVolume* near = settings && settings->volumeForCameraNear ? settings->volumeForCameraNear.Get() : nullptr;
+  ShotAvatarRole(avatar, savePath, width, height, callback, near);
+}
+
+void StatePlazaNativeBridge::ShotAvatarRole(const Ref<Node>& curAvatar, const std::string& savePath, int width,
+                                            int height, const std::function<void(bool)>& callback, PostVolume* vp) {
+  // The avatar, not a mascot or an AI character, which hold none: without one nothing changes and the answer is no.
+  const Ref<GRole> role = curAvatar ? curAvatar->FindComponent<GRole>() : nullptr;
+  const Ref<Node> pictured = role ? &role->GetNode() : nullptr;
+  if (!pictured || !_avatarCapturer) {
+    Log::e(TAG, "Shot. input param error.");
+    return callback(false);
+  }
+  DepthOfField* focus = vp && vp->profile.depthOfField.active ? &vp->profile.depthOfField : nullptr;
+  if (focus) focus->active = false;
+  const int layer = pictured->Layer();
+  bool result = false;
+  try {
+    const int64_t start = WallClock::NowMs();
+    result = _avatarCapturer->Shot(pictured, savePath, {width, height}, true, SHOT_STATE_CAMERA, ROLE_LAYER);
+    Log::i(TAG, "ShotAvatarRole result:{0},cost time{1}", result, WallClock::NowMs() - start);
+  } catch (const std::exception& error) {
+    Log::e(TAG, "ShotCurrentRole exception for {0}", error.what());
+    result = false;
+  }
+  if (focus) focus->active = true;
+  if (pictured) GRoleGameObjectExtensions::SetLayerRecursively(*pictured, layer);
+  callback(result);
+}
+
 void StatePlazaNativeBridge::GetEmojiByte(const std::string& emojiName, std::function<void(GetEmojiResult)> callback) {
   Log::i(TAG, "GetEmoji oneCharacter emoji:{0} module:StatePost native:getEmoji", emojiName);
   NativeBridge::Call(STATE_POST, "getEmoji", emojiName, [emojiName, callback](GetEmojiResult result) {
@@ -153,6 +239,16 @@ void StatePlazaNativeBridge::GetMediaInfo(const std::string& body,
                                           std::function<void(VelmorMediaModel)> callback) const {
   NativeBridge::Call("Network", "getAioMsgMedia", Java::Bytes{body}, MEDIA_KIND,
                      [callback](VelmorMediaModel media) { callback(std::move(media)); });
+}
+
+void StatePlazaNativeBridge::EnterRadar(bool isRefresh) {
+  Log::i(TAG, "EnterRadar {0}", isRefresh);
+  if (StatePlazaPersp* plaza = Plaza("EnterRadar")) plaza->EnterRadar(isRefresh);
+}
+
+void StatePlazaNativeBridge::ExitRadar() {
+  Log::i(TAG, "ExitRadar");
+  if (StatePlazaPersp* plaza = Plaza("ExitRadar")) plaza->ExitRadar();
 }
 
 void StatePlazaNativeBridge::RadarSearchResult() const {

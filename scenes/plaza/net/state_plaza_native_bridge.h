@@ -6,12 +6,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/render/post_volume.h"
 #include "runtime/bridge/host_methods.h"
 #include "runtime/bridge/velmor_callback.h"
 #include "scenes/plaza/characters/plaza_types.h"
+#include "scenes/plaza/focus/state_post_avatar_capturer.h"
 #include "scenes/plaza/net/state_plaza_records.h"
 
 namespace Kivo {
@@ -45,6 +49,20 @@ public:
   void DeleteFriend(uint64_t uid);
   void BlockFriend(uint64_t uid);
   void AddFriendRequest(uint64_t uid);
+  void EnterRadar(bool isRefresh);
+  void ExitRadar();
+
+  // The close-up, the post page and the picture
+  void SetAvatarPos(float screenPosYRatio, float avatarHeight);
+  void BackToStatePlaza();
+  void PostState(const std::string& recommendedMotionId);
+  void FocusPlayer(uint64_t uid, VelmorCallback<std::optional<StateDetailOpenParams>> callback);
+  void OnClickBubble(const std::string& uidStr);
+  void ShotCurrentRole(const std::string& savePath, int width, int height, VelmorCallback<bool> callback);
+  /// Pictures the avatar in `curAvatar` or below it, with the depth of field of `vp`, if it has one, off meanwhile.
+  /// The avatar's layers are as before afterwards.
+  void ShotAvatarRole(const Ref<Node>& curAvatar, const std::string& savePath, int width, int height,
+                      const std::function<void(bool)>& callback, PostVolume* vp);
 
   // Calls to the host
   static void GetEmojiByte(const std::string& emojiName, std::function<void(GetEmojiResult)> callback);
@@ -67,6 +85,8 @@ protected:
   void OnDestroy() override;
 
 private:
+  std::unique_ptr<StatePostAvatarCapturer> _avatarCapturer;
+
   /// The open plaza, logged as missing when there is none.
   StatePlazaPersp* Plaza(const char* method) const;
 };

@@ -59,6 +59,16 @@ public:
       std::function<void(const naxel::kivo::mission_query_svr::GetCurUserMissionRsp&)> successCallback,
       std::function<void(int, const std::string&)> failCallback);
 
+  // The friend radar.
+  static constexpr int RADAR_BUSY_CODE = 8900002;
+  /// The strangers to show, and then their records; the callback hears first whether the list came.
+  void ReqRadarUid(bool isRefresh, std::function<void(bool)> callback);
+  void ReqRadarState(const std::vector<uint64_t>& uids, bool isShow);
+  /// A new stranger in place of one the user has blocked.
+  void ReqReplaceRadarUid(uint64_t uid);
+  /// Records of strangers have been asked for and have not come.
+  bool IsRadarStatePending() const { return m_radarStatesPending > 0; }
+
   /// The uids of the page in flight or failed, if any; for tests.
   std::optional<std::vector<std::string>> CurrentPage() const;
   size_t QueuedPages() const { return getFriendStateReqQueue.size(); }
@@ -85,6 +95,7 @@ private:
   /// The current page failed, and goes again before the queue.
   bool m_pageFailed = false;
   std::thread m_writeStateThread;
+  int m_radarStatesPending = 0;
 };
 
 }  // namespace Kivo

@@ -11,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "engine/render/graphics.h"
 #include "kivo/plaza/RolePos.pb.h"
 #include "kivo/useravatar/useravatar.pb.h"
 #include "runtime/bridge/account.h"
@@ -19,15 +20,18 @@
 #include "runtime/util/file_helper.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/player_controllers.h"
+#include "scenes/plaza/focus/getting_render_data.h"
 #include "scenes/plaza/look/gradient_backgournd_persp.h"
 #include "scenes/plaza/look/map_controller.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
 #include "scenes/plaza/look/state_plaza_scene_settings.h"
+#include "scenes/plaza/mascot/ai_role_controller.h"
 #include "scenes/plaza/mascot/npc_controller.h"
 #include "scenes/plaza/mascot/state_plaza_task_manager.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
+#include "scenes/plaza/radar/state_plaza_radar_manager.h"
 #include "scenes/plaza/state_plaza_print_dot_manager.h"
 
 namespace Kivo {
@@ -61,11 +65,14 @@ void StatePlazaPersp::OnCreate() {
   m_nativeBridge->_statePlaza = this;
   PlayerModel::ReqAnimationSize();
   GetNode().AddComponent<StatePlazaTaskManager>();
+  if (m_statePlazaRadarManager) m_statePlazaRadarManager->Init(this);
   if (statePlazaLoad) statePlazaLoad->_statePlaza = this;
   if (netBridge) netBridge->statePlazaPersp = this;
   if (inviteButton) inviteButton->onClick.Add(this, [this] { InviteNewFriends(); });
   if (changeClothesButton) changeClothesButton->onClick.Add(this, [this] { ChangeClothes(); });
   if (m_playerPositionList.empty()) ReadSlots();
+  m_renderData = std::make_shared<GettingRenderData>();
+  Graphics::AddFeature(m_renderData);
   UpdateLoading();
   LoadCache();
 }
@@ -109,6 +116,9 @@ void StatePlazaPersp::LoadCache() {
 }
 
 void StatePlazaPersp::OnEnable() {
+  if (std::exchange(m_isGoPostStateNoActive, false)) {
+    GoPostState(std::nullopt, false, std::exchange(m_postStateRecommendedMotionId, ""));
+  }
   Recount();
   if (!m_isFocusing) {
     Log::i(TAG, "### this._curPlayer == null");
@@ -121,6 +131,8 @@ void StatePlazaPersp::OnStart() {
     gestureRecognizerPersp->OnCameraMoving.Add(this, [this] { OnCameraChange(); });
     gestureRecognizerPersp->OnCameraMoveEnd.Add(this, [this] { OnCameraMoveEnd(); });
     gestureRecognizerPersp->OnCameraZooming.Add(this, [this] { OrthoStateTextSize(); });
+    gestureRecognizerPersp->OnFocusEvent.Add(this,
+                                             [this](const Ref<Node>& obj, FocusState state) { OnFocus(obj, state); });
   }
   if (const auto phases = GradientBackgourndPersp::Instance()) {
     phases->OnChangeNightMode.Add(this, [this](StatePlazaTimeType t) { OnSetTimeMode(t); });
@@ -146,6 +158,7 @@ void StatePlazaPersp::OnSetTimeMode(StatePlazaTimeType t) {
     if (player) player->SetDarkMode(t);
   }
   m_statePlazaTimeType = t;
+  if (m_statePlazaRadarManager) m_statePlazaRadarManager->SetStatePlazaTimeType();
   if (m_nativeBridge) m_nativeBridge->OnSetTimeMode(t);
   if (const auto settings = StatePlazaSceneSettings::Instance()) settings->SetDOFMode(t == StatePlazaTimeType::Evening);
 }
@@ -169,6 +182,7 @@ void StatePlazaPersp::OnDisable() {
 
 void StatePlazaPersp::OnDestroy() {
   Log::i(TAG, "StatePlazaPersp OnDestroy");
+  if (m_renderData) Graphics::RemoveFeature(m_renderData);
   if (m_nativeBridge) m_nativeBridge->DestroyNow();
   for (const auto& [uid, player] : m_playerDict) {
     if (player) player->DestroyRole();
@@ -205,6 +219,7 @@ Ref<BaseController> StatePlazaPersp::UpdatePlayer(const std::shared_ptr<AvatarSt
     case UserType::Recommend: return CreatePlayer(state, userType, isShow);
     case UserType::MyPlayer: return CreateMyPlayer(state);
     case UserType::Npc: return npcTemplate ? CreateNpc(state) : nullptr;
+    case UserType::AIRole: return aiTemplate ? CreateAIRole(state) : nullptr;
     default: return nullptr;
   }
 }
@@ -226,6 +241,13 @@ Ref<BaseController> StatePlazaPersp::CreateMyPlayer(const std::shared_ptr<Avatar
       myPlayerTemplate->Instantiate(playerContainer)->GetComponent<MyPlayerController>();
   player->InitPlayer(*state, UserType::MyPlayer);
   _selfPlayer = player;
+  if (std::exchange(m_isGoPostStateNonePlayer, false)) {
+    // The post page has been waiting for this character.
+    player->isFocus = true;
+    player->isHideInfo = true;
+    m_curPlayer = player;
+    if (gestureRecognizerPersp) gestureRecognizerPersp->SetReadyBeforFocusPlayerController(player);
+  }
   if (m_selfMotionId > 0) player->SetSelfMotionId(m_selfMotionId, m_oneCharacter);
   m_selfListeners = {
       player->OnGRoleFinish.Add(this, [this](const AvatarState&) { OnSelfRoleFinish(); }),
@@ -259,6 +281,14 @@ Ref<BaseController> StatePlazaPersp::CreateNpc(const std::shared_ptr<AvatarState
   return npc;
 }
 
+Ref<BaseController> StatePlazaPersp::CreateAIRole(const std::shared_ptr<AvatarState>& state) {
+  const Ref<AIRoleController> ai = aiTemplate->Instantiate(aiContainer)->GetComponent<AIRoleController>();
+  ai->InitPlayer(*state, UserType::AIRole);
+  m_aiRoleDic[state->uid()] = ai;
+  Register(ai, state);
+  return ai;
+}
+
 void StatePlazaPersp::UpdateNpc(bool /*isPlayPrint*/) {
   if (_npcPlayer && _npcPlayer->GetLoadType() == LoadType::Loaded) _npcPlayer->UpdateMission();
 }
@@ -273,6 +303,7 @@ void StatePlazaPersp::Register(const Ref<BaseController>& player, const std::sha
 
 void StatePlazaPersp::Forget(uint64_t uid) {
   m_dictMovingPlayers.erase(uid);
+  m_aiRoleDic.erase(uid);
   std::erase_if(m_listNewPlayers,
                 [uid](const Ref<RoleController>& player) { return !player || player->GetUserId() == uid; });
   const auto found = m_playerDict.find(uid);
@@ -360,7 +391,12 @@ void StatePlazaPersp::RemovePlayer(uint64_t uid) {
 void StatePlazaPersp::BlockFriend(uint64_t uid) {
   Forget(uid);
   PressBack();
-  if (!PlayerModel::IsRadar && netBridge) netBridge->RefreshPosition(nullptr);
+  if (!netBridge) return;
+  if (PlayerModel::IsRadar) {
+    netBridge->ReqReplaceRadarUid(uid);
+  } else {
+    netBridge->RefreshPosition(nullptr);
+  }
 }
 
 void StatePlazaPersp::AddFriendRequest(uint64_t uid) {
@@ -586,7 +622,10 @@ void StatePlazaPersp::BeginCountdown() {
 }
 
 void StatePlazaPersp::RefreshStates() {
-  if (netBridge) netBridge->ReqPlayerState(PlayerModel::UidList);
+  if (netBridge) {
+    netBridge->ReqPlayerState(PlayerModel::UidList);
+    netBridge->ReqRadarState(PlayerModel::UidList, true);
+  }
   m_freshStateCountdown = STATE_REFRESH_SECONDS;
   BeginCountdown();
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/element.h"
 #include "runtime/util/event_caller.h"
+#include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/plaza_types.h"
 #include "scenes/plaza/net/state_plaza_records.h"
 #include "scenes/plaza/scene/player_model.h"
@@ -30,10 +31,13 @@ class GestureRecognizerPersp;
 class MapController;
 class MyPlayerController;
 class NpcController;
+class AIRoleController;
 class RoleController;
 class StatePlazaLoadPersp;
 class StatePlazaNativeBridge;
 class StatePlazaNetPersp;
+class StatePlazaRadarManager;
+class GettingRenderData;
 
 class StatePlazaPersp : public Component, public IPlazaPlayers {
 public:
@@ -55,13 +59,15 @@ public:
   Ref<Node> aiContainer;
   Ref<Node> playerTemplate;
   Ref<Node> myPlayerTemplate;
-  /// The mission mascot's.
+  /// The mission mascot's, and an AI character's.
   Ref<Node> npcTemplate;
+  Ref<Node> aiTemplate;
   /// The bytes of one RolePosInfo.
   std::string positionTextAsset;
   Ref<GestureRecognizerPersp> gestureRecognizerPersp;
   Ref<StatePlazaLoadPersp> statePlazaLoad;
   Ref<StatePlazaNetPersp> netBridge;
+  Ref<StatePlazaRadarManager> m_statePlazaRadarManager;
   Ref<Element> loadingUI;
   Ref<Element> loadingBg;
   Ref<Button> inviteButton;
@@ -73,6 +79,8 @@ public:
   float m_refreshIntervalTime = 0.1f;
 
   int roleLayer = 0;
+  /// In radar mode, the index in PlayerModel::UidList of the next stranger to reveal; -1 once radar mode has ended.
+  int radarIndex = 0;
 
   // Characters
 
@@ -86,6 +94,8 @@ public:
   Ref<MyPlayerController> SelfPlayer() const { return _selfPlayer; }
   /// The mission mascot created last.
   Ref<NpcController> NpcPlayer() const { return _npcPlayer; }
+  /// The AI characters made since radar mode last began.
+  const std::map<uint64_t, Ref<AIRoleController>>& AiRoleDic() const { return m_aiRoleDic; }
   Ref<Camera> GetCamera() const { return m_camera; }
   bool IsFocusing() const { return m_isFocusing; }
   bool SelfRoleFinish() const { return m_selfRoleFinish; }
@@ -133,6 +143,50 @@ public:
   bool IsWalking(uint64_t uid) const { return m_dictMovingPlayers.contains(uid); }
   size_t WalkerCount() const { return m_dictMovingPlayers.size(); }
 
+  // The close-up (state_plaza_focus.cpp): one character at a time in the foreground. A tap, or the host, focuses it
+  // and the host shows its state; the host's "SetAvatarPos" flies the camera to it and hides the others' labels and
+  // the characters in front of it; "BackToStatePlaza" blurs it, and the plaza comes back. The post page focuses the
+  // user's own character the same way.
+
+  using FocusState = GestureRecognizerPersp::FocusState;
+  /// Objects within this of the focused character's slot, and within HIDE_HALF_ANGLE of straight in front, hide.
+  static constexpr float HIDE_RADIUS = 8;
+  static constexpr float HIDE_HALF_ANGLE = 15;
+  static constexpr float HIDE_LABEL_SECONDS = 0.7f;
+
+  /// A tap on a node of the plaza, in the gestures' focus state at the tap.
+  void OnFocus(const Ref<Node>& obj, FocusState currentFocusState);
+  /// For the host. None for a uid without a character.
+  std::optional<StateDetailOpenParams> FocusPlayer(uint64_t uid);
+  void OnblurPlayer();
+  /// `screenPositionRatio`: the feet's height on the screen as a fraction of it; `screenRectHeight` in pixels.
+  void FocusPlayerByPosionRatio(float screenPositionRatio, float screenRectHeight);
+  void FocusPlayerByPosition(float screenPositionY, float screenRectHeight);
+  /// Opens the host's post page with the user's own character focused. Without a record, the character's.
+  void GoPostState(std::optional<StatePostOpenParams> statePostOpenParams, bool isForce,
+                   const std::string& recommendedMotionId);
+  /// The focused character's node, or none.
+  Ref<Node> GetCurrentAvatar() const;
+  Ref<BaseController> CurrentPlayer() const { return m_curPlayer; }
+  FocusState GetCurrentFocusState() const;
+  /// The host reports a click on the focused character's bubble.
+  void OnClickBubble(uint64_t uid);
+
+  // Radar mode (state_plaza_radar.cpp): the friends go, and the strangers that the radar recommends come one by one,
+  // rising out of its waves, under a wider view.
+
+  static constexpr float REAL_EXIT_SECONDS = 0.5f;
+  static constexpr char REAL_EXIT_CALL[] = "RealExitRadar";
+  static constexpr char RADAR_REVEAL_CALL[] = "ShowRadarPlayer";
+
+  void EnterRadar(bool isRefresh);
+  /// The strangers shrink away, and the friends come back half a second later.
+  void ExitRadar();
+  /// Reveals the next stranger, and the one after that 0.3 to 0.7 s later.
+  void ShowRadarPlayer();
+  /// Destroys every character and takes it out of both tables.
+  void ClearPlayers();
+
   /// The state-detail record of a character, as the host's pages take it.
   StateDetailOpenParams GetStateDetailOpenParams(const BaseController& player) const;
   /// The loading spinner is shown.
@@ -151,6 +205,7 @@ private:
   Ref<BaseController> CreatePlayer(const std::shared_ptr<AvatarState>& state, UserType userType, bool isShow);
   Ref<BaseController> CreateMyPlayer(const std::shared_ptr<AvatarState>& state);
   Ref<BaseController> CreateNpc(const std::shared_ptr<AvatarState>& state);
+  Ref<BaseController> CreateAIRole(const std::shared_ptr<AvatarState>& state);
   void Register(const Ref<BaseController>& player, const std::shared_ptr<AvatarState>& state);
   /// Takes a character out of every table, and destroys it.
   void Forget(uint64_t uid);
@@ -167,6 +222,13 @@ private:
   void RefreshStates();
   void Recount();
 
+  void RealExitRadar();
+  void ScheduleRadarReveal();
+  /// Once for each reveal: gestures back, the waves run out, and the host hears who was found.
+  void EndRadarReveal();
+  /// Shows a stranger with its bubble, scaling it up out of the ground.
+  void RevealRadarPlayer(const Ref<BaseController>& player);
+
   void OnCameraChange();
   /// The day phase: the names, the host's theme and the close-up's depth of field follow it.
   void OnSetTimeMode(StatePlazaTimeType t);
@@ -179,6 +241,16 @@ private:
   void MoveToSlot(BaseController& player, int index);
   void CallNativeUnreadPlayers() const;
 
+  // The close-up
+  void SetFocus(BaseController& player);
+  void FocusTapped(BaseController& player);
+  /// The record that the host's detail page shows; building it marks the focused character's state read.
+  StateDetailOpenParams DetailOpenParams(BaseController& player);
+  void ReadState(BaseController& player);
+  void HideOthers();
+  void ShowOthers();
+  void UpdateLoadingPosition(float screenY, float screenRectHeight);
+
   Ref<StatePlazaNativeBridge> m_nativeBridge;
   Ref<Camera> m_camera;
   std::map<uint64_t, Ref<BaseController>> m_playerDict;
@@ -186,8 +258,14 @@ private:
   std::vector<Ref<BaseController>> m_playerOrder;
   Ref<MyPlayerController> _selfPlayer;
   Ref<NpcController> _npcPlayer;
+  std::map<uint64_t, Ref<AIRoleController>> m_aiRoleDic;
+  bool m_radarRevealEnded = false;
   std::vector<Vec3> m_playerPositionList;
   bool m_isFocusing = false;
+  Ref<BaseController> m_curPlayer;
+  bool m_isGoPostStateNoActive = false;
+  std::string m_postStateRecommendedMotionId;
+  bool m_isGoPostStateNonePlayer = false;
   bool m_isDeferredRefresh = false;
   Rect m_viewRect{-0.1f, -0.1f, 1.2f, 1.0f};
   Rect m_focusViewRect{-0.2f, 0.1f, 1.4f, 0.65f};
@@ -212,6 +290,8 @@ private:
   StatePlazaTimeType m_statePlazaTimeType{};
   EventCaller::HandlerId m_selfChangeListener{};
   std::vector<ListenerToken> m_selfListeners;
+  /// Added to the drawing while the plaza is open.
+  std::shared_ptr<GettingRenderData> m_renderData;
 };
 
 }  // namespace Kivo

@@ -43,7 +43,11 @@ private:
   static int SingleCharTrans(char16_t singChar) { return singChar < 0x80 ? 1 : 2; }
   static char32_t OnValidateNicknameInput(const std::string& text, size_t charIndex, char32_t addedChar);
 
-  void OnClearNicknameClicked() { field->SetText(""); }
+  /// The tap on the button ended the editing; the user goes on typing.
+  void OnClearNicknameClicked() {
+    field->SetText("");
+    field->Focus();
+  }
   void OnFinishBtnClicked() { field->onSubmit(field->Text()); }
   void OnNicknameChanged();
   void RisePastKeyboard();

@@ -19,6 +19,8 @@ constexpr Twins TWINS[] = {
     {100001, 100002, "look around"},
     {100005, 100007, "stretch", "hum"},
     {100006, 100008, "phone", "balloon"},
+    // A state's one character, on a sign.
+    {100190, 100191, "sign"},
 
     // Poses: for outfits, for portraits, for sharing and for the QR card.
     {100046, 100031, "cheer", "peace"},

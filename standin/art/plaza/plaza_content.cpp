@@ -139,16 +139,65 @@ const std::map<std::string, std::function<Picture()>>& Designs() {
   return designs;
 }
 
+/// The emoji that a state can put on a sign, as the host's "StatePost.getEmoji" hands them over: "emoji:NAME".
+const std::map<std::string, std::function<Picture()>>& Emojis() {
+  static const std::map<std::string, std::function<Picture()>> emojis = {
+      {"smile",
+       [] {
+         Picture p(PIXELS, {0, 0, 1, 1});
+         p.Wash(Hex(0xf0a630), Disc({0.5f, 0.5f}, 0.46f));
+         p.Wash(Hex(0xffd25a), Disc({0.5f, 0.52f}, 0.43f));
+         p.Dab(Hex(0xfff1a8), {0.38f, 0.7f}, {0.14f, 0.08f}, 0.6f);
+         for (const float x : {0.35f, 0.65f}) p.Wash(Hex(0x5b3a1e), Disc({x, 0.6f}, 0.055f));
+         p.Wash(Hex(0x5b3a1e), [](Vec2 q) {
+           const float r = glm::distance(q, Vec2(0.5f, 0.5f));
+           return q.y < 0.42f ? Clamp01((0.035f - std::abs(r - 0.2f)) * PIXELS) : 0.0f;
+         });
+         for (const float x : {0.26f, 0.74f}) p.Dab(Hex(0xff8a7a), {x, 0.42f}, {0.07f, 0.045f}, 0.7f);
+         return p;
+       }},
+      {"heart",
+       [] {
+         Picture p(PIXELS, {0, 0, 1, 1});
+         const auto heart = [](Vec2 q, float grow) {
+           const Vec2 c = (q - Vec2(0.5f, 0.45f)) / (0.8f + grow);
+           const float a = c.x * c.x + c.y * c.y - 0.09f;
+           return Clamp01(-(a * a * a - c.x * c.x * c.y * c.y * c.y) * 4000);
+         };
+         p.Wash(Hex(0xc9304a), [&](Vec2 q) { return heart(q, 0.06f); });
+         p.Wash(Hex(0xff5a76), [&](Vec2 q) { return heart(q, 0); });
+         p.Dab(Hex(0xffc2cc), {0.36f, 0.6f}, {0.08f, 0.05f}, 0.8f);
+         return p;
+       }},
+      {"sun",
+       [] {
+         Picture p(PIXELS, {0, 0, 1, 1});
+         for (int i = 0; i < 8; ++i) {
+           const float angle = glm::radians(45.0f * static_cast<float>(i));
+           p.Wash(Hex(0xffb13b), Disc(Vec2(0.5f) + 0.37f * Vec2(std::cos(angle), std::sin(angle)), 0.08f));
+         }
+         p.Wash(Hex(0xffc84a), Disc({0.5f, 0.5f}, 0.28f));
+         p.Dab(Hex(0xfff0b0), {0.44f, 0.57f}, {0.12f, 0.1f}, 0.7f);
+         return p;
+       }},
+  };
+  return emojis;
+}
+
 /// How much room a character takes while it plays each motion that states name: its length x, height y (to the top
 /// of the hair, where the bubble begins) and width z (in front of the feet, where the name goes).
 std::string AnimationSizes() {
-  constexpr int MOTIONS[] = {100001, 100002, 100005, 100006, 100007, 100008, 100031, 100032, 100033,
-                             100035, 100040, 100046, 100057, 100058, 100059, 100060, 100132, 100133};
+  constexpr int MOTIONS[] = {100001, 100002, 100005, 100006, 100007, 100008, 100031, 100032, 100033, 100035,
+                             100040, 100046, 100057, 100058, 100059, 100060, 100132, 100133, 100190, 100191};
   Velmor::Json::Array sizes;
   for (const int motion : MOTIONS) {
-    const bool raisesArms = motion == 100046 || motion == 100031 || motion == 100133;
+    const bool raisesArms = motion == 100046 || motion == 100031 || motion == 100133 || motion >= 100190;
     sizes.emplace_back(
         Velmor::Json::Object{{"animid", motion}, {"y", raisesArms ? 1.62f : 1.5f}, {"x", 0.6f}, {"z", 0.3f}});
+  }
+  // The mission mascot's idle, dance and talk: a cub is shorter than a person.
+  for (const int motion : {10217, 10218, 10219}) {
+    sizes.emplace_back(Velmor::Json::Object{{"animid", motion}, {"y", 1.05f}, {"x", 0.7f}, {"z", 0.3f}});
   }
   return Velmor::Json(sizes).Text();
 }
@@ -157,6 +206,7 @@ std::string AnimationSizes() {
 
 void WritePlazaContent(const std::filesystem::path& cdn) {
   for (const auto& [name, design] : Designs()) WriteFile(cdn / "plaza" / "thumbs" / (name + ".png"), design().Png());
+  for (const auto& [name, emoji] : Emojis()) WriteFile(cdn / "plaza" / "emoji" / (name + ".png"), emoji().Png());
   WriteFile(cdn / "config" / "kivo_animation_size.json", AnimationSizes());
 }
 

@@ -71,6 +71,14 @@ Motion HoldBalloon(Gender gender) {
                      {4.6f, rest.Head({0, 0, -7}).Feeling(BLISSFUL)}});
 }
 
+/// Holds up a sign beside the head, and waves it a little.
+Motion HoldSign(Gender gender) {
+  const Arm holding{{0.3f, 0.9f, 0.15f}, -AXIS_X, ELBOW_DOWN, {0.3f, 0.2f, 0.5f}, FIST};
+  const Pose rest = WeightOn(Standing(gender), -0.5f).RightArm(holding).LeftArm(ON_HIP).Feeling(HAPPY);
+  const Pose lean = WeightOn(rest, 0.6f).Chest({-2, 4, 5}).Head({-3, 6, 7}).RightArm(holding.Moved({0.01f, 0.03f, 0}));
+  return Loop(3.2f, {{0, rest}, {1.6f, lean.Feeling(JOYFUL)}});
+}
+
 struct Gait {
   float seconds;
   /// The share of a cycle that a foot is on the ground, and how far it travels there.
@@ -140,8 +148,8 @@ Motion Run(Gender gender) {
 
 const MotionDesigns& Idles() {
   static const MotionDesigns designs = {
-      {"idle", Idle},        {"look around", LookAround}, {"stretch", Stretch}, {"hum", Hum},
-      {"phone", CheckPhone}, {"balloon", HoldBalloon},    {"walk", Walk},       {"run", Run},
+      {"idle", Idle},           {"look around", LookAround}, {"stretch", Stretch}, {"hum", Hum}, {"phone", CheckPhone},
+      {"balloon", HoldBalloon}, {"sign", HoldSign},          {"walk", Walk},       {"run", Run},
   };
   return designs;
 }

@@ -7,6 +7,9 @@
 namespace Standin::Art {
 namespace {
 
+/// Where the middle of the sign's face is above the grip.
+constexpr float SIGN_FACE_HEIGHT = 0.52f;
+
 /// Modelled around the middle of the grip.
 struct Prop {
   Shape (*model)();
@@ -35,11 +38,37 @@ Shape Balloon() {
                          .Fill(Plain(0xb9a9a0).Outlined(0)));
 }
 
+/// A round board on a stick, whose face is left for the one character that a state puts on it.
+Shape Sign() {
+  Shape sign = Tube({{0, -0.07f, 0}, {0, 0.34f, 0}}, {0.009f}, {.sides = 8}).Fill(Plain(0xc9935f));
+  sign.Add(Ball({0, SIGN_FACE_HEIGHT, -0.012f}, {0.19f, 0.19f, 0.018f}, 0.25f, 32).Fill(Plain(0xffb74d)));
+  sign.Add(Ball({0, SIGN_FACE_HEIGHT, 0.004f}, {0.165f, 0.165f, 0.006f}, 0.25f, 32).Fill(Plain(0xfff8ec).Outlined(0)));
+  return sign;
+}
+
 const std::map<std::string_view, Prop> PROPS = {
     {"phone", {Phone, [](Quat hand, float) { return hand; }}},
     {"balloon",
      {Balloon, [](Quat, float phase) { return FromEuler(3 * Cos(360 * phase), 0, 3 * Sin(720 * phase) - 9); }}},
+    {"sign", {Sign, [](Quat, float phase) { return FromEuler(2 * Sin(360 * phase), 0, 4 * Sin(360 * phase) - 4); }}},
 };
+
+/// The one character, or the emoji's picture, on the sign's face, facing the way the avatar does.
+void AddSignFace(BundleData& bundle, int root, int item) {
+  const int text = bundle.AddNode(
+      {.name = "one_text", .position = {0, SIGN_FACE_HEIGHT, 0.012f}, .rotation = FromEuler(0, 180, 0)}, item);
+  AddComponent(bundle, text, "WorldText",
+               {{"text", ""}, {"fontSize", 22.0}, {"bold", true}, {"color", Json::Array{0.36, 0.23, 0.12, 1.0}}});
+  const int picture = bundle.AddNode({.name = "one_img",
+                                      .position = {0, SIGN_FACE_HEIGHT, 0.013f},
+                                      .rotation = FromEuler(0, 180, 0),
+                                      .scale = Vec3(0.24f),
+                                      .active = false},
+                                     item);
+  AddComponent(bundle, picture, "SpriteRenderer", {});
+  AddComponent(bundle, root, "GRoleAnimConfigComponent",
+               {{"animType", 1}, {"oneTMPs", Json::Array{"one_text"}}, {"oneImgs", Json::Array{"one_img"}}});
+}
 
 }  // namespace
 
@@ -47,7 +76,8 @@ void AddProp(BundleData& bundle, std::string_view design, const Motion& motion) 
   if (!PROPS.contains(design)) return;
   const Prop& prop = PROPS.at(design);
   const int root = AddTemplate(bundle, "Prop");
-  AddMesh(bundle, root, "Item", prop.model(), {{Append(bundle.materials, ToonMaterial("M_Prop"))}});
+  const int item = AddMesh(bundle, root, "Item", prop.model(), {{Append(bundle.materials, ToonMaterial("M_Prop"))}});
+  if (design == "sign") AddSignFace(bundle, root, item);
 
   const auto hand = [&](float time) { return Solve(motion.at(time)).at("hand_R"); };
   const auto position = [&](float time) {

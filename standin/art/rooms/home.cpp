@@ -430,7 +430,7 @@ BundleData HomeBundle(const RoomRow& row) {
   AddComponent(bundle, camera, "Camera",
                {{"fieldOfView", FIELD_OF_VIEW},
                 {"nearClip", 0.1},
-                {"farClip", 40},
+                {"farClip", 250},
                 {"clear", 0},
                 {"backgroundColor", Json::Array{theme.sky.r, theme.sky.g, theme.sky.b, 1.0}},
                 {"isMain", true}});

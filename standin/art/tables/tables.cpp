@@ -43,7 +43,8 @@ struct Good {
   Offer offer;
 };
 
-/// The goods of the market tops, by their part. Those of withdrawn parts are listed as any other.
+/// The goods of the market tops by their part, and of official outfits by their id. Those of withdrawn parts are
+/// listed as any other.
 Offer OfferOf(int part) {
   constexpr std::string_view FESTIVAL = "https://act.vexapp.cn/kivo/festival?from=mall";
   switch (part) {
@@ -57,13 +58,18 @@ Offer OfferOf(int part) {
     case 9214: return {.offSale = true};
     // A mouth that costs something and nobody has.
     case 10072: return {.free = false, .held = false};
+    // Official outfits in the bag: one that costs something, and one of an activity.
+    case 90102: return {.free = false};
+    case 90056: return {.activity = FESTIVAL};
     default: return {};
   }
 }
 
 std::vector<Good> Goods() {
   std::vector<Good> goods;
-  for (const OutfitRow& row : Outfits()) goods.push_back({row.id, OUTFIT_TAB, row.gender, row.name, row.parts});
+  for (const OutfitRow& row : Outfits()) {
+    goods.push_back({row.id, OUTFIT_TAB, row.gender, row.name, row.parts, OfferOf(row.id)});
+  }
   for (const PartRow& row : Parts()) {
     if (!row.underCap && row.forSale) {
       goods.push_back({row.id, TabOf(row.slot), row.gender, row.name, {row.id}, OfferOf(row.id)});

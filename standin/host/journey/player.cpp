@@ -52,7 +52,12 @@ private:
 
   void Device(const Step& step);
   void User(const Step& step) { m_host.servers.loggedInUser = step.Subject().AsUint64(); }
-  void Fail(const Step& step) { m_host.faults.Fail(step.Subject().AsString(), step.Option("times", Faults::ALWAYS)); }
+  void Fail(const Step& step) {
+    const int times = step.Option("times", Faults::ALWAYS);
+    if (!step.Find("code")) return m_host.faults.Fail(step.Subject().AsString(), times);
+    m_host.faults.Fail(step.Subject().AsString(),
+                       {.code = step.Option("code", 0), .message = step.Option<std::string>("message", "")}, times);
+  }
   void Corrupt(const Step& step) {
     const std::string name = step.Subject().AsString();
     if (name.starts_with(DATA_FILES)) return CutFile(name.substr(std::string_view(DATA_FILES).size()));
@@ -94,6 +99,7 @@ private:
   void Screenshot(const Step& step) { Keep(step.PictureName(), EncodePng(Graphics::Screenshot())); }
 
   static constexpr char CDN_MARK[] = "{cdn}";
+  static constexpr char OUT_MARK[] = "{out}";
   Arguments ArgumentsOf(const Step& step) const;
   void CheckAnswer(const Step& step, int callback);
   void Keep(const std::string& name, std::string_view png) const;
@@ -132,7 +138,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
   static const std::map<std::string, Verb> VERBS = {
       {"device", {&Player::Device, {}, true}},
       {"user", {&Player::User, {}, true}},
-      {"fail", {&Player::Fail, {"times"}, true}},
+      {"fail", {&Player::Fail, {"times", "code", "message"}, true}},
       {"corrupt", {&Player::Corrupt, {"times"}, true}},
       {"hold", {&Player::Hold, {}, true}},
       {"restore", {&Player::Restore, {}, true}},
@@ -140,8 +146,8 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"open", {&Player::Open, {"data"}}},
       {"close", {&Player::Close}},
       {"invoke", {&Player::Invoke, {"args", "callback", "refused"}}},
-      {"await", {&Player::Await, {"equals", "picture", "seconds"}}},
-      {"ask", {&Player::Ask, {"args", "equals", "picture", "seconds"}}},
+      {"await", {&Player::Await, {"equals", "picture", "field", "seconds"}}},
+      {"ask", {&Player::Ask, {"args", "equals", "picture", "field", "seconds"}}},
       {"expect", {&Player::Expect, {"containing", "seconds"}}},
       {"answer", {&Player::AnswerCall, {"with"}}},
       {"push", {&Player::Push, {"body"}}},
@@ -186,13 +192,18 @@ void Player::Device(const Step& step) {
   ReadJson(step.Subject(), m_host.options);
 }
 
-/// The arguments, with "{cdn}" in any text standing for the CDN's address.
+/// The arguments, with "{cdn}" in any text standing for the CDN's address, and "{out}" for the folder of pictures.
 Arguments Player::ArgumentsOf(const Step& step) const {
   std::string text = Json(step.Option<Json::Array>("args")).Text();
-  const std::string cdn = m_host.servers.cdn.Url();
-  for (size_t at = text.find(CDN_MARK); at != std::string::npos; at = text.find(CDN_MARK, at + cdn.size())) {
-    text.replace(at, std::size(CDN_MARK) - 1, cdn);
-  }
+  const auto put = [&text](std::string_view mark, const std::string& value) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+      text.replace(at, mark.size(), value);
+    }
+  };
+  put(CDN_MARK, m_host.servers.cdn.Url());
+  // Inside a JSON text, as the argument list is.
+  const std::string folder = Json(std::filesystem::absolute(m_folder).string()).Text();
+  put(OUT_MARK, folder.substr(1, folder.size() - 2));
   return AsJava(Json::Parse(text).AsArray());
 }
 
@@ -222,8 +233,14 @@ void Player::CheckAnswer(const Step& step, int callback) {
     throw StepError(Format("the answer is \"{0}\", not \"{1}\"", text, expected));
   }
   if (!step.Find("picture")) return;
-  const std::string png = ReadFile(text).value_or("");
-  if (DetectImageFormat(png) != ImageFormat::Png) throw StepError(Format("the answer \"{0}\" names no picture", text));
+  // An answer that is a record names its picture in one of its fields.
+  const auto field = step.Option<std::string>("field");
+  const Json answer = field.empty() ? Json() : Json::Parse(text);
+  const Json* named = answer.Find(field);
+  if (!field.empty() && !named) throw StepError(Format("the answer \"{0}\" has no field {1}", text, field));
+  const std::string path = named ? named->AsString() : text;
+  const std::string png = ReadFile(path).value_or("");
+  if (DetectImageFormat(png) != ImageFormat::Png) throw StepError(Format("the answer \"{0}\" names no picture", path));
   Keep(step.PictureName(), png);
 }
 

@@ -2,6 +2,9 @@
 // the app's theme and its other pages. They only note what they are told; a journey answers what needs an answer.
 // The media of a state is the one thing that the host reads for the plaza: here its bytes are the media record's
 // JSON text, as the plaza's server makes them.
+#include <algorithm>
+#include <cctype>
+
 #include "engine/io/json_value.h"
 #include "standin/host/modules/modules.h"
 
@@ -17,8 +20,20 @@ void DefinePlazaModules(Host& host) {
   modules.Define<string>("StatePost.plazaRadarLoadAnimOver");
   modules.Define<string>("StatePost.updatePlazaRadarLoad");
   modules.Define<int>("StatePost.playRadarBeeAndVibrator");
-  modules.Define("StatePost.getEmoji", [](const string& /*name*/, const Callback& answer) {
-    answer(JavaJson(R"({"success":false,"emoji":[]})"));
+  // "emoji:NAME" is the CDN's "/plaza/emoji/NAME.png".
+  modules.Define("StatePost.getEmoji", [&host](const string& name, const Callback& answer) {
+    constexpr std::string_view PREFIX = "emoji:";
+    const string emoji = name.starts_with(PREFIX) ? name.substr(PREFIX.size()) : "";
+    const bool plain = !emoji.empty() && std::ranges::all_of(emoji, [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    const std::optional<string> picture =
+        plain ? host.servers.cdn.Find("/plaza/emoji/" + emoji + ".png") : std::nullopt;
+    Velmor::Json::Array bytes;
+    if (picture) {
+      for (const char byte : *picture) bytes.emplace_back(static_cast<int>(static_cast<signed char>(byte)));
+    }
+    answer(JavaJson(Velmor::Json(Velmor::Json::Object{{"success", picture.has_value()}, {"emoji", bytes}}).Text()));
   });
   modules.Define<string>("Contacts.setUnreadUids");
   modules.Define<int>("VelmorTheme.changeTheme");

@@ -159,7 +159,7 @@ TEST_F(AvatarService, FavouritesAreAddedPagedAndRemoved) {
 
 TEST_F(AvatarService, SharingUsesUpAnOutfitsQuotaAndIsRecorded) {
   const std::string id = OutfitOf(FRIEND);
-  for (const uint64_t saver : {1, 2, 2, 3}) servers.outfits->AddToFavourites(saver, id);
+  for (const uint64_t saver : {1, 2, 2, 3, 4, 5}) servers.outfits->AddToFavourites(saver, id);
   EXPECT_FALSE(AddToFavourite(id));
 
   const auto [success, page] = Reply<bool, ListOOTDSharedHistoryRsp>(

@@ -61,6 +61,16 @@ TEST_F(BundleRequests, DownloadsOnceAndThenReadsTheCache) {
   EXPECT_NE(Fetch()->Error(), "");
 }
 
+TEST_F(BundleRequests, ClearingTheCacheLeavesLoadedBundlesAndFetchesAgain) {
+  EXPECT_TRUE(BundleRequest::ClearCache());  // Before there is a cache.
+  const auto first = Fetch();
+  ASSERT_TRUE(first->Succeeded());
+  EXPECT_TRUE(BundleRequest::ClearCache());
+  EXPECT_FALSE(fs::exists(BundleRequest::CachePath(url)));
+  EXPECT_EQ(first->GetBundle()->MainAsset()->name, "Arm");
+  EXPECT_EQ(Fetch()->DownloadedBytes(), file.size());
+}
+
 TEST_F(BundleRequests, ADamagedBundleFailsAndIsNotKeptAndADamagedCopyIsDownloadedAgain) {
   BundleData misfit = ArmBundle();
   misfit.nodes[0].components = {{"Light", R"({"intensity":"bright"})"}};

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <random>
 
 #include "engine/core/error.h"
@@ -308,6 +310,35 @@ TEST_F(Nodes, UnloadingSparesTwinsAndWhatIsKeptAlive) {
   EXPECT_TRUE(kept->IsActive() && !kept->GetScene());
   EXPECT_EQ(Scenes::Active(), second->scene);
   EXPECT_EQ(Scenes::FindNode("Lamp/bulb")->GetScene(), second->scene);
+}
+
+TEST_F(Nodes, ALoadAloneClosesEveryOtherSceneOnceItIsBuilt) {
+  Scenes::Register("Room", [](Scene&) { Node::Create("lamp"); });
+  Scenes::Register("Hall", [](Scene&) { Node::Create("bench"); });
+  Scenes::Register("Broken", [](Scene&) { throw Error("no floor"); });
+  Scenes::Load("Room");
+  const auto kept = Node::Create("kept");
+  kept->KeepAlive();
+  Step();
+
+  const auto broken = Scenes::LoadAlone("Broken");
+  Step();
+  EXPECT_TRUE(broken->IsDone() && !broken->scene);
+  EXPECT_EQ(Scenes::All().size(), 2u);
+
+  const auto hall = Scenes::LoadAlone("Hall");
+  Step();
+  ASSERT_TRUE(hall->scene);
+  EXPECT_THAT(Scenes::All(), ElementsAre(hall->scene));
+  EXPECT_EQ(Scenes::Active(), hall->scene);
+  EXPECT_FALSE(Scenes::FindNode("lamp"));
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(Node::Create("chair")->GetScene(), hall->scene);
+}
+
+TEST(ForcedCrash, EndsTheProcessAsItsKindWould) {
+  EXPECT_EXIT(ForceCrash(CrashKind::AccessViolation), testing::KilledBySignal(SIGSEGV), "");
+  EXPECT_EXIT(ForceCrash(CrashKind::Abort), testing::KilledBySignal(SIGABRT), "");
 }
 
 }  // namespace

@@ -149,6 +149,17 @@ TEST_F(Screens, ALowerResolutionFillsTheSameView) {
   EXPECT_THAT(picture.Pixel(20, 20), Shows(NOTHING));
 }
 
+TEST_F(Screens, TheResolutionsEndWithTheViewsOwn) {
+  Screen& screen = Screen::Current();
+  screen.viewWidth = 1080;
+  screen.viewHeight = 2400;
+  EXPECT_THAT(screen.Resolutions(),
+              testing::ElementsAre(Resolution{540, 1200}, Resolution{810, 1800}, Resolution{1080, 2400}));
+  screen.viewWidth = 1;
+  screen.viewHeight = 2;
+  EXPECT_THAT(screen.Resolutions(), testing::ElementsAre(Resolution{1, 1}, Resolution{1, 2}));
+}
+
 TEST_F(Screens, FramesDrawIntoTheHostsContextWhileItIsVisible) {
   const auto square = AddSquare(RED);
   AddPanel()->Fill({0, 0, 10, 10}, BLUE);

@@ -48,6 +48,33 @@ TEST_F(Controls, AToggleFlipsItsMark) {
   EXPECT_THAT(values, ElementsAre(true, false));
 }
 
+TEST_F(Controls, ADropdownListsItsOptionsOverTheCanvasAndTakesTheOneTapped) {
+  const auto dropdown = AddDropdown(canvas, "Level", Box(0, 1000, 300, 100), {"LOD 0", "LOD 1", "LOD 2"});
+  const auto later = AddButton(canvas, "Later", Box(0, 700, 750, 250), "");  // Beneath the list that opens.
+  int laterClicks = 0;
+  later->onClick.Add([&] { ++laterClicks; });
+  std::vector<int> values;
+  dropdown->onValueChanged.Add([&](int value) { values.push_back(value); });
+  EXPECT_EQ(dropdown->caption->Text(), "LOD 0");
+
+  fingers.Tap({150, 1050});
+  EXPECT_TRUE(dropdown->IsOpen());
+  fingers.Tap({600, 850});  // Beside the list, which closes.
+  EXPECT_FALSE(dropdown->IsOpen());
+  EXPECT_EQ(laterClicks, 0);
+
+  fingers.Tap({150, 1050});
+  const Rect second = ElementOf(Scenes::FindNode("DropdownList/LOD 2"))->ScreenRect();
+  EXPECT_NEAR(second.Max().y, 800, 0.5f);
+  fingers.Tap(second.Center());
+  EXPECT_FALSE(dropdown->IsOpen());
+  EXPECT_EQ(dropdown->caption->Text(), "LOD 2");
+  dropdown->SetValue(7);
+  dropdown->SetValue(2);
+  EXPECT_THAT(values, ElementsAre(2));
+  EXPECT_EQ(Scenes::FindNode("DropdownList"), nullptr);
+}
+
 class Sliding : public ScreenFixture {
 protected:
   Sliding() {
@@ -282,6 +309,34 @@ TEST_F(Typing, GoesToTheFieldThatWasTappedLast) {
   fingers.Type("y");
   EXPECT_EQ(other->Text(), "x");
   EXPECT_EQ(field->label->Text(), "小明");
+}
+
+TEST_F(Typing, EditingBeginsOnceAndEndsOnSubmitATapOutsideAnotherFieldOrDisabling) {
+  const auto other = AddTextField(canvas, "Other", Box(0, 100, 300, 80), "");
+  AddPlate(canvas, "Elsewhere", Box(0, 300, 300, 80), GREEN);
+  std::vector<std::string> events;
+  const auto note = [&](const Ref<TextField>& which, std::string what) {
+    which->onSelect.Add([&events, what](const std::string& text) { events.push_back(what + " selected " + text); });
+    which->onEndEdit.Add([&events, what](const std::string& text) { events.push_back(what + " ended " + text); });
+  };
+  note(field, "name");
+  note(other, "other");
+  field->onSubmit.Add([&](const std::string& text) { events.push_back("submit " + text); });
+
+  fingers.Tap(MiddleOf(field));
+  fingers.Tap(MiddleOf(field));
+  fingers.Type("ab\n");
+  fingers.Type("lost");
+  EXPECT_FALSE(field->HasFocus());
+
+  fingers.Tap(MiddleOf(field));
+  fingers.Tap({150, 340});
+  fingers.Tap(MiddleOf(field));
+  fingers.Tap(MiddleOf(other));
+  other->GetNode().SetActive(false);
+  EXPECT_THAT(events, ElementsAre("name selected ", "submit ab", "name ended ab", "name selected ab", "name ended ab",
+                                  "name selected ab", "name ended ab", "other selected ", "other ended "));
+  EXPECT_EQ(field->Text(), "ab");
 }
 
 TEST_F(Typing, TheValidatorJudgesTypedCharactersAtTheCaret) {

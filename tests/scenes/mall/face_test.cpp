@@ -56,6 +56,33 @@ protected:
     Step(2);
   }
 
+  /// Where the view shows a world point, in pixels from the bottom left.
+  static Vec2 OnScreen(const Vec3& point) {
+    const Vec3 screen = Camera::Main()->WorldToScreenPoint(point);
+    return {screen.x, screen.y};
+  }
+
+  /// The top of the hair, or of a cap, on the screen.
+  static float TopOfHead() {
+    const Ref<GRole> role = ShownRole();
+    Bounds head;
+    for (const AvatarPartType slot : {AvatarPartType::Hair, AvatarPartType::Cap}) {
+      if (const auto part = role->GetPart(slot)) {
+        for (const Ref<Renderer>& renderer : part->GetNode().FindComponents<Renderer>())
+          head.Include(renderer->WorldBounds());
+      }
+    }
+    return OnScreen({head.Center().x, head.max.y, head.Center().z}).y;
+  }
+
+  /// The middle of the bones that the mouth's sliders move, on the screen.
+  static Vec2 Mouth() {
+    Bounds mouth;
+    for (const Ref<Node>& bone : ShownRole()->face->FaceBone().GetFaceBoneTransforms(MOUTH_UP))
+      mouth.Include(bone->Position());
+    return OnScreen(mouth.Center());
+  }
+
   static std::string ValueText(int row) {
     return ShapePanel()->SliderCells().at(row)->GetComponent<GRoleShapeSettingCell>()->m_value->Text();
   }
@@ -88,6 +115,32 @@ TEST_F(MallFace, OpensOnTheShapeTabWithTheHeadViewAndEachTabHasItsView) {
   EXPECT_EQ(face->CurrentTabIndex(), MOUTH) << "the page keeps its tab";
 }
 
+TEST_F(MallFace, EachViewShowsTheHeadBetweenTheButtonsAndTheSheetAndTheCloseOnesLarger) {
+  OpenOnFace();
+  const float buttons = Scenes::FindNode("Sex")->GetComponent<Element>()->ScreenRect().y;
+  const float sheet = Mall()->m_sepLineRT->ScreenRect().Max().y;
+  // From the mouth to the chin is some 6 cm; a head of 40 cm takes 300 pixels in the head's view.
+  constexpr float CHIN = 45;
+  for (int sex = 0; sex < 2; ++sex) {
+    std::map<int, float> heights;
+    for (const Tab tab : {SHAPE, EYEBROW, MOUTH}) {
+      ChooseTab(tab);
+      Wait(1.5f);
+      const std::string view = Face()->LiveCamera()->GetNode().Name();
+      const float top = TopOfHead();
+      const Vec2 mouth = Mouth();
+      EXPECT_LT(top, buttons) << view << ": the top of the head below the buttons";
+      EXPECT_GT(mouth.y - CHIN, sheet) << view << ": the chin above the sheet";
+      EXPECT_NEAR(mouth.x, static_cast<float>(Screen::Current().Width()) / 2, 20) << view << ": in the middle";
+      heights[tab] = top - mouth.y;
+    }
+    EXPECT_GT(heights[EYEBROW], 1.15f * heights[SHAPE]) << "the eyes' view is closer";
+    EXPECT_GT(heights[MOUTH], 1.15f * heights[SHAPE]) << "the mouth's view is closer";
+    Tap("Sex");
+    AwaitDressed();
+  }
+}
+
 TEST_F(MallFace, TheMouthSlidersTurnTheAvatarAndConfirmIsAFaceEditOfOneStep) {
   OpenOnFace();
   ChooseTab(MOUTH);
@@ -108,6 +161,9 @@ TEST_F(MallFace, TheMouthSlidersTurnTheAvatarAndConfirmIsAFaceEditOfOneStep) {
   const int steps = Mall()->m_stepVC->GetCurrentIndex();
   TapOn(ShapePanel()->m_shapeConfirmBtn->GetNode());
   EXPECT_FALSE(ShapePanel()->IsOpen());
+  Wait(1);
+  const float yaw = ShownRole()->GetNode().LocalEuler().y;
+  EXPECT_NEAR(std::min(yaw, 360 - yaw), 0, 1) << "turned back as it stood at the opening";
   EXPECT_TRUE(ShownRole()->GetIsFaceChanged()) << "slider edits are face edits";
   EXPECT_EQ(Mall()->m_stepVC->GetCurrentIndex(), steps + 1);
   EXPECT_FLOAT_EQ(SaveAlpha(), 1);

@@ -100,8 +100,17 @@ public:
 
   bool IsOpen() const override { return false; }
   void InitCardVC(const std::string& uid, const std::string& nickName, const std::string& ootdId,
-                  const std::string& ootdUrl, const GRoleAvatarModel& model) override {
+                  const std::string& ootdUrl, const GRoleAvatarModel& model, PoseAsked, Closed) override {
     openings.push_back({uid, nickName, ootdId, ootdUrl, model});
+  }
+  void UpdateTexture(const std::shared_ptr<Texture>&, int) override {}
+
+  /// On a node of its own, so that its opening shows nothing.
+  static Ref<RecordingCard> InPlaceOfTheCard() {
+    const Ref<RecordingCard> card = Node::Create("RecordingCard")->AddComponent<RecordingCard>();
+    card->GetNode().SetActive(false);
+    Scenes::FindComponent<RoleMallScene>()->m_cardVC = card;
+    return card;
   }
 
   std::vector<Opening> openings;
@@ -109,8 +118,7 @@ public:
 
 TEST_F(MallSave, ASaveThatMakesAnOutfitHandsItToTheCardWithTheShotLightOnAndOneWithoutDoesNot) {
   OpenOnClothes();
-  const Ref<RecordingCard> card = Mall()->m_cardVC->GetNode().AddComponent<RecordingCard>();
-  Mall()->m_cardVC = card;
+  const Ref<RecordingCard> card = RecordingCard::InPlaceOfTheCard();
   const int part = EditClothes();
   Tap("Save");
   EXPECT_EQ(AwaitToast(1), SAVED);
@@ -165,12 +173,12 @@ TEST_F(MallSave, AFailedUploadOrServerSaveKeepsTheEditsAndTheNextTryWorks) {
   Tap("Save");
   EXPECT_EQ(AwaitToast(2), SAVED);
   EXPECT_TRUE(IsStored(part));
+  Tap("CardClose");
 
   // The outfit that this save made stays the avatar's through a failed one, and the next save builds on it.
   const std::string outfit = ShownRole()->GetOOTDID();
   ASSERT_FALSE(outfit.empty());
-  const Ref<RecordingCard> card = Mall()->m_cardVC->GetNode().AddComponent<RecordingCard>();
-  Mall()->m_cardVC = card;
+  const Ref<RecordingCard> card = RecordingCard::InPlaceOfTheCard();
   for (int switches = 0; switches < 2; ++switches) {  // Lights Save, and leaves the outfit as it is.
     Tap("Sex");
     AwaitDressed();
@@ -235,7 +243,7 @@ TEST_P(MallSecondSave, StartsNoOtherSaveWhileTheDoubleLoads) {
   faults.Restore();
   EXPECT_EQ(AwaitToast(1), SAVED);
   Wait(3);
-  EXPECT_EQ(Calls("UploadService.upload").size(), 1u);
+  EXPECT_THAT(ArgumentsOf("UploadService.upload"), testing::Contains(HasSubstr("roleShot.png")).Times(1));
   EXPECT_EQ(Commands(SAVE_AVATAR).size(), 1u);
   EXPECT_TRUE(IsStored(part));
   EXPECT_EQ(Calls("CommonUI.back").size(), row.first == SaveStart::BackSheet ? 1u : 0u);

@@ -10,7 +10,7 @@ protected:
     Node::Assemble("Page", canvas->GetNode(), [&](Node& root) {
       root.AddComponent<Element>()->SetPlace(Box(0, 0, 750, 540));
       const Ref<Node> stage = Node::Create("Stage");
-      face = AddFaceMode(root, "Face", Ui::Fill(), *stage, nullptr);
+      face = AddFaceMode(root, "Face", Ui::Fill(), *stage, nullptr, 260, 660);
     });
     panel = face->m_shapePanel;
   }

@@ -1,0 +1,105 @@
+#include "scenes/mall/outfits/grole_ootd_view_controller.h"
+
+#include "runtime/log/log.h"
+#include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
+#include "scenes/mall/outfits/grole_official_outfits_view_controller.h"
+#include "scenes/mall/outfits/grole_private_view_contoller.h"
+
+namespace Kivo {
+
+void GRoleOOTDViewController::InitOOTDVC(Ref<GRole> male, Ref<GRole> female, Ref<GRole> role, Gender gender,
+                                         RoleMallSceneType sceneType, Ref<GRoleMallFriendGo> friendGo,
+                                         OutfitChanged changePartCallback, OutfitShared shareOOTDtCallback) {
+  m_male = std::move(male);
+  m_female = std::move(female);
+  m_role = std::move(role);
+  m_gender = gender;
+  m_mallSceneType = sceneType;
+  m_friendGo = std::move(friendGo);
+  m_changePartCallback = std::move(changePartCallback);
+  m_shareOOTDtCallback = std::move(shareOOTDtCallback);
+  isInit = true;
+  MakeItems();
+  SetupTopBar();
+  InitContainerVC();
+  // The bar marks the tab and reports it, which shows it.
+  if (m_topView) {
+    m_topView->SetTabIndex(m_currentTabIndex);
+  } else {
+    RefreshContainerVC();
+  }
+}
+
+void GRoleOOTDViewController::MakeItems() { m_childItems = {m_myVC, m_officialVC, m_privateVC}; }
+
+void GRoleOOTDViewController::SetupTopBar() {
+  m_currentTabIndex = m_requestedTabIndex.value_or(m_defaultTabIndex);
+  if (!m_topView) return;
+  m_topView->InitOOTDTopBarView(Guarded(this, [this](int index) {
+    m_currentTabIndex = index;
+    RefreshContainerVC();
+  }));
+}
+
+/// Wearing one of the user's outfits takes the official one off the list's selection before the mall hears of it.
+void GRoleOOTDViewController::InitContainerVC() {
+  const auto afterMine = [this](bool success, Gender gender, int source) {
+    ClearSelectedIndex();
+    CallIfSet(m_changePartCallback, success, gender, source);
+  };
+  if (m_myVC) {
+    m_myVC->InitVC(m_male, m_female, m_role, m_gender, m_mallSceneType, m_friendGo, Guarded(this, afterMine),
+                   m_shareOOTDtCallback);
+  }
+  for (const Ref<GRoleOOTDBaseViewController>& tab :
+       {Ref<GRoleOOTDBaseViewController>(m_officialVC), Ref<GRoleOOTDBaseViewController>(m_privateVC)}) {
+    if (tab) {
+      tab->InitVC(m_male, m_female, m_role, m_gender, m_mallSceneType, m_friendGo, m_changePartCallback,
+                  m_shareOOTDtCallback);
+    }
+  }
+}
+
+void GRoleOOTDViewController::RefreshContainerVC() {
+  for (int index = 0; index < std::ssize(m_childItems); ++index) {
+    if (m_childItems[index]) m_childItems[index]->Refresh(index == m_currentTabIndex);
+  }
+}
+
+void GRoleOOTDViewController::SetTabIndex(int tabIndex) {
+  Log::i(TAG, "SetTabIndex:{0}", tabIndex);
+  m_currentTabIndex = tabIndex;
+  // Before the set-up there are no tabs to show; the index waits for it.
+  if (!isInit) {
+    m_requestedTabIndex = tabIndex;
+    return;
+  }
+  RefreshContainerVC();
+  if (m_topView) m_topView->SetTabIndex(tabIndex);
+}
+
+void GRoleOOTDViewController::AutoSelectedCell(int64_t goodId) {
+  Log::i(TAG, "AutoSelectedCell goodId:{0}", goodId);
+  if (goodId == 0) return;
+  for (const Ref<GRoleOOTDBaseViewController>& tab : m_childItems) {
+    if (tab) tab->AutoSelectedCell(goodId);
+  }
+}
+
+void GRoleOOTDViewController::UpdateRole(Ref<GRole> role, Gender gender) {
+  m_role = std::move(role);
+  m_gender = gender;
+  for (const Ref<GRoleOOTDBaseViewController>& tab : m_childItems) {
+    if (tab) tab->UpdateRole(m_role, m_gender);
+  }
+}
+
+void GRoleOOTDViewController::ClearSelectedIndex() {
+  if (m_officialVC) m_officialVC->ClearSelectedIndex();
+}
+
+void GRoleOOTDViewController::OnEnable() {
+  if (isInit) RefreshContainerVC();
+}
+
+}  // namespace Kivo
