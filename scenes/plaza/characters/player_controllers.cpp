@@ -91,6 +91,8 @@ void MyPlayerController::UpdateGuiPosition() {
   if (m_hintShown) {
     if (const auto point = ScreenPointAbove({0, _animSize.y, 0})) PlaceAtScreenPoint(newbieGuide->GetNode(), *point);
   }
+  // It goes with the labels while another character is in close-up.
+  newbieGuide->GetNode().SetActive(m_hintShown && GetNode().IsActive() && !isHideInfo);
 }
 
 void MyPlayerController::UpdateBubble() {
@@ -101,7 +103,7 @@ void MyPlayerController::UpdateBubble() {
 
 void MyPlayerController::ShowHint(bool shown) {
   m_hintShown = shown;
-  if (newbieGuide) newbieGuide->GetNode().SetActive(shown && GetNode().IsActive());
+  if (newbieGuide) newbieGuide->GetNode().SetActive(shown && GetNode().IsActive() && !isHideInfo);
   if (shown) UpdateGuiPosition();
 }
 
