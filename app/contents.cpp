@@ -92,12 +92,13 @@ StartupPlan MakeStartupPlan(const Settings& settings) {
   };
 }
 
-void AddDeveloperTools([[maybe_unused]] StartupPlan& plan) {
+void AddDeveloperTools([[maybe_unused]] StartupPlan& plan, [[maybe_unused]] const Settings& settings) {
 #ifdef KIVO_DEVTOOLS
   Scenes::Register("QualitySettings", BuildQualityScene);
   // The plaza's tool for motion sizes.
   Scenes::Register("CharacterHeightScene", BuildCharacterHeightScene);
   RegisterDevtoolsContents();
+  ConfigureDeveloperTools(settings.developer.testServerUrl, settings.developer.testUin);
   plan.initDebugConsole = DebugConsole::Init;
 #endif
 }
@@ -108,7 +109,7 @@ void InstallContents(const Settings& settings) {
   RegisterResources();
   RegisterScenes();
   StartupPlan plan = MakeStartupPlan(settings);
-  AddDeveloperTools(plan);
+  AddDeveloperTools(plan, settings);
   Node::Create("Splash")->AddComponent<Splash>(std::move(plan));
 }
 

@@ -25,6 +25,9 @@ public:
   OOTD& Create(uint64_t author, const naxel::kivo::useravatar::Avatar& avatar);
   /// Null when there is none.
   OOTD* Find(const std::string& id);
+  /// The poster that the outfit's card stored last; empty when none was.
+  std::string PosterOf(const std::string& id);
+
   /// Puts it at the head of that user's list. Throws a Refusal for an unknown outfit or one without quota.
   void AddToFavourites(uint64_t user, const std::string& id);
   /// Who saved it, oldest first; for a test or a seed to dress up. Throws a Refusal for an unknown outfit.

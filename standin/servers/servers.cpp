@@ -18,7 +18,9 @@ Servers::Servers(Faults& faults)
       avatars(std::make_unique<AvatarServer>(gateway, loggedInUser, *catalogue, *outfits)),
       profiles(std::make_unique<ProfileServer>(gateway, loggedInUser)),
       // The plaza's.
-      states(std::make_unique<StateServer>(gateway, loggedInUser, *avatars, cdn)) {
+      states(std::make_unique<StateServer>(gateway, loggedInUser, *avatars, cdn)),
+      // The developers'.
+      testServer(faults) {
   ServeDeviceQuality(gateway);
 
   ServeHomes(gateway, *profiles, loggedInUser);
