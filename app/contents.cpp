@@ -22,6 +22,7 @@
 #include "scenes/mall/mall_layout.h"
 #include "scenes/plaza/focus/my_player_focus_layout.h"
 #include "scenes/plaza/focus/plaza_focus_resources.h"
+#include "scenes/plaza/radar/radar_effect_layout.h"
 #include "scenes/plaza/state_plaza_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
@@ -73,6 +74,7 @@ void RegisterResources() {
   RegisterRobotResources();
   RegisterProfileResources();
   RegisterRoomResources();
+  RegisterRadarResources();
   RegisterPlazaFocusResources();
   Resources::RegisterTemplate(NICKNAME_TEMPLATE, BuildNickname);
   ComponentTypes::Register<CommonResources>("CommonResources");

@@ -19,8 +19,12 @@
 #include "scenes/plaza/look/map_controller.h"
 #include "scenes/plaza/look/plaza_time_of_day_layout.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
+#include "scenes/plaza/mascot/ai_role_controller.h"
+#include "scenes/plaza/mascot/mascot_layout.h"
+#include "scenes/plaza/mascot/npc_controller.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
+#include "scenes/plaza/radar/state_plaza_radar_manager.h"
 #include "scenes/plaza/scene/plaza_quality.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
 
@@ -188,6 +192,7 @@ Ref<Controller> BuildCharacterTemplate(Node& parent, std::string name, const Ref
 
 Ref<Element> BuildNewcomerHint(const Parent& canvas) {
   const auto hint = Hidden(AddElement(canvas, "NewcomerHint", Centred({0, 0})));
+  Attach<CanvasGroup>(hint);
   const auto card = AddPlate(hint, "Card", Above({300, 64}, 26), ACCENT, Plate::ROUND);
   card->takesHits = false;
   AddLabel(card, "Text", Fill(20, 0, 20, 0), "发一条状态，让朋友看到你", {.size = 24, .bold = true}, Color::White());
@@ -206,6 +211,7 @@ void BuildStatePlazaScene(Scene& scene) {
   plaza->statePlazaLoad = root.AddComponent<StatePlazaLoadPersp>();
   plaza->netBridge = root.AddComponent<StatePlazaNetPersp>();
   root.AddComponent<StatePlazaQualitySetting>();
+  plaza->m_statePlazaRadarManager = root.AddChild("Radar")->AddComponent<StatePlazaRadarManager>();
   plaza->positionTextAsset = SlotAsset(STATE_PLAZA_SLOTS);
 
   // The camera, and the rig that the gestures move.
@@ -270,6 +276,10 @@ void BuildStatePlazaScene(Scene& scene) {
   plaza->playerTemplate = BuildCharacterTemplate<PlayerController>(*characters, "Friend", label, bubble)->GetNode();
   const auto own = BuildCharacterTemplate<MyPlayerController>(*characters, "Own", label, bubble);
   plaza->myPlayerTemplate = own->GetNode();
+  plaza->npcTemplate = BuildCharacterTemplate<NpcController>(*characters, "Mascot", label,
+                                                             BuildMascotBubbleTemplate(bubble, templates->GetNode()))
+                           ->GetNode();
+  plaza->aiTemplate = BuildCharacterTemplate<AIRoleController>(*characters, "AIRole", label, bubble)->GetNode();
 
   // The overlay.
   const auto overlay = AddCanvas(root, "Canvas");

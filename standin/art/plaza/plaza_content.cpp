@@ -199,6 +199,10 @@ std::string AnimationSizes() {
     sizes.emplace_back(
         Velmor::Json::Object{{"animid", motion}, {"y", raisesArms ? 1.62f : 1.5f}, {"x", 0.6f}, {"z", 0.3f}});
   }
+  // The mission mascot's idle, dance and talk: a cub is shorter than a person.
+  for (const int motion : {10217, 10218, 10219}) {
+    sizes.emplace_back(Velmor::Json::Object{{"animid", motion}, {"y", 1.05f}, {"x", 0.7f}, {"z", 0.3f}});
+  }
   return Velmor::Json(sizes).Text();
 }
 
