@@ -192,6 +192,7 @@ Ref<Controller> BuildCharacterTemplate(Node& parent, std::string name, const Ref
 
 Ref<Element> BuildNewcomerHint(const Parent& canvas) {
   const auto hint = Hidden(AddElement(canvas, "NewcomerHint", Centred({0, 0})));
+  Attach<CanvasGroup>(hint);
   const auto card = AddPlate(hint, "Card", Above({300, 64}, 26), ACCENT, Plate::ROUND);
   card->takesHits = false;
   AddLabel(card, "Text", Fill(20, 0, 20, 0), "发一条状态，让朋友看到你", {.size = 24, .bold = true}, Color::White());

@@ -24,13 +24,15 @@ Servers::Servers(Faults& faults)
       // The plaza mascot's.
       missions(std::make_unique<MissionServer>(gateway, loggedInUser)),
       // The plaza radar's.
-      radar(std::make_unique<RadarServer>(gateway, *avatars)) {
+      radar(std::make_unique<RadarServer>(gateway, *avatars)),
+      // The developers'.
+      testServer(faults) {
   ServeDeviceQuality(gateway);
 
   ServeHomes(gateway, *profiles, loggedInUser);
 
   // The mall's.
-  SeedWardrobe(*outfits, *avatars, cdn);
+  SeedWardrobe(*outfits, *avatars, *catalogue, cdn);
 }
 
 Servers::~Servers() = default;

@@ -8,6 +8,7 @@
 #include "standin/servers/cdn.h"
 #include "standin/servers/faults.h"
 #include "standin/servers/gateway.h"
+#include "standin/servers/test_server.h"
 
 namespace Standin {
 
@@ -47,6 +48,9 @@ struct Servers {
 
   // The plaza radar's.
   const std::unique_ptr<RadarServer> radar;
+
+  // The developers' test server, where a debug build's test panel uploads.
+  TestServer testServer;
 };
 
 }  // namespace Standin

@@ -37,6 +37,8 @@ public:
   };
 
   static constexpr const char* TAG = "GestureRecognizerPersp";
+  /// The tag of every character's node.
+  static constexpr char FOCUS_TARGET_TAG[] = "Player";
   /// The design screen that the drag ratios are given for, in pixels.
   static constexpr float BaseScreenWidth = 750;
   static constexpr float BaseScreenHeight = 1624;

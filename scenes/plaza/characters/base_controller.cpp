@@ -273,6 +273,8 @@ void BaseController::PlayBubbleAnim(bool shown) {
 std::string BaseController::GetStateId() const { return StateOf(stateData).state_id(); }
 int BaseController::GetMotionId() const { return static_cast<int>(StateOf(stateData).state_motion_id()); }
 std::string BaseController::GetMotionName() const { return StateOf(stateData).state_motion_name(); }
+int32_t BaseController::GetCommentCount() const { return static_cast<int32_t>(StateOf(stateData).comment_cnt()); }
+int32_t BaseController::GetLikeCount() const { return static_cast<int32_t>(StateOf(stateData).like_cnt()); }
 std::string BaseController::GetStateText() const { return StateOf(stateData).content(); }
 std::string BaseController::GetUserIcon() const { return stateData ? stateData->profile().photo_url() : ""; }
 

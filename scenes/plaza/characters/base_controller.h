@@ -120,6 +120,8 @@ public:
   std::string GetStateId() const;
   int GetMotionId() const;
   std::string GetMotionName() const;
+  int32_t GetCommentCount() const;
+  int32_t GetLikeCount() const;
   virtual std::string GetStateText() const;
   std::string GetUserIcon() const;
   std::string GetUserName() const;

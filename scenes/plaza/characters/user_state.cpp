@@ -162,6 +162,7 @@ void UserState::SetBubbleColor() {
 void UserState::SetTextColor() {
   const Color color = isNpc ? Color::White() : Color::Black();
   textState->SetColor(color);
+  textStateSmall->SetColor(color);
 }
 
 void UserState::SetActive(bool active) {

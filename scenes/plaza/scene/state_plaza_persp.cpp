@@ -294,6 +294,7 @@ void StatePlazaPersp::UpdateNpc(bool /*isPlayPrint*/) {
 }
 
 void StatePlazaPersp::Register(const Ref<BaseController>& player, const std::shared_ptr<AvatarState>& state) {
+  player->GetNode().SetTag(GestureRecognizerPersp::FOCUS_TARGET_TAG);
   if (m_playerDict.try_emplace(state->uid(), player).second) m_playerOrder.push_back(player);
   const int count = static_cast<int>(m_playerDict.size());
   if (statePlazaLoad) statePlazaLoad->SetPlayerNum(count);
@@ -592,10 +593,8 @@ StateDetailOpenParams StatePlazaPersp::GetStateDetailOpenParams(const BaseContro
   params.userIcon = player.GetUserIcon();
   params.motionId = std::to_string(player.GetMotionId());
   params.motionName = player.GetMotionName();
-  if (player.stateData) {
-    params.likeCount = static_cast<int32_t>(player.stateData->state_info().like_cnt());
-    params.commentCount = static_cast<int32_t>(player.stateData->state_info().comment_cnt());
-  }
+  params.likeCount = player.GetLikeCount();
+  params.commentCount = player.GetCommentCount();
   params.userId = std::to_string(player.GetUserId());
   params.stateId = player.GetStateId();
   params.userType = static_cast<int32_t>(player.GetUserType());

@@ -141,6 +141,10 @@ public:
   void StopMovingPlayer(uint64_t uid);
   Rect GetRectView() const { return m_isFocusing ? m_focusViewRect : m_viewRect; }
   bool IsWalking(uint64_t uid) const { return m_dictMovingPlayers.contains(uid); }
+  /// Whether a stroller may walk straight from one point to another: that keeps this far from the slot of every other
+  /// character, so that nobody walks through a friend or the user.
+  bool IsStrollClear(const BaseController& walker, const Vec3& from, const Vec3& to) const;
+  static constexpr float STROLL_CLEARANCE = 0.7f;
   size_t WalkerCount() const { return m_dictMovingPlayers.size(); }
 
   // The close-up (state_plaza_focus.cpp): one character at a time in the foreground. A tap, or the host, focuses it
