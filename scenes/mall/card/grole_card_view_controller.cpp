@@ -199,7 +199,7 @@ bool GRoleCardViewController::SaveCardTexture(const std::string& path) {
   bool written = false;
   try {
     if (!cell.ShotObject()) throw std::runtime_error("there is no template to take it in");
-    WriteFile(path, EncodePng(cell.RenderCell()->ToImage()));
+    WriteFile(path, EncodePng(cell.RenderCellImage()));
     written = true;
   } catch (const std::exception& error) {
     Log::e(TAG, "Shot. save exception: {0}", error.what());
