@@ -125,15 +125,24 @@ void RoomShareCards(benchmark::State& state) {
       glFinish();
     });
   };
+  // The loop sets only what differs from the call before, so the engine first leaves the state that the loop found
+  // when it listened, which the cards do not. That draw is not timed.
   const auto bareRound = [&] {
-    return SecondsOf([&] {
-      for (int i = 0; i < 2; ++i) {
+    double seconds = 0;
+    for (int i = 0; i < 2; ++i) {
+      camera->Render();
+      glFinish();
+      seconds += SecondsOf([&] {
         bare.Draw();
         benchmark::DoNotOptimize(camera->target->ToImage());
         benchmark::DoNotOptimize(EncodePng(card));
-      }
-    });
+      });
+    }
+    return seconds;
   };
+  share();
+  camera->Render();
+  bare.CheckReplay([&] { return camera->target->ToImage(); }, picture);
   const Comparison result = Compare(state, engineRound, bareRound);
   AddRow(
       "the room's two share cards, from the call to both files",

@@ -11,9 +11,7 @@ namespace Kivo {
 namespace {
 
 constexpr int ROOM_SAMPLES = 8;
-/// The card's plates and glyphs smooth their own edges, so samples would only cost: a card takes a third less time
-/// with one than with four, and looks the same.
-constexpr int CARD_SAMPLES = 1;
+constexpr int CARD_SAMPLES = 4;
 
 /// A node that lasts for one scope.
 struct TemporaryNode {
@@ -36,11 +34,14 @@ void MoveToLayer(const std::vector<Ref<Node>>& roots, int layer) {
   }
 }
 
+/// The nodes that MoveToLayer moved: a marker that an earlier shot left on a node that is inactive now is stale.
 void RestoreLayers(const std::vector<Ref<Node>>& roots) {
   for (const Ref<Node>& root : roots) {
-    root->Walk([](Node& node) {
-      if (const Ref<OldLayer> old = node.GetComponent<OldLayer>()) node.SetLayer(old->OldLayerIndex);
-    });
+    root->Walk(
+        [](Node& node) {
+          if (const Ref<OldLayer> old = node.GetComponent<OldLayer>()) node.SetLayer(old->OldLayerIndex);
+        },
+        Inactive::Skip);
   }
 }
 
@@ -111,6 +112,10 @@ std::shared_ptr<Texture> RoomSceneShotManage::ShotTexture2D(Ref<Node> role, Ref<
     if (each) roles.push_back(each);
   }
   const int layer = Layers::Find(layerName);
+  if (needChangeLayer && layer < 0) {
+    Log::e(TAG, "Shot. no layer {0} to leave the pair out on", layerName);
+    return nullptr;
+  }
   if (needChangeLayer) MoveToLayer(roles, layer);
   struct Restore {
     const std::vector<Ref<Node>>& roles;

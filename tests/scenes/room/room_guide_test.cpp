@@ -286,7 +286,6 @@ TEST_F(RoomGuide, WhereTheTopCornersLookPastTheWallsTheLimitComesDownButNotBelow
   Enter(false);
   Step();
   for (const char* wall : {"WallLeft", "WallRight"}) Scenes::FindNode(wall)->SetActive(false);
-  Tolerate("*RotateCamera but exceed*");
   DragBy(-30 * 40);
   Wait(2);
   EXPECT_LT(Swing().MaxRotateAngle(), RoomSceneRotate::MAX_ROTATE_ANGLE);

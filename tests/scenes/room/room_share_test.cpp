@@ -96,6 +96,19 @@ TEST_F(RoomShare, TwoCardsInsideTheDataFolderTheSecondWithoutThePairAndEveryLaye
   EXPECT_EQ(Calls(GENERATE).size(), 2u);
 }
 
+TEST_F(RoomShare, TheRoomIsTakenFromWhereItsCameraStoodAtTheSetUpWhereverItHasSwungSince) {
+  Open();
+  Enter();
+  const Image still = Card(Share().shareCardWithoutInfo);
+  Node& camera = TheRoom()->RoomSceneCamera()->GetNode();
+  camera.TurnAbout(Vec3(0), Vec3(0, 1, 0), 20);
+  const Image swung = Card(Share().shareCardWithoutInfo);
+  EXPECT_LT(PhotoDifference(still, swung), 0.01);
+
+  RoomSceneShotManage::Instance().SetCameraTransform(camera.Position(), camera.Rotation());
+  EXPECT_GT(PhotoDifference(still, Card(Share().shareCardWithoutInfo)), 0.05) << "from the swung pose, it differs";
+}
+
 TEST_F(RoomShare, TheSquareIsAQuarterOfTheSpareHeightUpOrOnAWideScreenAsHighAsItAndCentred) {
   using Square = RoomSceneShotManage::Square;
   const struct {
@@ -126,7 +139,6 @@ TEST_F(RoomShare, AWideScreenGetsAWholeSquareAndBadInputNoPicture) {
   EXPECT_EQ(picture->Width(), screen.Height());
   EXPECT_EQ(picture->Height(), screen.Height());
 
-  Tolerate("*input param error*");
   for (const std::vector<int>& size : {std::vector<int>{}, {552}, {0, 554}, {552, -1}, {1, 2, 3}}) {
     EXPECT_FALSE(shots.ShotTexture2D(nullptr, nullptr, size, camera, false, ROLE_LAYER)) << size.size();
   }
@@ -136,7 +148,6 @@ TEST_F(RoomShare, AWideScreenGetsAWholeSquareAndBadInputNoPicture) {
 TEST_F(RoomShare, ACardThatCannotBeWrittenIsLoggedAndAnsweredFalse) {
   Open();
   Enter();
-  Tolerate("*save exception*");
   const fs::path folder = fs::path(Device::Current().dataPath) / "taken";
   fs::create_directories(folder);
   const std::shared_ptr<Texture> picture = std::make_shared<Texture>(8, 8);
