@@ -1,4 +1,6 @@
 // The outfit page as the host opens it, for the stand-in's user whose favourites fill pages.
+#include <limits>
+
 #include "engine/io/preferences.h"
 #include "kivo/useravatar/ootd.pb.h"
 #include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
@@ -350,6 +352,24 @@ TEST_F(Outfits, APictureWearsUnlessExpiredWithAPricedPartAndTheBodyOpensOnlyAnot
   tapBody(usedUp);
   Step(4);
   EXPECT_THAT(Calls("AvatarModule.openUserCenter"), SizeIs(1)) << "an official designer's opens nothing";
+}
+
+TEST_F(Outfits, AnAuthorWhoseIdIsNoSigned64BitNumberOpensNoProfileAndIsLogged) {
+  OpenMine();
+  // The server speaks of users as unsigned numbers; the host's profile pages take signed ones.
+  int index = 1;
+  while (Mine()->Models()[index]->authorName != "小雨") ++index;
+  const std::string outfit = Mine()->Models()[index]->ootdId;
+  servers.outfits->Find(outfit)->mutable_author()->set_uid(std::numeric_limits<uint64_t>::max());
+  Mine()->FetchFirstData();
+  StepUntil([&] { return Mine()->Models()[index]->authorUid == "18446744073709551615"; }, "the new first page");
+  Step(2);
+  const Rect box = CellOf(index)->GetNode().GetComponent<Element>()->ScreenRect();
+  Tap(Standin::Point{box.x + box.width / 2, static_cast<float>(Screen::Current().Height()) - box.y - 12});
+  StepUntil([&] { return !Logged("is no user id").empty(); }, "the log line");
+  Step(4);
+  EXPECT_THAT(Calls("AvatarModule.openUserCenter"), IsEmpty());
+  EXPECT_THAT(Logged("the author \"18446744073709551615\" is no user id"), SizeIs(1));
 }
 
 TEST_F(Outfits, CellsShowWhatIsLeftOfAQuotaOrTheDesignerAndTheTimeLeft) {
