@@ -229,6 +229,23 @@ TEST_F(Outfits, EachHistoryOpeningAsksAfreshAndShowsOnlyItsOwnAnswer) {
   EXPECT_THAT(history->Models(), IsEmpty()) << "the first outfit's people are no longer shown";
 }
 
+TEST_F(Outfits, ASaverWhoseIdIsNoSigned64BitNumberOpensNoProfile) {
+  OpenMine();
+  const std::string shared = Mine()->Models()[1]->ootdId;
+  auto& savers = servers.outfits->SaversOf(shared);
+  savers.clear();
+  savers.emplace_back().set_uid(std::numeric_limits<uint64_t>::max());
+  const auto history = Mine()->m_receiveVC;
+  history->GetNode().SetActive(true);
+  history->InitVC(shared);
+  StepUntil([&] { return history->Models().size() == 1 && history->m_UIGridView->GetCellByIndex(0); }, "the saver");
+  Wait(0.6f);
+  Tap(MiddleOf(history->m_UIGridView->GetCellByIndex(0)));
+  Step(4);
+  EXPECT_THAT(Calls("AvatarModule.openUserCenter"), IsEmpty());
+  EXPECT_THAT(Logged("the saver 18446744073709551615 is no user id"), SizeIs(1));
+}
+
 TEST_F(Outfits, AWearWhoseDressingFailsOnlyClearsTheSpinner) {
   OpenMine();
   const float save = SaveAlpha();
