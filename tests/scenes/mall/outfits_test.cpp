@@ -6,6 +6,7 @@
 #include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
 #include "scenes/mall/outfits/grole_official_outfits_view_controller.h"
 #include "scenes/mall/outfits/grole_ootd_view_controller.h"
+#include "scenes/mall/outfits/grole_private_view_contoller.h"
 #include "scenes/mall/outfits/grole_receive_view_controller.h"
 #include "scenes/mall/widgets/grole_mall_avatar_shot_util.h"
 #include "standin/servers/outfit_server.h"
@@ -244,6 +245,42 @@ TEST_F(Outfits, ASaverWhoseIdIsNoSigned64BitNumberOpensNoProfile) {
   Step(4);
   EXPECT_THAT(Calls("AvatarModule.openUserCenter"), IsEmpty());
   EXPECT_THAT(Logged("the saver 18446744073709551615 is no user id"), SizeIs(1));
+}
+
+TEST_F(Outfits, TheCodePanelGrowsWhileTypingAndASubmittedCodeEmptiesTheFieldAtOnce) {
+  OpenMall();
+  Tap("PrivateOutfits");
+  Wait(0.5f);
+  const auto lookup = Scenes::FindComponent<GRolePrivateViewContoller>();
+  const auto height = [&] { return lookup->m_panel->SizeDelta().y; };
+  // At rest the panel fills the page above the mode bar.
+  ASSERT_LT(lookup->m_restingHeight, 1166);
+  EXPECT_EQ(height(), lookup->m_restingHeight);
+  ASSERT_TRUE(lookup->m_placeholderIcon->IsActive());
+  Tap("Code");
+  Step(2);
+  EXPECT_EQ(height(), 1166);
+  Type("2000202");
+  Step(2);
+  EXPECT_FALSE(lookup->m_placeholderIcon->IsActive());
+  faults.Hold("Gateway.OOTDSvc_QueryOOTD");
+  Type("\n");
+  Step(2);
+  EXPECT_EQ(lookup->m_inputField->Text(), "") << "before the answer";
+  EXPECT_TRUE(lookup->m_placeholderIcon->IsActive());
+  EXPECT_EQ(height(), lookup->m_restingHeight);
+  faults.Restore("Gateway.OOTDSvc_QueryOOTD");
+
+  // An empty or blank code asks for nothing; a tap outside the field ends the editing too.
+  Tap("Code");
+  Type("  \n");
+  Tap("Code");
+  Step(2);
+  EXPECT_EQ(height(), 1166);
+  Tap(Standin::Point{20, 20});
+  Step(2);
+  EXPECT_EQ(height(), lookup->m_restingHeight);
+  EXPECT_THAT(Commands("Gateway.OOTDSvc_QueryOOTD"), SizeIs(1));
 }
 
 TEST_F(Outfits, AWearWhoseDressingFailsOnlyClearsTheSpinner) {
