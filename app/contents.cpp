@@ -20,7 +20,9 @@
 #include "scenes/companion/snapshot/snapshot_layout.h"
 #include "scenes/mall/avatar_bridge.h"
 #include "scenes/mall/mall_layout.h"
+#include "scenes/plaza/focus/my_player_focus_layout.h"
 #include "scenes/plaza/focus/plaza_focus_resources.h"
+#include "scenes/plaza/radar/radar_effect_layout.h"
 #include "scenes/plaza/state_plaza_layout.h"
 #include "scenes/plaza/state_plaza_module.h"
 #include "scenes/register/layouts.h"
@@ -59,6 +61,7 @@ void RegisterScenes() {
 
   Scenes::Register("RoomLoadingScene", BuildRoomLoadingScene);
   Scenes::Register("StatePlaza", BuildStatePlazaScene);
+  Scenes::Register("MyPlayerFocus", BuildMyPlayerFocusScene);
   Scenes::Register("RoleMallScene", BuildRoleMallScene);
 }
 
@@ -71,6 +74,7 @@ void RegisterResources() {
   RegisterRobotResources();
   RegisterProfileResources();
   RegisterRoomResources();
+  RegisterRadarResources();
   RegisterPlazaFocusResources();
   Resources::RegisterTemplate(NICKNAME_TEMPLATE, BuildNickname);
   ComponentTypes::Register<CommonResources>("CommonResources");
@@ -90,12 +94,13 @@ StartupPlan MakeStartupPlan(const Settings& settings) {
   };
 }
 
-void AddDeveloperTools([[maybe_unused]] StartupPlan& plan) {
+void AddDeveloperTools([[maybe_unused]] StartupPlan& plan, [[maybe_unused]] const Settings& settings) {
 #ifdef KIVO_DEVTOOLS
   Scenes::Register("QualitySettings", BuildQualityScene);
   // The plaza's tool for motion sizes.
   Scenes::Register("CharacterHeightScene", BuildCharacterHeightScene);
   RegisterDevtoolsContents();
+  ConfigureDeveloperTools(settings.developer.testServerUrl, settings.developer.testUin);
   plan.initDebugConsole = DebugConsole::Init;
 #endif
 }
@@ -106,7 +111,7 @@ void InstallContents(const Settings& settings) {
   RegisterResources();
   RegisterScenes();
   StartupPlan plan = MakeStartupPlan(settings);
-  AddDeveloperTools(plan);
+  AddDeveloperTools(plan, settings);
   Node::Create("Splash")->AddComponent<Splash>(std::move(plan));
 }
 

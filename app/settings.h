@@ -1,6 +1,7 @@
 // What a host says when it starts the module.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,18 @@ struct Settings {
   /// Scheme and host of the built-in resource table and of its configuration.
   std::string cdnUrl;
   DeviceFacts device;
+  /// For a debug build's developer tools. None of it has a default.
+  struct DeveloperFacts {
+    /// Where the avatar test panel uploads, as "http://host:port"; empty for nowhere.
+    std::string testServerUrl;
+    /// The user whom it asks for as another; 0 for nobody.
+    uint64_t testUin = 0;
+    VELMOR_FIELDS(testServerUrl, testUin)
+  };
+  DeveloperFacts developer;
   /// With an empty appId there is no performance SDK.
   PerformanceSettings performance;
-  VELMOR_FIELDS(dataPath, width, height, cdnUrl, device, performance)
+  VELMOR_FIELDS(dataPath, width, height, cdnUrl, device, developer, performance)
 };
 
 /// Throws std::invalid_argument for a view that is empty or larger than any screen.

@@ -1,5 +1,5 @@
-// The root object of the developer tools. It outlives every scene and carries the performance overlay. Start-up
-// creates it when the host app is a debug version that does not save power.
+// The root object of the developer tools. It outlives every scene and carries the performance overlay and the panel
+// of the developers' options. Start-up creates it when the host app is a debug version that does not save power.
 #pragma once
 
 #include "runtime/namespaces.h"

@@ -6,6 +6,7 @@
 #include "devtools/avatar_test/role_test_b_layout.h"
 #include "devtools/face_replay/face_replay_scene.h"
 #include "devtools/face_replay/velmor_editor_test.h"
+#include "devtools/role_test/role_test_gui.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/embedded_file.h"
 #include "engine/core/resources.h"
@@ -30,6 +31,11 @@ void RegisterText(const std::string& name, std::string text) {
 }
 
 }  // namespace
+
+void ConfigureDeveloperTools(std::string testServerUrl, uint64_t testUin) {
+  RoleTestGUI::testServerUrl = std::move(testServerUrl);
+  RoleTestGUI::testUin = testUin != 0 ? std::optional(testUin) : std::nullopt;
+}
 
 void RegisterDevtoolsContents() {
   const std::span<const EmbeddedFile> files = DevtoolFiles();

@@ -2,10 +2,17 @@
 // the test scenes' components, and the scenes "RoleTestBScene" and "FaceReplayScene".
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "runtime/namespaces.h"
 
 namespace Kivo {
 
 void RegisterDevtoolsContents();
+
+/// The host's settings for the test panel: where it uploads (empty for nowhere) and whom it asks for as another user
+/// (0 for nobody).
+void ConfigureDeveloperTools(std::string testServerUrl, uint64_t testUin);
 
 }  // namespace Kivo

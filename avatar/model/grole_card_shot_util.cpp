@@ -1,7 +1,6 @@
 #include "avatar/model/grole_card_shot_util.h"
 
 #include "avatar/model/grole_game_object_extensions.h"
-#include "avatar/model/grole_render_texture_extensions.h"
 #include "engine/core/resources.h"
 #include "engine/ui/build.h"
 
@@ -36,12 +35,14 @@ GRoleCardShotUtil GRoleCardShotUtil::CreateCell(int layer, Node& card) {
   return cell;
 }
 
-std::shared_ptr<Texture> GRoleCardShotUtil::RenderCell() const {
+std::shared_ptr<Texture> GRoleCardShotUtil::RenderCell() const { return std::make_shared<Texture>(RenderCellImage()); }
+
+Image GRoleCardShotUtil::RenderCellImage() const {
   const auto target = std::make_shared<RenderTarget>(TargetSpec{.width = WIDTH, .height = HEIGHT, .samples = 4});
   m_renderingCamera->target = target;
   m_renderingCamera->Render();
   m_renderingCamera->target = nullptr;
-  return GRoleRenderTextureExtensions::ToTexture2D(*target, true);
+  return target->ToImage();
 }
 
 void GRoleCardShotUtil::Dispose() const {

@@ -24,6 +24,8 @@ public:
 
   /// WIDTH by HEIGHT pixels, and transparent around the card.
   std::shared_ptr<Texture> RenderCell() const;
+  /// The same picture, read back, for a file.
+  Image RenderCellImage() const;
   /// All of it goes at the end of the frame, the copy of the card included.
   void Dispose() const;
 

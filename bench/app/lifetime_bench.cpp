@@ -7,6 +7,7 @@
 #include "app/platform.h"
 #include "avatar/model/grole_manager.h"
 #include "bench/app/heap.h"
+#include "bench/app/stage.h"
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
 #include "runtime/net/sso_network.h"
@@ -55,13 +56,6 @@ struct Holdings {
   double residentMb;
   double heapMb;
   double heapFreeMb;
-};
-
-/// Plays what it is given and keeps nothing, as a phone's audio output does; the stand-in's own output keeps the mix
-/// for journeys to measure, which is memory of the host's.
-class Speaker : public Velmor::AudioOutput {
-public:
-  void Write(std::span<const float>) override {}
 };
 
 Holdings HoldingsOf(SteppedHost& host) {

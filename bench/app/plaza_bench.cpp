@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/engine.h"
+#include "app/platform.h"
 #include "bench/app/bare_drawing.h"
 #include "bench/app/heap.h"
 #include "bench/app/stage.h"
@@ -81,6 +82,8 @@ private:
 void PlazaPan(benchmark::State& state) {
   constexpr int FRAMES = 300;
   Stage stage;
+  // The stand-in's output keeps the mix, which a phone's does not.
+  Platform::SetAudioOutput(std::make_shared<Speaker>());
   OpenCrowdedPlaza(stage, FRIENDS);
   Graphics::SetScreenVisible(false);
   // Nothing is drawn, so the avatars in view are posed as if they were seen.
@@ -107,7 +110,8 @@ void PlazaPan(benchmark::State& state) {
         pan.Step();
         Engine::Frame(FRAME);
       });
-      // A character that comes into view or leaves it is switched on or off, which the engine allocates for.
+      // A character that comes into view or leaves it starts or ends a stroll, and plays its motion anew, which
+      // allocates.
       if (ViewSignature() != seen) {
         ++crossings;
       } else if (AllocationCount() != allocations) {

@@ -4,10 +4,18 @@
 #include <vector>
 
 #include "avatar/model/grole.h"
+#include "engine/audio/audio_output.h"
 #include "engine/render/camera.h"
 #include "standin/host/stepped_host.h"
 
 namespace Kivo {
+
+/// Plays what it is given and keeps nothing, as a phone's audio output does; the stand-in's own output keeps the mix
+/// for journeys to measure, which is memory of the host's.
+class Speaker : public Velmor::AudioOutput {
+public:
+  void Write(std::span<const float>) override {}
+};
 
 class Stage : public Standin::SteppedHost {
 public:

@@ -1,4 +1,4 @@
-// A thing in a scene: a name, a layer, a place, ordered children, and the components that give it behaviour. Its
+// A thing in a scene: a name, a tag, a layer, a place, ordered children, and the components that give it behaviour. Its
 // parent owns it or, for a root, its scene. World matrices are worked out when asked for, and only below what has
 // moved: moving a node touches no other node, and a matrix is checked against its parent's when it is asked for.
 #pragma once
@@ -50,6 +50,10 @@ public:
     m_name = std::move(name);
     MarkReshaped();
   }
+  /// A word that says what kind of thing the node is, for whoever looks at it; copies keep it. Empty for none.
+  const std::string& Tag() const { return m_tag; }
+  void SetTag(std::string tag) { m_tag = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return m_tag == tag; }
   int Layer() const { return m_layer; }
   /// A layer that does not exist is refused with a log line.
   void SetLayer(int layer);
@@ -258,6 +262,7 @@ private:
   List m_children;
   std::vector<std::unique_ptr<Component>> m_components;
   std::string m_name;
+  std::string m_tag;
   int m_layer = Layers::DEFAULT;
   bool m_switchedOn = true;
   bool m_active = false;

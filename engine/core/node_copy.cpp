@@ -48,6 +48,7 @@ void Node::CopyShape(Node& copy, ObjectTable::Copies& copies) const {
   copy.SetLocalPosition(m_position);
   copy.SetLocalRotation(m_rotation);
   copy.SetLocalScale(m_scale);
+  copy.m_tag = m_tag;
   copy.m_layer = m_layer;
   copy.m_switchedOn = m_switchedOn;
   for (const auto& child : m_children) child->CopyShape(*copy.AddChild(child->m_name), copies);

@@ -34,6 +34,23 @@ void Resources::RegisterTemplate(const std::string& name, Template::Builder buil
   Register<Template>(name, [recipe] { return std::make_shared<Template>(recipe); });
 }
 
+namespace {
+
+struct TemplateEvents {
+  Event<Node&> instantiated;
+};
+
+}  // namespace
+
+Ref<Node> Template::Instantiate(Ref<Node> parent) const {
+  if (!IsLoaded()) return nullptr;
+  const Ref<Node> instance = Node::Assemble(name, std::move(parent), m_build);
+  if (instance) Instantiated()(*instance);
+  return instance;
+}
+
+Event<Node&>& Template::Instantiated() { return World::Service<TemplateEvents>().instantiated; }
+
 Ref<Node> Resources::Instantiate(const std::string& name, Ref<Node> parent) {
   const auto recipe = Load<Template>(name);
   return recipe ? recipe->Instantiate(std::move(parent)) : nullptr;

@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "engine/core/asset.h"
+#include "engine/core/event.h"
 #include "engine/core/node.h"
 
 namespace Velmor {
@@ -19,10 +20,12 @@ public:
 
   Template(std::string templateName, Builder build) : m_build(std::move(build)) { name = std::move(templateName); }
 
-  /// The creation hooks run before this returns. Empty once the template has been unloaded.
-  Ref<Node> Instantiate(Ref<Node> parent = nullptr) const {
-    return IsLoaded() ? Node::Assemble(name, std::move(parent), m_build) : nullptr;
-  }
+  /// The creation hooks run before this returns, and then Instantiated. Empty once the template has been unloaded.
+  Ref<Node> Instantiate(Ref<Node> parent = nullptr) const;
+
+  /// Raised with every new instance of any template, built in or from a bundle: for tools that change what every
+  /// instance has, as they change what is live.
+  static Event<Node&>& Instantiated();
 
 protected:
   void OnUnload() override { m_build = nullptr; }

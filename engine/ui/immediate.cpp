@@ -32,6 +32,8 @@ public:
   ImmediatePanels() {
     Input::Touches();  // The input system reads the fingers of the frame before this runs.
     World::On(Phase::Input).Add([this] { RunEvents(); });
+    // So that fingers find the panels as they are now, whether or not a picture is drawn.
+    World::On(Phase::Layout).Add([this] { live.ForEach([](ImmediatePanel& panel) { panel.Locate(); }); });
     ElementHitTest().Add([this](Vec2 point, std::vector<PointerHit>& hits) { InsertHit(point, hits); });
   }
 
@@ -83,10 +85,10 @@ float Vertical(const Vec4& padding) { return padding.y + padding.w; }
 
 }  // namespace
 
-ImmediateSkin ImmediateSkin::Default() {
+ImmediateSkin ImmediateSkin::Default(float scale) {
   const Color panel{0.09f, 0.1f, 0.13f, 0.88f};
   const Color key{0.25f, 0.28f, 0.36f, 1};
-  return {
+  ImmediateSkin skin{
       .box = {.fill = panel, .radius = 14, .padding = {14, 12, 14, 12}, .margin = 4, .stretches = true},
       .button = {.fill = key,
                  .pressedFill = {0.4f, 0.45f, 0.58f, 1},
@@ -98,7 +100,7 @@ ImmediateSkin ImmediateSkin::Default() {
                  .margin = 4,
                  .stretches = true},
       .label = {.fontSize = 24, .padding = {4, 4, 4, 4}, .margin = 2},
-      .textArea = {.fill = {0, 0, 0, 0.55f},
+      .textArea = {.fill = {0.03f, 0.03f, 0.05f, 0.85f},
                    .radius = 8,
                    .fontSize = 20,
                    .wrap = true,
@@ -107,6 +109,13 @@ ImmediateSkin ImmediateSkin::Default() {
                    .stretches = true},
       .scrollView = {.margin = 2, .stretches = true},
   };
+  for (ImmediateStyle* style : {&skin.box, &skin.button, &skin.label, &skin.textArea, &skin.scrollView}) {
+    style->radius *= scale;
+    style->fontSize *= scale;
+    style->padding *= scale;
+    style->margin *= scale;
+  }
+  return skin;
 }
 
 // The calls
@@ -133,11 +142,14 @@ int ImmediateUi::Next(Kind kind, const ImmediateStyle* style, ImmediateSize size
   return m_cursor++;
 }
 
-void ImmediateUi::BeginArea(const Rect& rect) {
+void ImmediateUi::BeginArea(const Rect& rect, const ImmediateStyle* style) {
   static const ImmediateStyle bare;
-  const int index = Next(Kind::Area, &bare, {rect.width, rect.height}, "");
+  ImmediateStyle own = style ? *style : bare;
+  own.margin = 0;  // The rectangle is the box.
+  const int index = Next(Kind::Area, &own, {rect.width, rect.height}, "");
   if (index >= 0 && m_pass == Pass::Layout) m_boxes[index].rect = rect;
   m_open.push_back(index);
+  if (index >= 0 && Shows()) Paint(index, false);
 }
 
 void ImmediateUi::EndArea() { Close(Kind::Area); }
@@ -151,7 +163,7 @@ void ImmediateUi::Open(Kind kind, const ImmediateStyle* style) {
   static const ImmediateStyle bare{.stretches = true};
   const int index = Next(kind, style ? style : &bare, {}, "");
   m_open.push_back(index);
-  if (index >= 0 && m_pass == Pass::Paint) Paint(index, false);
+  if (index >= 0 && Shows()) Paint(index, false);
 }
 
 void ImmediateUi::Close(Kind kind) {
@@ -175,19 +187,20 @@ bool ImmediateUi::Button(std::string_view text, ImmediateSize size, const Immedi
       if (m_panel.m_pressed < 0 && IsPointerIn(box)) m_panel.m_pressed = index;
       return false;
     case Pass::Release: return m_panel.m_pressed == index && !m_panel.m_cancelled && IsPointerIn(box);
-    case Pass::Paint: Paint(index, m_panel.m_pressed == index && IsPointerIn(box)); return false;
+    case Pass::Paint:
+    case Pass::Locate: Paint(index, m_panel.m_pressed == index && IsPointerIn(box)); return false;
     default: return false;
   }
 }
 
 void ImmediateUi::Label(std::string_view text, ImmediateSize size, const ImmediateStyle* style) {
   const int index = Next(Kind::Label, style ? style : &Skin().label, size, text);
-  if (index >= 0 && m_pass == Pass::Paint) Paint(index, false);
+  if (index >= 0 && Shows()) Paint(index, false);
 }
 
 void ImmediateUi::TextArea(std::string_view text, ImmediateSize size) {
   const int index = Next(Kind::TextArea, &Skin().textArea, size, text);
-  if (index >= 0 && m_pass == Pass::Paint) Paint(index, false);
+  if (index >= 0 && Shows()) Paint(index, false);
 }
 
 void ImmediateUi::BeginScrollView(Vec2& position) {
@@ -202,7 +215,7 @@ void ImmediateUi::BeginScrollView(Vec2& position) {
     const float scale = glm::length(Vec3(m_transform[0]));
     position.y = Clamp(position.y + m_panel.m_pointerDelta.y / scale, 0.0f, std::max(box.contentHeight - shown, 0.0f));
   }
-  if (m_pass == Pass::Paint) Paint(index, false);
+  if (Shows()) Paint(index, false);
   const std::optional<Rect> outer = CurrentClip();
   const Rect clip = ToScreen(Placed(box));
   m_clips.push_back(outer ? outer->Intersection(clip) : clip);
@@ -332,19 +345,40 @@ float ImmediateUi::PlaceStack(const Box& box, Vec2 inner, float width, std::opti
   return y - inner.y;
 }
 
+std::vector<size_t> ImmediateUi::BreakLines(const Box& box, float width, size_t most) const {
+  std::vector<size_t> ends;
+  float used = 0;
+  size_t count = 0;
+  for (size_t i = 0; i < box.children.size(); ++i) {
+    const Box& child = m_boxes[box.children[i]];
+    const float natural = std::min(child.naturalWidth + 2 * child.style.margin, width);
+    if (count > 0 && (used + natural > width || count == most)) {
+      ends.push_back(i);
+      used = 0;
+      count = 0;
+    }
+    used += natural;
+    ++count;
+  }
+  if (count > 0) ends.push_back(box.children.size());
+  return ends;
+}
+
 float ImmediateUi::PlaceRow(const Box& box, Vec2 inner, float width) {
+  // As many as fit on a line, one at least; and when that takes several lines, as even a share as still fits them.
+  std::vector<size_t> ends = BreakLines(box, width, box.children.size());
+  if (ends.size() > 1) {
+    const size_t even = (box.children.size() + ends.size() - 1) / ends.size();
+    if (std::vector<size_t> shared = BreakLines(box, width, even); shared.size() == ends.size())
+      ends = std::move(shared);
+  }
   float y = inner.y;
   auto lineStart = box.children.begin();
-  while (lineStart != box.children.end()) {
-    // As many as fit, and one at least.
+  for (const size_t end : ends) {
+    const auto lineEnd = box.children.begin() + static_cast<std::ptrdiff_t>(end);
     float used = 0;
-    auto lineEnd = lineStart;
-    while (lineEnd != box.children.end()) {
-      const Box& child = m_boxes[*lineEnd];
-      const float natural = std::min(child.naturalWidth + 2 * child.style.margin, width);
-      if (lineEnd != lineStart && used + natural > width) break;
-      used += natural;
-      ++lineEnd;
+    for (auto child = lineStart; child != lineEnd; ++child) {
+      used += std::min(m_boxes[*child].naturalWidth + 2 * m_boxes[*child].style.margin, width);
     }
     const auto line = std::ranges::subrange(lineStart, lineEnd);
     const auto stretching = std::ranges::count_if(
@@ -378,9 +412,14 @@ void ImmediateUi::Paint(int index, bool pressed) {
   const std::optional<Rect> clip = CurrentClip();
   if (clip && !clip->Overlaps(rect)) return;
 
+  const Color fill = pressed ? style.pressedFill : style.fill;
+  const bool hasBackground = style.texture || fill.a > 0;
+  if (hasBackground) m_panel.m_covered.push_back(clip ? clip->Intersection(rect) : rect);
+  if (box.kind == Kind::Button) m_panel.m_controls.push_back({box.text, clip ? clip->Intersection(rect) : rect});
+  if (m_pass == Pass::Locate) return;
+
   GraphicMesh& mesh = m_panel.m_scratch;
   mesh.Clear();
-  const Color fill = pressed ? style.pressedFill : style.fill;
   if (style.texture) {
     mesh.UseTexture(style.texture);
     mesh.AddQuad(rect, {0, 0, 1, 1});
@@ -390,8 +429,6 @@ void ImmediateUi::Paint(int index, bool pressed) {
   for (const GraphicMesh::Part& part : mesh.Parts()) {
     m_panel.m_batcher.Add({.texture = part.texture, .clip = clip}, part, Mat4(1), style.texture ? style.fill : fill);
   }
-  if (!mesh.Parts().empty()) m_panel.m_covered.push_back(clip ? clip->Intersection(rect) : rect);
-  if (box.kind == Kind::Button) m_panel.m_controls.push_back({box.text, clip ? clip->Intersection(rect) : rect});
   if (box.text.empty()) return;
 
   const Vec4 padding = style.padding * scale;
@@ -423,11 +460,11 @@ void ImmediatePanel::Run(ImmediateUi::Pass pass) {
   Contain([&] { OnImmediate(layout); });
 
   ImmediateUi ui(*this, pass, screen);
-  if (pass == Pass::Paint) {
-    m_batcher.Clear();
+  if (ui.Shows()) {
     m_controls.clear();
     m_covered.clear();
   }
+  if (pass == Pass::Paint) m_batcher.Clear();
   Contain([&] { OnImmediate(ui); });
   if (pass == Pass::Paint) m_batcher.WriteTo(m_geometry);
 }
@@ -454,6 +491,8 @@ void ImmediatePanel::HandPressToScrollView() {
   while (scroll >= 0 && m_boxes[scroll].kind != ImmediateUi::Kind::Scroll) scroll = m_boxes[scroll].parent;
   if (scroll >= 0) m_pressed = scroll;
 }
+
+void ImmediatePanel::Locate() { Run(Pass::Locate); }
 
 const FlatGeometry& ImmediatePanel::Geometry() {
   Run(Pass::Paint);

@@ -64,8 +64,8 @@ struct ImmediateSkin {
   ImmediateStyle textArea;
   ImmediateStyle scrollView;
 
-  /// Light text on dark, sized for a screen about 750 units wide.
-  static ImmediateSkin Default();
+  /// Light text on dark, sized for a screen about 750 units wide; a scale sizes it for others.
+  static ImmediateSkin Default(float scale = 1);
 };
 
 /// Negative: as the style says. Zero: as wide, or as high, as the contents. Positive: that length.
@@ -78,9 +78,12 @@ class ImmediatePanel;
 
 class ImmediateUi {
 public:
-  enum class Pass { Layout, Press, Drag, Release, Paint };
+  /// Locating is painting without the picture: it finds where everything is, once a frame.
+  enum class Pass { Layout, Press, Drag, Release, Locate, Paint };
 
   Pass CurrentPass() const { return m_pass; }
+  /// Whether this run draws, or at least finds where things are drawn.
+  bool Shows() const { return m_pass == Pass::Paint || m_pass == Pass::Locate; }
   ImmediateSkin& Skin();
   /// In pixels.
   Vec2 ScreenSize() const { return m_screen; }
@@ -88,8 +91,8 @@ public:
   const Mat4& Transform() const { return m_transform; }
   void SetTransform(const Mat4& transform) { m_transform = transform; }
 
-  /// A rectangle of the screen, in which the contents stack.
-  void BeginArea(const Rect& rect);
+  /// A rectangle of the screen, in which the contents stack. With a style, a box fills it behind them.
+  void BeginArea(const Rect& rect, const ImmediateStyle* style = nullptr);
   void EndArea();
   /// With a style, a box is drawn behind the group, and its padding keeps the contents in.
   void BeginRow(const ImmediateStyle* style = nullptr);
@@ -145,6 +148,8 @@ private:
   float Place(int index, Vec2 at, float width, std::optional<float> height);
   float PlaceStack(const Box& box, Vec2 inner, float width, std::optional<float> height);
   float PlaceRow(const Box& box, Vec2 inner, float width);
+  /// Where each line of a row ends, with at most `most` on a line.
+  std::vector<size_t> BreakLines(const Box& box, float width, size_t most) const;
   float SlotWidth(const Box& child, float width) const;
   float TextHeight(int index, float width);
 
@@ -184,6 +189,8 @@ public:
 
   const FlatGeometry& Geometry() override;
 
+  /// For the system that runs the events: finds where everything is now, as painting would.
+  void Locate();
   /// For the system that runs the events: a finger's position in pixels from the bottom left, and its movement since
   /// the last event. A cancelled touch lifts without pressing anything.
   void RunEvent(ImmediateUi::Pass pass, Vec2 pointer, Vec2 delta = Vec2(0), bool cancelled = false);

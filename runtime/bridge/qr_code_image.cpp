@@ -29,7 +29,10 @@ std::shared_ptr<Texture> MakeTexture(const QRCode::Matrix& matrix) {
 
 void QRCodeImage::Initialize() {
   Log::d(TAG, "Initialize content: {0}", content);
+  // A copy of an image that shows a code shows the same one, and does not ask the host again.
+  const std::shared_ptr<Texture> copied = GetTexture();
   SetMaterial(std::make_shared<Material>("Kivo/QRCode"));
+  if (copied) return Show(copied);
   Show(nullptr);
   SetContent(content);
 }

@@ -1,5 +1,5 @@
 // An image that shows a text as a QR code, which the host generates. The code fills the rectangle, so leave a light
-// margin around it. The image is invisible while it has no code to show.
+// margin around it. The image is invisible while it has no code to show; a copy shows the code of its original.
 #pragma once
 
 #include "engine/ui/picture.h"

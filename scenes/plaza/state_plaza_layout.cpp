@@ -19,8 +19,12 @@
 #include "scenes/plaza/look/map_controller.h"
 #include "scenes/plaza/look/plaza_time_of_day_layout.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
+#include "scenes/plaza/mascot/ai_role_controller.h"
+#include "scenes/plaza/mascot/mascot_layout.h"
+#include "scenes/plaza/mascot/npc_controller.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
+#include "scenes/plaza/radar/state_plaza_radar_manager.h"
 #include "scenes/plaza/scene/plaza_quality.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
 
@@ -40,6 +44,8 @@ constexpr float NEAR_FIELD_OF_VIEW = 30;
 /// Between the far view and the close-up, both ways.
 constexpr float CAMERA_BLEND_SECONDS = 0.8f;
 constexpr float SLOT_SPACING = 1.6f;
+/// How far a place keeps from whatever stands in the park.
+constexpr float SLOT_CLEARANCE = 0.55f;
 /// Of the plaza's ground that the map lays at first, around the origin.
 constexpr float MAP_AREA = 72;
 
@@ -64,20 +70,6 @@ Place Centred(Vec2 size, Vec2 at = Vec2(0)) {
       .anchorMin = Vec2(0.5f), .anchorMax = Vec2(0.5f), .pivot = Vec2(0.5f), .anchoredPosition = at, .sizeDelta = size};
 }
 
-bool IsClear(const Vec2& point, const std::vector<PlazaObstacle>& obstacles) {
-  // The blocks repeat, so each obstacle stands in every one of them.
-  const Vec2 inBlock = point - PLAZA_BLOCK_SIDE * glm::round(point / PLAZA_BLOCK_SIDE);
-  for (const PlazaObstacle& obstacle : obstacles) {
-    for (const float dx : {-PLAZA_BLOCK_SIDE, 0.0f, PLAZA_BLOCK_SIDE}) {
-      for (const float dz : {-PLAZA_BLOCK_SIDE, 0.0f, PLAZA_BLOCK_SIDE}) {
-        const Vec2 foot(obstacle.foot.x + dx, obstacle.foot.z + dz);
-        if (glm::distance(inBlock, foot) < obstacle.radius + 0.55f) return false;
-      }
-    }
-  }
-  return true;
-}
-
 /// The characters' places: the user's at the origin, and then the points of a staggered grid that no tree, lamp,
 /// bench or bush stands on, nearest first, and round each ring from the camera's side.
 std::string SlotAsset(int count) {
@@ -93,7 +85,7 @@ std::string SlotAsset(int count) {
   for (int r = -REACH; r <= REACH; ++r) {
     for (int q = -REACH; q <= REACH; ++q) {
       const Vec2 point(SLOT_SPACING * (static_cast<float>(q) + 0.5f * static_cast<float>(r & 1)), row * r);
-      if (glm::length(point) > 0.01f && !IsClear(point, obstacles)) continue;
+      if (glm::length(point) > 0.01f && !IsClearOfObstacles(point, obstacles, SLOT_CLEARANCE)) continue;
       candidates.push_back({point, std::round(glm::length(point) * 4) / 4, std::atan2(point.x, point.y)});
     }
   }
@@ -188,6 +180,7 @@ Ref<Controller> BuildCharacterTemplate(Node& parent, std::string name, const Ref
 
 Ref<Element> BuildNewcomerHint(const Parent& canvas) {
   const auto hint = Hidden(AddElement(canvas, "NewcomerHint", Centred({0, 0})));
+  Attach<CanvasGroup>(hint);
   const auto card = AddPlate(hint, "Card", Above({300, 64}, 26), ACCENT, Plate::ROUND);
   card->takesHits = false;
   AddLabel(card, "Text", Fill(20, 0, 20, 0), "发一条状态，让朋友看到你", {.size = 24, .bold = true}, Color::White());
@@ -206,6 +199,7 @@ void BuildStatePlazaScene(Scene& scene) {
   plaza->statePlazaLoad = root.AddComponent<StatePlazaLoadPersp>();
   plaza->netBridge = root.AddComponent<StatePlazaNetPersp>();
   root.AddComponent<StatePlazaQualitySetting>();
+  plaza->m_statePlazaRadarManager = root.AddChild("Radar")->AddComponent<StatePlazaRadarManager>();
   plaza->positionTextAsset = SlotAsset(STATE_PLAZA_SLOTS);
 
   // The camera, and the rig that the gestures move.
@@ -270,6 +264,10 @@ void BuildStatePlazaScene(Scene& scene) {
   plaza->playerTemplate = BuildCharacterTemplate<PlayerController>(*characters, "Friend", label, bubble)->GetNode();
   const auto own = BuildCharacterTemplate<MyPlayerController>(*characters, "Own", label, bubble);
   plaza->myPlayerTemplate = own->GetNode();
+  plaza->npcTemplate = BuildCharacterTemplate<NpcController>(*characters, "Mascot", label,
+                                                             BuildMascotBubbleTemplate(bubble, templates->GetNode()))
+                           ->GetNode();
+  plaza->aiTemplate = BuildCharacterTemplate<AIRoleController>(*characters, "AIRole", label, bubble)->GetNode();
 
   // The overlay.
   const auto overlay = AddCanvas(root, "Canvas");

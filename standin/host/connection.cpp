@@ -57,7 +57,9 @@ void Connection::Forward() {
 }
 
 void Connection::Answer(const Request& request) const {
-  const Reply reply = m_gateway.Answer(request.command, m_faults.Take(request.command.name));
+  std::optional<Faults::Coded> coded;
+  const Fault fault = m_faults.Take(request.command.name, coded);
+  const Reply reply = m_gateway.Answer(request.command, fault, coded);
   request.callback.Call("onResult", NewResponse(reply));
 }
 

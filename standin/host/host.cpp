@@ -41,6 +41,7 @@ std::string Host::SettingsText() const {
                    {"height", options.height},
                    {"cdnUrl", servers.cdn.Url()},
                    {"device", device},
+                   {"developer", Json::Object{{"testServerUrl", servers.testServer.Url()}, {"testUin", 20002}}},
                    {"performance", options.performanceSdk ? PerformanceSdk::Settings() : Json::Object{{"appId", ""}}}};
   return settings.Text();
 }
@@ -50,6 +51,7 @@ void Host::Launch() {
   Kivo::Engine::Start(SettingsText());
   m_running = true;
   servers.cdn.Start();
+  servers.testServer.Start();
 }
 
 void Host::Stop() {

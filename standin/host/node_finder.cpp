@@ -5,6 +5,7 @@
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/element.h"
+#include "engine/ui/immediate.h"
 
 namespace Standin {
 namespace {
@@ -41,10 +42,20 @@ std::optional<Vec2> FindOnScreen(const std::string& path) {
       if (node.IsActive() && PathEndsWith(node, path)) named.emplace_back(&node);
     });
   }
+  const Vec2 screen(Screen::Current().Width(), Screen::Current().Height());
+  const auto inView = [&](Vec2 point) -> std::optional<Vec2> {
+    if (!Rect{0, 0, 1, 1}.Contains(point)) return std::nullopt;
+    return Vec2(point.x * Screen::Current().viewWidth, (1 - point.y) * Screen::Current().viewHeight);
+  };
   for (const Ref<Node>& node : named) {
     const std::optional<Vec2> point = ViewportPoint(*node);
-    if (point && Rect{0, 0, 1, 1}.Contains(*point)) {
-      return Vec2(point->x * Screen::Current().viewWidth, (1 - point->y) * Screen::Current().viewHeight);
+    if (const auto found = point ? inView(*point) : std::nullopt) return found;
+  }
+  // Immediate panels have no nodes for their controls, which are found by their text as last drawn.
+  for (const Ref<Node>& root : Scenes::AllRoots()) {
+    for (const Ref<ImmediatePanel>& panel : root->FindComponents<ImmediatePanel>()) {
+      const std::optional<Rect> control = panel->IsLive() ? panel->FindControl(path) : std::nullopt;
+      if (const auto found = control ? inView(control->Center() / screen) : std::nullopt) return found;
     }
   }
   return std::nullopt;

@@ -10,7 +10,8 @@
 namespace Standin {
 
 /// The middle of the first active node whose path ends with `path`, in the view's pixels from its top left corner.
-/// Nothing when there is no such node inside the view.
+/// Nothing when there is no such node inside the view. A control of an immediate panel is found by its text, as the
+/// panel last drew it.
 std::optional<Velmor::Vec2> FindOnScreen(const std::string& path);
 
 }  // namespace Standin

@@ -20,6 +20,9 @@ std::vector<Json> Transcript::ReadOn() {
     if (!download.query.empty()) event.push_back({"query", download.query});
     tell(std::move(event));
   }
+  for (const Upload& upload : m_host.servers.testServer.Uploads().ReadOn(m_uploads)) {
+    tell({{"upload", upload.name}, {"body", upload.body}});
+  }
   for (const Answer& answer : m_host.answers.ReadOn(m_answers)) {
     tell({{"answer", answer.name}, {"id", answer.id}, {"type", answer.typeCode}, {"text", answer.text}});
   }

@@ -22,6 +22,7 @@ private:
   size_t m_calls = 0;
   size_t m_commands = 0;
   size_t m_downloads = 0;
+  size_t m_uploads = 0;
   size_t m_answers = 0;
 };
 

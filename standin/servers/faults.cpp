@@ -26,10 +26,16 @@ void Faults::Restore(const std::string& pattern) {
 }
 
 Fault Faults::Take(const std::string& name) {
+  std::optional<Coded> coded;
+  return Take(name, coded);
+}
+
+Fault Faults::Take(const std::string& name, std::optional<Coded>& coded) {
   const std::lock_guard lock(m_mutex);
   const auto rule = FindRule(m_rules, name);
   if (rule == m_rules.end()) return Fault::None;
   if (rule->times > 0) --rule->times;
+  coded = rule->coded;
   return rule->fault;
 }
 

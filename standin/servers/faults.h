@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,17 @@ class Faults {
 public:
   static constexpr int ALWAYS = -1;
 
+  /// What a failure that a rule chose answers with.
+  struct Coded {
+    int code = 0;
+    std::string message;
+  };
+
   void Fail(std::string pattern, int times = ALWAYS) { Add({std::move(pattern), Fault::Fail, times}); }
+  /// A failure with this code and message, as the servers give when they refuse.
+  void Fail(std::string pattern, Coded coded, int times = ALWAYS) {
+    Add({std::move(pattern), Fault::Fail, times, std::move(coded)});
+  }
   void Corrupt(std::string pattern, int times = ALWAYS) { Add({std::move(pattern), Fault::Corrupt, times}); }
   void Hold(std::string pattern) { Add({std::move(pattern), Fault::Hold, ALWAYS}); }
 
@@ -32,6 +43,8 @@ public:
 
   /// The fault that a request meets now. Uses up one of a counted rule's times.
   Fault Take(const std::string& name);
+  /// The same, and the code and message of a failure that has them.
+  Fault Take(const std::string& name, std::optional<Coded>& coded);
   bool Holds(const std::string& name) const;
   void WaitWhileHeld(const std::string& name) const;
 
@@ -40,6 +53,7 @@ private:
     std::string pattern;
     Fault fault;
     int times;
+    std::optional<Coded> coded = std::nullopt;
   };
 
   void Add(Rule rule);

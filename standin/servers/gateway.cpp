@@ -10,7 +10,8 @@ Reply Failure(int code, std::string message) { return {.success = false, .code =
 
 }  // namespace
 
-Reply Gateway::Answer(const Command& command, Fault fault) const {
+Reply Gateway::Answer(const Command& command, Fault fault, const std::optional<Faults::Coded>& coded) const {
+  if (fault == Fault::Fail && coded) return Failure(coded->code, coded->message);
   if (fault == Fault::Fail) return Failure(CODE_UNAVAILABLE, "the service is unavailable");
   const auto handler = m_handlers.find(command.name);
   if (handler == m_handlers.end()) return Failure(CODE_NOT_FOUND, "no such command: " + command.name);

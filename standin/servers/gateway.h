@@ -60,7 +60,8 @@ public:
   void OnBytes(const std::string& command, Handler handler) { m_handlers[command] = std::move(handler); }
 
   /// Runs the command, unless it is to fail. Holding a command back is up to the caller.
-  Reply Answer(const Command& command, Fault fault = Fault::None) const;
+  Reply Answer(const Command& command, Fault fault = Fault::None,
+               const std::optional<Faults::Coded>& coded = std::nullopt) const;
 
 private:
   std::map<std::string, Handler> m_handlers;

@@ -54,6 +54,11 @@ OOTD* OutfitServer::Find(const std::string& id) {
   return outfit == m_outfits.end() ? nullptr : &outfit->second.description;
 }
 
+std::string OutfitServer::PosterOf(const std::string& id) {
+  const auto outfit = m_outfits.find(id);
+  return outfit == m_outfits.end() ? "" : outfit->second.posterUrl;
+}
+
 void OutfitServer::AddToFavourites(uint64_t user, const std::string& id) {
   Outfit& outfit = Require(id);
   const bool savedBefore = std::ranges::any_of(outfit.savers, [&](const auto& saver) { return saver.uid() == user; });

@@ -25,8 +25,13 @@ public:
   OOTD& Create(uint64_t author, const naxel::kivo::useravatar::Avatar& avatar);
   /// Null when there is none.
   OOTD* Find(const std::string& id);
+  /// The poster that the outfit's card stored last; empty when none was.
+  std::string PosterOf(const std::string& id);
+
   /// Puts it at the head of that user's list. Throws a Refusal for an unknown outfit or one without quota.
   void AddToFavourites(uint64_t user, const std::string& id);
+  /// That user's favourites, the latest first.
+  const std::vector<std::string>& FavouritesOf(uint64_t user) { return m_favourites[user]; }
   /// Who saved it, oldest first; for a test or a seed to dress up. Throws a Refusal for an unknown outfit.
   std::vector<naxel::kivo::useravatar::ListOOTDSharedHistoryRsp::Record>& SaversOf(const std::string& id);
   /// It expires that many seconds after it is first listed, and not before: the clock is a journey's from then on.

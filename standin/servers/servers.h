@@ -8,6 +8,7 @@
 #include "standin/servers/cdn.h"
 #include "standin/servers/faults.h"
 #include "standin/servers/gateway.h"
+#include "standin/servers/test_server.h"
 
 namespace Standin {
 
@@ -18,6 +19,10 @@ class ProfileServer;
 
 // The plaza's.
 class StateServer;
+// The plaza mascot's.
+class MissionServer;
+// The plaza radar's.
+class RadarServer;
 
 struct Servers {
   /// The CDN serves the sample content of the build.
@@ -37,6 +42,15 @@ struct Servers {
 
   // The plaza's.
   const std::unique_ptr<StateServer> states;
+
+  // The plaza mascot's.
+  const std::unique_ptr<MissionServer> missions;
+
+  // The plaza radar's.
+  const std::unique_ptr<RadarServer> radar;
+
+  // The developers' test server, where a debug build's test panel uploads.
+  TestServer testServer;
 };
 
 }  // namespace Standin

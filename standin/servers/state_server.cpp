@@ -210,6 +210,17 @@ std::vector<std::string> StateServer::Change(uint64_t uid, const Json& change) {
     pushes.push_back(PushOf(event));
   }
   if (const Json* since = change.Find("since")) record->set_create_friend_at(Now() - since->AsInt64());
+  // A character that is not dressed: the mission mascot (1), whose model is its one part, or an AI character (2).
+  if (const Json* identity = change.Find("identity")) record->mutable_profile()->set_identity(identity->AsUint64());
+  if (const Json* model = change.Find("model")) {
+    naxel::kivo::useravatar::Avatar& avatar = m_avatars.AvatarOf(uid);
+    if (record->profile().identity() == 1) {
+      avatar.clear_dresses();
+      avatar.add_dresses()->set_part_id(model->AsInt64());
+    } else {
+      avatar.set_model_id(model->AsUint64());
+    }
+  }
   if (const Json* read = change.Find("read")) record->set_had_read_state(read->AsBool());
 
   const Json* pictures = change.Find("pictures");

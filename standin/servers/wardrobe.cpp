@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/time.h"
 #include "standin/servers/avatar_server.h"
+#include "standin/servers/catalogue.h"
 #include "standin/servers/cdn.h"
 #include "standin/servers/outfit_server.h"
 
@@ -13,6 +13,8 @@ namespace Standin {
 namespace {
 
 constexpr int64_t HOUR = 3600;
+/// The journeys' day, 2024-05-20, begins; the savers saved the outfits the day before.
+constexpr int64_t JOURNEY_DAY = 1716163200;
 constexpr int64_t DAY = 24 * HOUR;
 /// A top that costs something, which no favourite of an expired designer may keep.
 constexpr int PRICED_TOP = 9201;
@@ -27,6 +29,9 @@ constexpr std::array SAVERS = {Saver{20002, "小雨", "/photos/picnic.jpg"}, Sav
                                Saver{20006, "Mia", "/photos/kitten.webp"}, Saver{20008, "可可", ""},
                                Saver{20010, "Leo", "/photos/picnic.jpg"}};
 
+/// The goods whose icons and parts the official designers' outfits have.
+constexpr int64_t OFFICIAL_GOODS[] = {90001, 90006, 90008, 90054};
+
 struct Kept {
   uint64_t author;
   const char* name;
@@ -38,7 +43,7 @@ struct Kept {
 
 }  // namespace
 
-void SeedWardrobe(OutfitServer& outfits, AvatarServer& avatars, const Cdn& cdn) {
+void SeedWardrobe(OutfitServer& outfits, AvatarServer& avatars, const Catalogue& catalogue, const Cdn& cdn) {
   using naxel::kivo::useravatar::OOTD;
   // The list shows the last one kept first, so they are kept from the end.
   std::vector<std::string> kept;
@@ -54,7 +59,7 @@ void SeedWardrobe(OutfitServer& outfits, AvatarServer& avatars, const Cdn& cdn) 
       record.set_name(saver.name);
       record.set_display_id(std::to_string(saver.uid));
       if (*saver.photo != 0) record.set_photo_url(cdn.Url(saver.photo));
-      record.set_saved_at(Velmor::WallClock::NowMs() / 1000 - (n + 1) * 7 * HOUR);
+      record.set_saved_at(JOURNEY_DAY - (n + 1) * 5 * HOUR);
     }
     kept.push_back(outfit.ootd_id());
   }
@@ -80,10 +85,20 @@ void SeedWardrobe(OutfitServer& outfits, AvatarServer& avatars, const Cdn& cdn) 
       {10017, "明川", 20 * HOUR},
       {20024, "豆豆", 0},
   };
+  int officials = 0;
   for (const Kept& other : others) {
     OOTD& outfit = outfits.Create(other.author, avatars.AvatarOf(other.author));
     outfit.mutable_author()->set_name(other.name);
     outfit.mutable_author()->set_is_official(other.official);
+    if (other.official) {
+      const int64_t good = OFFICIAL_GOODS[officials++ % std::ssize(OFFICIAL_GOODS)];
+      outfit.set_icon_id(good);
+      for (const auto& listed : catalogue.goods.goods()) {
+        if (listed.good_id() != good) continue;
+        outfit.clear_dresses();
+        for (const int64_t part : listed.parts()) outfit.add_dresses()->set_part_id(part);
+      }
+    }
     if (other.pricedPart) outfit.add_dresses()->set_part_id(PRICED_TOP);
     if (other.expiresIn != 0) outfits.ExpireAfterListed(outfit.ootd_id(), other.expiresIn);
     kept.push_back(outfit.ootd_id());

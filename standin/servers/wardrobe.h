@@ -8,11 +8,13 @@
 namespace Standin {
 
 class AvatarServer;
+struct Catalogue;
 class Cdn;
 class OutfitServer;
 
 inline constexpr uint64_t WARDROBE_USER = 10009;
 
-void SeedWardrobe(OutfitServer& outfits, AvatarServer& avatars, const Cdn& cdn);
+/// The official designers' outfits are those of goods of the catalogue, with their icons.
+void SeedWardrobe(OutfitServer& outfits, AvatarServer& avatars, const Catalogue& catalogue, const Cdn& cdn);
 
 }  // namespace Standin

@@ -5,6 +5,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/render/material.h"
+#include "engine/ui/options_panel.h"
 #include "runtime/namespaces.h"
 #include "tests/support/host_test.h"
 
@@ -26,6 +27,8 @@ TEST_F(DeveloperTools, AreThereInADebugBuildAlone) {
     EXPECT_EQ(Resources::Load<TextAsset>(text) != nullptr, KIVO_DEVTOOLS_BUILT) << text;
   }
   EXPECT_EQ(Resources::Load<Material>("SimpleMat") != nullptr, KIVO_DEVTOOLS_BUILT);
+  // The options panel, through which the test panels come.
+  EXPECT_EQ(Scenes::FindComponent<OptionsPanel>() != nullptr, KIVO_DEVTOOLS_BUILT);
 
   if (!KIVO_DEVTOOLS_BUILT) Tolerate("*there is no scene*");
   EXPECT_EQ(Call("SceneLoader.LoadScene", {"RoleTestBScene", ""}), KIVO_DEVTOOLS_BUILT ? "True" : "False");

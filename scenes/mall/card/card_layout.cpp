@@ -23,6 +23,8 @@ constexpr float CONTENT_HEIGHT = PAGER_TOP + GRoleCardShotUtil::HEIGHT + DOTS_HE
 inline constexpr Color VEIL_TOP = Color::Hex(0x221c45);
 inline constexpr Color VEIL_BOTTOM = Color::Hex(0x100d20);
 inline constexpr Color ON_VEIL = Color::White();
+/// The soft shadow that the avatar stands on.
+inline constexpr Color GROUND = Color::Hex(0x3b2f80, 0.16f);
 const Vec2 TILE{84, 84};
 constexpr float TILE_GAP = 12;
 
@@ -107,11 +109,13 @@ Ref<GRoleCardCell> AddPage(const Parent& parent, int index) {
   // The pose is 840 x 1530, drawn at a third of that.
   const auto normal = AddElement(face, "Normal", Fill());
   page->normalObj = normal->GetNode();
+  AddGlow(normal, "Ground", At(TopLeft, {73, 710}, {240, 48}), GROUND);
   page->avatarImage = AddPose(normal, "Pose", At(TopLeft, {6, 124}, {374, 681}));
   AddTiles(*page, normal);
 
   const auto limit = Hidden(AddElement(face, "Limit", Fill()));
   page->limitObj = limit->GetNode();
+  AddGlow(limit, "Ground", At(Top, {-70, 710}, {240, 48}), GROUND);
   page->limitAvatarImage = AddPose(limit, "Pose", At(Top, {-70, 124}, {374, 681}));
   AddLabel(limit, "GoodsTitle", At(TopRight, {40, 300}, {120, 30}), "本套单品",
            Aligned({.size = 22, .bold = true}, Center), QUIET_TEXT);
@@ -156,7 +160,6 @@ Ref<GRoleCardInspectView> AddDots(const Parent& parent) {
   const float width = GRoleCardViewController::PAGES * (dot + gap) - gap;
   const auto strip =
       AddScrollView(parent, "Dots", At(Top, {0, PAGER_TOP + PAGE.y + 16}, {width, dot}), Scrolls::Horizontally);
-  strip->movementType = ScrollView::MovementType::Clamped;
   const auto cell = Hidden(AddPlate(strip, "Dot", At(Left, {0, 0}, Vec2(dot)), Color::White(), Plate::ROUND));
   cell->takesHits = false;
   Attach<GRoleCardInspectCell>(cell)->m_image = cell;
@@ -196,7 +199,6 @@ Ref<GRoleCardViewController> AddOutfitCard(const Parent& parent) {
   Shade(AddPlate(canvas, "Veil", Fill(), Color::White()), VEIL_TOP, VEIL_BOTTOM);
 
   const auto content = AddScrollView(canvas, "CardContent", Fill(), Scrolls::Vertically);
-  content->movementType = ScrollView::MovementType::Clamped;
   ElementOf(content->content)->SetHeight(CONTENT_HEIGHT);
   card->m_content = content;
   const Parent inside = content->content;

@@ -53,11 +53,12 @@ void GRoleCardView::Clear() {
   for (const Ref<GRoleCardCell>& page : Pages()) page->Clear();
 }
 
-void GRoleCardView::ScrollToPage(int index) {
+void GRoleCardView::ShowPage(int index) {
   const int count = Count();
   if (count < 2) return;
-  const float target = static_cast<float>(Clamp(index, 0, count - 1)) / static_cast<float>(count - 1);
-  scrollRect->ScrollToPosition(scrollRect->NormalizedPosition().x, target);
+  scrollRect->StopAutoMove();
+  scrollRect->StopMovement();
+  scrollRect->SetHorizontalPosition(static_cast<float>(Clamp(index, 0, count - 1)) / static_cast<float>(count - 1));
 }
 
 void GRoleCardView::OnScrollValueChanged(Vec2 position) {
@@ -102,7 +103,6 @@ void GRoleCardInspectView::AppearCells() {
 void GRoleCardInspectView::UpdateScrollValue(Vec2 position, int selectedIndex) {
   m_currentIndex = selectedIndex;
   scrollRect->SetHorizontalPosition(position.x);
-  scrollRect->SetVerticalPosition(position.y);
   RefreshCell();
 }
 

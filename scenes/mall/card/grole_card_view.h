@@ -32,8 +32,8 @@ public:
   Ref<GRoleCardCell> Page(int index) const;
   void Clear();
 
-  /// Glides to the page, as a drag would end on it.
-  void ScrollToPage(int index);
+  /// Shows that page at once.
+  void ShowPage(int index);
 
 protected:
   void OnCreate() override;

@@ -87,6 +87,7 @@ void GRoleCardViewController::InitCardVC(const std::string& displayUid, const st
 
   // The pages have their texts and code at once; the icons follow.
   m_cardView->Clear();
+  m_cardView->ShowPage(0);
   GiveModels(nullptr, nullptr);
   m_inspectView->SetModels(PAGES);
   m_cardShareView->SetCardShareViewModels([this](int index) { OnShare(index); });
@@ -156,6 +157,9 @@ Routine GRoleCardViewController::GetMallIconInternal(std::vector<int> ids) {
   }
   GiveModels(std::move(sprites), std::move(partSprites));
   Log::d(TAG, "Card nickName: " + m_nickName + ", uid: " + m_displayUid);
+  // A pose that came before the icons made a poster without them.
+  const Ref<GRoleCardCell> shown = m_cardView->GetCurrentShowCardObj();
+  if (shown && shown->IsComplete()) UploadOOTDPreviewPhoto(nullptr);
 }
 
 void GRoleCardViewController::UpdateTexture(const std::shared_ptr<Texture>& texture, int index) {
@@ -195,7 +199,7 @@ bool GRoleCardViewController::SaveCardTexture(const std::string& path) {
   bool written = false;
   try {
     if (!cell.ShotObject()) throw std::runtime_error("there is no template to take it in");
-    WriteFile(path, EncodePng(cell.RenderCell()->ToImage()));
+    WriteFile(path, EncodePng(cell.RenderCellImage()));
     written = true;
   } catch (const std::exception& error) {
     Log::e(TAG, "Shot. save exception: {0}", error.what());

@@ -15,7 +15,8 @@ using namespace Ui;
 using namespace Theme;
 
 constexpr float BAR_HEIGHT = 112;
-constexpr float TAB_WIDTH = 104;
+// All eight tabs are in sight on the screen's width.
+constexpr float TAB_WIDTH = 90;
 constexpr float TOOLS_HEIGHT = 76;
 constexpr float PANEL_TOP = 96;
 constexpr float SUB_TABS = 100;

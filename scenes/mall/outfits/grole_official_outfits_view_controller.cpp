@@ -184,8 +184,9 @@ void GRoleOfficialOutfitsViewController::SelectedCell(int index, Ref<GRoleOffici
   m_selectedIndexes->clear();
   if (!wasSelected) {
     m_selectedIndexes->push_back(index);
-    ChangePart(index);
+    // Before the wear, which may be over at once.
     if (cell) cell->UpdateIsLoading(true);
+    ChangePart(index);
   }
   RefreshBaseUI();
 }

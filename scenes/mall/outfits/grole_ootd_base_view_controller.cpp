@@ -26,7 +26,8 @@ void GRoleOOTDBaseViewController::UpdateRole(Ref<GRole> role, Gender gender) {
 
 void GRoleOOTDBaseViewController::Wear(const Ref<GRole>& role, const GRoleOOTDModel& outfit, DressSource source,
                                        Watch watch, std::function<void()> clearLoading) {
-  if (outfit.dressList.empty() || !role || !m_friendGo) return;
+  // Nothing to put on: the tapped cell's spinner goes at once.
+  if (outfit.dressList.empty() || !role || !m_friendGo) return CallIfSet(clearLoading);
   role->ChangeAvatarByOOTDModel(outfit);
   Log::d(Tag(), "ChangePart " + outfit.ootdId + ":" + outfit.ootdUrl);
   role->SetOOTDID(outfit.ootdId);

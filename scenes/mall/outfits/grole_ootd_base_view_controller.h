@@ -46,7 +46,8 @@ protected:
   /// Where the wear's avatar comes from while the routine waits: the one dressed, or whichever the mall shows.
   enum class Watch { Dressed, Shown };
 
-  /// Steps 2 to 6 of a wear: nothing for an outfit without dresses. `clearLoading` takes the tapped cell's spinner off.
+  /// Puts the outfit on `role`, and waits on the mall's runner for it to be worn; an outfit without dresses changes
+  /// nothing. `clearLoading` takes the tapped cell's spinner off.
   void Wear(const Ref<GRole>& role, const GRoleOOTDModel& outfit, DressSource source, Watch watch,
             std::function<void()> clearLoading);
 

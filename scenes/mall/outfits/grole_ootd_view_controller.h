@@ -35,7 +35,6 @@ public:
   void AutoSelectedCell(int64_t goodId) override;
   void UpdateRole(Ref<GRole> role, Gender gender) override;
   void ClearSelectedIndex() override;
-  void OnSaveAvatarFinish() {}
 
 protected:
   void OnEnable() override;

@@ -83,12 +83,14 @@ Ref<GRoleMyGridViewCell> AddOwnCell(const Parent& parent) {
   cell->m_shareObj = Hidden(Picture(cell->m_countObj, "Share", At(Right, {0, 0}, {36, 36}), "share"))->GetNode();
   cell->m_shareFinishObj = Hidden(Picture(face, "SharedUp", At(TopRight, {8, 10}, {84, 32}), "sharedUp"))->GetNode();
 
-  cell->m_designerObj = Hidden(AddElement(face, "Designer", Fill(12, CAPTION_TOP - 2, 10, 30)))->GetNode();
-  cell->m_designerText =
-      AddLabel(cell->m_designerObj, "Name", Fill(), "", {.size = 19, .bold = true, .alignment = Left}, TEXT);
-  cell->m_expiredObj = Hidden(AddElement(face, "TimeLeft", Fill(12, CAPTION_TOP + 28, 8, 4)))->GetNode();
-  Picture(cell->m_expiredObj, "Clock", At(Left, {0, 0}, {20, 20}), "clock");
-  cell->m_expiredText = AddLabel(cell->m_expiredObj, "Text", Fill(24, 0, 0, 0), "", {.size = 17, .alignment = Left},
+  // Names are cut to the label's own width, so it has one.
+  const Vec2 line{OWN_CELL.x - 22, 28};
+  cell->m_designerObj = Hidden(AddElement(face, "Designer", At(TopLeft, {12, CAPTION_TOP - 2}, line)))->GetNode();
+  cell->m_designerText = AddLabel(cell->m_designerObj, "Name", At(TopLeft, {0, 0}, line), "",
+                                  {.size = 19, .bold = true, .alignment = Left}, TEXT);
+  cell->m_expiredObj = Hidden(AddElement(face, "TimeLeft", Fill(10, CAPTION_TOP + 28, 4, 4)))->GetNode();
+  Picture(cell->m_expiredObj, "Clock", At(Left, {0, 0}, {16, 16}), "clock");
+  cell->m_expiredText = AddLabel(cell->m_expiredObj, "Text", Fill(19, 0, 0, 0), "", {.size = 14, .alignment = Left},
                                  Color::Hex(0xff6a3d));
   cell->m_expiredIcon = Hidden(Picture(face, "Expired", At(TopRight, {8, 10}, {84, 32}), "expired"))->GetNode();
   cell->loading = AddCellSpinner(face);
@@ -130,7 +132,8 @@ Ref<GRoleReceiveCell> AddReceiveCell(const Parent& parent) {
   AddPlate(face, "Ring", At(Left, {18, 0}, {72, 72}), PAPER, Plate::ROUND)->takesHits = false;
   cell->m_avatar = AddPicture(face, "Photo", At(Left, {22, 0}, {64, 64}), nullptr);
   cell->m_avatar->takesHits = false;
-  cell->m_nick = AddLabel(face, "Name", Fill(108, 16, 24, 46), "", {.size = 28, .bold = true, .alignment = Left}, TEXT);
+  cell->m_nick = AddLabel(face, "Name", At(TopLeft, {108, 14}, {SCREEN_WIDTH - 2 * MARGIN - 132, 40}), "",
+                          {.size = 28, .bold = true, .alignment = Left}, TEXT);
   cell->m_time = AddLabel(face, "Time", Fill(108, 52, 24, 14), "", {.size = 22, .alignment = Left}, QUIET_TEXT);
   return Hidden(cell);
 }

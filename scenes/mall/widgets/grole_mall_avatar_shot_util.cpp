@@ -52,31 +52,37 @@ Routine GRoleMallAvatarShotUtil::ShotAvatar(GRoleOOTDModel model, PreviewCallbac
   co_await NextFrame{};
   if (!role) co_return;
 
-  const std::shared_ptr<Texture> preview = GRoleShotManager::Instance().ShotToTexture(
-      role->GetNode(), {PREVIEW_WIDTH, PREVIEW_HEIGHT}, true, ShotCameras::OOTD, ROLE_LAYER, 0, false);
+  const std::shared_ptr<Texture> preview = RenderPreview(*role);
   if (!preview) {
     Log::w(TAG, "the preview of the outfit {0} gave no picture", model.ootdId);
     co_return;
   }
   m_ootdShotDic[model.ootdId] = preview;
   callback(preview);
-  SaveAndUpload(*preview, model.ootdId);
+  if (WritePreview(*preview, model.ootdId)) Upload(model.ootdId);
 }
 
-bool GRoleMallAvatarShotUtil::SaveAndUpload(const Texture& preview, const std::string& ootdId) {
-  const std::string path = PreviewPath(ootdId);
+std::shared_ptr<Texture> GRoleMallAvatarShotUtil::RenderPreview(const GRole& role) {
+  return GRoleShotManager::Instance().ShotToTexture(Ref<Node>(&role.GetNode()), {PREVIEW_WIDTH, PREVIEW_HEIGHT}, true,
+                                                    ShotCameras::OOTD, ROLE_LAYER, 0, false);
+}
+
+bool GRoleMallAvatarShotUtil::WritePreview(const Texture& preview, const std::string& ootdId) {
   try {
-    WriteFile(path, EncodePng(preview.ToImage()));
+    WriteFile(PreviewPath(ootdId), EncodePng(preview.ToImage()));
+    return true;
   } catch (const std::exception& error) {
     Log::e(TAG, "Shot. save exception: {0}", error.what());
     return false;
   }
+}
+
+void GRoleMallAvatarShotUtil::Upload(const std::string& ootdId) {
   // What follows outlives the mall: the outfit gets its preview whether or not anybody still looks.
-  UploadPhotoByPath(path, [ootdId](const std::string& url) {
+  UploadPhotoByPath(PreviewPath(ootdId), [ootdId](const std::string& url) {
     RoleNetwork::SaveOOTDPreviewURL(
         ootdId, url, [ootdId, url](bool success) { Log::d(TAG, "ShotAvatar {0}:{1}:{2}", success, ootdId, url); });
   });
-  return true;
 }
 
 }  // namespace Kivo

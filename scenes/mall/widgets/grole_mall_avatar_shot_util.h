@@ -36,8 +36,16 @@ public:
 
   /// Where the preview of that outfit is written.
   static std::string PreviewPath(const std::string& ootdId);
+  /// The picture of a dressed avatar, as a preview shows it; null when the shot fails.
+  static std::shared_ptr<Texture> RenderPreview(const GRole& role);
+  /// Writes the preview to its path. False, with a log line, when it cannot.
+  static bool WritePreview(const Texture& preview, const std::string& ootdId);
 
-  size_t CachedCount() const { return m_ootdShotDic.size(); }
+  /// The rendered preview of that outfit, or null.
+  std::shared_ptr<Texture> Cached(const std::string& ootdId) const {
+    const auto preview = m_ootdShotDic.find(ootdId);
+    return preview == m_ootdShotDic.end() ? nullptr : preview->second;
+  }
 
 protected:
   void OnCreate() override;
@@ -45,8 +53,8 @@ protected:
 
 private:
   Routine ShotAvatar(GRoleOOTDModel model, PreviewCallback callback);
-  /// Writes the file and starts its upload. False, with a log line, when the file cannot be written.
-  static bool SaveAndUpload(const Texture& preview, const std::string& ootdId);
+  /// Starts the upload of the written preview, and stores its URL with the outfit.
+  static void Upload(const std::string& ootdId);
 
   NotCopied<std::optional<CoroutineQueue>> m_coroutineQueue;
   Ref<GRole> m_shotRole;

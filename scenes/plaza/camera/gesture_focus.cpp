@@ -41,7 +41,11 @@ void GestureRecognizerPersp::SetReadyBeforFocusPlayerController(const Ref<IFocus
 
 void GestureRecognizerPersp::DoFocusPosition(float ratio) {
   if (!m_focusPlayerController || !CameraManager) return;
-  StartRoutine(DoFocusAnim(ratio));
+  try {
+    StartRoutine(DoFocusAnim(ratio));
+  } catch (const std::exception& error) {
+    Log::e(TAG, "DoFocusAnim error {0}", error.what());
+  }
   BlendPostProcessing(PostProcessNear);
 }
 

@@ -37,6 +37,8 @@ public:
   };
 
   static constexpr const char* TAG = "GestureRecognizerPersp";
+  /// The tag of every character's node.
+  static constexpr char FOCUS_TARGET_TAG[] = "Player";
   /// The design screen that the drag ratios are given for, in pixels.
   static constexpr float BaseScreenWidth = 750;
   static constexpr float BaseScreenHeight = 1624;
@@ -118,6 +120,18 @@ public:
   void DoNoFocusAction();
   Ref<IFocusPlayer> FocusPlayerController() const { return m_focusPlayerController; }
 
+  // The radar's wider view (gesture_radar.cpp): the far camera's lens widens in RadarWidenDuration, raising
+  // OnCameraMoving on every other frame and for the last value, then OnCameraMoveEnd; going back is a cut.
+
+  static constexpr float RadarFieldOfView = 35;
+  static constexpr float FarFieldOfView = 27;
+  static constexpr float RadarWidenDuration = 3;
+
+  void SetRadarCameraFOV(float FOV);
+  float GetRadarCameraFOV() const;
+  /// Out to the radar's view, or back.
+  void DoRadarCameraAnim(bool isFar2Radar);
+
   const CameraBorder& GetCameraBorder() const { return m_cameraBorder; }
   float GetMaxCameraHight() const { return m_maxCameraHight; }
   float GetMinCameraHight() const { return m_minCameraHight; }
@@ -130,6 +144,7 @@ protected:
   void OnDestroy() override;
 
 private:
+  Routine RadarCameraAnim(bool isFar2Radar);
   void OnMove(Vec2 deltaPosition);
   void OnZoom(Vec2 centerPosition, float scaleRatio);
   void OnClick(Vec2 targetPosition);
@@ -183,6 +198,8 @@ private:
   /// The far view's, from the start: an unfocus needs it, however the focus began.
   Quat m_cameraRotationBeforFocus{1, 0, 0, 0};
   Tween m_blurTween;
+  /// The radar's widening, while it runs.
+  Tween m_radarCameraTweener;
 };
 
 }  // namespace Kivo

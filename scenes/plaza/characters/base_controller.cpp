@@ -4,6 +4,7 @@
 #include "engine/core/error.h"
 #include "engine/input/collider.h"
 #include "engine/io/json.h"
+#include "engine/motion/easing.h"
 #include "runtime/log/log.h"
 #include "runtime/net/messages.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
@@ -15,6 +16,8 @@ namespace Kivo {
 namespace {
 
 constexpr float LABEL_FADE_SECONDS = 1;
+constexpr float SCALE_IN_SECONDS = 0.6f;
+constexpr float SCALE_OUT_SECONDS = 0.4f;
 
 const naxel::kivo::state::StateBrief& StateOf(const std::shared_ptr<AvatarState>& record) {
   return record ? record->state_info() : naxel::kivo::state::StateBrief::default_instance();
@@ -66,7 +69,11 @@ void BaseController::InitInfo() {
 
 void BaseController::UpdateState(const AvatarState& state, bool isForce, bool isNeedRecreate) {
   isLoadedAvatar = false;
-  serverStateData = std::make_shared<AvatarState>(state);
+  const std::shared_ptr<AvatarState> previous = std::exchange(serverStateData, std::make_shared<AvatarState>(state));
+  // The mascot's state is the mission's text, which the servers' record does not have.
+  if (userType == UserType::Npc && previous && previous->has_state_info()) {
+    *serverStateData->mutable_state_info() = previous->state_info();
+  }
   _isForce = isForce;
   const auto& brief = state.state_info();
   if (brief.has_single_character() && brief.single_character().is_single_character()) {
@@ -161,6 +168,19 @@ void BaseController::ChangeAvatarSucceed() {
   stateData = std::make_shared<AvatarState>(*serverStateData);
 }
 
+bool BaseController::SetIdleMotion(uint32_t motion) {
+  if (!stateData) stateData = std::make_shared<AvatarState>();
+  if (!serverStateData) {
+    stateData->clear_state_info();
+    stateData->mutable_state_info()->set_state_motion_id(motion);
+    return true;
+  }
+  serverStateData->mutable_state_info()->set_state_motion_id(motion);
+  const bool changed = !stateData->has_state_info() || stateData->state_info().state_motion_id() != motion;
+  stateData->mutable_state_info()->set_state_motion_id(motion);
+  return changed;
+}
+
 void BaseController::SetCurrentMedia(std::optional<VelmorMediaModel> media) {
   Media = std::move(media);
   m_mediaStateId = StateOf(serverStateData).state_id();
@@ -221,6 +241,17 @@ void BaseController::OnFocusAnimEnd(bool isFocus) {
   if (userType == UserType::Player || userType == UserType::MyPlayer) OnFocus(isFocus);
 }
 
+void BaseController::ScaleIn() {
+  m_scaleTween.Kill();
+  GetNode().SetLocalScale(Vec3(0.01f));
+  m_scaleTween = Tween::Scale(GetNode(), Vec3(1), SCALE_IN_SECONDS).Eased(Ease::OutBack);
+}
+
+void BaseController::ScaleOut() {
+  m_scaleTween.Kill();
+  m_scaleTween = Tween::Scale(GetNode(), Vec3(0.01f), SCALE_OUT_SECONDS).Eased(Ease::InQuad);
+}
+
 void BaseController::Show() {
   if (!isHideInfo) return;
   isHideInfo = false;
@@ -255,6 +286,8 @@ void BaseController::PlayBubbleAnim(bool shown) {
 std::string BaseController::GetStateId() const { return StateOf(stateData).state_id(); }
 int BaseController::GetMotionId() const { return static_cast<int>(StateOf(stateData).state_motion_id()); }
 std::string BaseController::GetMotionName() const { return StateOf(stateData).state_motion_name(); }
+int32_t BaseController::GetCommentCount() const { return static_cast<int32_t>(StateOf(stateData).comment_cnt()); }
+int32_t BaseController::GetLikeCount() const { return static_cast<int32_t>(StateOf(stateData).like_cnt()); }
 std::string BaseController::GetStateText() const { return StateOf(stateData).content(); }
 std::string BaseController::GetUserIcon() const { return stateData ? stateData->profile().photo_url() : ""; }
 

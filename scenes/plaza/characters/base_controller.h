@@ -109,6 +109,9 @@ public:
   void SetDarkMode(StatePlazaTimeType t);
   void SwitchBubble(float cameraY);
   void PlayBubbleAnim(bool shown);
+  /// The radar's entrance and exit: the character grows out of the ground, or shrinks into it.
+  virtual void ScaleIn();
+  virtual void ScaleOut();
 
   // What the scene and the host read
 
@@ -117,7 +120,9 @@ public:
   std::string GetStateId() const;
   int GetMotionId() const;
   std::string GetMotionName() const;
-  std::string GetStateText() const;
+  int32_t GetCommentCount() const;
+  int32_t GetLikeCount() const;
+  virtual std::string GetStateText() const;
   std::string GetUserIcon() const;
   std::string GetUserName() const;
   UserType GetUserType() const;
@@ -144,6 +149,10 @@ protected:
   void OnFrame() override { UpdateAnim(); }
   void OnDestroy() override;
 
+  /// Gives both records this idle motion (a record without a server copy, a state of its own); true when the shown
+  /// record's motion changed or its state was made. For the characters that are not dressed.
+  bool SetIdleMotion(uint32_t motion);
+
   /// The main camera's screen point of a point above the character.
   std::optional<Vec3> ScreenPointAbove(const Vec3& offset) const;
 
@@ -159,6 +168,7 @@ protected:
   std::string m_mediaStateId;
   std::string m_mediaBytes;
   Tween m_groupFade;
+  Tween m_scaleTween;
 };
 
 }  // namespace Kivo

@@ -65,9 +65,11 @@ void MyPlayerController::UpdateAnim() {
   if (_isCheckPlayAnimation && _role && _role->animator && _role->animator->IsPlaying()) {
     OnSetGRoleLoadingAnim(false);
   }
-  // The hint follows the character while the camera moves.
+  // The hint follows the character while the camera moves, and fades with its name and bubble, as in a close-up.
   if (m_hintShown && newbieGuide) {
     if (const auto point = ScreenPointAbove({0, _animSize.y, 0})) PlaceAtScreenPoint(newbieGuide->GetNode(), *point);
+    if (const Ref<CanvasGroup> hint = newbieGuide->GetNode().GetComponent<CanvasGroup>())
+      hint->alpha = canvasGroup->alpha;
   }
 }
 
@@ -89,6 +91,8 @@ void MyPlayerController::UpdateGuiPosition() {
   if (m_hintShown) {
     if (const auto point = ScreenPointAbove({0, _animSize.y, 0})) PlaceAtScreenPoint(newbieGuide->GetNode(), *point);
   }
+  // It goes with the labels while another character is in close-up.
+  newbieGuide->GetNode().SetActive(m_hintShown && GetNode().IsActive() && !isHideInfo);
 }
 
 void MyPlayerController::UpdateBubble() {
@@ -99,7 +103,7 @@ void MyPlayerController::UpdateBubble() {
 
 void MyPlayerController::ShowHint(bool shown) {
   m_hintShown = shown;
-  if (newbieGuide) newbieGuide->GetNode().SetActive(shown && GetNode().IsActive());
+  if (newbieGuide) newbieGuide->GetNode().SetActive(shown && GetNode().IsActive() && !isHideInfo);
   if (shown) UpdateGuiPosition();
 }
 

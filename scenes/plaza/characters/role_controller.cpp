@@ -27,6 +27,15 @@ float FlatDistanceSquared(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
+void RoleController::InitInfo() {
+  BaseController::InitInfo();
+  _userState->isNpc = false;
+  _userState->SetBubbleSmall(true);
+  _userState->SetSigh(false);
+  _userState->SetBubbleColor();
+  _userState->SetTextColor();
+}
+
 void RoleController::CreateAvatar(const AvatarState& state, bool isNeedRecreate) {
   try {
     if (_loadType == LoadType::Loading) {
@@ -206,20 +215,7 @@ void RoleController::PlayLooped(int animationID, bool withProp) {
 }
 
 void RoleController::AnimatorPropCallback(const Ref<Node>& prop, int animID) {
-  if (!prop) return;
-  const Ref<GRoleAnimConfigComponent> config = prop->GetComponent<GRoleAnimConfigComponent>();
-  if (!config) {
-    return Log::i(TAG, "AnimatorPropCallback animation:{0} does not contain GRoleAnimConfig, instance:{1}", animID,
-                  prop->Name());
-  }
-  Log::i(TAG, "AnimatorPropCallback animation:{0} contain GRoleAnimConfig, instance:{1}", animID, prop->Name());
-  if (!config->IsOneCharacter()) return;
-  Log::i(TAG, "AnimatorPropCallback animation:{0} is IsOneCharacter, instance:{1}", animID, prop->Name());
-  const Ref<GRoleAnimOneCharacter> sign = prop->GetOrAddComponent<GRoleAnimOneCharacter>();
-  sign->currentAnimationId = GetMotionId();
-  sign->config = config;
-  sign->uid = _playerID;
-  sign->SetOneCharacter(_oneCharacter);
+  GRoleAnimOneCharacter::ShowOnProp(prop, animID, GetMotionId(), _playerID, _oneCharacter);
 }
 
 void RoleController::SetPlayAnimationErrorCallback(const Ref<GRole>& /*gRole*/) {
@@ -277,16 +273,27 @@ void RoleController::RandomMove() {
   _role->animator->SetSpeed(STROLL_SPEED);
 
   const Vec3 start = GetNode().Position();
+  const StatePlazaPersp* plaza = StatePlazaPersp::Instance.Get();
+  // A leg that would take the stroller through a friend, or the user, is drawn again; the last point leads home too.
+  const auto clear = [this, plaza](const Vec3& from, const Vec3& to) {
+    return !plaza || plaza->IsStrollClear(*this, from, to);
+  };
   Vec3 previous = start;
   float sum = 0;
   for (int i = 0; i < 5; ++i) {
-    Vec3 point;
+    Vec3 point = previous;
     float distance = 0;
-    do {
+    for (int attempt = 0; attempt < STROLL_ATTEMPTS; ++attempt) {
       const Vec2 u = Random::InsideUnitCircle();
-      point = {originalPosition.x + STROLL_REACH * u.x, start.y, originalPosition.z + STROLL_REACH * u.y};
-      distance = FlatDistanceSquared(point, previous);
-    } while (distance < STROLL_LEG * STROLL_LEG);
+      const Vec3 candidate{originalPosition.x + STROLL_REACH * u.x, start.y, originalPosition.z + STROLL_REACH * u.y};
+      const float candidateDistance = FlatDistanceSquared(candidate, previous);
+      if (candidateDistance < STROLL_LEG * STROLL_LEG || !clear(previous, candidate)) continue;
+      if (i == 4 && !clear(candidate, originalPosition)) continue;
+      point = candidate;
+      distance = candidateDistance;
+      break;
+    }
+    // Hemmed in, the stroller waits where it is for that leg.
     _listMovePoint[i] = point;
     sum += distance;
     previous = point;

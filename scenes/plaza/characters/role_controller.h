@@ -21,6 +21,8 @@ public:
   static constexpr float STROLL_SPEED = 0.42f;
   static constexpr float STROLL_REACH = 1.6f;
   static constexpr float STROLL_LEG = 0.8f;
+  /// Draws for a point of a stroll before the stroller gives that leg up.
+  static constexpr int STROLL_ATTEMPTS = 32;
   static constexpr int MALE_IDLE = 100001;
   static constexpr int FEMALE_IDLE = 100002;
 
@@ -29,6 +31,8 @@ public:
   const RoutineHandle& PlayRoutine() const { return m_playRoutine; }
   bool IsMoving() const { return _isMoving; }
 
+  /// The label and the bubble, the bubble in the friends' style: white, with black text and no marks.
+  void InitInfo() override;
   void CreateAvatar(const AvatarState& state, bool isNeedRecreate) override;
   void DestroyRole() override;
   void ChangeAvatarSucceed() override;

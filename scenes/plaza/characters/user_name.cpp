@@ -30,19 +30,21 @@ void UserName::SetData(const std::string& userName, FriendType type) {
   layout->Arrange();
 }
 
+// The design's hues for each phase, deepened by day and at sunset, and on a pill that hides the ground: the park is
+// pale by day and at sunset, and a name in a light tone on a nearly clear pill was lost on it.
 void UserName::SetDarkMode(StatePlazaTimeType t) {
   switch (t) {
     case StatePlazaTimeType::Morning:
-      textName->SetColor(Color::Hex(0x6b8894));
-      background->SetColor(Color::White().WithAlpha(0.15f));
+      textName->SetColor(Color::Hex(0x3e535c));
+      background->SetColor(Color::White().WithAlpha(0.85f));
       break;
     case StatePlazaTimeType::Sunset:
-      textName->SetColor(Color::Hex(0xb37958));
-      background->SetColor(Color::White().WithAlpha(0.15f));
+      textName->SetColor(Color::Hex(0x7a4a2a));
+      background->SetColor(Color::White().WithAlpha(0.85f));
       break;
     case StatePlazaTimeType::Evening:
-      textName->SetColor(Color::Hex(0xb0aab9));
-      background->SetColor(Color::Black().WithAlpha(0.4f));
+      textName->SetColor(Color::Hex(0xd8d4e0));
+      background->SetColor(Color::Black().WithAlpha(0.66f));
       break;
   }
 }

@@ -9,7 +9,6 @@ namespace Kivo {
 namespace {
 
 constexpr float SWITCH_SECONDS = 0.2f;
-constexpr float SMALL_TEXT_WIDTH = 168;
 /// The frame around a text box, and around a picture.
 constexpr Vec2 TEXT_FRAME{88, 78};
 constexpr float PICTURE_FRAME = 78;
@@ -100,9 +99,9 @@ void UserState::TextFitter() {
   // The small form shows the beginning of the text on one line.
   TextStyle small = textStateSmall->Style();
   const float smallWidth = textStateSmall->PreferredWidth();
-  small.ellipsis = smallWidth > SMALL_TEXT_WIDTH;
+  small.ellipsis = smallWidth > smallTextWidth;
   textStateSmall->SetStyle(small);
-  textStateSmall->GetElement().SetWidth(std::clamp(smallWidth, 32.0f, SMALL_TEXT_WIDTH));
+  textStateSmall->GetElement().SetWidth(std::clamp(smallWidth, 32.0f, smallTextWidth));
   rtBubbleSmall->SetWidth(textStateSmall->GetElement().Width() + 40);
   SetUnreadPosition();
 }
@@ -163,6 +162,7 @@ void UserState::SetBubbleColor() {
 void UserState::SetTextColor() {
   const Color color = isNpc ? Color::White() : Color::Black();
   textState->SetColor(color);
+  textStateSmall->SetColor(color);
 }
 
 void UserState::SetActive(bool active) {

@@ -49,6 +49,8 @@ public:
   /// Where a finger taps the bubble.
   Ref<Button> clickArea;
   bool isNpc = false;
+  /// The small form's widest text: wider text ends in an ellipsis.
+  float smallTextWidth = 168;
 
   void SetData(const std::optional<VelmorMediaModel>& media, const std::string& text);
   void SetImage(const std::vector<std::string>& imgPaths);

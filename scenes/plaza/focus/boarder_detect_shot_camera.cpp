@@ -29,6 +29,18 @@ int BoarderDetectShotCamera::DoRelocate() {
   if (!_Camera) return 0;
   const int64_t start = WallClock::NowMs();
   Node& eye = _Camera->GetNode();
+  // Only the test picture's alpha counts: grading and shadows would change nothing of it.
+  struct Plain {
+    Camera& camera;
+    bool postProcessing = camera.postProcessing;
+    bool drawsShadows = camera.drawsShadows;
+    ~Plain() {
+      camera.postProcessing = postProcessing;
+      camera.drawsShadows = drawsShadows;
+    }
+  } plain{*_Camera};
+  _Camera->postProcessing = false;
+  _Camera->drawsShadows = false;
   const auto check = [this] { return CheckOpaqueBorders(Graphics::Photograph(*_Camera, {CHECK_SIZE, CHECK_SIZE, 1})); };
   int count = check();
   int loops = 0;

@@ -1,6 +1,7 @@
 #include "scenes/plaza/look/map_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "scenes/plaza/look/state_plaza_map_block.h"
@@ -29,11 +30,13 @@ void MapController::Resize(float width, float height) {
 }
 
 void MapController::UpdateMap(bool force) {
-  std::vector<Vec2> corners;
-  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-    const std::optional<Vec2> point = GroundPointAt(corner);
+  // On the stack: the map moves on while the camera pans, whose frames ask for no memory.
+  std::array<Vec2, 4> corners{};
+  const Vec2 viewCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const std::optional<Vec2> point = GroundPointAt(viewCorners[i]);
     if (!point && !force) return;
-    corners.push_back(point.value_or(Vec2(0)));
+    corners[i] = point.value_or(Vec2(0));
   }
 
   Bounds seen;  // Around the middles of the tiles that the corners fall on.

@@ -12,15 +12,6 @@ namespace {
 
 using enum StatePlazaPrintDotType;
 
-constexpr std::pair<int, StatePlazaPrintDotType> MILESTONES[] = {
-    {1, stateplaza_first_avatar_load},
-    {5, stateplaza_five_avatar_total_cost_time},
-    {10, stateplaza_ten_avatar_total_cost_time},
-    {20, stateplaza_twenty_avatar_total_cost_time},
-    {50, stateplaza_fifty_avatar_total_cost_time},
-    {100, stateplaza_one_hundred_avatar_total_cost_time},
-};
-
 }  // namespace
 
 void StatePlazaLoadPersp::OnCreate() { isFirstLoadAvatar = StatePlazaPlayerPrefs::CheckIsFirstLoadAvatarPrinter(); }
@@ -76,7 +67,7 @@ Routine StatePlazaLoadPersp::LoadQueue() {
       co_return;
     }
     while (IsHoldingForOwnAvatar()) co_await EndOfFrame{};
-    if (_updateNum >= UPDATE_LIMIT) {
+    if (_updateNum >= _updateLimit) {
       co_await EndOfFrame{};
       continue;
     }
@@ -128,13 +119,13 @@ void StatePlazaLoadPersp::PrintDots(uint64_t uid, bool isEnd) {
   StatePlazaPrintDotManager* timing = StatePlazaPrintDotManager::Instance();
   if (!timing) return;
   if (!isEnd && _currentLoadNum == 1) {
-    for (const auto& [count, dot] : MILESTONES) timing->PrintDot(dot, false);
+    for (const StatePlazaPrintDotType dot : m_dotType) timing->PrintDot(dot, false);
     timing->PrintDot(stateplaza_all_avatar_total_cost_time, false);
   }
   if (uid == StatePlazaPersp::SelfPlayerID) timing->PrintDot(stateplaza_hero_avatar_load, isEnd);
   if (!isEnd) return;
-  for (const auto& [count, dot] : MILESTONES) {
-    if (_finishLoadNum == count) timing->PrintDot(dot, true);
+  for (size_t i = 0; i < m_dotArray.size(); ++i) {
+    if (_finishLoadNum == m_dotArray[i]) timing->PrintDot(m_dotType[i], true);
   }
   if (_finishLoadNum == timing->TotalAvatarNum()) {
     timing->PrintDot(stateplaza_all_avatar_total_cost_time, true);

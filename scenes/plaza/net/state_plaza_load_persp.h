@@ -3,6 +3,7 @@
 // avatar first, alone. Along the way it feeds the load-timing points. Main thread only.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "runtime/modules/plaza_service.h"
 #include "scenes/plaza/scene/player_model.h"
 
 namespace Kivo {
@@ -55,6 +57,17 @@ private:
   void PrintDots(uint64_t uid, bool isEnd);
 
   std::deque<std::pair<std::shared_ptr<AvatarState>, bool>> _updateLoadQueue;
+  int _updateLimit = UPDATE_LIMIT;
+  /// The finished loads at which a timing point ends, and its point.
+  std::array<int, 6> m_dotArray = {1, 5, 10, 20, 50, 100};
+  std::array<StatePlazaPrintDotType, 6> m_dotType = {
+      StatePlazaPrintDotType::stateplaza_first_avatar_load,
+      StatePlazaPrintDotType::stateplaza_five_avatar_total_cost_time,
+      StatePlazaPrintDotType::stateplaza_ten_avatar_total_cost_time,
+      StatePlazaPrintDotType::stateplaza_twenty_avatar_total_cost_time,
+      StatePlazaPrintDotType::stateplaza_fifty_avatar_total_cost_time,
+      StatePlazaPrintDotType::stateplaza_one_hundred_avatar_total_cost_time,
+  };
   int _updateNum = 0;
   int _currentLoadNum = 0;
   int _finishLoadNum = 0;

@@ -38,6 +38,8 @@ void StatePlazaNativeBridge::Expose(HostMethods<StatePlazaNativeBridge>& methods
   methods.Add("DeleteFriend", &Bridge::DeleteFriend);
   methods.Add("BlockFriend", &Bridge::BlockFriend);
   methods.Add("AddFriendRequest", &Bridge::AddFriendRequest);
+  methods.Add("EnterRadar", &Bridge::EnterRadar);
+  methods.Add("ExitRadar", &Bridge::ExitRadar);
   methods.Add("SetAvatarPos", &Bridge::SetAvatarPos);
   methods.Add("BackToStatePlaza", &Bridge::BackToStatePlaza);
   methods.Add("PostState", &Bridge::PostState);
@@ -237,6 +239,16 @@ void StatePlazaNativeBridge::GetMediaInfo(const std::string& body,
                                           std::function<void(VelmorMediaModel)> callback) const {
   NativeBridge::Call("Network", "getAioMsgMedia", Java::Bytes{body}, MEDIA_KIND,
                      [callback](VelmorMediaModel media) { callback(std::move(media)); });
+}
+
+void StatePlazaNativeBridge::EnterRadar(bool isRefresh) {
+  Log::i(TAG, "EnterRadar {0}", isRefresh);
+  if (StatePlazaPersp* plaza = Plaza("EnterRadar")) plaza->EnterRadar(isRefresh);
+}
+
+void StatePlazaNativeBridge::ExitRadar() {
+  Log::i(TAG, "ExitRadar");
+  if (StatePlazaPersp* plaza = Plaza("ExitRadar")) plaza->ExitRadar();
 }
 
 void StatePlazaNativeBridge::RadarSearchResult() const {

@@ -49,6 +49,8 @@ public:
   void DeleteFriend(uint64_t uid);
   void BlockFriend(uint64_t uid);
   void AddFriendRequest(uint64_t uid);
+  void EnterRadar(bool isRefresh);
+  void ExitRadar();
 
   // The close-up, the post page and the picture
   void SetAvatarPos(float screenPosYRatio, float avatarHeight);

@@ -5,10 +5,14 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "kivo/recommend/friend_radar.pb.h"
+#include "runtime/bridge/native_ui.h"
 #include "runtime/dispatch/main_handler.h"
 #include "runtime/log/log.h"
 #include "runtime/net/messages.h"
 #include "runtime/net/sso_network.h"
+#include "scenes/plaza/characters/base_controller.h"
+#include "scenes/plaza/mascot/state_plaza_task_manager.h"
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 #include "scenes/plaza/scene/player_model.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
@@ -23,6 +27,10 @@ using enum StatePlazaPrintDotType;
 constexpr char SORTED_FRIENDS[] = "Gateway.State_QuerySortedAllFriends";
 constexpr char FRIEND_STATES[] = "Gateway.State_BatchGetFriendState";
 constexpr char READ_STATE[] = "Gateway.State_ReadState";
+constexpr char CURRENT_MISSION[] = "Gateway.MissionQuery_GetCurUserMission";
+constexpr char RADAR_RECOMMEND[] = "Gateway.FriendRadar_RecommendV3";
+constexpr char RADAR_PULL[] = "Gateway.FriendRadar_PullNewUserV3";
+constexpr char RADAR_STATES[] = "Gateway.State_BatchGetRecommendState";
 
 void Dot(StatePlazaPrintDotType type, bool isEnd) {
   if (StatePlazaPrintDotManager* timing = StatePlazaPrintDotManager::Instance()) timing->PrintDot(type, isEnd);
@@ -50,6 +58,7 @@ void StatePlazaNetPersp::OnEnable() {
     RepeatReqPlayerState();
     RefreshPosition(nullptr);
   }
+  ReqCurUserMissionInfo();
 }
 
 void StatePlazaNetPersp::OnDestroy() {
@@ -205,6 +214,132 @@ void StatePlazaNetPersp::WriteCache(std::string bytes) {
       // The old file stays, whole, and the next visit reads it.
     }
   });
+}
+
+// The friend radar
+
+void StatePlazaNetPersp::ReqRadarUid(bool isRefresh, std::function<void(bool)> callback) {
+  if (!PlayerModel::IsRadar) return;
+  getFriendStating = false;
+  Log::i(TAG, "ReqRadarUid start isRefresh {0}", isRefresh);
+  naxel::kivo::recommend::RecommendV3Req request;
+  request.set_need_refresh(isRefresh);
+  SSONetwork::SendRequest<naxel::kivo::recommend::RecommendV3Rsp>(
+      RADAR_RECOMMEND, request, false, SSONetwork::TIMEOUT_MS,
+      Guarded(this, [this, callback](bool success, int32_t code, const std::string& message,
+                                     const naxel::kivo::recommend::RecommendV3Rsp& reply) {
+        CallIfSet(callback, success);
+        if (!success) {
+          Log::i(TAG, "ReqRadarUid error code:{0} msg:{1}", code, message);
+          if (code == RADAR_BUSY_CODE) NativeUI::ShowToast(message);
+          if (StatePlazaNativeBridge::Instance) StatePlazaNativeBridge::Instance->RadarSearchResult();
+          return;
+        }
+        if (!PlayerModel::IsRadar) return;
+        PlayerModel::UidList.clear();
+        PlayerModel::TypeList.clear();
+        for (const auto& user : reply.users()) {
+          PlayerModel::UidList.push_back(user.uid());
+          PlayerModel::TypeList.push_back(user.source());
+        }
+        ReqRadarState(PlayerModel::UidList, false);
+        if (PlayerModel::UidList.empty() && StatePlazaNativeBridge::Instance) {
+          StatePlazaNativeBridge::Instance->RadarSearchResult();
+        }
+      }));
+}
+
+void StatePlazaNetPersp::ReqRadarState(const std::vector<uint64_t>& uids, bool isShow) {
+  if (!PlayerModel::IsRadar || uids.empty()) return;
+  naxel::kivo::state::BatchGetRecommendStateReq request;
+  for (const uint64_t uid : uids) request.add_uids(uid);
+  ++m_radarStatesPending;
+  SSONetwork::SendRequest<naxel::kivo::state::BatchGetRecommendStateRsp>(
+      RADAR_STATES, request, false, SSONetwork::TIMEOUT_MS,
+      Guarded(this, [this, isShow](bool success, int32_t code, const std::string& message,
+                                   const naxel::kivo::state::BatchGetRecommendStateRsp& reply) {
+        --m_radarStatesPending;
+        if (!PlayerModel::IsRadar) return;
+        if (!success) return Log::i(TAG, "ReqRadarState error code:{0} msg:{1}", code, message);
+        for (const AvatarState& state : reply.states()) {
+          if (PlayerModel::IndexOf(state.uid()) < 0) continue;
+          auto record = std::make_shared<AvatarState>(state);
+          PlayerModel::UpdatePlayerData(record);
+          if (!statePlazaPersp) continue;
+          if (const Ref<BaseController> player = statePlazaPersp->UpdatePlayer(record, UserType::Recommend, isShow)) {
+            player->SetState(state);
+          }
+        }
+      }));
+}
+
+void StatePlazaNetPersp::ReqReplaceRadarUid(uint64_t uid) {
+  if (!PlayerModel::IsRadar) return;
+  naxel::kivo::recommend::PullNewUserV3Req request;
+  request.add_uids(uid);
+  SSONetwork::SendRequest<naxel::kivo::recommend::PullNewUserV3Rsp>(
+      RADAR_PULL, request, false, SSONetwork::TIMEOUT_MS,
+      Guarded(this, [this, uid](bool success, int32_t code, const std::string& message,
+                                const naxel::kivo::recommend::PullNewUserV3Rsp& reply) {
+        if (!success) return Log::i(TAG, "ReqRadarUid error code:{0} msg:{1}", code, message);
+        if (!PlayerModel::IsRadar || reply.new_users().empty()) return;
+        // A stranger who has left the list meanwhile has no place for a replacement.
+        const int index = PlayerModel::IndexOf(uid);
+        if (index < 0) return Log::i(TAG, "ReqReplaceRadarUid {0} is no longer listed", uid);
+        const auto& user = reply.new_users(0);
+        PlayerModel::UidList[index] = user.uid();
+        if (index < static_cast<int>(PlayerModel::TypeList.size())) PlayerModel::TypeList[index] = user.source();
+        ReqRadarState({user.uid()}, true);
+        if (StatePlazaNativeBridge::Instance) StatePlazaNativeBridge::Instance->RadarResult();
+      }));
+}
+
+// The mascot's mission
+
+void StatePlazaNetPersp::ReqCurUserMissionInfo() {
+  GetCurUserMissionInfo(Guarded(this,
+                                [](const naxel::kivo::mission_query_svr::GetCurUserMissionRsp& reply) {
+                                  const MissionInfo& mission = reply.mission();
+                                  Log::i(TAG, "###ReqCurUserMissionInfo");
+                                  const std::string text = MessageText(mission);
+                                  for (size_t at = 0; at < text.size(); at += 512)
+                                    Log::i(TAG, "CurUserMissionInfo:{0}", text.substr(at, 512));
+                                  Log::i(TAG, "CurUserMissionInfo bizType {0}",
+                                         naxel::kivo::mission_operation_svr::BizType_Name(mission.biz_type()));
+                                  if (StatePlazaTaskManager::Instance) {
+                                    StatePlazaTaskManager::Instance->SetMissionInfo(mission.biz_type(), mission);
+                                  }
+                                }),
+                        Guarded(this, [this](int code, const std::string& message) {
+                          Log::i(TAG, "GetCurUserMissionInfo Fail {0} {1}", code, message);
+                          // Only while enabled: disabling cancels the retry, and the next enable asks anew.
+                          if (!IsLive()) return;
+                          CallAfter(
+                              MISSION_RETRY_SECONDS,
+                              [this, code, message] {
+                                Log::i(TAG, "GetCurUserMissionInfo error code:{0}msg:{1}", code, message);
+                                ReqCurUserMissionInfo();
+                              },
+                              MISSION_RETRY_CALL);
+                        }));
+}
+
+void StatePlazaNetPersp::GetCurUserMissionInfo(
+    std::function<void(const naxel::kivo::mission_query_svr::GetCurUserMissionRsp&)> successCallback,
+    std::function<void(int, const std::string&)> failCallback) {
+  naxel::kivo::mission_query_svr::GetCurUserMissionReq request;
+  request.set_biz_type(naxel::kivo::mission_operation_svr::BIZ_TYPE_TUVIK_V2);
+  Log::i(TAG, "GetCurUserMissionInfo {0}", MessageText(request));
+  SSONetwork::SendRequest<naxel::kivo::mission_query_svr::GetCurUserMissionRsp>(
+      CURRENT_MISSION, request, false, SSONetwork::TIMEOUT_MS,
+      [successCallback, failCallback](bool success, int32_t code, const std::string& message,
+                                      const naxel::kivo::mission_query_svr::GetCurUserMissionRsp& reply) {
+        if (success) {
+          CallIfSet(successCallback, reply);
+        } else {
+          CallIfSet(failCallback, code, message);
+        }
+      });
 }
 
 std::optional<std::vector<std::string>> StatePlazaNetPersp::CurrentPage() const {

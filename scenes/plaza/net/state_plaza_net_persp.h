@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "kivo/mission_query_svr/mission_query.pb.h"
 #include "kivo/state/state.pb.h"
 #include "scenes/plaza/characters/plaza_types.h"
 
@@ -48,6 +49,26 @@ public:
                      uint64_t myPlayerID);
   void ReqReadState(const std::string& stateId);
 
+  // The mascot's mission.
+  static constexpr char MISSION_RETRY_CALL[] = "ReqCurUserMissionInfo";
+  static constexpr float MISSION_RETRY_SECONDS = 1;
+  /// Asks for the current mission, and stores it; asks again a second after a failure, while enabled.
+  void ReqCurUserMissionInfo();
+  /// Exactly one of the two is called, on the main thread. Bind them to their owner.
+  static void GetCurUserMissionInfo(
+      std::function<void(const naxel::kivo::mission_query_svr::GetCurUserMissionRsp&)> successCallback,
+      std::function<void(int, const std::string&)> failCallback);
+
+  // The friend radar.
+  static constexpr int RADAR_BUSY_CODE = 8900002;
+  /// The strangers to show, and then their records; the callback hears first whether the list came.
+  void ReqRadarUid(bool isRefresh, std::function<void(bool)> callback);
+  void ReqRadarState(const std::vector<uint64_t>& uids, bool isShow);
+  /// A new stranger in place of one the user has blocked.
+  void ReqReplaceRadarUid(uint64_t uid);
+  /// Records of strangers have been asked for and have not come.
+  bool IsRadarStatePending() const { return m_radarStatesPending > 0; }
+
   /// The uids of the page in flight or failed, if any; for tests.
   std::optional<std::vector<std::string>> CurrentPage() const;
   size_t QueuedPages() const { return getFriendStateReqQueue.size(); }
@@ -55,6 +76,7 @@ public:
 protected:
   void OnCreate() override { Instance = this; }
   void OnEnable() override;
+  void OnDisable() override { CancelCalls(MISSION_RETRY_CALL); }
   void OnDestroy() override;
 
 private:
@@ -73,6 +95,7 @@ private:
   /// The current page failed, and goes again before the queue.
   bool m_pageFailed = false;
   std::thread m_writeStateThread;
+  int m_radarStatesPending = 0;
 };
 
 }  // namespace Kivo

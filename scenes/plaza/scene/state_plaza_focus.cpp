@@ -134,18 +134,28 @@ void StatePlazaPersp::HideOthers() {
     if (player) player->Hide(HIDE_LABEL_SECONDS);
   }
   const Vec3 origin = m_curPlayer->originalPosition;
-  for (const Ref<Collider>& collider : OverlapSphere(origin, HIDE_RADIUS, 1u << roleLayer)) {
-    if (!collider) continue;
-    const Ref<BaseController> other = collider->GetNode().FindComponentAbove<BaseController>();
-    if (!other || other == m_curPlayer) continue;
-    const Vec3 toward = other->originalPosition - origin;
+  const auto hideIfInTheWay = [this, &origin](BaseController& other) {
+    if (&other == m_curPlayer.Get()) return;
+    const Vec3 toward = other.originalPosition - origin;
     const float length = glm::length(toward);
     // Two characters on one point count as in the way.
     const bool inTheWay =
         length < 1e-15f || glm::degrees(std::acos(std::clamp(toward.z / length, -1.0f, 1.0f))) <= HIDE_HALF_ANGLE;
-    if (!inTheWay) continue;
-    other->GetNode().SetActive(false);
-    other->isHide = true;
+    if (!inTheWay) return;
+    other.GetNode().SetActive(false);
+    other.isHide = true;
+  };
+  for (const Ref<Collider>& collider : OverlapSphere(origin, HIDE_RADIUS, 1u << roleLayer)) {
+    if (!collider) continue;
+    if (const Ref<BaseController> other = collider->GetNode().FindComponentAbove<BaseController>()) {
+      hideIfInTheWay(*other);
+    }
+  }
+  // Those out of view have no collider to find, but the close-up's wider view would bring them in.
+  for (const Ref<BaseController>& other : m_playerOrder) {
+    if (other && !other->GetNode().IsActive() && glm::distance(other->originalPosition, origin) <= HIDE_RADIUS) {
+      hideIfInTheWay(*other);
+    }
   }
 }
 

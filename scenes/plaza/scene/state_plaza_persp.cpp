@@ -25,9 +25,13 @@
 #include "scenes/plaza/look/map_controller.h"
 #include "scenes/plaza/look/state_plaza_map_block.h"
 #include "scenes/plaza/look/state_plaza_scene_settings.h"
+#include "scenes/plaza/mascot/ai_role_controller.h"
+#include "scenes/plaza/mascot/npc_controller.h"
+#include "scenes/plaza/mascot/state_plaza_task_manager.h"
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
+#include "scenes/plaza/radar/state_plaza_radar_manager.h"
 #include "scenes/plaza/state_plaza_print_dot_manager.h"
 
 namespace Kivo {
@@ -60,11 +64,14 @@ void StatePlazaPersp::OnCreate() {
   m_nativeBridge = GetNode().AddComponent<StatePlazaNativeBridge>();
   m_nativeBridge->_statePlaza = this;
   PlayerModel::ReqAnimationSize();
+  GetNode().AddComponent<StatePlazaTaskManager>();
+  if (m_statePlazaRadarManager) m_statePlazaRadarManager->Init(this);
   if (statePlazaLoad) statePlazaLoad->_statePlaza = this;
   if (netBridge) netBridge->statePlazaPersp = this;
   if (inviteButton) inviteButton->onClick.Add(this, [this] { InviteNewFriends(); });
   if (changeClothesButton) changeClothesButton->onClick.Add(this, [this] { ChangeClothes(); });
   if (m_playerPositionList.empty()) ReadSlots();
+  m_parkObstacles = PlazaBlockObstacles();
   m_renderData = std::make_shared<GettingRenderData>();
   Graphics::AddFeature(m_renderData);
   UpdateLoading();
@@ -152,6 +159,7 @@ void StatePlazaPersp::OnSetTimeMode(StatePlazaTimeType t) {
     if (player) player->SetDarkMode(t);
   }
   m_statePlazaTimeType = t;
+  if (m_statePlazaRadarManager) m_statePlazaRadarManager->SetStatePlazaTimeType();
   if (m_nativeBridge) m_nativeBridge->OnSetTimeMode(t);
   if (const auto settings = StatePlazaSceneSettings::Instance()) settings->SetDOFMode(t == StatePlazaTimeType::Evening);
 }
@@ -211,6 +219,8 @@ Ref<BaseController> StatePlazaPersp::UpdatePlayer(const std::shared_ptr<AvatarSt
     case UserType::Player:
     case UserType::Recommend: return CreatePlayer(state, userType, isShow);
     case UserType::MyPlayer: return CreateMyPlayer(state);
+    case UserType::Npc: return npcTemplate ? CreateNpc(state) : nullptr;
+    case UserType::AIRole: return aiTemplate ? CreateAIRole(state) : nullptr;
     default: return nullptr;
   }
 }
@@ -258,7 +268,34 @@ Ref<BaseController> StatePlazaPersp::CreateMyPlayer(const std::shared_ptr<Avatar
   return player;
 }
 
+Ref<BaseController> StatePlazaPersp::CreateNpc(const std::shared_ptr<AvatarState>& state) {
+  const Ref<NpcController> npc = npcTemplate->Instantiate(npcContainer)->GetComponent<NpcController>();
+  npc->InitPlayer(*state, UserType::Npc);
+  _npcPlayer = npc;
+  auto listener = std::make_shared<ListenerToken>();
+  *listener = npc->OnGRoleFinish.Add(this, [npc, listener](const AvatarState&) {
+    if (!npc) return;
+    npc->OnGRoleFinish.Remove(*listener);
+    npc->UpdateMission();
+  });
+  Register(npc, state);
+  return npc;
+}
+
+Ref<BaseController> StatePlazaPersp::CreateAIRole(const std::shared_ptr<AvatarState>& state) {
+  const Ref<AIRoleController> ai = aiTemplate->Instantiate(aiContainer)->GetComponent<AIRoleController>();
+  ai->InitPlayer(*state, UserType::AIRole);
+  m_aiRoleDic[state->uid()] = ai;
+  Register(ai, state);
+  return ai;
+}
+
+void StatePlazaPersp::UpdateNpc(bool /*isPlayPrint*/) {
+  if (_npcPlayer && _npcPlayer->GetLoadType() == LoadType::Loaded) _npcPlayer->UpdateMission();
+}
+
 void StatePlazaPersp::Register(const Ref<BaseController>& player, const std::shared_ptr<AvatarState>& state) {
+  player->GetNode().SetTag(GestureRecognizerPersp::FOCUS_TARGET_TAG);
   if (m_playerDict.try_emplace(state->uid(), player).second) m_playerOrder.push_back(player);
   const int count = static_cast<int>(m_playerDict.size());
   if (statePlazaLoad) statePlazaLoad->SetPlayerNum(count);
@@ -268,6 +305,7 @@ void StatePlazaPersp::Register(const Ref<BaseController>& player, const std::sha
 
 void StatePlazaPersp::Forget(uint64_t uid) {
   m_dictMovingPlayers.erase(uid);
+  m_aiRoleDic.erase(uid);
   std::erase_if(m_listNewPlayers,
                 [uid](const Ref<RoleController>& player) { return !player || player->GetUserId() == uid; });
   const auto found = m_playerDict.find(uid);
@@ -355,7 +393,12 @@ void StatePlazaPersp::RemovePlayer(uint64_t uid) {
 void StatePlazaPersp::BlockFriend(uint64_t uid) {
   Forget(uid);
   PressBack();
-  if (!PlayerModel::IsRadar && netBridge) netBridge->RefreshPosition(nullptr);
+  if (!netBridge) return;
+  if (PlayerModel::IsRadar) {
+    netBridge->ReqReplaceRadarUid(uid);
+  } else {
+    netBridge->RefreshPosition(nullptr);
+  }
 }
 
 void StatePlazaPersp::AddFriendRequest(uint64_t uid) {
@@ -551,10 +594,8 @@ StateDetailOpenParams StatePlazaPersp::GetStateDetailOpenParams(const BaseContro
   params.userIcon = player.GetUserIcon();
   params.motionId = std::to_string(player.GetMotionId());
   params.motionName = player.GetMotionName();
-  if (player.stateData) {
-    params.likeCount = static_cast<int32_t>(player.stateData->state_info().like_cnt());
-    params.commentCount = static_cast<int32_t>(player.stateData->state_info().comment_cnt());
-  }
+  params.likeCount = player.GetLikeCount();
+  params.commentCount = player.GetCommentCount();
   params.userId = std::to_string(player.GetUserId());
   params.stateId = player.GetStateId();
   params.userType = static_cast<int32_t>(player.GetUserType());
@@ -581,7 +622,10 @@ void StatePlazaPersp::BeginCountdown() {
 }
 
 void StatePlazaPersp::RefreshStates() {
-  if (netBridge) netBridge->ReqPlayerState(PlayerModel::UidList);
+  if (netBridge) {
+    netBridge->ReqPlayerState(PlayerModel::UidList);
+    netBridge->ReqRadarState(PlayerModel::UidList, true);
+  }
   m_freshStateCountdown = STATE_REFRESH_SECONDS;
   BeginCountdown();
 }

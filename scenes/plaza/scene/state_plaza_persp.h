@@ -20,6 +20,7 @@
 #include "runtime/util/event_caller.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/plaza_types.h"
+#include "scenes/plaza/look/state_plaza_map_block.h"
 #include "scenes/plaza/net/state_plaza_records.h"
 #include "scenes/plaza/scene/player_model.h"
 #include "scenes/plaza/state_plaza_module.h"
@@ -30,10 +31,13 @@ class BaseController;
 class GestureRecognizerPersp;
 class MapController;
 class MyPlayerController;
+class NpcController;
+class AIRoleController;
 class RoleController;
 class StatePlazaLoadPersp;
 class StatePlazaNativeBridge;
 class StatePlazaNetPersp;
+class StatePlazaRadarManager;
 class GettingRenderData;
 
 class StatePlazaPersp : public Component, public IPlazaPlayers {
@@ -56,11 +60,15 @@ public:
   Ref<Node> aiContainer;
   Ref<Node> playerTemplate;
   Ref<Node> myPlayerTemplate;
+  /// The mission mascot's, and an AI character's.
+  Ref<Node> npcTemplate;
+  Ref<Node> aiTemplate;
   /// The bytes of one RolePosInfo.
   std::string positionTextAsset;
   Ref<GestureRecognizerPersp> gestureRecognizerPersp;
   Ref<StatePlazaLoadPersp> statePlazaLoad;
   Ref<StatePlazaNetPersp> netBridge;
+  Ref<StatePlazaRadarManager> m_statePlazaRadarManager;
   Ref<Element> loadingUI;
   Ref<Element> loadingBg;
   Ref<Button> inviteButton;
@@ -72,6 +80,8 @@ public:
   float m_refreshIntervalTime = 0.1f;
 
   int roleLayer = 0;
+  /// In radar mode, the index in PlayerModel::UidList of the next stranger to reveal; -1 once radar mode has ended.
+  int radarIndex = 0;
 
   // Characters
 
@@ -83,6 +93,10 @@ public:
   const std::vector<Ref<BaseController>>& PlayerOrder() const { return m_playerOrder; }
   const std::vector<Vec3>& PlayerPositionList() const { return m_playerPositionList; }
   Ref<MyPlayerController> SelfPlayer() const { return _selfPlayer; }
+  /// The mission mascot created last.
+  Ref<NpcController> NpcPlayer() const { return _npcPlayer; }
+  /// The AI characters made since radar mode last began.
+  const std::map<uint64_t, Ref<AIRoleController>>& AiRoleDic() const { return m_aiRoleDic; }
   Ref<Camera> GetCamera() const { return m_camera; }
   bool IsFocusing() const { return m_isFocusing; }
   bool SelfRoleFinish() const { return m_selfRoleFinish; }
@@ -108,6 +122,8 @@ public:
   void SetSelfMotionId(int animID, const std::string& oneCharacter);
   void SetSelfStateId(const std::string& stateId);
   bool GetSelfRoleIsLoadFinishedAnim() const { return !m_selfRoleLoadingAnim; }
+  /// The missions have changed: the mascot shows them, once it has loaded.
+  void UpdateNpc(bool isPlayPrint);
   void InviteNewFriends();
   void ChangeClothes();
   void PressBack();
@@ -126,6 +142,12 @@ public:
   void StopMovingPlayer(uint64_t uid);
   Rect GetRectView() const { return m_isFocusing ? m_focusViewRect : m_viewRect; }
   bool IsWalking(uint64_t uid) const { return m_dictMovingPlayers.contains(uid); }
+  /// Whether a stroller may walk straight from one point to another: that keeps STROLL_CLEARANCE from the slot of
+  /// every other character, so that nobody walks through a friend or the user, and clear of the park's trees, lamps,
+  /// benches and bushes.
+  bool IsStrollClear(const BaseController& walker, const Vec3& from, const Vec3& to) const;
+  static constexpr float STROLL_CLEARANCE = 0.7f;
+  static constexpr float PARK_CLEARANCE = 0.35f;
   size_t WalkerCount() const { return m_dictMovingPlayers.size(); }
 
   // The close-up (state_plaza_focus.cpp): one character at a time in the foreground. A tap, or the host, focuses it
@@ -157,6 +179,21 @@ public:
   /// The host reports a click on the focused character's bubble.
   void OnClickBubble(uint64_t uid);
 
+  // Radar mode (state_plaza_radar.cpp): the friends go, and the strangers that the radar recommends come one by one,
+  // rising out of its waves, under a wider view.
+
+  static constexpr float REAL_EXIT_SECONDS = 0.5f;
+  static constexpr char REAL_EXIT_CALL[] = "RealExitRadar";
+  static constexpr char RADAR_REVEAL_CALL[] = "ShowRadarPlayer";
+
+  void EnterRadar(bool isRefresh);
+  /// The strangers shrink away, and the friends come back half a second later.
+  void ExitRadar();
+  /// Reveals the next stranger, and the one after that 0.3 to 0.7 s later.
+  void ShowRadarPlayer();
+  /// Destroys every character and takes it out of both tables.
+  void ClearPlayers();
+
   /// The state-detail record of a character, as the host's pages take it.
   StateDetailOpenParams GetStateDetailOpenParams(const BaseController& player) const;
   /// The loading spinner is shown.
@@ -174,6 +211,8 @@ protected:
 private:
   Ref<BaseController> CreatePlayer(const std::shared_ptr<AvatarState>& state, UserType userType, bool isShow);
   Ref<BaseController> CreateMyPlayer(const std::shared_ptr<AvatarState>& state);
+  Ref<BaseController> CreateNpc(const std::shared_ptr<AvatarState>& state);
+  Ref<BaseController> CreateAIRole(const std::shared_ptr<AvatarState>& state);
   void Register(const Ref<BaseController>& player, const std::shared_ptr<AvatarState>& state);
   /// Takes a character out of every table, and destroys it.
   void Forget(uint64_t uid);
@@ -189,6 +228,13 @@ private:
   void BeginCountdown();
   void RefreshStates();
   void Recount();
+
+  void RealExitRadar();
+  void ScheduleRadarReveal();
+  /// Once for each reveal: gestures back, the waves run out, and the host hears who was found.
+  void EndRadarReveal();
+  /// Shows a stranger with its bubble, scaling it up out of the ground.
+  void RevealRadarPlayer(const Ref<BaseController>& player);
 
   void OnCameraChange();
   /// The day phase: the names, the host's theme and the close-up's depth of field follow it.
@@ -218,6 +264,9 @@ private:
   /// The registry's characters in the order of creation, which the view walks.
   std::vector<Ref<BaseController>> m_playerOrder;
   Ref<MyPlayerController> _selfPlayer;
+  Ref<NpcController> _npcPlayer;
+  std::map<uint64_t, Ref<AIRoleController>> m_aiRoleDic;
+  bool m_radarRevealEnded = false;
   std::vector<Vec3> m_playerPositionList;
   bool m_isFocusing = false;
   Ref<BaseController> m_curPlayer;
@@ -242,6 +291,8 @@ private:
   std::string m_oneCharacter;
   /// The block of the ground below the camera's target.
   std::optional<glm::ivec2> m_mapBlock;
+  /// What stands on each block of the park, where strollers do not go.
+  std::vector<PlazaObstacle> m_parkObstacles;
 
   int m_freshStateCountdown = STATE_REFRESH_SECONDS;
   float m_lastSinceStartupTime = 0;

@@ -1,5 +1,7 @@
 // The part of the plaza that follows the camera: which characters are in view, who strolls, and what a camera move
 // changes.
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/core/random.h"
@@ -75,6 +77,27 @@ void StatePlazaPersp::UpdateViewPlayers() {
     while (second == first) second = Random::Int(0, count);
     start(m_listNewPlayers[second]);
   }
+}
+
+bool StatePlazaPersp::IsStrollClear(const BaseController& walker, const Vec3& from, const Vec3& to) const {
+  const Vec2 start(from.x, from.z);
+  const Vec2 leg = Vec2(to.x, to.z) - start;
+  const float length = glm::dot(leg, leg);
+  for (const Ref<BaseController>& player : m_playerOrder) {
+    if (!player || player.Get() == &walker) continue;
+    const Vec2 slot(player->originalPosition.x, player->originalPosition.z);
+    const float along = length > 0 ? std::clamp(glm::dot(slot - start, leg) / length, 0.0f, 1.0f) : 0;
+    const Vec2 nearest = start + leg * along;
+    if (glm::dot(slot - nearest, slot - nearest) < STROLL_CLEARANCE * STROLL_CLEARANCE) return false;
+  }
+  // Points along the leg, closer together than anything in the park is wide.
+  constexpr float STEP = 0.25f;
+  const int steps = static_cast<int>(std::ceil(std::sqrt(length) / STEP));
+  for (int i = 0; i <= steps; ++i) {
+    const float along = steps == 0 ? 0 : static_cast<float>(i) / static_cast<float>(steps);
+    if (!IsClearOfObstacles(start + leg * along, m_parkObstacles, PARK_CLEARANCE)) return false;
+  }
+  return true;
 }
 
 void StatePlazaPersp::StopMovingPlayer(uint64_t uid) {

@@ -7,7 +7,8 @@
 namespace Standin::Art {
 namespace {
 
-const std::map<std::string_view, Character (*)()> DESIGNS = {{"mascot", Mascot}, {"robot", Robot}};
+const std::map<std::string_view, Character (*)()> DESIGNS = {
+    {"mascot", Mascot}, {"robot", Robot}, {"tuvik", MissionMascot}};
 
 /// They have the names of the avatar's meshes and blend shapes, so that expression tracks find them.
 void AddMeshes(BundleData& bundle, int root, const Character& character, const Rig& rig) {
@@ -53,7 +54,11 @@ BundleData CharacterBundle(const PartRow& row) {
   AnimationLayer layer{"Base"};
   for (const Character::State& state : character.states) {
     AddClip(bundle, Clip(bundle, character, state));
-    layer.states.push_back({.name = state.name, .slot = state.name, .loop = state.loop});
+    layer.states.push_back(
+        {.name = state.name, .slot = state.name, .loop = state.loop, .speedParameter = std::string(character.speed)});
+    if (!state.trigger.empty()) {
+      layer.transitions.push_back({.to = state.name, .trigger = std::string(state.trigger), .duration = 0.25f});
+    }
   }
   bundle.controllers.push_back({"CharacterController", {layer}});
   AddComponent(bundle, root, "Animator", {{"controller", "CharacterController"}});

@@ -89,13 +89,16 @@ Json::Object AddMeshes(BundleData& bundle, int root, const FaceRow& row) {
 /// Adds what the part is, and returns the fields of its RoleFacePart.
 Json::Object AddContent(BundleData& bundle, int root, const FaceRow& row) {
   switch (row.slot) {
+    // The picture is offered too, after the template: the icon studio puts it on a head as the face would.
     case FaceSlot::Pupil:
       bundle.materials.push_back(EyeMaterial(bundle, row.color, {"T_Iris", IrisPicture(row.design), false}));
+      bundle.assets.push_back({AssetKind::Material, static_cast<int>(bundle.materials.size()) - 1});
       return {{"material", bundle.materials.back().name}};
     case FaceSlot::EyeMakeup:
     case FaceSlot::FaceMakeup:
     case FaceSlot::FaceStickers:
       bundle.textures.push_back({"T_Makeup", MakeupPicture(row.design, Rgb(row.color)), false});
+      bundle.assets.push_back({AssetKind::Texture, static_cast<int>(bundle.textures.size()) - 1});
       return {{"texture", bundle.textures.back().name}};
     case FaceSlot::FaceShape:
     case FaceSlot::NoseShape:

@@ -14,6 +14,8 @@ struct Character {
     std::string name;
     std::string_view motion;
     bool loop = false;
+    // Set, it leads to the state from any other, with a short cross-fade.
+    std::string_view trigger = {};
   };
 
   Skeleton skeleton;
@@ -25,6 +27,8 @@ struct Character {
   Shape (*mouth)(std::string_view expression);
   // It starts in the first.
   std::vector<State> states;
+  // A float parameter that sets the pace of every state; empty for none.
+  std::string_view speed = {};
   // Bones that it wags, and that swing as cloth; either may be empty.
   std::string_view tail;
   std::string_view cloth;
@@ -32,6 +36,8 @@ struct Character {
 
 // A red panda cub with a scarf, for the profile page.
 Character Mascot();
+// The same cub on the plaza, where it gives the user missions: it idles, dances and talks as its triggers say.
+Character MissionMascot();
 // What the account of an assistant looks like.
 Character Robot();
 

@@ -195,4 +195,13 @@ Character Mascot() {
           .tail = "tail"};
 }
 
+Character MissionMascot() {
+  Character character = Mascot();
+  character.states = {{"Idle", "look around", true, "IdleAnim"},
+                      {"Dance", "disco", true, "DanceAnim"},
+                      {"Talk", "greet", true, "TalkAnim"}};
+  character.speed = "Speed";
+  return character;
+}
+
 }  // namespace Standin::Art

@@ -133,6 +133,8 @@ std::vector<PartRow> Rows() {
 
       {100001, NPC, NoGender, "小熊猫", "mascot"},
       {100002, NPC, NoGender, "机器人", "robot"},
+      // The plaza's mission mascot.
+      {.id = 100003, .slot = NPC, .gender = NoGender, .name = "图维克", .design = "tuvik"},
   };
 }
 

@@ -159,14 +159,18 @@ const std::map<std::string, std::function<Picture()>>& Emojis() {
       {"heart",
        [] {
          Picture p(PIXELS, {0, 0, 1, 1});
-         const auto heart = [](Vec2 q, float grow) {
-           const Vec2 c = (q - Vec2(0.5f, 0.45f)) / (0.8f + grow);
-           const float a = c.x * c.x + c.y * c.y - 0.09f;
-           return Clamp01(-(a * a * a - c.x * c.x * c.y * c.y * c.y) * 4000);
+         // Two lobes and the point below them.
+         const auto heart = [](float grow) {
+           return [grow](Vec2 q) {
+             const float lobes = std::max(0.21f + grow - glm::distance(q, Vec2(0.34f, 0.6f)),
+                                          0.21f + grow - glm::distance(q, Vec2(0.66f, 0.6f)));
+             const float point = std::min(0.78f * (q.y - 0.14f + grow) - std::abs(q.x - 0.5f), 0.6f + grow - q.y);
+             return Clamp01(std::max(lobes, point) * PIXELS);
+           };
          };
-         p.Wash(Hex(0xc9304a), [&](Vec2 q) { return heart(q, 0.06f); });
-         p.Wash(Hex(0xff5a76), [&](Vec2 q) { return heart(q, 0); });
-         p.Dab(Hex(0xffc2cc), {0.36f, 0.6f}, {0.08f, 0.05f}, 0.8f);
+         p.Wash(Hex(0xc9304a), heart(0.035f));
+         p.Wash(Hex(0xff5a76), heart(0));
+         p.Dab(Hex(0xffc2cc), {0.33f, 0.66f}, {0.08f, 0.05f}, 0.8f);
          return p;
        }},
       {"sun",
@@ -194,6 +198,10 @@ std::string AnimationSizes() {
     const bool raisesArms = motion == 100046 || motion == 100031 || motion == 100133 || motion >= 100190;
     sizes.emplace_back(
         Velmor::Json::Object{{"animid", motion}, {"y", raisesArms ? 1.62f : 1.5f}, {"x", 0.6f}, {"z", 0.3f}});
+  }
+  // The mission mascot's idle, dance and talk: a cub is shorter than a person.
+  for (const int motion : {10217, 10218, 10219}) {
+    sizes.emplace_back(Velmor::Json::Object{{"animid", motion}, {"y", 1.05f}, {"x", 0.7f}, {"z", 0.3f}});
   }
   return Velmor::Json(sizes).Text();
 }

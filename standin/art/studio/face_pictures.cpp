@@ -5,11 +5,12 @@ namespace {
 
 constexpr int COLUMNS = 6, SIZE = 256;
 
-/// The eyes, brows and make-up close; the mouth and nose a little lower; the face's shape whole.
+/// The eyes, brows and make-up close; the mouth and nose a little lower, the nose from the side, where its shape
+/// shows; the face's shape whole.
 Shot ShotOf(FaceSlot slot) {
   Shot shot{.width = SIZE, .height = SIZE, .target = {0, 1.1f, 0}, .span = 0.22f, .around = 12, .above = 2};
   switch (slot) {
-    case FaceSlot::NoseShape:
+    case FaceSlot::NoseShape: shot.target = {-0.04f, 1.05f, 0.1f}, shot.around = 40; break;
     case FaceSlot::MouthShape: shot.target.y = 1.04f; break;
     case FaceSlot::FaceShape:
     case FaceSlot::FaceMakeup:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "avatar/model/face/grole_face_bone.h"
 #include "avatar/shaders/avatar_shaders.h"
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
@@ -10,6 +11,7 @@
 #include "engine/render/lod_group.h"
 #include "engine/render/skinned_renderer.h"
 #include "standin/art/figure/avatar_skeleton.h"
+#include "standin/art/manifest/face_rig.h"
 
 namespace Standin::Art {
 namespace {
@@ -49,6 +51,50 @@ void ForEachMaterial(Node& node, Visitor visit) {
   for (const Ref<Renderer>& renderer : node.FindComponents<Renderer>()) {
     for (const std::shared_ptr<Material>& material : renderer->OwnMaterials()) visit(*material);
   }
+}
+
+/// A pupil, a make-up or a sticker is a picture that the head's own meshes wear, as an avatar's face puts it on: the
+/// pupil's look goes to the eyes, make-up and stickers to the skin around the eyes and brows.
+void WearPicture(Node& mannequin, const Bundle& part, FaceSlot slot) {
+  const auto onMaterials = [&](std::string_view named, const auto& change) {
+    ForEachMaterial(mannequin, [&](Material& material) {
+      if (material.name.find(named) != std::string::npos) change(material);
+    });
+  };
+  switch (slot) {
+    case FaceSlot::Pupil:
+      if (const auto pupil = part.Find<Material>("M_Eye_Iris")) {
+        onMaterials("_Eye_", [&](Material& eye) {
+          eye.SetShader(pupil->GetShader());
+          eye.CopyPropertiesFrom(*pupil);
+        });
+      }
+      break;
+    case FaceSlot::EyeMakeup:
+    case FaceSlot::FaceMakeup:
+    case FaceSlot::FaceStickers:
+      if (const auto picture = part.Find<Texture>("T_Makeup")) {
+        const std::string_view map = slot == FaceSlot::EyeMakeup ? "_MakeupMap" : "_StickerMap";
+        onMaterials("_Face_", [&](Material& skin) { skin.SetTexture(map, picture); });
+      }
+      break;
+    default: break;
+  }
+}
+
+/// A face, nose or mouth shape is a set of slider values: the face's own bones take them, as an avatar's do.
+void WearShapes(Node& mannequin, const std::vector<int>& face) {
+  Kivo::SliderValues sliders;
+  for (const int id : face) {
+    const FaceRow& row = FindFacePart(id);
+    if (row.slot != FaceSlot::FaceShape && row.slot != FaceSlot::NoseShape && row.slot != FaceSlot::MouthShape)
+      continue;
+    for (const auto& [key, slider] : FacePreset(row.design).bone) sliders[key] = slider;
+  }
+  if (sliders.empty()) return;
+  const Ref<Kivo::GRoleFaceBone> bones = mannequin.AddComponent<Kivo::GRoleFaceBone>();
+  bones->InitFaceBone(FaceRig(), mannequin);
+  bones->UpdateAllBoneData(std::move(sliders));
 }
 
 /// The top of the foot, where shoes show it, wears the socks.
@@ -93,6 +139,9 @@ Ref<Node> Studio::Dress(Gender gender, std::vector<int> parts, const std::vector
     Attach(*part, *mannequin);
     for (const Ref<Node>& mesh : part->Children()) mesh->SetParent(mannequin);
   }
+  // Once the meshes are all there: the pictures go on the eyes and the skin.
+  for (int id : face) WearPicture(*mannequin, *Open(Resource::Face(id)), FindFacePart(id).slot);
+  WearShapes(*mannequin, face);
 
   const bool hasCap = std::ranges::any_of(parts, [](int id) { return FindPart(id).slot == Slot::Cap; });
   std::map<Slot, Ref<Node>> worn;

@@ -1,5 +1,6 @@
-// A photo studio for generated content: the real engine and shaders, without the module. It takes the pictures for the
-// icons and the README. It is a World, so there is one at a time, on one thread.
+// A photo studio for generated content: the real engine and shaders, without the module, but for the face's bones,
+// which pose a face's shapes. It takes the pictures for the icons and the README. It is a World, so there is one at a
+// time, on one thread.
 
 #pragma once
 
@@ -37,7 +38,8 @@ public:
   Ref<Node> Instantiate(const Resource& resource, Ref<Node> parent = nullptr);
 
   // A mannequin in `parts`, with bare limbs and the default face where they leave gaps. As in a live avatar, the node
-  // is the head's: it has the one skeleton and the face's meshes, so clips play on it.
+  // is the head's: it has the one skeleton and the face's meshes, so clips play on it. Face parts that are pictures or
+  // shapes are worn as the face wears them.
   Ref<Node> Dress(Gender gender, std::vector<int> parts, const std::vector<int>& faceParts = {});
 
   // Photographs everything that is active.

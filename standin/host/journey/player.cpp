@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "standin/host/pages/host_pages.h"
 #include "standin/host/stepped_host.h"
+#include "standin/servers/mission_server.h"
 #include "standin/servers/state_server.h"
 
 namespace Standin {
@@ -51,7 +52,12 @@ private:
 
   void Device(const Step& step);
   void User(const Step& step) { m_host.servers.loggedInUser = step.Subject().AsUint64(); }
-  void Fail(const Step& step) { m_host.faults.Fail(step.Subject().AsString(), step.Option("times", Faults::ALWAYS)); }
+  void Fail(const Step& step) {
+    const int times = step.Option("times", Faults::ALWAYS);
+    if (!step.Find("code")) return m_host.faults.Fail(step.Subject().AsString(), times);
+    m_host.faults.Fail(step.Subject().AsString(),
+                       {.code = step.Option("code", 0), .message = step.Option<std::string>("message", "")}, times);
+  }
   void Corrupt(const Step& step) {
     const std::string name = step.Subject().AsString();
     if (name.starts_with(DATA_FILES)) return CutFile(name.substr(std::string_view(DATA_FILES).size()));
@@ -79,6 +85,7 @@ private:
   void AnswerCall(const Step& step);
   void Push(const Step& step);
   void Friend(const Step& step);
+  void Complete(const Step& step);
 
   void Wait(const Step& step) { m_host.Wait(static_cast<float>(step.Subject().AsDouble())); }
   void Hour(const Step& step);
@@ -131,7 +138,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
   static const std::map<std::string, Verb> VERBS = {
       {"device", {&Player::Device, {}, true}},
       {"user", {&Player::User, {}, true}},
-      {"fail", {&Player::Fail, {"times"}, true}},
+      {"fail", {&Player::Fail, {"times", "code", "message"}, true}},
       {"corrupt", {&Player::Corrupt, {"times"}, true}},
       {"hold", {&Player::Hold, {}, true}},
       {"restore", {&Player::Restore, {}, true}},
@@ -145,6 +152,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"answer", {&Player::AnswerCall, {"with"}}},
       {"push", {&Player::Push, {"body"}}},
       {"friend", {&Player::Friend, {"change"}}},
+      {"complete", {&Player::Complete}},
       {"wait", {&Player::Wait}},
       {"hour", {&Player::Hour}},
       {"pause", {&Player::Pause}},
@@ -265,6 +273,15 @@ void Player::Friend(const Step& step) {
   static constexpr int64_t USER_CHANGE[] = {3842, 4};
   for (std::string& body : m_host.servers.states->Change(step.Subject().AsUint64(), Required(step, "change"))) {
     m_host.Push(USER_CHANGE[0], USER_CHANGE[1], std::move(body));
+  }
+}
+
+void Player::Complete(const Step& step) {
+  static constexpr int64_t MISSION_COMPLETE[] = {3842, 5};
+  try {
+    m_host.Push(MISSION_COMPLETE[0], MISSION_COMPLETE[1], m_host.servers.missions->Complete(step.Subject().AsUint64()));
+  } catch (const std::invalid_argument& error) {
+    throw StepError(error.what());
   }
 }
 

@@ -20,12 +20,16 @@ void ShowHostPages(Host& host);
 /// A component of a page that moves as the host says it does.
 class CallFollower : public Velmor::Component {
 public:
-  /// A call that the module has accepted, such as "UserCenterBridge.SetUIHeight".
+  /// A call that the module has accepted, such as "UserCenterBridge.SetUIHeight"; one that it has made of the host,
+  /// such as "StatePost.showStateDetail"; or its answer to a call, "answer:" and the call's name, whose one argument is
+  /// the answer's text.
   virtual void Follow(const std::string& name, const Velmor::Json::Array& arguments) = 0;
 };
 
 void BuildChatPage(Velmor::Node& root);
 void BuildProfilePage(Velmor::Node& root);
 void BuildRobotPage(Velmor::Node& root);
+void BuildPostPage(Velmor::Node& root);
+void BuildStateDetailPage(Velmor::Node& root);
 
 }  // namespace Standin

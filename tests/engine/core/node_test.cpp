@@ -137,6 +137,22 @@ TEST_F(Nodes, ACopyPointsAtItsOwnPartsAndAtTheSameStrangers) {
   EXPECT_EQ(pointing->nodes[0], limb);
 }
 
+TEST_F(Nodes, ATagIsTheNodesOwnAndCopiesKeepIt) {
+  const auto original = Node::Create("original");
+  const auto limb = original->AddChild("limb");
+  EXPECT_EQ(limb->Tag(), "");
+  original->SetTag("Player");
+  limb->SetTag("Hand");
+  // A child does not take its parent's tag, as it takes its layer.
+  EXPECT_EQ(original->AddChild("bare")->Tag(), "");
+
+  const auto copy = original->Instantiate();
+  EXPECT_TRUE(copy->CompareTag("Player"));
+  EXPECT_FALSE(copy->CompareTag("Hand"));
+  EXPECT_EQ(copy->Find("limb")->Tag(), "Hand");
+  EXPECT_EQ(copy->Find("bare")->Tag(), "");
+}
+
 TEST_F(Nodes, AFailedCopyLeavesNothingBehind) {
   const auto original = Node::Create("original");
   original->AddComponent<Uncopyable>();

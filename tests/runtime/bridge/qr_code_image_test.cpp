@@ -72,6 +72,18 @@ TEST_F(QrImage, ShowsEveryModuleOfARealCodeSetWhileItWasInactive) {
   EXPECT_EQ(Cells(matrix.width, matrix.height), expected);
 }
 
+TEST_F(QrImage, ACopyShowsTheCodeOfItsOriginalWithoutAskingTheHostAgain) {
+  HostGives(CHEQUER);
+  const Ref<QRCodeImage> image = AddImage();
+  image->SetContent("link");
+  Step();
+  image->GetNode().SetActive(false);
+  const Ref<Node> copy = image->GetNode().Instantiate(m_canvas->GetNode());
+  copy->SetActive(true);
+  EXPECT_EQ(Cells(), "#...##");
+  EXPECT_THAT(ArgumentsOf("QRCode.generate"), ElementsAre(R"(["link",1])"));
+}
+
 TEST_F(QrImage, AnUnusableMatrixIsLoggedAndHidesTheOldCode) {
   const Ref<QRCodeImage> image = AddImage();
   const char* const unusable[] = {

@@ -175,6 +175,14 @@ TEST_F(ColourPanel, TheBoardRunsFromBlackAndWhiteToTheHueAndKeepsItsMarkerOnIt) 
   EXPECT_GT(changes.back()[0].b, changes.back()[0].g) << "the last column is a red turning blue";
 }
 
+TEST_F(ColourPanel, TheBoardReportsOnceAStepHoweverOftenThePanelWasOpened) {
+  for (int opening = 0; opening < 3; ++opening) Open({Color::White()}, 1, false);
+  TapButton(panel->m_customBtn);
+  const size_t reports = changes.size();
+  hue->sliderCRGB->SetValue(0.5f);
+  EXPECT_EQ(changes.size(), reports + 1);
+}
+
 TEST_F(ColourPanel, TheBottomBarMarksTheViewShown) {
   Open({Color::White()}, 1, false);
   const auto custom = panel->m_customBtn->GetNode().GetComponent<GRoleColorBottomBarCell>();

@@ -1,3 +1,4 @@
+#include "avatar/assets/config_manager.h"
 #include "avatar/records/face_config.h"
 #include "engine/io/preferences.h"
 #include "scenes/mall/face/grole_face_view_controller.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr char MOUTH_UP[] = "Mouth_默认_嘴上下";
 constexpr char MOUTH_FORWARD[] = "Mouth_默认_嘴前后";
+constexpr char FACE_WIDTH[] = "Shape_脸型_脸宽";
 enum Tab { HAIR, SHAPE, EYE, EYEBROW, NOSE, MOUTH, BLUSH, STICKER };
 
 class MallFace : public MallTest {
@@ -178,6 +180,34 @@ TEST_F(MallFace, TheMouthSlidersTurnTheAvatarAndConfirmIsAFaceEditOfOneStep) {
   EXPECT_EQ(sent->bone.at(MOUTH_FORWARD).data, forward) << "the save sends the value";
 }
 
+TEST_F(MallFace, ConfirmingTheFaceShapesSlidersIsAFaceEditThatBackAsksAbout) {
+  OpenOnFace();
+  ASSERT_EQ(Face()->CurrentTabIndex(), SHAPE);
+  TapOn(Face()->m_shapeVC->m_shapeSelectedBtn->GetNode());
+  ASSERT_TRUE(ShapePanel()->IsOpen());
+  const float opening = Slider(FACE_WIDTH);
+  DragSlider(0, 0.5f, 0.85f);
+  EXPECT_NE(Slider(FACE_WIDTH), opening);
+  TapOn(ShapePanel()->m_shapeConfirmBtn->GetNode());
+  EXPECT_TRUE(ShownRole()->GetIsFaceChanged());
+  Tap("Back");
+  EXPECT_THAT(AwaitCall("CommonUI.showActionSheet").ArgumentText(), testing::HasSubstr("保存并返回"));
+}
+
+TEST_F(MallFace, LeavingTheFacePageCancelsAnOpenPanel) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  const float opening = Slider(MOUTH_UP);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.9f);
+  ASSERT_NE(Slider(MOUTH_UP), opening);
+  Tap("Row/DIY");
+  Tap("Row/Face");
+  EXPECT_FALSE(ShapePanel()->IsOpen());
+  EXPECT_EQ(Slider(MOUTH_UP), opening);
+  EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
+}
+
 TEST_F(MallFace, CancelPutsTheSlidersBackAndAnUndoWithThePanelOpenKeepsItsOwnValues) {
   OpenOnFace();
   ChooseTab(MOUTH);
@@ -219,6 +249,28 @@ TEST_F(MallFace, ASexSwitchWithTheColourPanelOpenGivesTheFirstAvatarItsColoursBa
   EXPECT_FALSE(first->GetIsFaceChanged());
 }
 
+TEST_F(MallFace, ASexSwitchWithTheSlidersOpenPutsTheFirstAvatarsBackAndLeavesTheOtherFacingUs) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  const Ref<GRole> first = ShownRole();
+  const float opening = Slider(MOUTH_FORWARD);
+  // Turned by a finger first, so that the turn of the opening is not the one that a sex switch starts from.
+  Drag(Standin::Point{250, 500}, Standin::Point{450, 500}, 0.3f);
+  Step(2);
+  ASSERT_GT(std::min(first->GetNode().LocalEuler().y, 360 - first->GetNode().LocalEuler().y), 10);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(1, 0.5f, 0.8f);
+  ASSERT_NE(Slider(MOUTH_FORWARD), opening);
+  Tap("Sex");
+  AwaitDressed();
+  Wait(1);
+  EXPECT_FALSE(ShapePanel()->IsOpen());
+  EXPECT_EQ(first->face->FaceBone().GetScrollBoneDatas().at(MOUTH_FORWARD).data, opening);
+  ASSERT_NE(ShownRole(), first);
+  const float yaw = ShownRole()->GetNode().LocalEuler().y;
+  EXPECT_NEAR(std::min(yaw, 360 - yaw), 0, 1) << "the other avatar is not turned";
+}
+
 TEST_F(MallFace, TheShapePanelHoldsTheAvatarStillAndLetsItGoWhenItCloses) {
   OpenOnFace();
   ChooseTab(MOUTH);
@@ -237,6 +289,60 @@ TEST_F(MallFace, AFailedBagStillLiftsTheMaskSoTheColoursAndSlidersWork) {
   ChooseTab(MOUTH);
   TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
   EXPECT_TRUE(ShapePanel()->IsOpen());
+}
+
+TEST_F(MallFace, TheCellsThatFillUpAShortListAreEmptyFrames) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  Wait(1);  // for the tab's icons
+  const auto& goods = Face()->m_mouthVC->ShownGoods();
+  ASSERT_EQ(goods.size(), 6u);
+  int empty = 0;
+  for (int index = 0; index < 6; ++index) {
+    const auto cell = Face()->m_mouthVC->m_UIGridView->GetCellByIndex(index);
+    ASSERT_TRUE(cell) << index;
+    const std::shared_ptr<Sprite> icon = cell->GetNode().GetComponent<GRoleBaseGridViewCell>()->iconImage->GetSprite();
+    ASSERT_TRUE(icon) << index;
+    int shown = 0;
+    for (int y = 0; y < static_cast<int>(icon->rect.height); ++y) {
+      for (int x = 0; x < static_cast<int>(icon->rect.width); ++x)
+        shown += icon->texture->GetPixel(static_cast<int>(icon->rect.x) + x, static_cast<int>(icon->rect.y) + y).a > 0;
+    }
+    if (goods[index]->isPlaceholder) {
+      ++empty;
+      EXPECT_EQ(shown, 0) << "cell " << index << " shows a picture of nothing there";
+    } else {
+      EXPECT_GT(shown, 0) << "cell " << index << " shows its good";
+    }
+  }
+  EXPECT_EQ(empty, 4);
+}
+
+TEST_F(MallFace, AGoodWithoutPartsOrWithAPartTheFaceTableLacksIsLeftOut) {
+  OpenOnFace();
+  Goods goods;
+  for (const std::shared_ptr<RoleGood>& good : GConfigManager::Instance().GetAllGoods(19))
+    goods.push_back(std::make_shared<RoleGood>(*good));
+  ASSERT_FALSE(goods.empty());
+  auto noParts = std::make_shared<RoleGood>(*goods.front());
+  noParts->goodId = 777001;
+  noParts->parts.clear();
+  auto unknownPart = std::make_shared<RoleGood>(*goods.front());
+  unknownPart->goodId = 777002;
+  unknownPart->parts = {777002};
+  goods.push_back(noParts);
+  goods.push_back(unknownPart);
+  Face()->UpdateGoodData(goods);
+  ChooseTab(MOUTH);
+  std::vector<int64_t> shown;
+  for (const auto& good : Face()->m_mouthVC->ShownGoods()) {
+    if (!good->isPlaceholder) shown.push_back(good->goodId);
+  }
+  EXPECT_EQ(shown.size(), goods.size() - 2);
+  EXPECT_THAT(shown, testing::Not(testing::Contains(777001)));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(777002)));
+  EXPECT_THAT(Logged("good 777001 of tab 19 has no parts, left out"), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(Logged("names face part 777002, which the face part table lacks"), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(MallFace, APricedMouthNeverHadAsksForTheNewVersion) {

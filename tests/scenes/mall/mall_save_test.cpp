@@ -26,24 +26,6 @@ constexpr char SIGN_UP[] =
 
 class MallSave : public MallTest {
 protected:
-  void OpenOnClothes(const std::string& data = DEFAULT_ENTRY) {
-    if (!IsRunning()) Start();
-    Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "1:0");
-    OpenMall(data);
-  }
-
-  /// Puts on a top of the user's that is not worn, through its cell, and returns its part.
-  int EditClothes() {
-    StepUntil([] { return WearableGood() >= 0; }, "a top to wear");
-    const int index = WearableGood();
-    const int part = ShownTab()->ShownGoods()[index]->parts[0];
-    const size_t edits = Logged("change part success").size();
-    TapGood(index);
-    StepUntil([&] { return Logged("change part success").size() > edits; }, "the change");
-    Step(2);
-    return part;
-  }
-
   auto& StoredAvatar() { return servers.avatars->AvatarOf(servers.loggedInUser); }
   bool IsStored(int part) {
     return std::ranges::any_of(StoredAvatar().dresses(), [&](const auto& dress) { return dress.part_id() == part; });

@@ -3,6 +3,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/scene.h"
+#include "engine/io/preferences.h"
 #include "scenes/mall/grid/grole_base_grid_view.h"
 #include "scenes/mall/role_mall_scene.h"
 #include "tests/support/host_test.h"
@@ -28,6 +29,25 @@ protected:
     if (!IsRunning()) Start();
     OpenScene("RoleMallScene", data);
     AwaitUi();
+  }
+
+  /// On the clothes page's tops.
+  void OpenOnClothes(const std::string& data = DEFAULT_ENTRY) {
+    if (!IsRunning()) Start();
+    Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "1:0");
+    OpenMall(data);
+  }
+
+  /// Puts on a top of the user's that is not worn, through its cell, and returns its part.
+  int EditClothes() {
+    StepUntil([] { return WearableGood() >= 0; }, "a top to wear");
+    const int index = WearableGood();
+    const int part = ShownTab()->ShownGoods()[index]->parts[0];
+    const size_t edits = Logged("change part success").size();
+    TapGood(index);
+    StepUntil([&] { return Logged("change part success").size() > edits; }, "the change");
+    Step(2);
+    return part;
   }
 
   void AwaitUi() {

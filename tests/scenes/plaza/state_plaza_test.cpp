@@ -1,10 +1,13 @@
 // The plaza as the host opens it: who comes when, what the servers are asked, what the cache brings back, and how
 // the friend list changes.
+#include <set>
+
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/json_value.h"
+#include "engine/text/text_layout.h"
 #include "kivo/msg_proto/s2c_msg.pb.h"
 #include "runtime/bridge/account.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
@@ -52,6 +55,7 @@ TEST_F(StatePlaza, TheOwnAvatarComesFirstAndAloneThenFourAtATime) {
   EXPECT_EQ(mostAtOnce, 4);
   EXPECT_THAT(Plaza()->PlayerDict(), SizeIs(10));
   EXPECT_THAT(Plaza()->SelfPlayer(), NotNull());
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) EXPECT_EQ(player->GetNode().Tag(), "Player") << uid;
   EXPECT_THAT(PagesAsked(), ElementsAre(SizeIs(7), SizeIs(3)));
 
   // The unread posts, newest first, once every page has come; the user's own and read ones are not among them.
@@ -272,6 +276,15 @@ TEST_F(StatePlaza, OnlyFriendsBubblesCarryTheUnreadMarkAndEqualTimesKeepTheirOrd
   EXPECT_FALSE(own.goUnreadSmall->IsSwitchedOn());
   EXPECT_FALSE(own.rtUnreadBig->GetNode().IsSwitchedOn());
   EXPECT_TRUE(Player(20002)->Bubble().goUnreadSmall->IsSwitchedOn());
+  // The friends' style: a white bubble with black text, and none of the mascot's marks.
+  for (const uint64_t uid : {USER, uint64_t{20002}}) {
+    const UserState& bubble = Player(uid)->Bubble();
+    EXPECT_EQ(bubble.imgBubble->GetColor(), Color::White()) << uid;
+    EXPECT_EQ(bubble.textState->GetColor(), Color::Black()) << uid;
+    EXPECT_EQ(bubble.textStateSmall->GetColor(), Color::Black()) << uid;
+    EXPECT_TRUE(bubble.rtBubbleSmall->GetNode().IsSwitchedOn()) << uid;
+    EXPECT_FALSE(bubble.rtSighSmall->GetNode().IsSwitchedOn()) << uid;
+  }
 }
 
 TEST_F(StatePlaza, PushedPostsNamesAndOutfitsReachTheirFriend) {
@@ -541,6 +554,10 @@ TEST_F(StatePlaza, NamesAreCutAt138AndBubblesSizeWithTheCameraHeight) {
     ASSERT_EQ(preferred > 138, cut) << name;
     EXPECT_EQ(label.textName->GetElement().Width(), cut ? 138 : preferred) << name;
     EXPECT_EQ(label.textName->Style().ellipsis, cut) << name;
+    // What shows fits the box, and the pill fits what shows, with its padding on either side.
+    const TextLayout shown = LayOutText(name, label.textName->Style(), label.textName->GetElement().Size());
+    EXPECT_LE(shown.size.x, 138.5f) << name;
+    EXPECT_FLOAT_EQ(label.background->GetElement().Width(), label.textName->GetElement().Width() + 36) << name;
   }
 
   // 20003 shows pictures, 20002 a text.
@@ -573,6 +590,156 @@ TEST_F(StatePlaza, TwoFriendsWithoutAPostStrollAndNobodyElse) {
     EXPECT_TRUE(player->isFirstState) << uid << " has a post";
     EXPECT_TRUE(player->isInView) << uid;
   }
+}
+
+TEST_F(StatePlaza, TheViewReachesPastThePicturesSidesAndBottomAndStopsShortOfItsTop) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  // Points of the picture, from its bottom left corner, and whether a character there is in view while nothing is
+  // focused: within the view's rectangle, or the focus's.
+  const std::pair<Vec2, bool> cases[] = {
+      {{-0.05f, -0.05f}, true}, {{1.09f, 0.85f}, true},  {{1.11f, 0.85f}, false},
+      {{0.5f, 0.89f}, true},    {{0.5f, 0.91f}, false},  {{1.15f, 0.5f}, true},
+      {{1.15f, 0.76f}, false},  {{-0.21f, 0.5f}, false}, {{0.5f, -0.11f}, false},
+  };
+  const Camera& camera = *Plaza()->GetCamera();
+  std::vector<Ref<BaseController>> friends;
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    if (uid != USER) friends.push_back(player);
+  }
+  ASSERT_GE(friends.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    friends[i]->GetNode().SetPosition(camera.ViewportToWorldPoint({cases[i].first, 9}));
+  }
+  Plaza()->UpdateViewPlayers();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [point, inView] = cases[i];
+    const BaseController& player = *friends[i];
+    EXPECT_EQ(player.isInView, inView) << point.x << ", " << point.y;
+    EXPECT_EQ(player.GetNode().IsActive(), inView) << point.x << ", " << point.y;
+    EXPECT_EQ(player.canvasGroup->GetNode().IsSwitchedOn(), inView) << point.x << ", " << point.y;
+    // Out of view an avatar keeps its model, and costs nothing while its node is off.
+    const Ref<RoleController> role = player.GetNode().GetComponent<RoleController>();
+    EXPECT_TRUE(role->Role() && role->Role()->isReady()) << point.x << ", " << point.y;
+  }
+
+  // During a close-up only the focus's band counts.
+  ASSERT_THAT(Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{USER}}), HasSubstr("10001"));
+  const std::pair<Vec2, bool> focused[] = {
+      {{1.15f, 0.5f}, true},  {{-0.15f, 0.5f}, true}, {{0.5f, 0.11f}, true},  {{-0.05f, -0.05f}, false},
+      {{0.5f, 0.09f}, false}, {{0.5f, 0.8f}, false},  {{1.21f, 0.5f}, false},
+  };
+  for (size_t i = 0; i < std::size(focused); ++i) {
+    friends[i]->GetNode().SetPosition(camera.ViewportToWorldPoint({focused[i].first, 9}));
+  }
+  Plaza()->UpdateViewPlayers();
+  for (size_t i = 0; i < std::size(focused); ++i) {
+    EXPECT_EQ(friends[i]->isInView, focused[i].second) << focused[i].first.x << ", " << focused[i].first.y;
+  }
+}
+
+TEST_F(StatePlaza, AListThatChangesDuringAFocusMovesEveryoneWhoseSlotChangedOnceItEnds) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  ASSERT_THAT(Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20005}}), HasSubstr("20005"));
+  // 20002 and 20010 trade places; the refresh of the slots waits for the focus to end.
+  std::swap(Friends()[0], Friends()[8]);
+  Invoke("StatePlazaNativeBridge.RefreshPlayerPosition");
+  Wait(0.5f);
+  const Vec3 first = Plaza()->PlayerPositionList()[1];
+  EXPECT_EQ(Player(20002)->originalPosition, first);
+  // Their records come meanwhile, and are stored at their new places in the list.
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20002}});
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20010}});
+  Wait(0.5f);
+  UntilAllLoaded();
+  ASSERT_EQ(PlayerModel::Find(20002)->posIndex, 9);
+
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(1.5f);
+  ASSERT_FALSE(Plaza()->IsFocusing());
+  EXPECT_EQ(Player(20002)->originalPosition, Plaza()->PlayerPositionList()[9]);
+  EXPECT_EQ(Player(20010)->originalPosition, first);
+  std::set<std::pair<float, float>> places;
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    EXPECT_TRUE(places.emplace(player->originalPosition.x, player->originalPosition.z).second) << uid << " shares";
+  }
+}
+
+TEST_F(StatePlaza, TheNewcomersHintFadesWithTheNamesInACloseUpAndComesBackAfterIt) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const Ref<MyPlayerController> own = Plaza()->SelfPlayer();
+  ASSERT_TRUE(own->IsHintShown());
+  const auto alpha = [&] { return own->newbieGuide->GetNode().GetComponent<CanvasGroup>()->alpha; };
+  EXPECT_EQ(alpha(), 1);
+  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20002}});
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  Wait(2);
+  EXPECT_EQ(alpha(), 0);
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(2);
+  EXPECT_EQ(alpha(), 1);
+}
+
+TEST_F(StatePlaza, StrollersKeepClearOfTheOthersSlotsAndOfWhatStandsInThePark) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const std::vector<PlazaObstacle> park = PlazaBlockObstacles();
+  int inThePark = 0;
+  // Long enough for several walks each, with the pauses between them.
+  float closest = std::numeric_limits<float>::max();
+  int walking = 0;
+  for (int frame = 0; frame < 30 * 60; ++frame) {
+    Step();
+    for (const auto& [uid, walker] : Plaza()->PlayerDict()) {
+      if (!Plaza()->IsWalking(uid)) continue;
+      ++walking;
+      const Vec3 at = walker->GetNode().Position();
+      inThePark += IsClearOfObstacles({at.x, at.z}, park, StatePlazaPersp::PARK_CLEARANCE - 0.01f) ? 0 : 1;
+      for (const auto& [other, player] : Plaza()->PlayerDict()) {
+        if (other == uid) continue;
+        closest = std::min(
+            closest, glm::distance(Vec2(at.x, at.z), Vec2(player->originalPosition.x, player->originalPosition.z)));
+      }
+    }
+  }
+  ASSERT_GT(walking, 30 * 60) << "two strollers, for most of the time";
+  EXPECT_GE(closest, StatePlazaPersp::STROLL_CLEARANCE - 0.01f);
+  EXPECT_EQ(inThePark, 0) << "frames in which a stroller stood in a tree, a lamp, a bench or a bush";
+
+  // One whose place is beside a bench walks round it.
+  const auto bench = std::ranges::find(park, 0.7f, &PlazaObstacle::radius);
+  ASSERT_NE(bench, park.end());
+  const uint64_t walker = Plaza()->IsWalking(20004) ? 20004 : Plaza()->IsWalking(20005) ? 20005 : 20009;
+  const Ref<RoleController> role = Player(walker)->GetNode().GetComponent<RoleController>();
+  // A place just clear of the bench, and of everything and everybody else.
+  std::optional<Vec3> beside;
+  for (int degrees = 0; degrees < 360 && !beside; degrees += 10) {
+    const Vec3 point = bench->foot + AngleAxis(static_cast<float>(degrees), AXIS_Y) * Vec3(0, 0, 1.35f);
+    const bool apart = std::ranges::all_of(Plaza()->PlayerDict(), [&](const auto& entry) {
+      return entry.first == walker || glm::distance(entry.second->originalPosition, point) > 1.0f;
+    });
+    if (apart && IsClearOfObstacles({point.x, point.z}, park, 0.5f)) beside = point;
+  }
+  ASSERT_TRUE(beside);
+  role->StopMove();
+  role->SetPosition(*beside);
+  role->StartMove();
+  inThePark = 0;
+  float farthest = 0;
+  for (int frame = 0; frame < 30 * 60; ++frame) {
+    Step();
+    const Vec3 at = role->GetNode().Position();
+    inThePark += IsClearOfObstacles({at.x, at.z}, park, StatePlazaPersp::PARK_CLEARANCE - 0.01f) ? 0 : 1;
+    farthest = std::max(farthest, glm::distance(at, *beside));
+  }
+  EXPECT_GT(farthest, 0.8f) << "it strolled";
+  EXPECT_EQ(inThePark, 0) << "frames in which the stroller beside the bench stood in it";
 }
 
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {

@@ -100,6 +100,41 @@ TEST(SampleContent, EveryOutfitIsCompleteAndHasAnIcon) {
   }
 }
 
+/// How many pixels of two sprites of one size differ clearly.
+int DifferentPixels(const Sprite& one, const Sprite& other) {
+  int different = 0;
+  for (int y = 0; y < static_cast<int>(one.rect.height); ++y) {
+    for (int x = 0; x < static_cast<int>(one.rect.width); ++x) {
+      const Color32 a = one.texture->GetPixel(static_cast<int>(one.rect.x) + x, static_cast<int>(one.rect.y) + y);
+      const Color32 b = other.texture->GetPixel(static_cast<int>(other.rect.x) + x, static_cast<int>(other.rect.y) + y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) ++different;
+    }
+  }
+  return different;
+}
+
+// Pupils, make-up, blush and stickers are pictures on the head, and shapes are slider values: an icon that left them
+// out would show a plain head, the same for every good of its tab.
+TEST(SampleContent, EachIconOfAFaceGoodShowsIt) {
+  Studio studio(CDN_DIR);
+  for (const FaceSlot slot : {FaceSlot::Pupil, FaceSlot::EyeMakeup, FaceSlot::FaceMakeup, FaceSlot::FaceStickers,
+                              FaceSlot::FaceShape, FaceSlot::NoseShape, FaceSlot::MouthShape}) {
+    const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(studio.Open(Resource::Icons(TabOf(slot)))->MainAsset());
+    ASSERT_TRUE(atlas);
+    std::vector<std::shared_ptr<Sprite>> icons;
+    for (const FaceRow& row : FaceParts()) {
+      if (row.slot != slot) continue;
+      icons.push_back(atlas->GetSprite(std::to_string(row.id)));
+      ASSERT_TRUE(icons.back()) << row.id;
+    }
+    ASSERT_GE(icons.size(), 2u);
+    for (size_t i = 1; i < icons.size(); ++i) {
+      // A thousandth of the picture: freckles are small.
+      EXPECT_GT(DifferentPixels(*icons[0], *icons[i]), 60) << "tab " << TabOf(slot) << ", icons 0 and " << i;
+    }
+  }
+}
+
 size_t Triangles(const Resource& resource, bool lowDetail) {
   size_t count = 0;
   for (const BundleMesh& mesh : ReadBundle(CdnFile(resource.File())).meshes) {

@@ -1,0 +1,215 @@
+// The plaza's close-up as the host sees it: a tap or the host focuses a friend, the host places it, and a tap or the
+// host goes back; the post page's focus of the user's own character; the picture of the focused avatar.
+#include <cmath>
+
+#include "engine/io/files.h"
+#include "engine/io/image.h"
+#include "engine/motion/virtual_camera.h"
+#include "engine/render/camera.h"
+#include "scenes/plaza/camera/gesture_recognizer_persp.h"
+#include "scenes/plaza/focus/boarder_detect_shot_camera.h"
+#include "scenes/plaza/focus/getting_render_data.h"
+#include "scenes/plaza/look/state_plaza_scene_settings.h"
+#include "tests/scenes/plaza/plaza_test.h"
+
+namespace Kivo {
+namespace {
+
+using FocusState = GestureRecognizerPersp::FocusState;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+class PlazaFocus : public PlazaTest {
+protected:
+  void SetUp() override {
+    Start();
+    OpenPlaza();
+    UntilAllLoaded();
+  }
+
+  static FocusState State() { return Plaza()->GetCurrentFocusState(); }
+  static float NearWeight() { return StatePlazaSceneSettings::Instance()->volumeForCameraNear->weight; }
+  static Vec3 FarTarget() { return Plaza()->gestureRecognizerPersp->CameraManager->FarTargetTransform->Position(); }
+
+  /// The host's placing of the focused character, and the end of the flight.
+  void Place() {
+    Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+    Wait(1.2f);
+  }
+
+  std::string ShotInto(const std::string& name) {
+    return Call("StatePlazaNativeBridge.ShotCurrentRole", {(dataFolder.Path() / name).string(), 300, 400});
+  }
+};
+
+TEST_F(PlazaFocus, ATapShowsTheStateReadsItAndTheHostPlacesTheCloseUp) {
+  Tap("20002");
+  const Standin::HostCall detail = AwaitCall("StatePost.showStateDetail");
+  EXPECT_THAT(detail.ArgumentText(), HasSubstr(R"(\"userId\":\"20002\")"));
+  EXPECT_THAT(detail.ArgumentText(), HasSubstr(R"(\"unreadUidArray\":[20002,20003,20007,20008])"));
+  ASSERT_THAT(Commands("Gateway.State_ReadState"), SizeIs(1));
+  EXPECT_EQ(Commands("Gateway.State_ReadState")[0].As<naxel::kivo::state::ReadStateReq>().state_id(),
+            Player(20002)->serverStateData->state_info().state_id());
+  EXPECT_TRUE(Player(20002)->serverStateData->had_read_state());
+  EXPECT_TRUE(Plaza()->IsFocusing());
+
+  Place();
+  EXPECT_EQ(State(), FocusState::Focused);
+  EXPECT_FALSE(Plaza()->gestureRecognizerPersp->CameraManager->FarCamera->GetNode().IsActive());
+  EXPECT_FLOAT_EQ(NearWeight(), 1);
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) EXPECT_TRUE(player->isHideInfo) << uid;
+
+  // A second tap asks the host to go back; the host does, and the plaza comes back.
+  Tap(Standin::Point{375, 300});
+  AwaitCall("StatePost.pressBack");
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(1.2f);
+  EXPECT_EQ(State(), FocusState::None);
+  EXPECT_FALSE(Plaza()->IsFocusing());
+  EXPECT_FLOAT_EQ(NearWeight(), 0);
+  EXPECT_TRUE(Plaza()->gestureRecognizerPersp->CameraManager->FarCamera->GetNode().IsActive());
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) EXPECT_FALSE(player->isHide || player->isHideInfo) << uid;
+  // The far view comes back over the friend.
+  const Vec3 friendAt = Player(20002)->originalPosition;
+  EXPECT_NEAR(FarTarget().x, friendAt.x, 1e-4f);
+  EXPECT_NEAR(FarTarget().z, friendAt.z, 1e-4f);
+}
+
+TEST_F(PlazaFocus, TheHostsFocusMarksTheStateReadAndAnswersWithoutTheUnreadList) {
+  const std::string record = Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20003}});
+  EXPECT_THAT(record, HasSubstr(R"("userId":"20003")"));
+  EXPECT_THAT(record, HasSubstr(R"("unreadUidArray":[])"));
+  EXPECT_THAT(Commands("Gateway.State_ReadState"), SizeIs(1));
+  EXPECT_EQ(Plaza()->CurrentPlayer(), Player(20003));
+
+  EXPECT_EQ(Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{40404}}), "null");
+  EXPECT_EQ(Plaza()->CurrentPlayer(), Player(20003));
+}
+
+TEST_F(PlazaFocus, OnlyThoseStraightInFrontOfTheFocusedCharacterHide) {
+  Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+  AwaitCall("StatePost.goPublish");
+  Place();
+  const Vec3 own = Player(USER)->originalPosition;
+  int hidden = 0;
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    if (uid == USER) continue;
+    const Vec3 toward = player->originalPosition - own;
+    const bool inFront = glm::length(toward) <= StatePlazaPersp::HIDE_RADIUS &&
+                         glm::degrees(std::acos(toward.z / glm::length(toward))) <= StatePlazaPersp::HIDE_HALF_ANGLE;
+    EXPECT_EQ(player->isHide, inFront) << uid;
+    if (inFront) EXPECT_FALSE(player->GetNode().IsSwitchedOn()) << uid;
+    hidden += inFront ? 1 : 0;
+  }
+  EXPECT_GT(hidden, 0) << "a friend stands straight in front of the user";
+}
+
+TEST_F(PlazaFocus, ATapOnAFriendWhoIsNoLongerOneTellsSoAndAsksForTheList) {
+  Invoke("StatePlazaNativeBridge.DeleteFriend", {int64_t{20002}});
+  const size_t lists = Commands("Gateway.State_QuerySortedAllFriends").size();
+  Tap("20002");
+  EXPECT_EQ(AwaitCall("CommonUI.showToast").ArgumentText(), R"(["你们还不是好友，无法查看状态详情"])");
+  Step(2);
+  EXPECT_THAT(Calls("StatePost.showStateDetail"), IsEmpty());
+  EXPECT_EQ(Commands("Gateway.State_QuerySortedAllFriends").size(), lists + 1);
+  EXPECT_FALSE(Plaza()->IsFocusing());
+}
+
+TEST_F(PlazaFocus, TheHostsBubbleClickTakesOnlyADecimalUidOfAFocusedCharacter) {
+  Invoke("StatePlazaNativeBridge.DeleteFriend", {int64_t{20002}});
+  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20002}});
+  for (const char* text : {"abc", "-20002", "", "20002x", "18446744073709551616"}) {
+    Invoke("StatePlazaNativeBridge.OnClickBubble", {std::string(text)});
+  }
+  Step(2);
+  EXPECT_THAT(Calls("CommonUI.showToast"), IsEmpty());
+  Invoke("StatePlazaNativeBridge.OnClickBubble", {std::string("20002")});
+  AwaitCall("CommonUI.showToast");
+  Invoke("StatePlazaNativeBridge.OnClickBubble", {std::string("18446744073709551615")});
+  EXPECT_THAT(Logged("OnClickBubble Suc :18446744073709551615"), SizeIs(1));
+}
+
+TEST_F(PlazaFocus, AnUnfocusWhileTheRadarHoldsTheCameraKeepsTheFarView) {
+  // The radar's reveal sets FocusIng without any focus; the far view's angle is the one from the start.
+  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20003}});
+  Plaza()->gestureRecognizerPersp->SetCurrentFocusState(FocusState::FocusIng);
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(1.2f);
+  const Vec3 far = FarTarget();
+  EXPECT_TRUE(std::isfinite(far.x) && std::isfinite(far.y) && std::isfinite(far.z));
+  EXPECT_NEAR(far.z, Player(20003)->originalPosition.z, 1e-3f);
+  EXPECT_EQ(State(), FocusState::None);
+}
+
+TEST_F(PlazaFocus, ThePictureHasAClearBorderAndLeavesLayersAndBlurAsTheyWere) {
+  // Nothing focused, or a mascot without an avatar: no picture, and nothing changes.
+  EXPECT_EQ(ShotInto("none.png"), "False");
+  EXPECT_THAT(Logged("Shot. input param error."), Not(IsEmpty()));
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "none.png"));
+
+  Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+  Place();
+  const int layer = Plaza()->SelfPlayer()->Role()->GetNode().Layer();
+  ASSERT_TRUE(StatePlazaSceneSettings::Instance()->volumeForCameraNear->profile.depthOfField.active);
+  EXPECT_EQ(ShotInto("own.png"), "True");
+  EXPECT_EQ(Plaza()->SelfPlayer()->Role()->GetNode().Layer(), layer);
+  EXPECT_TRUE(StatePlazaSceneSettings::Instance()->volumeForCameraNear->profile.depthOfField.active);
+
+  const Image picture = DecodeImage(*ReadFile(dataFolder.Path() / "own.png"));
+  EXPECT_EQ(picture.width, 300);
+  EXPECT_EQ(picture.height, 400);
+  EXPECT_EQ(BoarderDetectShotCamera::CheckOpaqueBorders(picture), 0);
+  EXPECT_TRUE(std::ranges::any_of(picture.pixels, [](uint8_t channel) { return channel > 0; }));
+
+  // An empty path, or a size of nothing, writes nothing.
+  EXPECT_EQ(Call("StatePlazaNativeBridge.ShotCurrentRole", {std::string(), 300, 400}), "False");
+  EXPECT_EQ(Call("StatePlazaNativeBridge.ShotCurrentRole", {(dataFolder.Path() / "flat.png").string(), 0, 720}),
+            "False");
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "flat.png"));
+  EXPECT_EQ(Plaza()->SelfPlayer()->Role()->GetNode().Layer(), layer);
+}
+
+using PlazaFocusEarly = PlazaTest;
+
+TEST_F(PlazaFocusEarly, APostPageBeforeTheOwnCharacterEndsWithTheBlur) {
+  // No character yet: the servers hold their answers back.
+  faults.Hold("Gateway.State_*");
+  Start();
+  OpenScene(SCENE);
+  Step(3);
+  ASSERT_FALSE(Plaza()->SelfPlayer());
+  Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+  AwaitCall("StatePost.goPublish");
+  EXPECT_TRUE(Plaza()->IsFocusing());
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(1);
+  EXPECT_FALSE(Plaza()->IsFocusing());
+  faults.Restore();
+  StepUntil([] { return Plaza()->SelfPlayer() && Plaza()->SelfRoleFinish(); }, "the own character");
+  EXPECT_FALSE(Plaza()->SelfPlayer()->isFocus);
+  EXPECT_FALSE(Plaza()->SelfPlayer()->isHideInfo);
+  EXPECT_FALSE(Plaza()->CurrentPlayer());
+  // And a tap focuses as ever.
+  UntilAllLoaded();
+  Tap("20002");
+  AwaitCall("StatePost.showStateDetail");
+}
+
+TEST_F(PlazaFocus, TheSunIsTheMainLightOfWhatThePlazaDraws) {
+  RenderContext::MainLight = nullptr;
+  Screenshot();
+  ASSERT_TRUE(RenderContext::MainLight);
+  EXPECT_EQ(RenderContext::MainLight->GetNode().Name(), "Sun");
+}
+
+TEST_F(PlazaFocus, TheViewsBlendInEightTenthsOfASecond) {
+  const auto director = Plaza()->GetCamera()->GetNode().GetComponent<CameraDirector>();
+  ASSERT_TRUE(director);
+  EXPECT_FLOAT_EQ(director->blendSeconds, 0.8f);
+}
+
+}  // namespace
+}  // namespace Kivo

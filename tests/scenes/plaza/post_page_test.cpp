@@ -1,0 +1,175 @@
+// The post page "MyPlayerFocus" as the host drives it: where the avatar goes, what it plays and holds up, and what
+// happens when the host answers nothing, the avatar cannot be had, or the page or the plaza goes first.
+#include "engine/io/files.h"
+#include "engine/io/json_value.h"
+#include "scenes/plaza/characters/grole_anim_one_character.h"
+#include "scenes/plaza/focus/my_player_focus_controller.h"
+#include "tests/scenes/plaza/plaza_test.h"
+
+namespace Kivo {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using Velmor::Json;
+
+class PostPage : public PlazaTest {
+protected:
+  static constexpr const char* PAGE = "MyPlayerFocus";
+  static constexpr const char* SIGN = "100190";
+
+  static Ref<MyPlayerFocusController> Page() {
+    const Ref<Node> camera = Scenes::FindNode("Camera");
+    return camera ? camera->GetComponent<MyPlayerFocusController>() : nullptr;
+  }
+
+  void AnswerPosition(std::string json) {
+    modules.Define("StatePost.getAvatarPosition", [json] { return Standin::JavaJson(json); });
+  }
+
+  /// Opens the page and shows the user holding up `sign`.
+  void ShowOwn(const std::string& sign) {
+    OpenScene(PAGE);
+    Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{-1}});
+    Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), sign});
+    StepUntil([] { return Page()->Role() && Page()->Role()->isReady() && !Page()->IsLoadingShown(); }, "the motion");
+  }
+
+  Ref<Pellix::GRoleAnimOneCharacter> Sign() {
+    const auto find = [] { return Page()->Role()->GetNode().FindComponent<Pellix::GRoleAnimOneCharacter>(); };
+    StepUntil([&] { return static_cast<bool>(find()); }, "the sign");
+    return find();
+  }
+};
+
+TEST_F(PostPage, TheHostsBoxPutsTheMotionsTopWhereItSays) {
+  AnswerPosition(R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":2000})");
+  Start();
+  ShowOwn("福");
+  EXPECT_FLOAT_EQ(Page()->TopYRatio(), 0.5f);
+  Wait(1);
+  // At a top ratio of one half the offset is the motion's height.
+  const float height = PlayerModel::GetAnimationSize(100190).y;
+  EXPECT_NEAR(Page()->avatarContainer->Position().y, -height, 1e-4f);
+  EXPECT_THAT(ArgumentsOf("StatePost.selfRoleFinish"), SizeIs(1));
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim"), "True");
+}
+
+TEST_F(PostPage, WithoutAnAnswerOrWithAnEmptyContainerTheAvatarStandsAtTheUsualHeight) {
+  Start();
+  for (const char* answer : {"null", R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":0})"}) {
+    SCOPED_TRACE(answer);
+    AnswerPosition(answer);
+    OpenScene(PAGE);
+    Step(2);
+    EXPECT_FLOAT_EQ(Page()->TopYRatio(), MyPlayerFocusController::DEFAULT_TOP_RATIO);
+    CloseScene(PAGE);
+  }
+}
+
+TEST_F(PostPage, OnlyTheLastMotionBeforeTheAvatarIsReadyPlaysAndNonsenseIsIgnored) {
+  Start();
+  OpenScene(PAGE);
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string("100046"), std::string()});
+  Step(2);
+  EXPECT_FALSE(Page()->Role()) << "no avatar before a user is named";
+  Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{-1}});
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("赞")});
+  for (const char* nonsense : {"abc", "-1", ""}) {
+    Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(nonsense), std::string("x")});
+  }
+  StepUntil([] { return Page()->Role() && !Page()->IsLoadingShown(); }, "the motion");
+  EXPECT_EQ(Page()->Role()->animator->CurrentAnimationId(), 100190);
+  EXPECT_EQ(Sign()->Text(), "赞");
+  EXPECT_TRUE(Sign()->config->oneTMPs.front()->GetNode().IsActive());
+  EXPECT_EQ(Sign()->config->oneTMPs.front()->Text(), "赞");
+}
+
+TEST_F(PostPage, AnEmojiShowsTheHostsPictureAndBadBytesKeepWhatTheSignShows) {
+  Start();
+  ShowOwn("福");
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("emoji:smile")});
+  const auto sign = Sign();
+  StepUntil([&] { return sign->config->oneImgs.front()->GetNode().IsActive(); }, "the emoji");
+  EXPECT_TRUE(sign->config->oneImgs.front()->GetSprite());
+  EXPECT_FALSE(sign->config->oneTMPs.front()->GetNode().IsActive());
+
+  const auto sprite = sign->config->oneImgs.front()->GetSprite();
+  modules.Define("StatePost.getEmoji", [](const std::string&, const Standin::Callback& answer) {
+    answer(Standin::JavaJson(R"({"success":true,"emoji":[1,2,3,4]})"));
+  });
+  // The owner puts another emoji on the same sign.
+  sign->SetOneCharacter("emoji:heart");
+  StepUntil([&] { return !Logged("cannot decode the emoji").empty(); }, "the failure");
+  Step(3);
+  EXPECT_EQ(sign->config->oneImgs.front()->GetSprite(), sprite);
+  EXPECT_TRUE(sign->config->oneImgs.front()->GetNode().IsActive());
+}
+
+TEST_F(PostPage, AnEmojiThatComesAfterThePageHasGoneIsDropped) {
+  Start();
+  Standin::Callback late;
+  modules.Define("StatePost.getEmoji", [&late](const std::string&, const Standin::Callback& answer) { late = answer; });
+  ShowOwn("emoji:sun");
+  ASSERT_TRUE(late);
+  CloseScene(PAGE);
+  Json::Array bytes;
+  const std::string png = servers.cdn.Find("/plaza/emoji/sun.png").value();
+  for (const char byte : png) {
+    bytes.emplace_back(static_cast<int>(static_cast<signed char>(byte)));
+  }
+  late(Standin::JavaJson(Json(Json::Object{{"success", true}, {"emoji", bytes}}).Text()));
+  Step(3);
+  EXPECT_THAT(UntoleratedErrors(), IsEmpty());
+}
+
+TEST_F(PostPage, AnAvatarThatCannotBeHadKeepsTheLoadingView) {
+  faults.Fail("Gateway.AvatarSvc_GetOtherAvatar");
+  Start();
+  OpenScene(PAGE);
+  Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{20002}});
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("福")});
+  Wait(3);
+  EXPECT_TRUE(Page()->IsLoadingShown());
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim"), "False");
+  EXPECT_THAT(Logged("the loading view stays"), Not(IsEmpty()));
+}
+
+TEST_F(PostPage, APageClosedWhileItsMotionWaitsLeavesNothingWaiting) {
+  Start();
+  OpenScene(PAGE);
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("福")});
+  CloseScene(PAGE);
+  Wait(2);
+  EXPECT_THAT(UntoleratedErrors(), IsEmpty());
+  EXPECT_THAT(Logged("maybe this component is destroying"), IsEmpty());
+}
+
+TEST_F(PostPage, WithoutAPlazaThePictureIsRefusedAndTheNewStateGoesNowhere) {
+  Start();
+  OpenPlaza();
+  CloseScene(SCENE);
+  ShowOwn("福");
+  const std::string path = (dataFolder.Path() / "post.png").string();
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path, 300, 400}), "False");
+  EXPECT_FALSE(std::filesystem::exists(path));
+  Invoke("StateSingleAvatarNativeBridge.UpdateStateInfo", {std::string(R"({"stateText":"你好","motionId":"100190"})")});
+  Step(2);
+  EXPECT_THAT(Logged("UpdateStateInfoDeferred"), IsEmpty());
+}
+
+TEST_F(PostPage, WithThePlazaThePictureAndTheNewStateGoThroughIt) {
+  Start();
+  OpenPlaza();
+  ShowOwn("福");
+  const std::string path = (dataFolder.Path() / "post.png").string();
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path, 300, 400}), "True");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  Invoke("StateSingleAvatarNativeBridge.UpdateStateInfo", {std::string(R"({"stateText":"你好","motionId":"100190"})")});
+  Step(2);
+  EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), "你好");
+}
+
+}  // namespace
+}  // namespace Kivo

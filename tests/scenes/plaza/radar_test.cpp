@@ -1,0 +1,162 @@
+// The friend radar as the host drives it: the strangers' reveal and its end, slow and late replies, leaving, and a
+// plaza closed in radar mode.
+#include "kivo/recommend/friend_radar.pb.h"
+#include "scenes/plaza/camera/gesture_recognizer_persp.h"
+#include "scenes/plaza/radar/state_plaza_radar_manager.h"
+#include "standin/servers/radar_server.h"
+#include "tests/scenes/plaza/plaza_test.h"
+
+namespace Kivo {
+namespace {
+
+using naxel::kivo::recommend::RecommendV3Req;
+using naxel::kivo::recommend::RecommendV3Rsp;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using FocusState = GestureRecognizerPersp::FocusState;
+
+constexpr char BEEP[] = "StatePost.playRadarBeeAndVibrator";
+constexpr char FOUND[] = "StatePost.plazaRadarLoadAnimOver";
+constexpr char RECORDS[] = "Gateway.State_BatchGetRecommendState";
+constexpr char RECOMMEND[] = "Gateway.FriendRadar_RecommendV3";
+
+class Radar : public PlazaTest {
+protected:
+  void SetUp() override {
+    Start();
+    OpenPlaza();
+  }
+
+  void Enter(bool isRefresh = false) { ASSERT_TRUE(Invoke("StatePlazaNativeBridge.EnterRadar", {isRefresh})); }
+  void Exit() { ASSERT_TRUE(Invoke("StatePlazaNativeBridge.ExitRadar")); }
+
+  static Ref<StatePlazaRadarManager> Manager() { return Plaza()->m_statePlazaRadarManager; }
+  static FocusState Focus() { return Plaza()->gestureRecognizerPersp->GetCurrentFocusState(); }
+  static bool Shown(uint64_t uid) { return Player(uid) && Player(uid)->GetNode().IsActive(); }
+};
+
+TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
+  Enter();
+  EXPECT_TRUE(PlayerModel::IsRadar);
+  EXPECT_THAT(Plaza()->PlayerDict(), IsEmpty()) << "the friends go at once";
+  StepUntil([] { return Shown(50001); }, "the first stranger");
+  EXPECT_FALSE(Shown(50002));
+  EXPECT_EQ(Focus(), FocusState::FocusIng) << "no gestures while they come";
+  StepUntil([] { return Shown(50002); }, "the second");
+  StepUntil([] { return Shown(50003); }, "the third");
+  EXPECT_THAT(ArgumentsOf(FOUND), ElementsAre(R"(["[50001,50002,50003]"])"));
+  EXPECT_EQ(Focus(), FocusState::None);
+
+  // Each at 1.2 times its slot.
+  for (const uint64_t uid : {50001, 50002, 50003}) {
+    const int index = PlayerModel::IndexOf(uid);
+    EXPECT_LT(glm::distance(Player(uid)->originalPosition, Plaza()->PlayerPositionList()[index] * 1.2f), 1e-4f);
+  }
+  Wait(3.5f);
+  EXPECT_FLOAT_EQ(Plaza()->gestureRecognizerPersp->GetRadarCameraFOV(), GestureRecognizerPersp::RadarFieldOfView);
+
+  // The signal has stopped, and the waves run out.
+  EXPECT_FALSE(Manager()->IsSignalling());
+  const size_t beeps = Calls(BEEP).size();
+  EXPECT_GE(beeps, 1u);
+  Wait(8);
+  EXPECT_THAT(Calls(BEEP), SizeIs(beeps));
+  EXPECT_FALSE(Manager()->Waves()->IsAlive());
+  EXPECT_THAT(Calls(FOUND), SizeIs(1));
+}
+
+TEST_F(Radar, WaitsForRecordsThatAreSlowAndEndsAtOnceWithNobodyFound) {
+  faults.Hold(RECORDS);
+  Enter();
+  Wait(4);
+  EXPECT_EQ(Plaza()->radarIndex, 0) << "the first stranger is waited for";
+  EXPECT_TRUE(Manager()->IsSignalling());
+  faults.Restore(RECORDS);
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the end of the reveal");
+  EXPECT_TRUE(Shown(50001) && Shown(50002) && Shown(50003));
+  EXPECT_EQ(Focus(), FocusState::None);
+  Exit();
+  Wait(2);
+
+  // A record that never comes is skipped once the request has answered.
+  faults.Fail(RECORDS, 1);
+  Enter(true);
+  StepUntil([this] { return Calls(FOUND).size() == 2; }, "the end of the second reveal");
+  EXPECT_FALSE(Manager()->IsSignalling());
+  EXPECT_EQ(Focus(), FocusState::None);
+  Exit();
+  Wait(2);
+
+  // Nobody found: the host hears so once, and the mode ends its effect at once.
+  servers.gateway.On<RecommendV3Req>(RECOMMEND, [](const RecommendV3Req&) { return RecommendV3Rsp(); });
+  Enter();
+  StepUntil([this] { return Calls(FOUND).size() == 3; }, "nobody found");
+  Wait(2);
+  EXPECT_THAT(Calls(FOUND), SizeIs(3));
+  EXPECT_FALSE(Manager()->IsSignalling());
+  EXPECT_EQ(Focus(), FocusState::None);
+}
+
+TEST_F(Radar, CanBeLeftWhileItsSearchIsPendingAndALateAnswerChangesNothing) {
+  faults.Hold(RECOMMEND);
+  Enter();
+  Wait(1);
+  Exit();
+  StepUntil([] { return !PlayerModel::IsRadar; }, "the end of radar mode");
+  StepUntil([] { return Plaza()->PlayerDict().size() == 10; }, "the friends back");
+  UntilAllLoaded();
+  const size_t beeps = Calls(BEEP).size();
+  faults.Restore(RECOMMEND);
+  Wait(3);
+  EXPECT_THAT(Plaza()->PlayerDict(), SizeIs(10));
+  EXPECT_EQ(PlayerModel::UidList.front(), USER);
+  EXPECT_THAT(Calls(BEEP), SizeIs(beeps));
+  EXPECT_FALSE(Manager()->Effect());
+}
+
+TEST_F(Radar, LeavingNarrowsTheViewAgain) {
+  const Vec3 eye = Plaza()->GetCamera()->GetNode().Position();
+  Enter();
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the strangers");
+  Wait(3);
+  Exit();
+  StepUntil([] { return Plaza()->PlayerDict().size() == 10; }, "the friends back");
+  Wait(2);
+  EXPECT_FLOAT_EQ(Plaza()->gestureRecognizerPersp->GetRadarCameraFOV(), GestureRecognizerPersp::FarFieldOfView);
+  EXPECT_FLOAT_EQ(Plaza()->GetCamera()->fieldOfView, GestureRecognizerPersp::FarFieldOfView);
+  EXPECT_NEAR(Plaza()->GetCamera()->GetNode().Position().y, eye.y, 0.01f);
+}
+
+TEST_F(Radar, ReplacesABlockedStrangerButNotOneThatHasLeftTheList) {
+  Enter();
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the strangers");
+  Invoke("StatePlazaNativeBridge.BlockFriend", {int64_t{50003}});
+  StepUntil([] { return Shown(50004); }, "the replacement");
+  EXPECT_THAT(PlayerModel::UidList, ElementsAre(50001, 50002, 50004));
+  EXPECT_THAT(ArgumentsOf("StatePost.updatePlazaRadarLoad"), ElementsAre(R"(["[50001,50002,50004]"])"));
+
+  // The reply comes after a refresh has changed the list.
+  faults.Hold("Gateway.FriendRadar_PullNewUserV3");
+  Invoke("StatePlazaNativeBridge.BlockFriend", {int64_t{50004}});
+  Enter(true);
+  StepUntil([this] { return Calls(FOUND).size() == 2; }, "the new strangers");
+  const std::vector<uint64_t> listed = PlayerModel::UidList;
+  faults.Restore("Gateway.FriendRadar_PullNewUserV3");
+  Wait(2);
+  EXPECT_EQ(PlayerModel::UidList, listed);
+  EXPECT_THAT(Calls("StatePost.updatePlazaRadarLoad"), SizeIs(1));
+}
+
+TEST_F(Radar, AClosedPlazaOpensOnTheFriends) {
+  Enter();
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the strangers");
+  CloseScene(SCENE);
+  EXPECT_FALSE(PlayerModel::IsRadar);
+  OpenPlaza();
+  StepUntil([] { return Plaza()->PlayerDict().size() == 10; }, "the friends");
+  EXPECT_FALSE(PlayerModel::IsRadar);
+}
+
+}  // namespace
+}  // namespace Kivo
