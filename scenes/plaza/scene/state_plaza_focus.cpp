@@ -122,6 +122,9 @@ void StatePlazaPersp::FocusPlayerByPosionRatio(float screenPositionRatio, float 
 }
 
 void StatePlazaPersp::FocusPlayerByPosition(float screenPositionY, float screenRectHeight) {
+  // A placement that comes after the host went back finds nothing focused. Flying to the character being left would
+  // leave the close-up behind the far view's return, and the plaza would wait for ever for the others to be shown.
+  if (!m_curPlayer) return;
   CancelCalls(SHOW_OTHERS_CALL);
   CallAfter(m_smoothTime * 0.5f, [this] { HideOthers(); }, HIDE_OTHERS_CALL);
   if (gestureRecognizerPersp) gestureRecognizerPersp->DoFocusPosition(screenPositionY / ScreenHeight());

@@ -78,6 +78,24 @@ TEST_F(PlazaFocus, ATapShowsTheStateReadsItAndTheHostPlacesTheCloseUp) {
   EXPECT_NEAR(FarTarget().z, friendAt.z, 1e-4f);
 }
 
+TEST_F(PlazaFocus, APlacementAfterTheHostWentBackLeavesThePlazaAsItWas) {
+  Tap("20002");
+  AwaitCall("StatePost.showStateDetail");
+  // The user closes the panel before the host has placed the character.
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  Wait(1.5f);
+  EXPECT_EQ(State(), FocusState::None);
+  EXPECT_FALSE(Plaza()->IsFocusing());
+  EXPECT_TRUE(Plaza()->gestureRecognizerPersp->CameraManager->FarCamera->GetNode().IsActive());
+  EXPECT_FLOAT_EQ(NearWeight(), 0);
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) EXPECT_FALSE(player->isHide || player->isHideInfo) << uid;
+  // And a tap focuses as ever.
+  Tap("20002");
+  StepUntil([this] { return Calls("StatePost.showStateDetail").size() == 2; }, "the second detail");
+  EXPECT_EQ(Plaza()->CurrentPlayer(), Player(20002));
+}
+
 TEST_F(PlazaFocus, TheHostsFocusMarksTheStateReadAndAnswersWithoutTheUnreadList) {
   const std::string record = Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20003}});
   EXPECT_THAT(record, HasSubstr(R"("userId":"20003")"));
