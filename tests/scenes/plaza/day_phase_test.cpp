@@ -38,6 +38,28 @@ TEST_F(PlazaDayPhase, NightFallsOnTheNamesTheHostsThemeAndTheDepthOfField) {
   EXPECT_FALSE(Scenes::FindComponent<Skychange>());
 }
 
+TEST_F(PlazaDayPhase, BackFromAPauseThePlazaReadsTheClockAgainAndShowsTheHourAtOnce) {
+  Start();
+  SetHour(15, 0);
+  OpenPlaza();
+  ASSERT_EQ(Plaza()->GetStatePlazaTimeType(), StatePlazaTimeType::Morning);
+  Pause(true);
+  SetHour(18, 10);
+  Pause(false);
+  Step();
+  EXPECT_EQ(Plaza()->GetStatePlazaTimeType(), StatePlazaTimeType::Sunset);
+  EXPECT_THAT(ArgumentsOf("VelmorTheme.changeTheme"), ElementsAre("[1]", "[2]"));
+  EXPECT_THAT(GradientBackgourndPersp::Instance()->directionalLight->Euler(), testing::Truly([](const Vec3& euler) {
+                return glm::distance(FromEuler(euler) * AXIS_Z, FromEuler(Vec3(120, 20.952f, 0)) * AXIS_Z) < 1e-3f;
+              }));
+  // And the next hour turns on time: night at 20:00.
+  SetHour(19, 59);
+  Pause(true);
+  Pause(false);
+  Wait(65);
+  EXPECT_EQ(Plaza()->GetStatePlazaTimeType(), StatePlazaTimeType::Evening);
+}
+
 /// The contrast of two colours as the eye takes it, from 1 (none) to 21.
 float Contrast(const Color& a, const Color& b) {
   const auto luminance = [](const Color& c) {
