@@ -110,7 +110,8 @@ void PlazaPan(benchmark::State& state) {
         pan.Step();
         Engine::Frame(FRAME);
       });
-      // A character that comes into view or leaves it is switched on or off, which the engine allocates for.
+      // A character that comes into view or leaves it starts or ends a stroll, and plays its motion anew, which
+      // allocates.
       if (ViewSignature() != seen) {
         ++crossings;
       } else if (AllocationCount() != allocations) {

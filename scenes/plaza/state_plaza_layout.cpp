@@ -44,6 +44,8 @@ constexpr float NEAR_FIELD_OF_VIEW = 30;
 /// Between the far view and the close-up, both ways.
 constexpr float CAMERA_BLEND_SECONDS = 0.8f;
 constexpr float SLOT_SPACING = 1.6f;
+/// How far a place keeps from whatever stands in the park.
+constexpr float SLOT_CLEARANCE = 0.55f;
 /// Of the plaza's ground that the map lays at first, around the origin.
 constexpr float MAP_AREA = 72;
 
@@ -68,20 +70,6 @@ Place Centred(Vec2 size, Vec2 at = Vec2(0)) {
       .anchorMin = Vec2(0.5f), .anchorMax = Vec2(0.5f), .pivot = Vec2(0.5f), .anchoredPosition = at, .sizeDelta = size};
 }
 
-bool IsClear(const Vec2& point, const std::vector<PlazaObstacle>& obstacles) {
-  // The blocks repeat, so each obstacle stands in every one of them.
-  const Vec2 inBlock = point - PLAZA_BLOCK_SIDE * glm::round(point / PLAZA_BLOCK_SIDE);
-  for (const PlazaObstacle& obstacle : obstacles) {
-    for (const float dx : {-PLAZA_BLOCK_SIDE, 0.0f, PLAZA_BLOCK_SIDE}) {
-      for (const float dz : {-PLAZA_BLOCK_SIDE, 0.0f, PLAZA_BLOCK_SIDE}) {
-        const Vec2 foot(obstacle.foot.x + dx, obstacle.foot.z + dz);
-        if (glm::distance(inBlock, foot) < obstacle.radius + 0.55f) return false;
-      }
-    }
-  }
-  return true;
-}
-
 /// The characters' places: the user's at the origin, and then the points of a staggered grid that no tree, lamp,
 /// bench or bush stands on, nearest first, and round each ring from the camera's side.
 std::string SlotAsset(int count) {
@@ -97,7 +85,7 @@ std::string SlotAsset(int count) {
   for (int r = -REACH; r <= REACH; ++r) {
     for (int q = -REACH; q <= REACH; ++q) {
       const Vec2 point(SLOT_SPACING * (static_cast<float>(q) + 0.5f * static_cast<float>(r & 1)), row * r);
-      if (glm::length(point) > 0.01f && !IsClear(point, obstacles)) continue;
+      if (glm::length(point) > 0.01f && !IsClearOfObstacles(point, obstacles, SLOT_CLEARANCE)) continue;
       candidates.push_back({point, std::round(glm::length(point) * 4) / 4, std::atan2(point.x, point.y)});
     }
   }

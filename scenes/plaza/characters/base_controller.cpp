@@ -168,6 +168,19 @@ void BaseController::ChangeAvatarSucceed() {
   stateData = std::make_shared<AvatarState>(*serverStateData);
 }
 
+bool BaseController::SetIdleMotion(uint32_t motion) {
+  if (!stateData) stateData = std::make_shared<AvatarState>();
+  if (!serverStateData) {
+    stateData->clear_state_info();
+    stateData->mutable_state_info()->set_state_motion_id(motion);
+    return true;
+  }
+  serverStateData->mutable_state_info()->set_state_motion_id(motion);
+  const bool changed = !stateData->has_state_info() || stateData->state_info().state_motion_id() != motion;
+  stateData->mutable_state_info()->set_state_motion_id(motion);
+  return changed;
+}
+
 void BaseController::SetCurrentMedia(std::optional<VelmorMediaModel> media) {
   Media = std::move(media);
   m_mediaStateId = StateOf(serverStateData).state_id();

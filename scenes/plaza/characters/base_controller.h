@@ -149,6 +149,10 @@ protected:
   void OnFrame() override { UpdateAnim(); }
   void OnDestroy() override;
 
+  /// Gives both records this idle motion (a record without a server copy, a state of its own); true when the shown
+  /// record's motion changed or its state was made. For the characters that are not dressed.
+  bool SetIdleMotion(uint32_t motion);
+
   /// The main camera's screen point of a point above the character.
   std::optional<Vec3> ScreenPointAbove(const Vec3& offset) const;
 

@@ -11,6 +11,24 @@ namespace Pellix {
 
 using Kivo::Log;
 
+void GRoleAnimOneCharacter::ShowOnProp(const Ref<Node>& prop, int animID, int32_t motionId, uint64_t ownerUid,
+                                       const std::string& text) {
+  if (!prop) return;
+  const Ref<GRoleAnimConfigComponent> found = prop->GetComponent<GRoleAnimConfigComponent>();
+  if (!found) {
+    return Log::i(LogTag, "AnimatorPropCallback animation:{0} does not contain GRoleAnimConfig, instance:{1}", animID,
+                  prop->Name());
+  }
+  Log::i(LogTag, "AnimatorPropCallback animation:{0} contain GRoleAnimConfig, instance:{1}", animID, prop->Name());
+  if (!found->IsOneCharacter()) return;
+  Log::i(LogTag, "AnimatorPropCallback animation:{0} is IsOneCharacter, instance:{1}", animID, prop->Name());
+  const Ref<GRoleAnimOneCharacter> sign = prop->GetOrAddComponent<GRoleAnimOneCharacter>();
+  sign->currentAnimationId = motionId;
+  sign->config = found;
+  sign->uid = ownerUid;
+  sign->SetOneCharacter(text);
+}
+
 bool GRoleAnimOneCharacter::IsValidOneCharacter() const {
   if (!config || !config->IsOneCharacter()) {
     Log::e(LogTag,

@@ -20,6 +20,11 @@ public:
   uint64_t uid = 0;
   int32_t currentAnimationId = 0;
 
+  /// The prop callback of a motion that a state plays: on a one-character prop, the component (added if it is
+  /// missing) shows `text`. `animID` is the motion that the animator names; `motionId` the one that its owner logs.
+  static void ShowOnProp(const Ref<Node>& prop, int animID, int32_t motionId, uint64_t ownerUid,
+                         const std::string& text);
+
   /// An empty text keeps what the prop shows.
   void SetOneCharacter(const std::string& txt);
   void UpdateOneText();

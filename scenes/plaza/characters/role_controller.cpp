@@ -215,20 +215,7 @@ void RoleController::PlayLooped(int animationID, bool withProp) {
 }
 
 void RoleController::AnimatorPropCallback(const Ref<Node>& prop, int animID) {
-  if (!prop) return;
-  const Ref<GRoleAnimConfigComponent> config = prop->GetComponent<GRoleAnimConfigComponent>();
-  if (!config) {
-    return Log::i(TAG, "AnimatorPropCallback animation:{0} does not contain GRoleAnimConfig, instance:{1}", animID,
-                  prop->Name());
-  }
-  Log::i(TAG, "AnimatorPropCallback animation:{0} contain GRoleAnimConfig, instance:{1}", animID, prop->Name());
-  if (!config->IsOneCharacter()) return;
-  Log::i(TAG, "AnimatorPropCallback animation:{0} is IsOneCharacter, instance:{1}", animID, prop->Name());
-  const Ref<GRoleAnimOneCharacter> sign = prop->GetOrAddComponent<GRoleAnimOneCharacter>();
-  sign->currentAnimationId = GetMotionId();
-  sign->config = config;
-  sign->uid = _playerID;
-  sign->SetOneCharacter(_oneCharacter);
+  GRoleAnimOneCharacter::ShowOnProp(prop, animID, GetMotionId(), _playerID, _oneCharacter);
 }
 
 void RoleController::SetPlayAnimationErrorCallback(const Ref<GRole>& /*gRole*/) {

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "avatar/model/animation/prop_components.h"
 #include "avatar/model/grole_manager.h"
 #include "avatar/model/rotate_avatar.h"
 #include "engine/io/json.h"
@@ -138,20 +137,7 @@ Routine MyPlayerFocusController::StartMotion(int motionId, std::string oneCharac
 }
 
 void MyPlayerFocusController::AnimatorPropCallback(const Ref<Node>& prop, int animID) {
-  if (!prop) return;
-  const Ref<GRoleAnimConfigComponent> config = prop->GetComponent<GRoleAnimConfigComponent>();
-  if (!config) {
-    return Log::i(TAG, "AnimatorPropCallback animation:{0} does not contain GRoleAnimConfig, instance:{1}", animID,
-                  prop->Name());
-  }
-  Log::i(TAG, "AnimatorPropCallback animation:{0} contain GRoleAnimConfig, instance:{1}", animID, prop->Name());
-  if (!config->IsOneCharacter()) return;
-  Log::i(TAG, "AnimatorPropCallback animation:{0} is IsOneCharacter, instance:{1}", animID, prop->Name());
-  const Ref<GRoleAnimOneCharacter> sign = prop->GetOrAddComponent<GRoleAnimOneCharacter>();
-  sign->currentAnimationId = animID;
-  sign->config = config;
-  sign->uid = static_cast<uint64_t>(_uid);
-  sign->SetOneCharacter(m_oneCharacter);
+  Pellix::GRoleAnimOneCharacter::ShowOnProp(prop, animID, animID, static_cast<uint64_t>(_uid), m_oneCharacter);
 }
 
 void MyPlayerFocusController::SetAvatarPos(float screenPosYRatio, float avatarHeight) {

@@ -102,6 +102,20 @@ std::vector<PlazaObstacle> PlazaBlockObstacles() {
   return obstacles;
 }
 
+bool IsClearOfObstacles(Vec2 point, std::span<const PlazaObstacle> obstacles, float margin) {
+  // The blocks repeat, so each obstacle stands in every one of them.
+  const Vec2 inBlock = point - PLAZA_BLOCK_SIDE * glm::round(point / PLAZA_BLOCK_SIDE);
+  for (const PlazaObstacle& obstacle : obstacles) {
+    for (const float dx : {-PLAZA_BLOCK_SIDE, 0.0f, PLAZA_BLOCK_SIDE}) {
+      for (const float dz : {-PLAZA_BLOCK_SIDE, 0.0f, PLAZA_BLOCK_SIDE}) {
+        const Vec2 foot(obstacle.foot.x + dx, obstacle.foot.z + dz);
+        if (glm::distance(inBlock, foot) < obstacle.radius + margin) return false;
+      }
+    }
+  }
+  return true;
+}
+
 void BuildPlazaBlock(Node& root) {
   const auto ground = Ground().AddTo(root, "Ground");
   ground->castsShadows = false;

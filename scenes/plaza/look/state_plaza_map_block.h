@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -37,5 +38,8 @@ struct PlazaObstacle {
 /// The side of a block, and what stands on it.
 inline constexpr float PLAZA_BLOCK_SIDE = 18;
 std::vector<PlazaObstacle> PlazaBlockObstacles();
+/// Whether a point of the ground keeps `margin` clear of every obstacle of the block it lies on and of its
+/// neighbours'.
+bool IsClearOfObstacles(Vec2 point, std::span<const PlazaObstacle> obstacles, float margin);
 
 }  // namespace Kivo

@@ -101,18 +101,7 @@ void AIRoleController::DestroyRole() {
 void AIRoleController::CheckIsPlayIdleMotionId() { isPlayRandomAnim = true; }
 
 void AIRoleController::SetIdleMotionId() {
-  const uint32_t motion = m_idleRangeAnim[0];
-  if (!stateData) stateData = std::make_shared<AvatarState>();
-  if (!serverStateData) {
-    stateData->clear_state_info();
-    stateData->mutable_state_info()->set_state_motion_id(motion);
-    m_isChangeAnim = true;
-    return;
-  }
-  serverStateData->mutable_state_info()->set_state_motion_id(motion);
-  const bool changed = !stateData->has_state_info() || stateData->state_info().state_motion_id() != motion;
-  stateData->mutable_state_info()->set_state_motion_id(motion);
-  if (changed) m_isChangeAnim = true;
+  if (SetIdleMotion(m_idleRangeAnim[0])) m_isChangeAnim = true;
 }
 
 void AIRoleController::OnSetPlayAnimation() {

@@ -284,17 +284,7 @@ void NpcController::CheckIsPlayIdleMotionId() { isPlayRandomAnim = true; }
 
 void NpcController::SetIdleMotionId() {
   const uint32_t motion = _idleRangeAnim[static_cast<size_t>(Random::Int(0, _idleRangeAnim.size()))];
-  if (!stateData) stateData = std::make_shared<AvatarState>();
-  if (!serverStateData) {
-    stateData->clear_state_info();
-    stateData->mutable_state_info()->set_state_motion_id(motion);
-    _isChangeAnim = true;
-    return;
-  }
-  serverStateData->mutable_state_info()->set_state_motion_id(motion);
-  const bool changed = !stateData->has_state_info() || stateData->state_info().state_motion_id() != motion;
-  stateData->mutable_state_info()->set_state_motion_id(motion);
-  if (changed) _isChangeAnim = true;
+  if (SetIdleMotion(motion)) _isChangeAnim = true;
 }
 
 void NpcController::OnSetPlayAnimation() { PlayAnimation(ServerMotion(), _isForce); }

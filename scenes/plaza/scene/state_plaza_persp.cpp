@@ -71,6 +71,7 @@ void StatePlazaPersp::OnCreate() {
   if (inviteButton) inviteButton->onClick.Add(this, [this] { InviteNewFriends(); });
   if (changeClothesButton) changeClothesButton->onClick.Add(this, [this] { ChangeClothes(); });
   if (m_playerPositionList.empty()) ReadSlots();
+  m_parkObstacles = PlazaBlockObstacles();
   m_renderData = std::make_shared<GettingRenderData>();
   Graphics::AddFeature(m_renderData);
   UpdateLoading();

@@ -20,6 +20,7 @@
 #include "runtime/util/event_caller.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/characters/plaza_types.h"
+#include "scenes/plaza/look/state_plaza_map_block.h"
 #include "scenes/plaza/net/state_plaza_records.h"
 #include "scenes/plaza/scene/player_model.h"
 #include "scenes/plaza/state_plaza_module.h"
@@ -141,10 +142,12 @@ public:
   void StopMovingPlayer(uint64_t uid);
   Rect GetRectView() const { return m_isFocusing ? m_focusViewRect : m_viewRect; }
   bool IsWalking(uint64_t uid) const { return m_dictMovingPlayers.contains(uid); }
-  /// Whether a stroller may walk straight from one point to another: that keeps this far from the slot of every other
-  /// character, so that nobody walks through a friend or the user.
+  /// Whether a stroller may walk straight from one point to another: that keeps STROLL_CLEARANCE from the slot of
+  /// every other character, so that nobody walks through a friend or the user, and clear of the park's trees, lamps,
+  /// benches and bushes.
   bool IsStrollClear(const BaseController& walker, const Vec3& from, const Vec3& to) const;
   static constexpr float STROLL_CLEARANCE = 0.7f;
+  static constexpr float PARK_CLEARANCE = 0.35f;
   size_t WalkerCount() const { return m_dictMovingPlayers.size(); }
 
   // The close-up (state_plaza_focus.cpp): one character at a time in the foreground. A tap, or the host, focuses it
@@ -288,6 +291,8 @@ private:
   std::string m_oneCharacter;
   /// The block of the ground below the camera's target.
   std::optional<glm::ivec2> m_mapBlock;
+  /// What stands on each block of the park, where strollers do not go.
+  std::vector<PlazaObstacle> m_parkObstacles;
 
   int m_freshStateCountdown = STATE_REFRESH_SECONDS;
   float m_lastSinceStartupTime = 0;

@@ -1,6 +1,7 @@
 // The part of the plaza that follows the camera: which characters are in view, who strolls, and what a camera move
 // changes.
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/core/random.h"
@@ -88,6 +89,13 @@ bool StatePlazaPersp::IsStrollClear(const BaseController& walker, const Vec3& fr
     const float along = length > 0 ? std::clamp(glm::dot(slot - start, leg) / length, 0.0f, 1.0f) : 0;
     const Vec2 nearest = start + leg * along;
     if (glm::dot(slot - nearest, slot - nearest) < STROLL_CLEARANCE * STROLL_CLEARANCE) return false;
+  }
+  // Points along the leg, closer together than anything in the park is wide.
+  constexpr float STEP = 0.25f;
+  const int steps = static_cast<int>(std::ceil(std::sqrt(length) / STEP));
+  for (int i = 0; i <= steps; ++i) {
+    const float along = steps == 0 ? 0 : static_cast<float>(i) / static_cast<float>(steps);
+    if (!IsClearOfObstacles(start + leg * along, m_parkObstacles, PARK_CLEARANCE)) return false;
   }
   return true;
 }

@@ -22,6 +22,7 @@ using Velmor::Json;
 constexpr uint64_t MASCOT = 30001;
 constexpr int MODEL = 100003;
 constexpr char MODEL_DOWNLOAD[] = "/ue-resource/Android/10100003/*";
+constexpr char MISSION[] = "Gateway.MissionQuery_GetCurUserMission";
 
 class Mascot : public PlazaTest {
 protected:
@@ -79,6 +80,25 @@ TEST_F(Mascot, StoresTheMissionsOfItsTwoSeries) {
   Missions().CompleteMission(done);
   EXPECT_EQ(Missions().GetMissionInfo(3)->template_id(), 7101u);
   EXPECT_EQ(Missions().GetMissionID(1), 7001u);
+}
+
+TEST_F(Mascot, AsksForItsMissionAgainASecondAfterAFailureWhileThePlazaIsShown) {
+  faults.Fail(MISSION, 2);
+  AddMascot();
+  Start();
+  OpenScene(SCENE);
+  StepUntil([this] { return Commands(MISSION).size() == 1; }, "the first request");
+  Wait(0.9f);
+  EXPECT_THAT(Commands(MISSION), SizeIs(1));
+  Wait(0.2f);
+  EXPECT_THAT(Commands(MISSION), SizeIs(2));
+  // Hidden, it asks no more; shown again, it asks at once.
+  Plaza()->GetNode().SetActive(false);
+  Wait(3);
+  EXPECT_THAT(Commands(MISSION), SizeIs(2));
+  Plaza()->GetNode().SetActive(true);
+  StepUntil([] { return StatePlazaTaskManager::Instance && Missions().GetMissionInfo(3); }, "the mission");
+  EXPECT_THAT(Commands(MISSION), SizeIs(3));
 }
 
 TEST_F(Mascot, GreetsOnceADayForEachMissionAlsoForIdsBeyond32Bits) {

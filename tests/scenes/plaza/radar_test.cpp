@@ -115,6 +115,19 @@ TEST_F(Radar, CanBeLeftWhileItsSearchIsPendingAndALateAnswerChangesNothing) {
   EXPECT_FALSE(Manager()->Effect());
 }
 
+TEST_F(Radar, LeavingNarrowsTheViewAgain) {
+  const Vec3 eye = Plaza()->GetCamera()->GetNode().Position();
+  Enter();
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the strangers");
+  Wait(3);
+  Exit();
+  StepUntil([] { return Plaza()->PlayerDict().size() == 10; }, "the friends back");
+  Wait(2);
+  EXPECT_FLOAT_EQ(Plaza()->gestureRecognizerPersp->GetRadarCameraFOV(), GestureRecognizerPersp::FarFieldOfView);
+  EXPECT_FLOAT_EQ(Plaza()->GetCamera()->fieldOfView, GestureRecognizerPersp::FarFieldOfView);
+  EXPECT_NEAR(Plaza()->GetCamera()->GetNode().Position().y, eye.y, 0.01f);
+}
+
 TEST_F(Radar, ReplacesABlockedStrangerButNotOneThatHasLeftTheList) {
   Enter();
   StepUntil([this] { return Calls(FOUND).size() == 1; }, "the strangers");

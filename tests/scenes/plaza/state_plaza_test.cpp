@@ -685,10 +685,12 @@ TEST_F(StatePlaza, TheNewcomersHintFadesWithTheNamesInACloseUpAndComesBackAfterI
   EXPECT_EQ(alpha(), 1);
 }
 
-TEST_F(StatePlaza, StrollersKeepClearOfTheOthersSlots) {
+TEST_F(StatePlaza, StrollersKeepClearOfTheOthersSlotsAndOfWhatStandsInThePark) {
   Start();
   OpenPlaza();
   UntilAllLoaded();
+  const std::vector<PlazaObstacle> park = PlazaBlockObstacles();
+  int inThePark = 0;
   // Long enough for several walks each, with the pauses between them.
   float closest = std::numeric_limits<float>::max();
   int walking = 0;
@@ -698,6 +700,7 @@ TEST_F(StatePlaza, StrollersKeepClearOfTheOthersSlots) {
       if (!Plaza()->IsWalking(uid)) continue;
       ++walking;
       const Vec3 at = walker->GetNode().Position();
+      inThePark += IsClearOfObstacles({at.x, at.z}, park, StatePlazaPersp::PARK_CLEARANCE - 0.01f) ? 0 : 1;
       for (const auto& [other, player] : Plaza()->PlayerDict()) {
         if (other == uid) continue;
         closest = std::min(
@@ -707,6 +710,36 @@ TEST_F(StatePlaza, StrollersKeepClearOfTheOthersSlots) {
   }
   ASSERT_GT(walking, 30 * 60) << "two strollers, for most of the time";
   EXPECT_GE(closest, StatePlazaPersp::STROLL_CLEARANCE - 0.01f);
+  EXPECT_EQ(inThePark, 0) << "frames in which a stroller stood in a tree, a lamp, a bench or a bush";
+
+  // One whose place is beside a bench walks round it.
+  const auto bench = std::ranges::find(park, 0.7f, &PlazaObstacle::radius);
+  ASSERT_NE(bench, park.end());
+  const uint64_t walker = Plaza()->IsWalking(20004) ? 20004 : Plaza()->IsWalking(20005) ? 20005 : 20009;
+  const Ref<RoleController> role = Player(walker)->GetNode().GetComponent<RoleController>();
+  // A place just clear of the bench, and of everything and everybody else.
+  std::optional<Vec3> beside;
+  for (int degrees = 0; degrees < 360 && !beside; degrees += 10) {
+    const Vec3 point = bench->foot + AngleAxis(static_cast<float>(degrees), AXIS_Y) * Vec3(0, 0, 1.35f);
+    const bool apart = std::ranges::all_of(Plaza()->PlayerDict(), [&](const auto& entry) {
+      return entry.first == walker || glm::distance(entry.second->originalPosition, point) > 1.0f;
+    });
+    if (apart && IsClearOfObstacles({point.x, point.z}, park, 0.5f)) beside = point;
+  }
+  ASSERT_TRUE(beside);
+  role->StopMove();
+  role->SetPosition(*beside);
+  role->StartMove();
+  inThePark = 0;
+  float farthest = 0;
+  for (int frame = 0; frame < 30 * 60; ++frame) {
+    Step();
+    const Vec3 at = role->GetNode().Position();
+    inThePark += IsClearOfObstacles({at.x, at.z}, park, StatePlazaPersp::PARK_CLEARANCE - 0.01f) ? 0 : 1;
+    farthest = std::max(farthest, glm::distance(at, *beside));
+  }
+  EXPECT_GT(farthest, 0.8f) << "it strolled";
+  EXPECT_EQ(inThePark, 0) << "frames in which the stroller beside the bench stood in it";
 }
 
 TEST_F(StatePlaza, PositionMySelfGlidesTheCameraBackToTheUser) {

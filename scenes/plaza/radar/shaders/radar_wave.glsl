@@ -17,9 +17,10 @@ uniform float _transparency;
 
 void main() {
   float r = length(v_uv * 2.0 - 1.0);
-  float rim = smoothstep(0.8, 0.93, r) * (1.0 - smoothstep(0.95, 1.0, r));
-  float glow = 0.35 * smoothstep(0.2, 0.93, r) * (1.0 - smoothstep(0.93, 1.0, r));
-  float alpha = (rim + glow) * _Color.a * v_color.a * _transparency;
+  float rim = smoothstep(0.86, 0.95, r) * (1.0 - smoothstep(0.96, 1.0, r));
+  float glow = 0.3 * smoothstep(0.3, 0.95, r) * (1.0 - smoothstep(0.95, 1.0, r));
+  // Bright enough that a wave still shows at the night's transparency.
+  float alpha = min(2.4 * (rim + glow), 1.0) * _Color.a * v_color.a * _transparency;
   Output(vec4(_Color.rgb * v_color.rgb, alpha));
 }
 #endif
