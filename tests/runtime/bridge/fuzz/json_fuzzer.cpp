@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "avatar/records/face_config.h"
+#include "avatar/records/face_data.h"
+#include "avatar/records/role_config.h"
 #include "runtime/bridge/host_json.h"
 
 using namespace Kivo;
@@ -61,6 +64,15 @@ void Read(std::string_view text) {
   }
 }
 
+/// Read as the module reads the records that the CDN and the servers send.
+template <class T>
+void ReadRecord(std::string_view text) {
+  try {
+    FromHostJson<T>(text);
+  } catch (const JsonError&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -80,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Read<std::vector<Record>>(text);
   Read<std::map<std::string, Record>>(text);
   Read<std::optional<std::vector<std::string>>>(text);
+  ReadRecord<GRoleConfig>(text);
+  ReadRecord<FaceConfig>(text);
+  ReadRecord<FaceData>(text);
   try {
     FromHostJson<Java::Bytes>(text);  // a byte[], which the host writes in more than one way
   } catch (const JsonError&) {
