@@ -39,8 +39,10 @@ TEST_F(DevTools, TheOverlayShowsTheMeanOfTheLastFramesAboveAnyScene) {
   StepUntil([] { return !Stats().empty(); });
   EXPECT_THAT(Stats(), StartsWith(" FPS: 30\n"));
 
-  for (int i = 0; i < 59; ++i) Engine::Frame(0.1f);
+  // The fixture's host has no context of its own, so only a screenshot draws the screen. The overlay keeps telling
+  // what that picture took through the frames after it, which draw nothing.
   Screenshot();
+  for (int i = 0; i < 59; ++i) Engine::Frame(0.1f);
   Engine::Frame(0.5f);
   EXPECT_THAT(Stats(), ContainsRegex("^ FPS: 9\n SetPass Calls: [1-9].*\n Draw Calls: [1-9].* Vertices: [1-9]"));
 
@@ -51,6 +53,18 @@ TEST_F(DevTools, TheOverlayShowsTheMeanOfTheLastFramesAboveAnyScene) {
   EXPECT_LT(redBehindOverlay(), 64);
   Scenes::FindComponent<PerfMonitor>()->EnableStatus(false);
   EXPECT_GT(redBehindOverlay(), 192);
+}
+
+TEST_F(DevTools, TheOverlayTellsAtOnceWhenItIsShownAgain) {
+  Start();
+  OpenScene("QualitySettings");
+  const auto monitor = Scenes::FindComponent<PerfMonitor>();
+  monitor->EnableStatus(false);
+  Engine::Frame(1);
+  Screenshot();
+  monitor->EnableStatus(true);
+  Engine::Frame(0.01f);
+  EXPECT_THAT(Stats(), ContainsRegex(" Draw Calls: [1-9]"));
 }
 
 TEST_F(DevTools, ThePanelSwitchesTheQualityLevelAndKeepsOneToggleOn) {
