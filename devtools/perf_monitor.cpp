@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/build.h"
+#include "engine/ui/immediate.h"
 
 namespace Kivo {
 namespace {
@@ -21,7 +22,8 @@ namespace {
 const Vec2 POSITION{10, 1400};
 const Vec2 SIZE{330, 235};
 
-constexpr int ABOVE_EVERY_SCENE = 30000;
+// Above the debug options too, which leave it visible at the screen's foot.
+constexpr int ABOVE_EVERY_SCENE = ImmediatePanel::SORTING_ORDER + 1;
 constexpr double MEGABYTE = 1024 * 1024;
 
 /// Zero where the system does not tell.

@@ -1,5 +1,7 @@
 #include "devtools/debug_console.h"
 
+#include <array>
+
 #include "app/engine.h"
 #include "devtools/perf_monitor.h"
 #include "engine/core/device.h"
@@ -65,6 +67,19 @@ TEST_F(DevTools, TheOverlayTellsAtOnceWhenItIsShownAgain) {
   monitor->EnableStatus(true);
   Engine::Frame(0.01f);
   EXPECT_THAT(Stats(), ContainsRegex(" Draw Calls: [1-9]"));
+}
+
+TEST_F(DevTools, TheOptionsHideTheSceneBehindThem) {
+  Start();
+  OpenScene("QualitySettings");
+  Tap("调试");
+  const Image screen = Screenshot("options");
+  const auto pixel = [&](float down) {
+    const size_t at = (size_t(float(screen.height) * down) * screen.width + screen.width / 2) * 4;
+    return std::array{screen.pixels[at], screen.pixels[at + 1], screen.pixels[at + 2]};
+  };
+  // The scene's title lies behind the empty part of the sheet, below its first tab's rows.
+  EXPECT_EQ(pixel(0.445f), pixel(0.35f));
 }
 
 TEST_F(DevTools, ThePanelSwitchesTheQualityLevelAndKeepsOneToggleOn) {
