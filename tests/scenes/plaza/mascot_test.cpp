@@ -37,8 +37,11 @@ protected:
 
   static MissionInfo MissionOf(uint64_t id) { return Standin::MissionServer::Catalogue().at(id); }
 
+  // The mascot stands among the friends further out than the screen shows at first: the host brings it into view.
   void UntilMascotLoaded() {
-    StepUntil([] { return Npc() && Npc()->GetLoadType() == LoadType::Loaded; }, "the mascot's model");
+    StepUntil([] { return static_cast<bool>(Npc()); }, "the mascot");
+    ASSERT_TRUE(Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(MASCOT)}));
+    StepUntil([] { return Npc()->GetLoadType() == LoadType::Loaded; }, "the mascot's model");
   }
 };
 
