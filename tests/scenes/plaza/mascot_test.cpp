@@ -208,6 +208,14 @@ TEST_F(Mascot, FreesItsLoadPlaceWhenItsLoadIsPutOffOrCutShortAndLoadsWhenShown) 
   Npc()->GetNode().SetActive(true);
   UntilMascotLoaded();
 
+  // Out of view it gives up its model, and builds it again when it is back.
+  Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(USER)});
+  StepUntil([] { return !Npc()->GetNode().IsActive(); }, "the mascot out of view");
+  EXPECT_FALSE(Npc()->Obj());
+  EXPECT_EQ(Npc()->GetLoadType(), LoadType::None);
+  UntilMascotLoaded();
+  EXPECT_TRUE(Npc()->Obj());
+
   // The model's request is held while the model lives, and let go with it.
   const auto request = ResManager::Instance().LoadAvatarAsync(MODEL);
   EXPECT_EQ(request->retainCount(), 1);
