@@ -11,6 +11,7 @@
 #include "engine/core/device.h"
 #include "engine/core/format.h"
 #include "engine/core/world.h"
+#include "engine/input/clipboard.h"
 #include "engine/input/gyroscope.h"
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
@@ -155,6 +156,11 @@ void Platform::ReportRotationRate(float x, float y, float z) {
 void Platform::ReportKey(Key key) {
   CheckCaller("a key");
   Input::ReportKey(key);
+}
+
+void Platform::OnCopied(std::function<void(const std::string& text)> copy) {
+  CheckCaller("listening to the clipboard");
+  Clipboard::Changed().Add(std::move(copy));
 }
 
 }  // namespace Kivo

@@ -6,6 +6,7 @@
 #include "devtools/avatar_test/role_test_b_layout.h"
 #include "devtools/face_replay/face_replay_scene.h"
 #include "devtools/face_replay/velmor_editor_test.h"
+#include "devtools/mall_test/mall_test_layout.h"
 #include "devtools/role_test/role_test_gui.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/embedded_file.h"
@@ -53,6 +54,7 @@ void RegisterDevtoolsContents() {
   RegisterAvatarTestComponents();
   Scenes::Register("RoleTestBScene", BuildRoleTestBScene);
   Scenes::Register("FaceReplayScene", BuildFaceReplayScene);
+  Scenes::Register("RoleMallSceneTest", BuildRoleMallSceneTest);
 }
 
 }  // namespace Kivo

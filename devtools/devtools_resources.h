@@ -1,5 +1,5 @@
 // What the developer tools build into a debug build: the face replay's tables and recordings, the material "SimpleMat",
-// the test scenes' components, and the scenes "RoleTestBScene" and "FaceReplayScene".
+// the test scenes' components, and the scenes "RoleTestBScene", "FaceReplayScene" and "RoleMallSceneTest".
 #pragma once
 
 #include <cstdint>

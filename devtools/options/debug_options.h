@@ -24,8 +24,6 @@ public:
   static DebugOptions* Current() { return s_current.get(); }
   /// Makes the one container and adds its options to the console's panel. Without a console there is none.
   static void OnStartup(OptionsPanel& panel);
-  /// For the process's end.
-  static void Forget() { s_current.reset(); }
 
   std::string Tips() const { return TIPS; }
 

@@ -22,8 +22,6 @@ void SetText(std::string text) {
   Current().changed(copy);
 }
 
-void Report(std::string text) { Current().text = std::move(text); }
-
 Event<const std::string&>& Changed() { return Current().changed; }
 
 }  // namespace Velmor::Clipboard

@@ -53,11 +53,17 @@ void Dropdown::Open() {
   blocker->onClick.Add(this, [this] { Close(); });
   m_blocker = blocker->GetNode();
 
+  // In the canvas's space, whose origin is its pivot; the list is placed from the canvas's middle.
+  const Rect area = canvas->GetComponent<Element>()->LocalRect();
   const Rect shown = element->RectIn(*canvas);
   const auto count = static_cast<float>(options.size());
-  const auto list = Ui::AddColumn(
-      canvas, "DropdownList",
-      {.pivot = {0, 1}, .anchoredPosition = shown.Min(), .sizeDelta = {shown.width, shown.height * count}}, 0);
+  // Below the control, or above it where the canvas has no room below.
+  const bool below = shown.y - shown.height * count >= area.y;
+  const Vec2 corner = below ? shown.Min() : Vec2(shown.x, shown.Max().y);
+  const Place place{.pivot = {0, below ? 1.0f : 0.0f},
+                    .anchoredPosition = corner - area.Center(),
+                    .sizeDelta = {shown.width, shown.height * count}};
+  const auto list = Ui::AddColumn(canvas, "DropdownList", place, 0);
   m_list = list->GetNode();
   for (int i = 0; i < std::ssize(options); ++i) {
     const Ref<Button> item = Ui::AddButton(list, options[i], Ui::Sized(shown.width, shown.height), options[i],

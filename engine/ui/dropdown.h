@@ -1,4 +1,5 @@
-// A control that shows one of its options and, when tapped, lists them all below itself to choose from. The list
+// A control that shows one of its options and, when tapped, lists them all below itself (or above, where the canvas
+// ends too soon) to choose from. The list
 // lies over the rest of its canvas, with a clear sheet behind it that closes it when tapped elsewhere. Each option is
 // a button named after its text. Main thread only.
 #pragma once

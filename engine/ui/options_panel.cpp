@@ -43,7 +43,10 @@ void OptionsPanel::OnImmediate(ImmediateUi& ui) {
     ImmediateStyle handle = skin.button;
     handle.fill = skin.box.fill;
     handle.radius = 12;
-    ui.BeginArea({WIDTH - 104, height * 0.7f, 96, 80});
+    handle.fontSize = 22;
+    handle.padding = {6, 10, 6, 10};
+    // A narrow tab at the very edge, clear of what screens put there.
+    ui.BeginArea({WIDTH - 66, height * 0.45f, 62, 76});
     if (ui.Button(OPEN_CAPTION)) m_open = true;
     return ui.EndArea();
   }

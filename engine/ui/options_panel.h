@@ -1,5 +1,5 @@
 // The debug console's panel of options: switches, numbers, texts and actions that a debug build offers its
-// developers, in categories. Closed, it is a small button at the right edge of the screen; open, it shows one
+// developers, in categories. Closed, it is a narrow tab at the right edge of the screen; open, it shows one
 // category at a time, chosen by a row of tabs, in a scrolling list. Whoever owns the options adds them; the panel
 // reads their values each time it draws, so it always shows what they are. Laid out for a screen 750 units wide.
 #pragma once

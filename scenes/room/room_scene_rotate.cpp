@@ -22,7 +22,9 @@ constexpr float EASED_BELOW = 3;
 void RoomSceneRotate::SetEnableRotate(bool enableRotate) {
   m_enableChosen = true;
   m_enableRotate = enableRotate;
-  Gyroscope::SetEnabled(enableRotate);
+  // The guide lets the swing go on a timer that runs on while a scene is over the room; the sensor waits for the
+  // room to be seen again.
+  Gyroscope::SetEnabled(enableRotate && IsLive());
   Log::e(Tag, "SetEnableRotate enableRotate={0}", enableRotate);
 }
 

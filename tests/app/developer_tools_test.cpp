@@ -17,7 +17,7 @@ using DeveloperTools = Standin::HostTest;
 TEST_F(DeveloperTools, AreThereInADebugBuildAlone) {
   options.debug = true;
   Start();
-  for (const char* scene : {"RoleTestBScene", "FaceReplayScene", "QualitySettings"}) {
+  for (const char* scene : {"RoleTestBScene", "FaceReplayScene", "RoleMallSceneTest", "QualitySettings"}) {
     EXPECT_EQ(Scenes::IsRegistered(scene), KIVO_DEVTOOLS_BUILT) << scene;
   }
   for (const char* component : {"RoleTestCom", "RoleTestScene", "TestGrole", "MoveMain"}) {

@@ -7,17 +7,11 @@
 #include "runtime/bridge/native_ui.h"
 #include "runtime/bridge/qr_code.h"
 #include "runtime/log/log.h"
+#include "runtime/util/trim.h"
 #include "scenes/mall/avatar_bridge.h"
 
 namespace Kivo {
 namespace {
-
-std::string Trimmed(std::string_view text) {
-  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -75,7 +69,7 @@ void GRolePrivateViewContoller::InputEnd() {
 }
 
 void GRolePrivateViewContoller::MethodSubmit(const std::string& text) {
-  const std::string code = Trimmed(text);
+  const std::string code = std::string(Trim(text));
   if (code.empty()) return;
   if (m_inputField) m_inputField->SetText("");
   LookUp(code);
@@ -87,10 +81,10 @@ void GRolePrivateViewContoller::ScanButtonClick() {
 }
 
 void GRolePrivateViewContoller::OnScanned(const std::string& answer) {
-  const std::string text = Trimmed(answer);
+  const std::string text = std::string(Trim(answer));
   if (text.empty()) return;
   const auto params = GetUrlParams(text);
-  const std::string ootdId = params && params->contains("ootdId") ? Trimmed(params->at("ootdId")) : "";
+  const std::string ootdId = params && params->contains("ootdId") ? std::string(Trim(params->at("ootdId"))) : "";
   if (ootdId.empty()) {
     Log::w(TAG, "the scanned text \"{0}\" names no outfit", text);
     return NativeUI::ShowToast(NOT_FOUND);

@@ -1,5 +1,7 @@
 #include "scenes/mall/outfits/grole_receive_view_controller.h"
 
+#include <limits>
+
 #include "avatar/assets/role_network.h"
 #include "kivo/useravatar/ootd.pb.h"
 #include "runtime/log/log.h"
@@ -67,8 +69,13 @@ void GRoleReceiveViewController::StartShowBaseUI() {
   m_UIGridView->StartShow(cellTemplate, static_cast<int>(m_models.size()), [this](int index, const Ref<Element>& cell) {
     const auto view = cell->GetNode().GetComponent<GRoleReceiveCell>();
     if (!view || index < 0 || index >= std::ssize(m_models)) return;
-    view->SetModel(m_models[index],
-                   [](uint64_t uid) { AvatarBridge::OpenUserCenter(static_cast<int64_t>(uid), PROFILE_SOURCE); });
+    view->SetModel(m_models[index], [](uint64_t uid) {
+      // The host's profile pages take signed ids; a larger one would open somebody else's, or nobody's.
+      if (uid > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        return Log::w(TAG, "the saver {0} is no user id, so no profile opens", uid);
+      }
+      AvatarBridge::OpenUserCenter(static_cast<int64_t>(uid), PROFILE_SOURCE);
+    });
   });
 }
 

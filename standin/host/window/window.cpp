@@ -1,5 +1,7 @@
 #include "standin/host/window/window.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
 
@@ -33,6 +35,7 @@ void RunWindow(const std::string& scene) {
 
   host.Launch();
   Kivo::Platform::SetAudioOutput(Speaker::Open());
+  Kivo::Platform::OnCopied([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
   phone.RunFrame(0);
   ShowHostPages(host);
   panel.Begin(scene);

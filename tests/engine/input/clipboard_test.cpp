@@ -7,14 +7,13 @@
 namespace Velmor {
 namespace {
 
-TEST(Clipboard, TellsThePlatformOfACopyAndHearsOfOthers) {
+TEST(Clipboard, TellsThePlatformOfACopy) {
   World world;
   std::vector<std::string> told;
   Clipboard::Changed().Add([&](const std::string& text) { told.push_back(text); });
   EXPECT_EQ(Clipboard::Text(), "");
   Clipboard::SetText("日志\nline two");
-  Clipboard::Report("copied elsewhere");
-  EXPECT_EQ(Clipboard::Text(), "copied elsewhere");
+  EXPECT_EQ(Clipboard::Text(), "日志\nline two");
   EXPECT_THAT(told, testing::ElementsAre("日志\nline two"));
 }
 

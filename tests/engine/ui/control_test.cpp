@@ -73,6 +73,10 @@ TEST_F(Controls, ADropdownListsItsOptionsOverTheCanvasAndTakesTheOneTapped) {
   dropdown->SetValue(2);
   EXPECT_THAT(values, ElementsAre(2));
   EXPECT_EQ(Scenes::FindNode("DropdownList"), nullptr);
+
+  ElementOf(dropdown)->SetAnchoredPosition({0, 10});  // Too low for the list to go below.
+  fingers.Tap(MiddleOf(dropdown));
+  EXPECT_NEAR(ElementOf(Scenes::FindNode("DropdownList"))->ScreenRect().y, 110, 0.5f);
 }
 
 class Sliding : public ScreenFixture {

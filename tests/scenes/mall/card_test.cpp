@@ -2,8 +2,10 @@
 // faults that the mall mends on the way.
 #include <filesystem>
 
+#include "avatar/assets/config_manager.h"
 #include "engine/io/files.h"
 #include "engine/io/image.h"
+#include "kit/snapshot/shot_cameras.h"
 #include "scenes/mall/card/grole_card_view_controller.h"
 #include "standin/servers/avatar_server.h"
 #include "standin/servers/outfit_server.h"
@@ -300,6 +302,54 @@ TEST_F(Card, AnIdThatIsNoFileNameStaysInTheDataFolder) {
   EXPECT_TRUE(std::filesystem::is_regular_file(Controller()->PosterPath()));
 }
 
+TEST_F(Card, APoseThatGivesNoPictureLeavesItsPageAndUploadsNothing) {
+  Start();
+  const auto camera = Resources::Load<Template>(ShotCameras::DEFAULT);
+  Resources::RegisterTemplate(ShotCameras::DEFAULT, [](Node&) {});  // A rig without a camera takes no picture.
+  Tolerate();
+  SaveToCard();
+  StepUntil([&] { return Count("gave no picture") == GRoleCardViewController::PAGES; }, "the five poses");
+  StepUntil([&] { return Count("RemoveOutlineFeature") == 1; }, "the end of the poses");
+  EXPECT_EQ(PagesPosed(), 0);
+  EXPECT_FALSE(PoseOf(0));
+  EXPECT_THAT(Posters(), IsEmpty());
+  EXPECT_TRUE(Controller()->IsOpen());
+  EXPECT_FALSE(Mall()->m_shotLight->IsActive());
+  Tap("ShareZelvan");
+  Step(2);
+  EXPECT_THAT(Calls("AvatarModule.on*"), IsEmpty());
+
+  // The page that was left takes the next pose that gives one.
+  Resources::Register<Template>(ShotCameras::DEFAULT, [camera] { return camera; });
+  Tap("Repose");
+  StepUntil([] { return Page(0)->IsComplete(); }, "the new pose");
+  EXPECT_EQ(PagesPosed(), 1);
+  StepUntil([&] { return Posters().size() == 1; }, "the poster");
+
+  // A new pose that gives none keeps the one the page has.
+  const std::shared_ptr<Texture> pose = PoseOf(0);
+  Resources::RegisterTemplate(ShotCameras::DEFAULT, [](Node&) {});
+  Tap("Repose");
+  StepUntil([&] { return Count("gave no picture") == GRoleCardViewController::PAGES + 1; }, "the failed pose");
+  Step(3);
+  EXPECT_EQ(PoseOf(0), pose);
+  EXPECT_TRUE(Page(0)->IsComplete());
+  EXPECT_THAT(Posters(), testing::SizeIs(1));
+}
+
+TEST_F(Card, WithoutTheUsersIdentityItShowsAnEmptyNameAndId) {
+  modules.Define("AvatarModule.getSelfInfo", [](const Standin::Callback&) {});  // The host never answers.
+  const std::string outfit = SaveToCard();
+  AwaitFirstPoses();
+  for (int index = 0; index < GRoleCardViewController::PAGES; ++index) {
+    EXPECT_EQ(Page(index)->NameText->Text(), "") << index;
+    EXPECT_EQ(Page(index)->IDText->Text(), "") << index;
+    EXPECT_EQ(Page(index)->OOTDText->Text(), "NO:" + outfit) << index;
+  }
+  EXPECT_EQ(Controller()->PosterPath(), Device::Current().dataPath + "/_OOTDShot.png");
+  EXPECT_FALSE(servers.outfits->PosterOf(outfit).empty());
+}
+
 class SharedOutfitCard : public Card {
 protected:
   void OpenWithPanel() {
@@ -371,6 +421,26 @@ TEST_F(SharedOutfitCard, AnUploadAnsweredAfterTheCardMovedOnStoresThePosterOfThe
   AwaitCall("AvatarModule.onShareZelvan");
   AwaitFirstPoses();
   EXPECT_FALSE(servers.outfits->PosterOf(second.ootdId).empty());
+}
+
+TEST_F(Card, AWornPartThatThePartTableLacksHasNoIconAndTheOthersShow) {
+  const std::string outfit = SaveToCard();
+  AwaitFirstPoses();
+  const GConfigManager& config = GConfigManager::Instance();
+  // A good whose part has no record in the part table, as when an update has dropped it.
+  int lacking = 0;
+  for (const auto& good : config.GetAllGoods(11)) {
+    if (!config.GetAvatarConfig(good->parts.at(0), false)) lacking = good->parts.at(0);
+  }
+  ASSERT_GT(lacking, 1000);
+  ASSERT_TRUE(config.GetSingleGoodItem(lacking));
+  GRoleAvatarModel worn = ShownRole()->GetAvatarModel();
+  worn.dressList.push_back({lacking});
+  Controller()->InitCardVC("10001", "Mia", outfit, servers.outfits->Find(outfit)->ootd_url(), worn, {}, {});
+  StepUntil([] { return static_cast<bool>(Page(0)->topImage->m_icon->GetSprite()); }, "the icons");
+  EXPECT_THAT(Logged(Format("the part {0} is not in the part table", lacking)), testing::SizeIs(1));
+  EXPECT_NE(Page(0)->capImage->m_icon->GetSprite(), Page(0)->capDefault) << "the worn cap's icon";
+  EXPECT_EQ(Page(0)->NameText->Text(), "Mia");
 }
 
 TEST_F(SharedOutfitCard, AShareWhileTheAvatarIsSavedDoesNothing) {

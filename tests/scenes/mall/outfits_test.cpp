@@ -1,9 +1,12 @@
 // The outfit page as the host opens it, for the stand-in's user whose favourites fill pages.
+#include <limits>
+
 #include "engine/io/preferences.h"
 #include "kivo/useravatar/ootd.pb.h"
 #include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
 #include "scenes/mall/outfits/grole_official_outfits_view_controller.h"
 #include "scenes/mall/outfits/grole_ootd_view_controller.h"
+#include "scenes/mall/outfits/grole_private_view_contoller.h"
 #include "scenes/mall/outfits/grole_receive_view_controller.h"
 #include "scenes/mall/widgets/grole_mall_avatar_shot_util.h"
 #include "standin/servers/outfit_server.h"
@@ -227,6 +230,59 @@ TEST_F(Outfits, EachHistoryOpeningAsksAfreshAndShowsOnlyItsOwnAnswer) {
   EXPECT_THAT(history->Models(), IsEmpty()) << "the first outfit's people are no longer shown";
 }
 
+TEST_F(Outfits, ASaverWhoseIdIsNoSigned64BitNumberOpensNoProfile) {
+  OpenMine();
+  const std::string shared = Mine()->Models()[1]->ootdId;
+  auto& savers = servers.outfits->SaversOf(shared);
+  savers.clear();
+  savers.emplace_back().set_uid(std::numeric_limits<uint64_t>::max());
+  const auto history = Mine()->m_receiveVC;
+  history->GetNode().SetActive(true);
+  history->InitVC(shared);
+  StepUntil([&] { return history->Models().size() == 1 && history->m_UIGridView->GetCellByIndex(0); }, "the saver");
+  Wait(0.6f);
+  Tap(MiddleOf(history->m_UIGridView->GetCellByIndex(0)));
+  Step(4);
+  EXPECT_THAT(Calls("AvatarModule.openUserCenter"), IsEmpty());
+  EXPECT_THAT(Logged("the saver 18446744073709551615 is no user id"), SizeIs(1));
+}
+
+TEST_F(Outfits, TheCodePanelGrowsWhileTypingAndASubmittedCodeEmptiesTheFieldAtOnce) {
+  OpenMall();
+  Tap("PrivateOutfits");
+  Wait(0.5f);
+  const auto lookup = Scenes::FindComponent<GRolePrivateViewContoller>();
+  const auto height = [&] { return lookup->m_panel->SizeDelta().y; };
+  // At rest the panel fills the page above the mode bar.
+  ASSERT_LT(lookup->m_restingHeight, 1166);
+  EXPECT_EQ(height(), lookup->m_restingHeight);
+  ASSERT_TRUE(lookup->m_placeholderIcon->IsActive());
+  Tap("Code");
+  Step(2);
+  EXPECT_EQ(height(), 1166);
+  Type("2000202");
+  Step(2);
+  EXPECT_FALSE(lookup->m_placeholderIcon->IsActive());
+  faults.Hold("Gateway.OOTDSvc_QueryOOTD");
+  Type("\n");
+  Step(2);
+  EXPECT_EQ(lookup->m_inputField->Text(), "") << "before the answer";
+  EXPECT_TRUE(lookup->m_placeholderIcon->IsActive());
+  EXPECT_EQ(height(), lookup->m_restingHeight);
+  faults.Restore("Gateway.OOTDSvc_QueryOOTD");
+
+  // An empty or blank code asks for nothing; a tap outside the field ends the editing too.
+  Tap("Code");
+  Type("  \n");
+  Tap("Code");
+  Step(2);
+  EXPECT_EQ(height(), 1166);
+  Tap(Standin::Point{20, 20});
+  Step(2);
+  EXPECT_EQ(height(), lookup->m_restingHeight);
+  EXPECT_THAT(Commands("Gateway.OOTDSvc_QueryOOTD"), SizeIs(1));
+}
+
 TEST_F(Outfits, AWearWhoseDressingFailsOnlyClearsTheSpinner) {
   OpenMine();
   const float save = SaveAlpha();
@@ -350,6 +406,24 @@ TEST_F(Outfits, APictureWearsUnlessExpiredWithAPricedPartAndTheBodyOpensOnlyAnot
   tapBody(usedUp);
   Step(4);
   EXPECT_THAT(Calls("AvatarModule.openUserCenter"), SizeIs(1)) << "an official designer's opens nothing";
+}
+
+TEST_F(Outfits, AnAuthorWhoseIdIsNoSigned64BitNumberOpensNoProfileAndIsLogged) {
+  OpenMine();
+  // The server speaks of users as unsigned numbers; the host's profile pages take signed ones.
+  int index = 1;
+  while (Mine()->Models()[index]->authorName != "小雨") ++index;
+  const std::string outfit = Mine()->Models()[index]->ootdId;
+  servers.outfits->Find(outfit)->mutable_author()->set_uid(std::numeric_limits<uint64_t>::max());
+  Mine()->FetchFirstData();
+  StepUntil([&] { return Mine()->Models()[index]->authorUid == "18446744073709551615"; }, "the new first page");
+  Step(2);
+  const Rect box = CellOf(index)->GetNode().GetComponent<Element>()->ScreenRect();
+  Tap(Standin::Point{box.x + box.width / 2, static_cast<float>(Screen::Current().Height()) - box.y - 12});
+  StepUntil([&] { return !Logged("is no user id").empty(); }, "the log line");
+  Step(4);
+  EXPECT_THAT(Calls("AvatarModule.openUserCenter"), IsEmpty());
+  EXPECT_THAT(Logged("the author \"18446744073709551615\" is no user id"), SizeIs(1));
 }
 
 TEST_F(Outfits, CellsShowWhatIsLeftOfAQuotaOrTheDesignerAndTheTimeLeft) {

@@ -198,6 +198,24 @@ TEST_F(RoomGuide, AFlightCutShortByASceneOverTheRoomEndsWhenTheRoomIsBack) {
   EXPECT_TRUE(Swing().IsRotateEnabled());
 }
 
+TEST_F(RoomGuide, ASwingLetGoWhileTheRoomIsHiddenLeavesThePhonesSensorOffUntilTheRoomIsBack) {
+  Enter(true);
+  AwaitCall(FINISH);
+  const Ref<RoomSceneGuide> guide = TheRoom()->Guide();
+  OpenScene("AvatarShotScene");
+  EXPECT_FALSE(Gyroscope::IsEnabled());
+  Wait(RoomSceneGuide::UNLOCK_SECONDS + 0.1f);
+  EXPECT_FALSE(guide->IsUnlockPending());
+  EXPECT_FALSE(Gyroscope::IsEnabled()) << "the 4-s unlock, while nobody sees the room";
+  Invoke("RoomSceneBridge.GuideFinish");
+  EXPECT_FALSE(Gyroscope::IsEnabled()) << "the host's guide ending, while nobody sees the room";
+
+  CloseScene("AvatarShotScene");
+  ASSERT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
+  EXPECT_TRUE(Swing().IsRotateEnabled());
+  EXPECT_TRUE(Gyroscope::IsEnabled());
+}
+
 TEST_F(RoomGuide, PointsOffTheScreenAreKeptAtItsEdgeAndARoomWithoutFramesSendsZero) {
   Enter(true);
   AwaitCall(START);
