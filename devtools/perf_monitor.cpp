@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/build.h"
+#include "engine/ui/immediate.h"
 
 namespace Kivo {
 namespace {
@@ -21,7 +22,8 @@ namespace {
 const Vec2 POSITION{10, 1400};
 const Vec2 SIZE{330, 235};
 
-constexpr int ABOVE_EVERY_SCENE = 30000;
+// Above the debug options too, which leave it visible at the screen's foot.
+constexpr int ABOVE_EVERY_SCENE = ImmediatePanel::SORTING_ORDER + 1;
 constexpr double MEGABYTE = 1024 * 1024;
 
 /// Zero where the system does not tell.
@@ -40,7 +42,11 @@ size_t HeapBytes() {
 
 }  // namespace
 
-void PerfMonitor::EnableStatus(bool enable) { m_background->GetNode().SetActive(enable); }
+void PerfMonitor::EnableStatus(bool enable) {
+  m_background->GetNode().SetActive(enable);
+  // Shown again, it tells at once rather than at the next update.
+  if (enable) m_lastUpdateTime = -UPDATE_DELTA;
+}
 
 void PerfMonitor::OnCreate() {
   using namespace Ui;
@@ -56,11 +62,9 @@ void PerfMonitor::OnCreate() {
 
 void PerfMonitor::OnFrame() {
   SampleFrameRate();
-  const Graphics::Statistics before = std::exchange(m_lastTotals, Graphics::GetStatistics());
-  if (!Time::HasReached(m_lastUpdateTime + UPDATE_DELTA)) return;
+  if (!m_statsText->IsLive() || !Time::HasReached(m_lastUpdateTime + UPDATE_DELTA)) return;
   m_lastUpdateTime = Time::Now();
-  if (!m_statsText->IsLive()) return;
-  m_statsText->SetText(StatsText(before, m_lastTotals));
+  m_statsText->SetText(StatsText(Graphics::LastPicture()));
   PlaceOnScreen();
 }
 
@@ -75,11 +79,11 @@ int PerfMonitor::MeanFrameRate() const {
   return std::accumulate(m_fpsSamples.begin(), m_fpsSamples.end(), 0) / m_fpsSamplesCount;
 }
 
-std::string PerfMonitor::StatsText(const Graphics::Statistics& before, const Graphics::Statistics& now) const {
-  const double thousandsOfVertices = double(now.vertices - before.vertices) / 1000;
+std::string PerfMonitor::StatsText(const Graphics::Statistics& picture) const {
+  const double thousandsOfVertices = double(picture.vertices) / 1000;
   std::string text = Format(" FPS: {0}\n", MeanFrameRate());
-  text += Format(" SetPass Calls: {0}\n", now.passChanges - before.passChanges);
-  text += Format(" Draw Calls: {0}\n", now.drawCalls - before.drawCalls);
+  text += Format(" SetPass Calls: {0}\n", picture.passChanges);
+  text += Format(" Draw Calls: {0}\n", picture.drawCalls);
   text += Format(" Vertices: {0:0.0} k\n", thousandsOfVertices);
   text += Format(" Triangles: {0:0.0} k\n", thousandsOfVertices / 3);
   if (const size_t bytes = ResidentBytes()) text += Format(" System Memory: {0:0.0} Mb\n", double(bytes) / MEGABYTE);

@@ -1,5 +1,5 @@
-// An overlay of the frame rate, the last frame's render counters, memory, and the time that the components' frame
-// hooks took. It sits on the debug console's root and lets fingers through.
+// An overlay of the frame rate, what the last picture of the screen took to draw, memory, and the time that the
+// components' frame hooks took. It sits on the debug console's root and lets fingers through.
 #pragma once
 
 #include <array>
@@ -24,15 +24,14 @@ private:
 
   void SampleFrameRate();
   int MeanFrameRate() const;
-  std::string StatsText(const Graphics::Statistics& before, const Graphics::Statistics& now) const;
+  std::string StatsText(const Graphics::Statistics& picture) const;
   void PlaceOnScreen() const;
 
   /// A ring, of which the first m_fpsSamplesCount are filled.
   std::array<int16_t, 60> m_fpsSamples{};
   int m_indexSample = 0;
   int m_fpsSamplesCount = 0;
-  double m_lastUpdateTime = 0;
-  Graphics::Statistics m_lastTotals;
+  double m_lastUpdateTime = -UPDATE_DELTA;
   Ref<Graphic> m_background;
   Ref<Label> m_statsText;
 };

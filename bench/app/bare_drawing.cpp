@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/format.h"
+
 namespace Bench {
 namespace {
 
@@ -260,6 +262,30 @@ void BareDrawing::CheckReplay(const std::function<Velmor::Image()>& read, const 
   Draw();
   const Velmor::Image own = read();
   if (own.pixels != picture.pixels) throw std::runtime_error("the bare loop draws another picture");
+}
+
+Comparison CompareFrames(benchmark::State& state, const std::function<void()>& step, Velmor::Camera& camera,
+                         const BareDrawing& bare) {
+  return Compare(
+      state,
+      [&] {
+        step();
+        return SecondsOf([&] {
+          camera.Render();
+          glFinish();
+        });
+      },
+      [&] {
+        return SecondsOf([&] {
+          bare.Draw();
+          glFinish();
+        });
+      });
+}
+
+std::string Describe(const Comparison& result) {
+  return Velmor::Format("{0:0.00} times: {1:0.0} ms against {2:0.0}", result.ratio, result.seconds * 1e3,
+                        result.floorSeconds * 1e3);
 }
 
 }  // namespace Bench

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "bench/support/measure.h"
 #include "engine/io/image.h"
+#include "engine/render/camera.h"
 
 namespace Bench {
 
@@ -40,5 +43,13 @@ private:
   bool m_inEngineTargets = false;
   std::vector<std::function<void()>> m_calls;
 };
+
+/// Rounds of `camera`'s picture against `bare`'s replay of it, one of each in turn. `step` moves the world on before
+/// each of the engine's rounds, outside its time; both rounds wait for the device.
+Comparison CompareFrames(benchmark::State& state, const std::function<void()>& step, Velmor::Camera& camera,
+                         const BareDrawing& bare);
+
+/// "1.20 times: 58.5 ms against 48.6", as the table puts a comparison.
+std::string Describe(const Comparison& result);
 
 }  // namespace Bench

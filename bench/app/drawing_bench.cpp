@@ -13,11 +13,6 @@ namespace {
 
 using namespace Bench;
 
-std::string Describe(const Comparison& result) {
-  return Format("{0:0.00} times: {1:0.0} ms against {2:0.0}", result.ratio, result.seconds * 1e3,
-                result.floorSeconds * 1e3);
-}
-
 /// The avatars move between two pictures, so the engine has new bones and expressions to bring to the device.
 void CompareDrawing(benchmark::State& state, const char* work, int count, Stage::Detail detail) {
   Stage stage;
@@ -27,20 +22,7 @@ void CompareDrawing(benchmark::State& state, const char* work, int count, Stage:
   const BareDrawing bare(stage.options.width, stage.options.height, [&] { camera->Render(); });
   bare.CheckAgainst(camera->target->ToImage());
 
-  const auto engineRound = [&] {
-    stage.Step();
-    return SecondsOf([&] {
-      camera->Render();
-      glFinish();
-    });
-  };
-  const auto bareRound = [&] {
-    return SecondsOf([&] {
-      bare.Draw();
-      glFinish();
-    });
-  };
-  const Comparison result = Compare(state, engineRound, bareRound);
+  const Comparison result = CompareFrames(state, [&] { stage.Step(); }, *camera, bare);
   AddRow(work, "1.2 times a bare GL loop", Describe(result), result.ratio <= 1.2);
 }
 

@@ -68,10 +68,7 @@ void CardPage(benchmark::State& state) {
   };
   const Comparison result = Compare(state, engineRound, bareRound);
   AddRow("a page of the outfit card, 600 x 960, from the page to its PNG file",
-         "1.3 times a bare draw of it, read-back and PNG encoding",
-         Format("{0:0.00} times: {1:0.0} ms against {2:0.0}", result.ratio, result.seconds * 1e3,
-                result.floorSeconds * 1e3),
-         result.ratio <= 1.3);
+         "1.3 times a bare draw of it, read-back and PNG encoding", Describe(result), result.ratio <= 1.3);
 }
 BENCHMARK(CardPage)->Apply(Rounds<30>);
 

@@ -38,9 +38,7 @@ void OutfitPreview(benchmark::State& state) {
   };
   const Comparison result = Compare(state, previewRound, [&] { return SecondsOf(renderBare); });
   AddRow("an outfit's preview at 364 x 640, to its file", "1.3 times a bare draw, read-back and PNG encoding",
-         Format("{0:0.00} times: {1:0.0} ms against {2:0.0}", result.ratio, result.seconds * 1e3,
-                result.floorSeconds * 1e3),
-         result.ratio <= 1.3);
+         Describe(result), result.ratio <= 1.3);
 }
 BENCHMARK(OutfitPreview)->Apply(Rounds<60>);
 

@@ -191,21 +191,7 @@ void PlazaDraw(benchmark::State& state) {
   camera->target = std::make_shared<RenderTarget>(TargetSpec{stage.options.width, stage.options.height});
   const BareDrawing bare(stage.options.width, stage.options.height, [&] { camera->Render(); });
   bare.CheckAgainst(camera->target->ToImage());
-  const Comparison result = Compare(
-      state,
-      [&] {
-        stage.Step();
-        return SecondsOf([&] {
-          camera->Render();
-          glFinish();
-        });
-      },
-      [&] {
-        return SecondsOf([&] {
-          bare.Draw();
-          glFinish();
-        });
-      });
+  const Comparison result = CompareFrames(state, [&] { stage.Step(); }, *camera, bare);
   AddRow("drawing the plaza's characters in view", "1.2 times a bare GL loop",
          Format("{0:0.00} times with {1} in view: {2:0.0} ms against {3:0.0}", result.ratio, InView(),
                 result.seconds * 1e3, result.floorSeconds * 1e3),

@@ -56,24 +56,9 @@ void PlazaCloseUpFrame(benchmark::State& state) {
   const BareDrawing bare(BareDrawing::InEngineTargets{}, [&] { camera->Render(); });
   bare.CheckReplay([&] { return camera->target->ToImage(); }, picture);
 
-  const auto engineRound = [&] {
-    host.Step();
-    return SecondsOf([&] {
-      camera->Render();
-      glFinish();
-    });
-  };
-  const auto bareRound = [&] {
-    return SecondsOf([&] {
-      bare.Draw();
-      glFinish();
-    });
-  };
-  const Comparison result = Compare(state, engineRound, bareRound);
+  const Comparison result = CompareFrames(state, [&] { host.Step(); }, *camera, bare);
   AddRow("the plaza's close-up with its depth of field", "1.2 times a bare GL loop of the same draws and passes",
-         Format("{0:0.00} times: {1:0.0} ms against {2:0.0}", result.ratio, result.seconds * 1e3,
-                result.floorSeconds * 1e3),
-         result.ratio <= 1.2);
+         Describe(result), result.ratio <= 1.2);
 }
 BENCHMARK(PlazaCloseUpFrame)->Apply(Rounds<40>);
 
@@ -117,9 +102,7 @@ void PlazaStateShot(benchmark::State& state) {
   };
   const Comparison result = Compare(state, engineRound, bareRound);
   AddRow("the picture of a new state, with its border check, from the call to the file",
-         "1.3 times a bare GL loop of the same picture, read back, and its PNG encoding",
-         Format("{0:0.00} times: {1:0.0} ms against {2:0.0}", result.ratio, result.seconds * 1e3,
-                result.floorSeconds * 1e3),
+         "1.3 times a bare GL loop of the same picture, read back, and its PNG encoding", Describe(result),
          result.ratio <= 1.3);
 }
 BENCHMARK(PlazaStateShot)->Apply(Rounds<12>);

@@ -67,25 +67,9 @@ void RoomFrame(benchmark::State& state) {
   const BareDrawing bare(BareDrawing::InEngineTargets{}, [&] { camera->Render(); });
   bare.CheckReplay([&] { return camera->target->ToImage(); }, picture);
 
-  const auto engineRound = [&] {
-    host.Step();
-    return SecondsOf([&] {
-      camera->Render();
-      glFinish();
-    });
-  };
-  const auto bareRound = [&] {
-    return SecondsOf([&] {
-      bare.Draw();
-      glFinish();
-    });
-  };
-  const Comparison result = Compare(state, engineRound, bareRound);
+  const Comparison result = CompareFrames(state, [&] { host.Step(); }, *camera, bare);
   AddRow("the room's frame with its post-processing and fake lights",
-         "1.2 times a bare GL loop of the same draws and passes",
-         Format("{0:0.00} times: {1:0.0} ms against {2:0.0}", result.ratio, result.seconds * 1e3,
-                result.floorSeconds * 1e3),
-         result.ratio <= 1.2);
+         "1.2 times a bare GL loop of the same draws and passes", Describe(result), result.ratio <= 1.2);
 }
 BENCHMARK(RoomFrame)->Apply(Rounds<40>);
 

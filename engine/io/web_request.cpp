@@ -23,6 +23,7 @@ public:
     const auto transfer = std::make_shared<WebTransfer>();
     transfer->url = std::move(url);
     transfer->upload = std::move(upload);
+    transfer->options = options;
 
     const auto request = std::make_shared<WebRequest>();
     request->m_transfer = transfer;
@@ -44,6 +45,8 @@ public:
   }
 
   size_t OpenCount() const { return m_open.size(); }
+
+  WebOptions options;
 
   void Abort(WebTransfer& transfer) {
     m_thread.Abort(transfer);
@@ -98,6 +101,8 @@ size_t WebRequest::OpenCount() {
   const auto* client = World::FindService<WebClient>();
   return client ? client->OpenCount() : 0;
 }
+
+void WebRequest::SetOptions(WebOptions options) { World::Service<WebClient>().options = std::move(options); }
 
 void WebRequest::Abort() {
   if (m_done) return;

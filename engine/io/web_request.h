@@ -7,6 +7,7 @@
 //   if (request->Succeeded()) Show(request->GetImage());
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,16 @@ struct WebTransfer;
 
 /// The URL of a local file, whatever characters its name has.
 std::string FileUrl(const std::filesystem::path& path);
+
+/// How the requests made after it is set go about their transfers.
+struct WebOptions {
+  /// A PEM file of the certificate authorities that https trusts in place of the system's; empty for the system's.
+  std::filesystem::path authorities;
+  /// Until the server has accepted the connection and, for https, finished its handshake.
+  std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
+  /// A transfer that moves nothing for this long has failed, however long it may take as a whole.
+  std::chrono::milliseconds stallTimeout = std::chrono::seconds(60);
+};
 
 class WebRequest {
 public:
@@ -39,6 +50,9 @@ public:
 
   /// Those sent and not yet done.
   static size_t OpenCount();
+
+  /// Holds until the engine stops, and for the requests that are sent after it.
+  static void SetOptions(WebOptions options);
 
   /// Makes the request done at once, with the error "Request aborted". Its completion is not called.
   void Abort();

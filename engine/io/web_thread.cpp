@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/io/web_request.h"
+#include "engine/core/format.h"
 
 namespace Velmor {
 namespace {
 
-constexpr long CONNECT_SECONDS = 30;
-/// A transfer that moves nothing for this long has failed, however long it may take as a whole.
-constexpr long STALL_SECONDS = 60;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
 constexpr long MAX_REDIRECTS = 10;
-constexpr int IDLE_POLL_MS = 60'000;
+constexpr milliseconds IDLE_POLL{60'000};
 
 /// The hosts that no proxy is asked for: the loopback addresses, and those that the environment names.
 std::string DirectHosts() {
@@ -46,6 +46,10 @@ int NoteProgress(void* context, curl_off_t downTotal, curl_off_t down, curl_off_
   auto& transfer = *static_cast<WebTransfer*>(context);
   const auto [done, total] = transfer.upload ? std::pair(up, upTotal) : std::pair(down, downTotal);
   if (total > 0) transfer.progress = float(done) / float(total);
+  if (down + up > transfer.moved) {
+    transfer.moved = down + up;
+    transfer.lastMoved = steady_clock::now();
+  }
   return transfer.aborted;
 }
 
@@ -58,9 +62,9 @@ void Configure(CURL* handle, WebTransfer& transfer) {
   curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
 
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+  const WebOptions& options = transfer.options;
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
+  if (!options.authorities.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, options.authorities.c_str());
   // Signals belong to the host's process, and a slow name look-up must not hold up an abort.
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
@@ -118,7 +122,8 @@ void WebThread::Run() {
     int active = 0;
     curl_multi_perform(m_multi, &active);
     EndFinishedJobs();
-    curl_multi_poll(m_multi, nullptr, 0, IDLE_POLL_MS, nullptr);
+    // libcurl wakes sooner for time-outs of its own.
+    curl_multi_poll(m_multi, nullptr, 0, int(EndStalledJobs().count()), nullptr);
   }
 }
 
@@ -128,6 +133,7 @@ void WebThread::BeginWaitingJobs() {
     CURL* handle = curl_easy_init();
     Job& job = m_running[handle] = std::move(waiting);
     Configure(handle, *job.transfer);
+    job.transfer->lastMoved = steady_clock::now();
     if (job.transfer->upload) ConfigureUpload(handle, *job.transfer->upload);
     curl_easy_setopt(handle, CURLOPT_NOPROXY, m_directHosts.c_str());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, job.errorText);
@@ -139,7 +145,7 @@ void WebThread::EndFinishedJobs() {
   int remaining = 0;
   while (const CURLMsg* message = curl_multi_info_read(m_multi, &remaining)) {
     CURL* handle = message->easy_handle;
-    const Job& job = m_running.at(handle);
+    Job& job = m_running.at(handle);
     WebTransfer& transfer = *job.transfer;
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
@@ -149,13 +155,34 @@ void WebThread::EndFinishedJobs() {
     } else if (status / 100 == 3 && transfer.error.empty()) {
       transfer.error = "The redirect leads nowhere";
     }
-    if (!transfer.aborted) job.onEnd();
-    Remove(handle);
+    End(handle, job);
   }
   for (auto next = m_running.begin(); next != m_running.end();) {
     const auto& [handle, job] = *next++;
     if (job.transfer->aborted) Remove(handle);
   }
+}
+
+milliseconds WebThread::EndStalledJobs() {
+  const auto now = steady_clock::now();
+  milliseconds untilNext = IDLE_POLL;
+  for (auto next = m_running.begin(); next != m_running.end();) {
+    auto& [handle, job] = *next++;
+    WebTransfer& transfer = *job.transfer;
+    const auto left = std::chrono::ceil<milliseconds>(transfer.lastMoved + transfer.options.stallTimeout - now);
+    if (left > milliseconds(0)) {
+      untilNext = std::min(untilNext, left);
+      continue;
+    }
+    transfer.error = Format("Nothing moved for {0} ms", transfer.options.stallTimeout.count());
+    End(handle, job);
+  }
+  return untilNext;
+}
+
+void WebThread::End(CURL* handle, Job& job) {
+  if (!job.transfer->aborted) job.onEnd();
+  Remove(handle);
 }
 
 void WebThread::Remove(CURL* handle) {

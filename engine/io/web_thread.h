@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/io/image.h"
+#include "engine/io/web_request.h"
 
 namespace Velmor {
 
@@ -22,10 +24,15 @@ struct WebTransfer {
   // Fixed before the transfer starts.
   std::string url;
   std::optional<std::string> upload;
+  WebOptions options;
 
   std::atomic<bool> aborted = false;
   std::atomic<uint64_t> downloadedBytes = 0;
   std::atomic<float> progress = 0;
+
+  // The web thread's alone: bytes that have gone either way, and when their count last grew.
+  curl_off_t moved = 0;
+  std::chrono::steady_clock::time_point lastMoved;
 
   // The result, which passes from thread to thread and is never shared.
   int status = 0;
@@ -54,6 +61,9 @@ private:
   void Run();
   void BeginWaitingJobs();
   void EndFinishedJobs();
+  /// Ends the transfers that have stalled, and says how long until the next may.
+  std::chrono::milliseconds EndStalledJobs();
+  void End(CURL* handle, Job& job);
   void Remove(CURL* handle);
 
   CURLM* m_multi = nullptr;

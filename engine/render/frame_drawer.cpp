@@ -60,9 +60,11 @@ void FrameDrawer::DrawFrame() {
   if (!screenVisible || screen.viewWidth <= 0 || screen.viewHeight <= 0 || !m_device.HostHasContext()) return;
   const Gl::DeviceScope scope;
   // The host swaps its buffers after every frame, so a frame that is left out shows the last picture again.
-  if (IsPictureDue() || !m_picture || m_picture->Framebuffer().IsLost()) DrawScreenCameras();
+  const bool drawn = IsPictureDue() || !m_picture || m_picture->Framebuffer().IsLost();
+  if (drawn) DrawScreenCameras();
   m_device.BindHostFramebuffer(screen.viewWidth, screen.viewHeight);
   ComposeScreen();
+  if (drawn) m_pictureEnd = Graphics::GetStatistics();
 }
 
 bool FrameDrawer::IsPictureDue() {
@@ -126,10 +128,21 @@ Image FrameDrawer::Screenshot() {
   DrawScreenCameras();
   shot.Bind();
   ComposeScreen();
+  m_pictureEnd = Graphics::GetStatistics();
   return shot.Read();
 }
 
+Graphics::Statistics FrameDrawer::LastPicture() const {
+  return {.gpuObjects = m_pictureEnd.gpuObjects,
+          .cameras = m_pictureEnd.cameras - m_pictureStart.cameras,
+          .drawCalls = m_pictureEnd.drawCalls - m_pictureStart.drawCalls,
+          .instances = m_pictureEnd.instances - m_pictureStart.instances,
+          .vertices = m_pictureEnd.vertices - m_pictureStart.vertices,
+          .passChanges = m_pictureEnd.passChanges - m_pictureStart.passChanges};
+}
+
 void FrameDrawer::DrawScreenCameras() {
+  m_pictureStart = Graphics::GetStatistics();
   CollectCameras(false);
   if (m_cameras.empty()) {
     m_picture.reset();

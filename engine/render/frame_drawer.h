@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/graphics.h"
 #include "engine/render/pipeline.h"
 
 namespace Velmor {
@@ -21,6 +22,7 @@ public:
   Image Screenshot();
 
   Pipeline& GetPipeline() { return m_pipeline; }
+  Graphics::Statistics LastPicture() const;
 
   bool screenVisible = true;
 
@@ -42,6 +44,10 @@ private:
   double m_nextPictureAt = 0;
   std::vector<Ref<Camera>> m_cameras;
   std::vector<Ref<Surface>> m_overlays;
+  /// The device's running totals as the last picture began and as it was done. A frame that only composes the last
+  /// picture again leaves them.
+  Graphics::Statistics m_pictureStart;
+  Graphics::Statistics m_pictureEnd;
 };
 
 }  // namespace Velmor

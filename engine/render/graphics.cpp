@@ -61,4 +61,6 @@ Statistics GetStatistics() {
           device.Vertices(),   device.PassChanges()};
 }
 
+Statistics LastPicture() { return World::Service<FrameDrawer>().LastPicture(); }
+
 }  // namespace Velmor::Graphics

@@ -52,4 +52,8 @@ struct Statistics {
 };
 Statistics GetStatistics();
 
+/// What the last picture of the screen took, from its first camera to its last overlay: every count but gpuObjects,
+/// which is the number now. All zero until a picture has been drawn, whether for the host or for a screenshot.
+Statistics LastPicture();
+
 }  // namespace Velmor::Graphics

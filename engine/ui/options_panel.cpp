@@ -52,7 +52,7 @@ void OptionsPanel::OnImmediate(ImmediateUi& ui) {
   }
 
   ImmediateStyle sheet = skin.box;
-  sheet.fill.a = 0.97f;  // Over a busy scene, text stays legible.
+  sheet.fill.a = 1;  // Over a busy scene, text stays legible.
   ui.BeginArea({16, 96, WIDTH - 32, height - 192}, &sheet);
   ui.BeginRow();
   ImmediateStyle title = skin.label;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/input/collider.h"
 #include "engine/motion/virtual_camera.h"
@@ -71,13 +72,15 @@ Place Centred(Vec2 size, Vec2 at = Vec2(0)) {
 }
 
 /// The characters' places: the user's at the origin, and then the points of a staggered grid that no tree, lamp,
-/// bench or bush stands on, nearest first, and round each ring from the camera's side.
+/// bench or bush stands on, nearest first. Within a ring, the places nearest the middle of the tall screen come
+/// first, the far side before the near one, right before left: the first friends, and the radar's strangers (who
+/// stand further out), are then all in view.
 std::string SlotAsset(int count) {
   const std::vector<PlazaObstacle> obstacles = PlazaBlockObstacles();
   struct Candidate {
     Vec2 point;
     float distance;
-    float angle;
+    float offset;
   };
   std::vector<Candidate> candidates;
   constexpr int REACH = 16;
@@ -86,11 +89,12 @@ std::string SlotAsset(int count) {
     for (int q = -REACH; q <= REACH; ++q) {
       const Vec2 point(SLOT_SPACING * (static_cast<float>(q) + 0.5f * static_cast<float>(r & 1)), row * r);
       if (glm::length(point) > 0.01f && !IsClearOfObstacles(point, obstacles, SLOT_CLEARANCE)) continue;
-      candidates.push_back({point, std::round(glm::length(point) * 4) / 4, std::atan2(point.x, point.y)});
+      candidates.push_back({point, std::round(glm::length(point) * 4) / 4, std::round(std::abs(point.x) * 4) / 4});
     }
   }
   std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
-    return a.distance != b.distance ? a.distance < b.distance : a.angle < b.angle;
+    // The far side has the lesser y, the screen's right the lesser x.
+    return std::tie(a.distance, a.offset, a.point.y, a.point.x) < std::tie(b.distance, b.offset, b.point.y, b.point.x);
   });
   com::kivo::protobuf::RolePosInfo slots;
   for (int i = 0; i < count && i < static_cast<int>(candidates.size()); ++i) {

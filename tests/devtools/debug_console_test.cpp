@@ -1,5 +1,7 @@
 #include "devtools/debug_console.h"
 
+#include <array>
+
 #include "app/engine.h"
 #include "devtools/perf_monitor.h"
 #include "engine/core/device.h"
@@ -39,8 +41,10 @@ TEST_F(DevTools, TheOverlayShowsTheMeanOfTheLastFramesAboveAnyScene) {
   StepUntil([] { return !Stats().empty(); });
   EXPECT_THAT(Stats(), StartsWith(" FPS: 30\n"));
 
-  for (int i = 0; i < 59; ++i) Engine::Frame(0.1f);
+  // The fixture's host has no context of its own, so only a screenshot draws the screen. The overlay keeps telling
+  // what that picture took through the frames after it, which draw nothing.
   Screenshot();
+  for (int i = 0; i < 59; ++i) Engine::Frame(0.1f);
   Engine::Frame(0.5f);
   EXPECT_THAT(Stats(), ContainsRegex("^ FPS: 9\n SetPass Calls: [1-9].*\n Draw Calls: [1-9].* Vertices: [1-9]"));
 
@@ -51,6 +55,31 @@ TEST_F(DevTools, TheOverlayShowsTheMeanOfTheLastFramesAboveAnyScene) {
   EXPECT_LT(redBehindOverlay(), 64);
   Scenes::FindComponent<PerfMonitor>()->EnableStatus(false);
   EXPECT_GT(redBehindOverlay(), 192);
+}
+
+TEST_F(DevTools, TheOverlayTellsAtOnceWhenItIsShownAgain) {
+  Start();
+  OpenScene("QualitySettings");
+  const auto monitor = Scenes::FindComponent<PerfMonitor>();
+  monitor->EnableStatus(false);
+  Engine::Frame(1);
+  Screenshot();
+  monitor->EnableStatus(true);
+  Engine::Frame(0.01f);
+  EXPECT_THAT(Stats(), ContainsRegex(" Draw Calls: [1-9]"));
+}
+
+TEST_F(DevTools, TheOptionsHideTheSceneBehindThem) {
+  Start();
+  OpenScene("QualitySettings");
+  Tap("调试");
+  const Image screen = Screenshot("options");
+  const auto pixel = [&](float down) {
+    const size_t at = (size_t(float(screen.height) * down) * screen.width + screen.width / 2) * 4;
+    return std::array{screen.pixels[at], screen.pixels[at + 1], screen.pixels[at + 2]};
+  };
+  // The scene's title lies behind the empty part of the sheet, below its first tab's rows.
+  EXPECT_EQ(pixel(0.445f), pixel(0.35f));
 }
 
 TEST_F(DevTools, ThePanelSwitchesTheQualityLevelAndKeepsOneToggleOn) {

@@ -125,6 +125,7 @@ void NpcController::ReCreateAvatar() {
 
 void NpcController::OnEnable() {
   if (std::exchange(_isNeedCreateNpc, false) && serverStateData) {
+    Log::i(TAG, "^^^ SetActive(true) Instantiation NPC = {0}", serverStateData->uid());
     m_loadRoutine = StartRoutine(LoadNpc(*serverStateData));
   } else {
     PlayPrinter();
@@ -142,6 +143,13 @@ void NpcController::OnDisable() {
   }
   // So does a retry that was due.
   if (!_obj && _loadType == LoadType::None && serverStateData) _isNeedCreateNpc = true;
+  // Out of view the model goes, and comes again with the view.
+  if (_obj && serverStateData) {
+    Log::i(TAG, "^^^ SetActive(false) Destroy NPC = {0}", serverStateData->uid());
+    DestroyRole();
+    _loadType = LoadType::None;
+    _isNeedCreateNpc = true;
+  }
   CancelCalls(RECREATE_CALL);
 }
 

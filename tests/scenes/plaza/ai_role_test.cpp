@@ -33,7 +33,9 @@ TEST_F(AIRole, StandsWithTheModelOfItsDescriptionsLow32Bits) {
   AddAIRole((uint64_t{7} << 32) + 100002);
   Start();
   OpenPlaza();
-  StepUntil([] { return Ai() && Ai()->GetLoadType() == LoadType::Loaded; }, "the AI character's model");
+  StepUntil([] { return static_cast<bool>(Ai()); }, "the AI character");
+  ASSERT_TRUE(Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(AI)}));
+  StepUntil([] { return Ai()->GetLoadType() == LoadType::Loaded; }, "the AI character's model");
   EXPECT_EQ(Ai()->ExternalNpc()->GetNode().Parent().Get(), &Ai()->GetNode());
   EXPECT_EQ(Plaza()->AiRoleDic().at(AI), Ai());
   // Its collider has the size of its one idle motion.

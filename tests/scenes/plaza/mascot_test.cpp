@@ -37,8 +37,11 @@ protected:
 
   static MissionInfo MissionOf(uint64_t id) { return Standin::MissionServer::Catalogue().at(id); }
 
+  // The mascot stands among the friends further out than the screen shows at first: the host brings it into view.
   void UntilMascotLoaded() {
-    StepUntil([] { return Npc() && Npc()->GetLoadType() == LoadType::Loaded; }, "the mascot's model");
+    StepUntil([] { return static_cast<bool>(Npc()); }, "the mascot");
+    ASSERT_TRUE(Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(MASCOT)}));
+    StepUntil([] { return Npc()->GetLoadType() == LoadType::Loaded; }, "the mascot's model");
   }
 };
 
@@ -204,6 +207,14 @@ TEST_F(Mascot, FreesItsLoadPlaceWhenItsLoadIsPutOffOrCutShortAndLoadsWhenShown) 
   // The view brings it back.
   Npc()->GetNode().SetActive(true);
   UntilMascotLoaded();
+
+  // Out of view it gives up its model, and builds it again when it is back.
+  Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(USER)});
+  StepUntil([] { return !Npc()->GetNode().IsActive(); }, "the mascot out of view");
+  EXPECT_FALSE(Npc()->Obj());
+  EXPECT_EQ(Npc()->GetLoadType(), LoadType::None);
+  UntilMascotLoaded();
+  EXPECT_TRUE(Npc()->Obj());
 
   // The model's request is held while the model lives, and let go with it.
   const auto request = ResManager::Instance().LoadAvatarAsync(MODEL);

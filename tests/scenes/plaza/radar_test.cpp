@@ -56,6 +56,13 @@ TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
   Wait(3.5f);
   EXPECT_FLOAT_EQ(Plaza()->gestureRecognizerPersp->GetRadarCameraFOV(), GestureRecognizerPersp::RadarFieldOfView);
 
+  // Under the wider view every stranger stands wholly on the screen, a body's width inside its edges.
+  for (const uint64_t uid : {50001, 50002, 50003}) {
+    const Vec3 point = Plaza()->GetCamera()->WorldToViewportPoint(Player(uid)->originalPosition);
+    EXPECT_TRUE(point.x > 0.1f && point.x < 0.9f && point.y > 0.1f && point.y < 0.9f)
+        << uid << " at " << point.x << ", " << point.y;
+  }
+
   // The signal has stopped, and the waves run out.
   EXPECT_FALSE(Manager()->IsSignalling());
   const size_t beeps = Calls(BEEP).size();
