@@ -7,7 +7,9 @@
 //   {{ }}            a brace
 //
 // A pattern given no arguments is returned untouched, and a place that cannot be filled stays as it is written.
-// A type of your own becomes an argument by having a ToString member.
+// A type of your own becomes an argument by having a ToString member. FormatTo appends to text the caller keeps, and
+// asks for no memory once that text has room: numbers are written in place, and text arguments are read where they
+// stand, so an argument must outlive the call.
 #pragma once
 
 #include <concepts>
@@ -28,9 +30,12 @@ namespace Velmor {
 class FormatArg {
 public:
   FormatArg(std::nullptr_t) {}
-  FormatArg(const char* text) : m_value(std::string(text ? text : "")) {}
-  FormatArg(std::string_view text) : m_value(std::string(text)) {}
-  FormatArg(std::string text) : m_value(std::move(text)) {}
+  FormatArg(const char* text) : m_value(std::string_view(text ? text : "")) {}
+  FormatArg(std::string_view text) : m_value(text) {}
+  // A string itself, never a type that converts to one: a temporary made for the argument would not outlive it.
+  template <class Text>
+    requires std::same_as<Text, std::string>
+  FormatArg(const Text& text) : m_value(std::string_view(text)) {}
   FormatArg(float number) : m_value(number) {}
   FormatArg(double number) : m_value(number) {}
   FormatArg(const Vec2& vector);
@@ -41,7 +46,7 @@ public:
   template <std::integral T>
   FormatArg(T value) {
     if constexpr (std::same_as<T, bool>) {
-      m_value = std::string(value ? "True" : "False");
+      m_value = std::string_view(value ? "True" : "False");
     } else if constexpr (std::same_as<T, char>) {
       m_value = std::string(1, value);
     } else {
@@ -62,16 +67,25 @@ public:
 
   /// `style` is what follows the colon.
   std::string Render(std::string_view style = "") const;
+  void RenderTo(std::string& text, std::string_view style = "") const;
 
 private:
-  std::variant<std::string, int64_t, uint64_t, float, double> m_value;
+  // Text made for the argument, or text of the caller's.
+  std::variant<std::string, std::string_view, int64_t, uint64_t, float, double> m_value;
 };
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg> args);
+void FormatListTo(std::string& text, std::string_view pattern, std::initializer_list<FormatArg> args);
+
+template <class... Args>
+void FormatTo(std::string& text, std::string_view pattern, const Args&... args) {
+  FormatListTo(text, pattern, {FormatArg(args)...});
+}
 
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
-  return FormatList(pattern, {FormatArg(args)...});
+  std::string text;
+  FormatTo(text, pattern, args...);
+  return text;
 }
 
 /// The items as Format writes them, with the separator between.
@@ -80,7 +94,8 @@ std::string Join(const Range& items, std::string_view separator) {
   std::string text;
   std::string_view before;
   for (const auto& item : items) {
-    text.append(before).append(FormatArg(item).Render());
+    text.append(before);
+    FormatArg(item).RenderTo(text);
     before = separator;
   }
   return text;

@@ -41,12 +41,18 @@ void Log::PrintStackTrace(std::string_view tag, std::string_view message) {
   d(tag, "{0}\n{1}", message, StackTrace().ToString());
 }
 
-void Log::Write(const char* level, std::string_view tag, const std::string& text) {
-  AndroidLog(level, tag, Format("[Thread-{0}] {1}", ThisThreadId(), text));
+std::string& Log::KeptLine() {
+  thread_local std::string line;
+  line.clear();
+  return line;
 }
 
-void Log::WriteForMethod(std::string_view tag, std::string_view methodName, const std::string& text) {
-  AndroidLog("d", tag, Format("[{0}] {1}", methodName, text));
+std::string& Log::ThreadLine() {
+  std::string& line = KeptLine();
+  FormatTo(line, "[Thread-{0}] ", ThisThreadId());
+  return line;
 }
+
+void Log::Send(const char* level, std::string_view tag, const std::string& line) { AndroidLog(level, tag, line); }
 
 }  // namespace Kivo

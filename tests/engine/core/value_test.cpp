@@ -1,6 +1,10 @@
 // Maths, colours, formatting and the ordered map.
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/core/format.h"
 #include "engine/core/math.h"
@@ -90,6 +94,17 @@ TEST(Format, FillsPlaces) {
       {Format("[{0}{1}] {2}", nullptr, std::optional<int>(), UINT64_MAX), "[] 18446744073709551615"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(Format, AppendsToTextOfTheCallers) {
+  std::string text = "1.0";
+  const std::string word = "pear";
+  const std::optional<std::string> none;
+  FormatTo(text, " {0} {1:0.#} {2}|{3}", word, 2.0, std::string_view("x"), none);
+  EXPECT_EQ(text, "1.0 pear 2 x|");
+  FormatTo(text, " {0}");
+  EXPECT_EQ(text, "1.0 pear 2 x| {0}");
+  EXPECT_EQ(Join(std::vector<std::string>{"a", "b"}, ", "), "a, b");
 }
 
 TEST(OrderedMap, KeepsInsertionOrderAcrossErasing) {
