@@ -353,7 +353,12 @@ TEST_F(Nodes, ALoadAloneClosesEveryOtherSceneOnceItIsBuilt) {
 }
 
 TEST(ForcedCrash, EndsTheProcessAsItsKindWould) {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  // A sanitizer takes the signal as a crash reporter would: it tells of it and ends the process itself.
+  EXPECT_DEATH(ForceCrash(CrashKind::AccessViolation), "SEGV");
+#else
   EXPECT_EXIT(ForceCrash(CrashKind::AccessViolation), testing::KilledBySignal(SIGSEGV), "");
+#endif
   EXPECT_EXIT(ForceCrash(CrashKind::Abort), testing::KilledBySignal(SIGABRT), "");
 }
 
