@@ -1,6 +1,45 @@
 #include "engine/core/skeleton.h"
 
 namespace Velmor {
+namespace {
+
+/// How many bones are worked out at once.
+constexpr uint32_t LANES = 4;
+
+/// The world matrices of LANES bones, none of which is the parent of another. Lane by lane, the rotations' matrices
+/// become vector instructions, four bones to an instruction; then each bone's axes are turned by its parent's.
+void PlaceTogether(NodePlacement* bones, const Mat4* const parents[LANES]) {
+  float axes[9][LANES];
+  for (uint32_t lane = 0; lane < LANES; ++lane) {
+    const Quat& q = bones[lane].rotation;
+    const Vec3& scale = bones[lane].scale;
+    const float x2 = q.x + q.x, y2 = q.y + q.y, z2 = q.z + q.z;
+    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    axes[0][lane] = (1 - yy - zz) * scale.x;
+    axes[1][lane] = (xy + wz) * scale.x;
+    axes[2][lane] = (xz - wy) * scale.x;
+    axes[3][lane] = (xy - wz) * scale.y;
+    axes[4][lane] = (1 - xx - zz) * scale.y;
+    axes[5][lane] = (yz + wx) * scale.y;
+    axes[6][lane] = (xz + wy) * scale.z;
+    axes[7][lane] = (yz - wx) * scale.z;
+    axes[8][lane] = (1 - xx - yy) * scale.z;
+  }
+  for (uint32_t lane = 0; lane < LANES; ++lane) {
+    const Mat4& parent = *parents[lane];
+    const Vec3& position = bones[lane].position;
+    Mat4& world = bones[lane].world;
+    for (int axis = 0; axis < 3; ++axis) {
+      world[axis] = parent[0] * axes[3 * axis][lane] + parent[1] * axes[3 * axis + 1][lane] +
+                    parent[2] * axes[3 * axis + 2][lane];
+    }
+    world[3] = parent[0] * position.x + parent[1] * position.y + parent[2] * position.z + parent[3];
+  }
+}
+
+}  // namespace
 
 Skeleton& Skeleton::operator=(const Skeleton&) {
   Disband();
@@ -99,8 +138,21 @@ void Skeleton::Recheck() {
     for (uint32_t joint = m_movedFrom; joint < m_innerStart; ++joint) {
       placements[joint].world = WorldOf(rootWorld, placements[joint]);
     }
-    for (uint32_t joint = std::max(m_movedFrom, m_innerStart); joint < count; ++joint) {
-      placements[joint].world = WorldOf(placements[parents[joint]].world, placements[joint]);
+    uint32_t joint = std::max(m_movedFrom, m_innerStart);
+    while (joint < count) {
+      const uint32_t end = joint + LANES;
+      const bool together = end <= count && std::all_of(parents + joint, parents + end, [joint](int32_t parent) {
+                              return static_cast<uint32_t>(parent) < joint;
+                            });
+      if (!together) {
+        placements[joint].world = WorldOf(placements[parents[joint]].world, placements[joint]);
+        ++joint;
+        continue;
+      }
+      const Mat4* above[LANES];
+      for (uint32_t lane = 0; lane < LANES; ++lane) above[lane] = &placements[parents[joint + lane]].world;
+      PlaceTogether(placements + joint, above);
+      joint = end;
     }
     m_movedFrom = count;
     ++m_version;

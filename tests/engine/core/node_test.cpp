@@ -227,7 +227,7 @@ TEST_F(Nodes, AWorldMatrixIsAlwaysThatOfItsChain) {
   std::optional<Skeleton> skeleton;
   std::vector<int32_t> joints;
   int builds = 0;
-  int heldAtOnce = 0;
+  int32_t heldAtOnce = 0;  // The most bones in one skeleton.
   for (int step = 0; step < 6000; ++step) {
     Node& node = *nodes[pick(NODES)];
     const float amount = static_cast<float>(pick(100)) / 50 - 1;
@@ -245,14 +245,15 @@ TEST_F(Nodes, AWorldMatrixIsAlwaysThatOfItsChain) {
           skeleton.reset();
           break;
         }
-        std::vector<Node*> bones;
-        for (int i = 0; i < 4; ++i) bones.push_back(nodes[pick(NODES)].Get());
+        std::vector<Node*> bones(1 + pick(NODES));
+        for (Node*& bone : bones) bone = nodes[pick(NODES)].Get();
         joints.resize(bones.size());
         if (!skeleton) skeleton.emplace();
-        skeleton->Build(node, bones, joints);
+        Ref<Node> root = node;  // The top of its tree, which holds the most bones.
+        while (root->Parent()) root = root->Parent();
+        skeleton->Build(*root, bones, joints);
         ++builds;
-        heldAtOnce =
-            std::max(heldAtOnce, static_cast<int>(std::ranges::count_if(joints, [](int32_t j) { return j >= 0; })));
+        heldAtOnce = std::max(heldAtOnce, 1 + std::ranges::max(joints));
         break;
       }
       case 5: {
@@ -277,7 +278,7 @@ TEST_F(Nodes, AWorldMatrixIsAlwaysThatOfItsChain) {
     }
   }
   EXPECT_GT(builds, 400);
-  EXPECT_EQ(heldAtOnce, 4);
+  EXPECT_GE(heldAtOnce, 8);
 }
 
 TEST_F(Nodes, SearchesArePreOrderAndCanSkipWhatIsOff) {
