@@ -35,11 +35,17 @@ void Pose::Begin(Node& root) {
   // Meshes come and go while an avatar is dressed: a target that is missing is taken up when it appears.
   const bool reshaped = std::exchange(m_searchedVersion, root.StructureVersion()) != root.StructureVersion();
   if (!reshaped && !m_skeleton.NeedsBuild()) return;
+  // The skeleton is built again when a bone has come, gone or changed parents, or one outside it may join now.
+  bool bonesChanged = m_skeleton.NeedsBuild();
   for (size_t i = 0; i < m_channels.size(); ++i) {
     Channel& channel = m_channels[i];
+    const bool isBone = channel.property != TrackProperty::Shape;
     if (!channel.target) {
       FindTarget(root, channel, m_details[i].address);
-    } else if (channel.property == TrackProperty::Shape) {
+      bonesChanged |= isBone && channel.target;
+    } else if (isBone) {
+      bonesChanged |= channel.joint < 0 && channel.target.Get() != &root;
+    } else {
       // The renderer may have another mesh now, whose shapes lie elsewhere.
       const auto& renderer = static_cast<const SkinnedRenderer&>(*channel.target);
       const int shape = renderer.GetMesh() ? renderer.GetMesh()->FindBlendShape(m_details[i].address.shape) : -1;
@@ -49,8 +55,7 @@ void Pose::Begin(Node& root) {
       }
     }
   }
-  // Bones may have come, gone or changed parents.
-  BuildSkeleton(root);
+  if (bonesChanged) BuildSkeleton(root);
 }
 
 void Pose::BuildSkeleton(Node& root) {
