@@ -46,9 +46,10 @@ void StatePlazaRadarManager::OnRecommendation(bool success) {
   m_radarParticleObj->SetParent(GetNode());
   m_radarParticleObj->SetPosition({0, 0.01f, 0});
   m_radarParticleObj->SetActive(true);
-  m_statePlazaPersp->radarIndex = 0;
+  m_statePlazaPersp->BeginRadarReveal();
   SetStatePlazaTimeType();
   PlayerModel::UidList.clear();
+  CancelCalls(REVEAL_CALL);
   CallAfter(REVEAL_DELAY, [this] { ShowRadarPlayer(); }, REVEAL_CALL);
   StopSignal();
   m_signalling = true;

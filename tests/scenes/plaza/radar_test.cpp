@@ -1,5 +1,6 @@
 // The friend radar as the host drives it: the strangers' reveal and its end, slow and late replies, leaving, and a
 // plaza closed in radar mode.
+#include "engine/core/time.h"
 #include "kivo/recommend/friend_radar.pb.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/radar/state_plaza_radar_manager.h"
@@ -100,6 +101,46 @@ TEST_F(Radar, WaitsForRecordsThatAreSlowAndEndsAtOnceWithNobodyFound) {
   Enter();
   StepUntil([this] { return Calls(FOUND).size() == 3; }, "nobody found");
   Wait(2);
+  EXPECT_THAT(Calls(FOUND), SizeIs(3));
+  EXPECT_FALSE(Manager()->IsSignalling());
+  EXPECT_EQ(Focus(), FocusState::None);
+}
+
+TEST_F(Radar, ARefreshDuringTheRevealRevealsTheNewStrangersAtTheirPaceAndEndsOnce) {
+  // When each step of the reveal came, in the list's order.
+  std::vector<double> revealed;
+  const auto untilRevealed = [&revealed](size_t count) {
+    return [&revealed, count] {
+      while (std::cmp_less(revealed.size(), Plaza()->radarIndex)) revealed.push_back(Velmor::Time::Now());
+      return revealed.size() >= count;
+    };
+  };
+
+  Enter();
+  StepUntil([] { return Shown(50001); }, "the first stranger");
+  // A slow search: the first reveal ends while it is pending.
+  faults.Hold(RECOMMEND);
+  Enter(true);
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the end of the first reveal");
+  faults.Restore(RECOMMEND);
+  StepUntil([] { return PlayerModel::UidList.front() == 50004; }, "the second strangers");
+  StepUntil([this] { return Calls(FOUND).size() == 2; }, "the end of the second reveal");
+  EXPECT_EQ(ArgumentsOf(FOUND).back(), R"(["[50004,50005,50001]"])");
+  EXPECT_FALSE(Manager()->IsSignalling());
+  EXPECT_EQ(Focus(), FocusState::None) << "gestures are back";
+
+  // A quick one, which answers while the reveal waits for its next step.
+  Enter(true);
+  StepUntil([] { return Plaza()->radarIndex == 1 && PlayerModel::UidList.front() == 50002; }, "the third strangers");
+  Enter(true);
+  StepUntil([] { return Plaza()->radarIndex == 0 && PlayerModel::UidList.front() == 50005; }, "the fourth strangers");
+  const double answered = Velmor::Time::Now();
+  StepUntil(untilRevealed(3), "every fourth stranger");
+  EXPECT_GE(revealed[0] - answered, 0.7 - 0.05) << "the first waits for the waves";
+  for (size_t i = 1; i < revealed.size(); ++i) EXPECT_GE(revealed[i] - revealed[i - 1], 0.3 - 0.05) << i;
+  StepUntil([this] { return Calls(FOUND).size() == 3; }, "the end of the last reveal");
+  EXPECT_EQ(ArgumentsOf(FOUND).back(), R"(["[50005,50001,50002]"])");
+  Wait(4);
   EXPECT_THAT(Calls(FOUND), SizeIs(3));
   EXPECT_FALSE(Manager()->IsSignalling());
   EXPECT_EQ(Focus(), FocusState::None);
