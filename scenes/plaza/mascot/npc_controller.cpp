@@ -219,6 +219,8 @@ void NpcController::PlayPrinter() {
   ReportImpBubblePageParameter(text);
   if (_loadType != LoadType::Loaded || !GetNode().IsActive() || isFocus ||
       !StatePlazaPlayerPrefs::CheckPlayerPrefsPrinter()) {
+    // A greeting still typing gives way to the whole text, and no longer holds the idle timer off.
+    if (m_printer.IsPlaying()) isPlayRandomAnim = true;
     m_printer.Kill();
     _userState->SetData(std::nullopt, text);
     return;

@@ -148,13 +148,27 @@ TEST_F(Mascot, TypesItsGreetingOverTwoSecondsAndNotAgainThatDay) {
   EXPECT_EQ(shown.Text(), text);
   EXPECT_TRUE(Npc()->isPlayRandomAnim);
 
+  // The greeting of another mission, cut short by a close-up of the mascot: its text stands whole when the close-up
+  // ends, and the idle timer goes on.
+  *done.mutable_mission() = MissionOf(7002);
+  Push(3842, 5, done.SerializeAsString());
+  StepUntil([] { return Npc()->IsTyping(); }, "the second greeting");
+  Wait(0.5f);
+  Ask("StatePlazaNativeBridge.FocusPlayer", {static_cast<int64_t>(MASCOT)});
+  Wait(0.2f);
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Step();
+  EXPECT_FALSE(Npc()->IsTyping());
+  EXPECT_EQ(shown.Text(), MissionOf(7002).desc());
+  EXPECT_TRUE(Npc()->isPlayRandomAnim) << "the idle timer is not held off for good";
+
   // Shown again, the same day: the text stands at once.
   Plaza()->GetNode().SetActive(false);
   Step();
   Plaza()->GetNode().SetActive(true);
   Step();
   EXPECT_FALSE(Npc()->IsTyping());
-  EXPECT_EQ(Npc()->Bubble().textStateSmall->Text(), text);
+  EXPECT_EQ(Npc()->Bubble().textStateSmall->Text(), MissionOf(7002).desc());
 }
 
 TEST_F(Mascot, TheHostsTapOnTheMascotInFocusRunsTheTaskThatTheTaskTypeNames) {
