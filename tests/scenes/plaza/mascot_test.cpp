@@ -1,5 +1,6 @@
 // The mission mascot on the plaza: its missions, its greeting once a day, its taps, and the load places it frees.
 #include "avatar/assets/res_manager.h"
+#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/io/encoding.h"
 #include "engine/io/json_value.h"
@@ -198,6 +199,31 @@ TEST_F(Mascot, TheHostsTapOnTheMascotInFocusRunsTheTaskThatTheTaskTypeNames) {
   Npc()->OnNativeClickBubble();
   EXPECT_THAT(Calls("NativeJump.*"), SizeIs(jumps)) << "another task type does nothing";
   EXPECT_THAT(Calls("StatePost.goPublish"), SizeIs(posts));
+}
+
+TEST_F(Mascot, ATapOnItsBubbleIsTheBubblesAndFocusesNobodyBehindIt) {
+  AddMascot();
+  Start();
+  OpenPlaza();
+  UntilMascotLoaded();
+  UntilAllLoaded();
+  constexpr char PILL[] = "30001/Canvas/MascotState/Small/Pill";
+
+  // Behind the mascot, a friend stands where the ray through the bubble passes its knees.
+  const Standin::Point pill = Locate(PILL);
+  const Ray ray =
+      Plaza()->GetCamera()->ScreenPointToRay({pill.x, static_cast<float>(Velmor::Screen::Current().Height()) - pill.y});
+  const float knees = 0.3f;
+  const Vec3 behind = ray.At((knees - ray.origin.y) / ray.direction.y);
+  ASSERT_GT(glm::distance(behind, ray.origin), glm::distance(Npc()->GetNode().Position(), ray.origin));
+  Player(20002)->SetPosition(behind - Vec3(0, knees, 0));
+  Plaza()->UpdateViewPlayers();
+  UntilAllLoaded();
+  Tap(PILL);
+  EXPECT_THAT(Calls("CommonUI.openJumpURL"), SizeIs(1));
+  Wait(1);
+  EXPECT_THAT(Calls("StatePost.showStateDetail"), IsEmpty());
+  EXPECT_FALSE(Plaza()->IsFocusing());
 }
 
 TEST_F(Mascot, FreesItsLoadPlaceWhenItsLoadIsPutOffOrCutShortAndLoadsWhenShown) {
