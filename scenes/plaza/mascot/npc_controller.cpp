@@ -24,12 +24,6 @@ using naxel::kivo::mission_query_svr::IS_RECEIVED;
 
 constexpr char OUTLINE_PASS[] = "SRPDefaultUnlit";
 
-/// The first `count` UTF-16 units of the text, without half of a pair.
-std::string Typed(const std::u16string& units, size_t count) {
-  if (count > 0 && count < units.size() && units[count - 1] >= 0xd800 && units[count - 1] < 0xdc00) --count;
-  return ToUtf8(std::u16string_view(units).substr(0, count));
-}
-
 const char* TriggerOf(int animId) {
   switch (animId) {
     case NpcController::_idleAnim: return "IdleAnim";
@@ -233,7 +227,7 @@ void NpcController::PlayPrinter() {
                               [this, units](float t) {
                                 const auto count =
                                     static_cast<size_t>(std::round(t * static_cast<float>(units.size())));
-                                _userState->SetData(std::nullopt, Typed(units, count));
+                                _userState->SetData(std::nullopt, ToUtf8(Utf16Prefix(units, count)));
                               })
                   .Eased(Ease::Linear)
                   .OnComplete([this] { isPlayRandomAnim = true; });

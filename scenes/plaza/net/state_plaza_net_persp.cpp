@@ -2,6 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/thread.h"
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
@@ -31,6 +32,7 @@ constexpr char CURRENT_MISSION[] = "Gateway.MissionQuery_GetCurUserMission";
 constexpr char RADAR_RECOMMEND[] = "Gateway.FriendRadar_RecommendV3";
 constexpr char RADAR_PULL[] = "Gateway.FriendRadar_PullNewUserV3";
 constexpr char RADAR_STATES[] = "Gateway.State_BatchGetRecommendState";
+constexpr size_t LOG_PIECE_UNITS = 512;
 
 void Dot(StatePlazaPrintDotType type, bool isEnd) {
   if (StatePlazaPrintDotManager* timing = StatePlazaPrintDotManager::Instance()) timing->PrintDot(type, isEnd);
@@ -301,9 +303,13 @@ void StatePlazaNetPersp::ReqCurUserMissionInfo() {
                                 [](const naxel::kivo::mission_query_svr::GetCurUserMissionRsp& reply) {
                                   const MissionInfo& mission = reply.mission();
                                   Log::i(TAG, "###ReqCurUserMissionInfo");
-                                  const std::string text = MessageText(mission);
-                                  for (size_t at = 0; at < text.size(); at += 512)
-                                    Log::i(TAG, "CurUserMissionInfo:{0}", text.substr(at, 512));
+                                  // In pieces of whole characters, 512 UTF-16 units at most.
+                                  const std::u16string text = ToUtf16(MessageText(mission));
+                                  for (std::u16string_view rest = text; !rest.empty();) {
+                                    const std::u16string_view piece = Utf16Prefix(rest, LOG_PIECE_UNITS);
+                                    Log::i(TAG, "CurUserMissionInfo:{0}", ToUtf8(piece));
+                                    rest.remove_prefix(piece.size());
+                                  }
                                   Log::i(TAG, "CurUserMissionInfo bizType {0}",
                                          naxel::kivo::mission_operation_svr::BizType_Name(mission.biz_type()));
                                   if (StatePlazaTaskManager::Instance) {

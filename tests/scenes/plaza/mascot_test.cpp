@@ -5,6 +5,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/json_value.h"
 #include "kivo/msg_proto/s2c_msg.pb.h"
+#include "runtime/net/messages.h"
 #include "scenes/plaza/mascot/npc_controller.h"
 #include "scenes/plaza/mascot/state_plaza_task_manager.h"
 #include "scenes/plaza/net/state_plaza_player_prefs.h"
@@ -103,6 +104,32 @@ TEST_F(Mascot, AsksForItsMissionAgainASecondAfterAFailureWhileThePlazaIsShown) {
   Plaza()->GetNode().SetActive(true);
   StepUntil([] { return StatePlazaTaskManager::Instance && Missions().GetMissionInfo(3); }, "the mission");
   EXPECT_THAT(Commands(MISSION), SizeIs(3));
+}
+
+TEST_F(Mascot, LogsItsMissionInPiecesOf512CharactersWithoutCuttingOne) {
+  MissionInfo mission = MissionOf(7101);
+  std::string desc;
+  for (int i = 0; i < 300; ++i) desc += i % 7 == 0 ? "😀" : "任务";
+  mission.set_desc(desc);
+  servers.gateway.On<naxel::kivo::mission_query_svr::GetCurUserMissionReq>(MISSION, [mission](const auto&) {
+    naxel::kivo::mission_query_svr::GetCurUserMissionRsp reply;
+    *reply.mutable_mission() = mission;
+    return reply;
+  });
+  Start();
+  OpenPlaza();
+  StepUntil([] { return StatePlazaTaskManager::Instance && Missions().GetMissionInfo(3); }, "the mission");
+
+  std::string joined;
+  const std::vector<Standin::LogLine> pieces = Logged("CurUserMissionInfo:");
+  ASSERT_GE(pieces.size(), 2u);
+  for (const Standin::LogLine& line : pieces) {
+    const std::string piece = line.message.substr(line.message.find("CurUserMissionInfo:") + 19);
+    EXPECT_LE(ToUtf16(piece).size(), 512u);
+    EXPECT_EQ(ToUtf8(ToUtf16(piece)), piece) << "whole characters, which cross to Java as they are";
+    joined += piece;
+  }
+  EXPECT_EQ(joined, MessageText(mission));
 }
 
 TEST_F(Mascot, GreetsOnceADayForEachMissionAlsoForIdsBeyond32Bits) {
