@@ -184,13 +184,14 @@ void StatePlazaNetPersp::OnFriendStates(bool success, int code, const std::strin
 
 void StatePlazaNetPersp::CreatePlayers(const google::protobuf::RepeatedPtrField<AvatarState>& states,
                                        uint64_t myPlayerID) {
-  for (const AvatarState& state : states) {
-    const UserType kind = UserTypeOf(state, myPlayerID);
-    Log::i(TAG, "UpdatePlayerData {0}", MessageText(state));
-    auto record = std::make_shared<AvatarState>(state);
-    PlayerModel::UpdatePlayerData(record);
-    if (statePlazaPersp) statePlazaPersp->UpdatePlayer(record, kind, true);
-  }
+  for (const AvatarState& state : states) UpdatePlayerData(state, UserTypeOf(state, myPlayerID), true);
+}
+
+Ref<BaseController> StatePlazaNetPersp::UpdatePlayerData(const AvatarState& state, UserType kind, bool isShow) {
+  Log::i(TAG, "UpdatePlayerData {0}", MessageText(state));
+  auto record = std::make_shared<AvatarState>(state);
+  PlayerModel::UpdatePlayerData(record);
+  return statePlazaPersp ? statePlazaPersp->UpdatePlayer(record, kind, isShow) : nullptr;
 }
 
 void StatePlazaNetPersp::ReqReadState(const std::string& stateId) {
@@ -265,10 +266,7 @@ void StatePlazaNetPersp::ReqRadarState(const std::vector<uint64_t>& uids, bool i
         if (!success) return Log::i(TAG, "ReqRadarState error code:{0} msg:{1}", code, message);
         for (const AvatarState& state : reply.states()) {
           if (PlayerModel::IndexOf(state.uid()) < 0) continue;
-          auto record = std::make_shared<AvatarState>(state);
-          PlayerModel::UpdatePlayerData(record);
-          if (!statePlazaPersp) continue;
-          if (const Ref<BaseController> player = statePlazaPersp->UpdatePlayer(record, UserType::Recommend, isShow)) {
+          if (const Ref<BaseController> player = UpdatePlayerData(state, UserType::Recommend, isShow)) {
             player->SetState(state);
           }
         }

@@ -48,6 +48,7 @@ TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
   StepUntil([] { return Shown(50003); }, "the third");
   EXPECT_THAT(ArgumentsOf(FOUND), ElementsAre(R"(["[50001,50002,50003]"])"));
   EXPECT_EQ(Focus(), FocusState::None);
+  EXPECT_THAT(Logged(R"(UpdatePlayerData {"uid":"50003")"), SizeIs(1)) << "each record is logged as it comes";
 
   // Each at 1.2 times its slot.
   for (const uint64_t uid : {50001, 50002, 50003}) {
