@@ -13,7 +13,10 @@ namespace Kivo {
 
 void StatePlazaPersp::EnterRadar(bool isRefresh) {
   Log::i(TAG, "EnterRadar {0}", isRefresh);
-  if (statePlazaLoad) statePlazaLoad->OnClear();
+  if (statePlazaLoad) {
+    statePlazaLoad->OnClear();
+    statePlazaLoad->ClearIsFirstLoadAvatar();
+  }
   m_dictMovingPlayers.clear();
   CancelCalls(REAL_EXIT_CALL);
   if (m_statePlazaRadarManager) m_statePlazaRadarManager->EnterRadar(isRefresh);
