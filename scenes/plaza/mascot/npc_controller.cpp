@@ -319,13 +319,13 @@ void NpcController::OnClickBubble() {
   std::string card;
   if (const MissionInfo* series = Mission(tuvik_bizType)) {
     card = series->desc();
-    if (!RunTask(GetTaskType())) BaseController::OnClickBubble();
+    if (!RunTask(GetTaskType())) AskFocus();
   } else if (const MissionInfo* second = Mission(tuvikV2_bizType)) {
     card = second->title();
     Log::i(TAG, "missionInfo.Schema:{0}", second->schema());
     NativeUI::OpenJumpURL(second->schema());
   } else {
-    BaseController::OnClickBubble();
+    AskFocus();
   }
   ReportClickBubblePageParameter(card);
 }
@@ -339,7 +339,7 @@ void NpcController::OnNativeClickBubble() {
     Log::i(TAG, "missionInfo.Schema:{0}", second->schema());
     NativeUI::OpenJumpURL(second->schema());
   } else {
-    BaseController::OnNativeClickBubble();
+    AskFocus();
   }
 }
 
