@@ -35,6 +35,7 @@ protected:
   static Ref<StatePlazaRadarManager> Manager() { return Plaza()->m_statePlazaRadarManager; }
   static FocusState Focus() { return Plaza()->gestureRecognizerPersp->GetCurrentFocusState(); }
   static bool Shown(uint64_t uid) { return Player(uid) && Player(uid)->GetNode().IsActive(); }
+  static int RadarFailureCode() { return StatePlazaNetPersp::RADAR_BUSY_CODE; }
 };
 
 TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
@@ -195,6 +196,21 @@ TEST_F(Radar, ReplacesABlockedStrangerButNotOneThatHasLeftTheList) {
   Wait(2);
   EXPECT_EQ(PlayerModel::UidList, listed);
   EXPECT_THAT(Calls("StatePost.updatePlazaRadarLoad"), SizeIs(1));
+}
+
+TEST_F(Radar, ARefusedSearchShowsTheServersMessageForItsCodeAloneAndFindsNobody) {
+  faults.Fail(RECOMMEND, {RadarFailureCode(), "雷达休息中"}, 1);
+  Enter();
+  EXPECT_EQ(AwaitCall("CommonUI.showToast").ArgumentText(), R"(["雷达休息中"])");
+  EXPECT_THAT(ArgumentsOf(FOUND), ElementsAre(R"(["[]"])")) << "the friends that went are not what was found";
+  EXPECT_FALSE(Manager()->Effect());
+  Exit();
+  StepUntil([] { return Plaza()->PlayerDict().size() == 10; }, "the friends back");
+
+  faults.Fail(RECOMMEND, {RadarFailureCode() + 1, "别的"}, 1);
+  Enter();
+  StepUntil([this] { return Calls(FOUND).size() == 2; }, "the second search's end");
+  EXPECT_THAT(Calls("CommonUI.showToast"), SizeIs(1)) << "another code shows nothing";
 }
 
 TEST_F(Radar, AClosedPlazaOpensOnTheFriends) {
