@@ -132,7 +132,11 @@ Routine MyPlayerFocusController::StartMotion(int motionId, std::string oneCharac
   PlaceAvatar(_topYRatio, _AnimationSize->y);
   m_oneCharacter = oneCharacter;
   if (!_gRole->animator) co_return;
-  _gRole->animator->PlayAnimation(motionId, LOOP_FOREVER, 0, Guarded(this, [this](bool) { HideLoading(); }), nullptr,
+  // A motion that is refused, or replaced before it begins, answers false: the loading view stays for the next.
+  const auto begin = [this](bool begun) {
+    if (begun) HideLoading();
+  };
+  _gRole->animator->PlayAnimation(motionId, LOOP_FOREVER, 0, Guarded(this, begin), nullptr,
                                   Guarded(this, [this](Ref<Node> prop, int id) { AnimatorPropCallback(prop, id); }));
 }
 

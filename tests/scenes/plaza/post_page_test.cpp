@@ -136,6 +136,16 @@ TEST_F(PostPage, AnAvatarThatCannotBeHadKeepsTheLoadingView) {
   EXPECT_THAT(Logged("the loading view stays"), Not(IsEmpty()));
 }
 
+TEST_F(PostPage, AMotionThatCannotStartKeepsTheLoadingView) {
+  Start();
+  ShowOwn("福");
+  // The avatar is shown; the next motion is on no server.
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string("100999"), std::string("福")});
+  Wait(3);
+  EXPECT_TRUE(Page()->IsLoadingShown());
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim"), "False");
+}
+
 TEST_F(PostPage, APageClosedWhileItsMotionWaitsLeavesNothingWaiting) {
   Start();
   OpenScene(PAGE);
