@@ -46,8 +46,9 @@ void MyPlayerFocusController::OnCreate() {
 void MyPlayerFocusController::OnStart() {
   NativeBridge::Call(STATE_POST, "selfRoleFinish", StateDetailOpenParams{});
   ShowLoading();
-  // A host that does not answer leaves the avatar where a phone's full screen would have it.
-  const auto position = NativeBridge::Call<std::optional<AvatarPosition>>(STATE_POST, "getAvatarPosition");
+  // A host that does not answer, or answers with what is no box, leaves the avatar where a phone's full screen would
+  // have it; the page goes on either way.
+  const auto position = NativeBridge::CallOrDefault<std::optional<AvatarPosition>>(STATE_POST, "getAvatarPosition");
   if (position && position->containerHeight > 0) {
     _containerHeight = position->containerHeight;
     _topYRatio = 1 - (position->containerHeight * position->screenPosYRatio + position->avatarHeight) /

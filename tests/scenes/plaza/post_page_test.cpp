@@ -68,6 +68,13 @@ TEST_F(PostPage, WithoutAnAnswerOrWithAnEmptyContainerTheAvatarStandsAtTheUsualH
   }
 }
 
+TEST_F(PostPage, AnAnswerThatIsNoBoxStillShowsTheAvatar) {
+  AnswerPosition(R"({"screenPosYRatio":"low","avatarHeight":500,"containerHeight":2000})");
+  Start();
+  ShowOwn("福");
+  EXPECT_FLOAT_EQ(Page()->TopYRatio(), MyPlayerFocusController::DEFAULT_TOP_RATIO);
+}
+
 TEST_F(PostPage, OnlyTheLastMotionBeforeTheAvatarIsReadyPlaysAndNonsenseIsIgnored) {
   Start();
   OpenScene(PAGE);
