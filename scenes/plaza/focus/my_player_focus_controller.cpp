@@ -191,11 +191,18 @@ void MyPlayerFocusController::SetSelfMotionId(int /*animID*/) {}
 void MyPlayerFocusController::ShowLoading() {
   if (!loadingBg) return;
   loadingBg->GetNode().SetActive(true);
-  // The spinner turns by itself, from no turn, whenever it is shown.
-  if (loadingUI) loadingUI->GetNode().SetLocalEuler(Vec3(0));
+  if (!loadingUI) return;
+  // A turn a second, clockwise, from upright each time the view shows.
+  const Ref<Node> spinner = &loadingUI->GetNode();
+  Tween::KillAll(spinner);
+  spinner->SetLocalEuler(Vec3(0));
+  Tween::Progress(spinner, SPIN_SECONDS, [spinner](float turned) { spinner->SetLocalEuler({0, 0, -360 * turned}); })
+      .Eased(Ease::Linear)
+      .Looped(Tween::FOREVER);
 }
 
 void MyPlayerFocusController::HideLoading() {
+  if (loadingUI) Tween::KillAll(&loadingUI->GetNode());
   if (loadingBg) loadingBg->GetNode().SetActive(false);
 }
 

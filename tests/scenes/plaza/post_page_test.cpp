@@ -143,6 +143,19 @@ TEST_F(PostPage, AnAvatarThatCannotBeHadKeepsTheLoadingView) {
   EXPECT_THAT(Logged("the loading view stays"), Not(IsEmpty()));
 }
 
+TEST_F(PostPage, TheSpinnerTurnsOnceASecondFromUprightEachTimeItShows) {
+  Start();
+  ShowOwn("福");
+  const auto turn = [] { return Page()->loadingUI->GetNode().LocalEuler().z; };
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string("100999"), std::string("福")});
+  EXPECT_NEAR(turn(), 0, 13);
+  // Clockwise: a quarter of a second leaves it at -90 degrees.
+  Wait(0.25f);
+  EXPECT_NEAR(turn(), 270, 13);
+  Wait(0.5f);
+  EXPECT_NEAR(turn(), 90, 13);
+}
+
 TEST_F(PostPage, AMotionThatCannotStartKeepsTheLoadingView) {
   Start();
   ShowOwn("福");
