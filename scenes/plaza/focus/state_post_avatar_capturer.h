@@ -53,7 +53,7 @@ public:
 
   /// Each motion's first entry, in list order.
   void SetConfig(const std::vector<ShotCameraConfig>& configs);
-  bool HasConfig() const { return m_configMap->loaded; }
+  bool HasConfig() const { return configMap->loaded; }
 
 private:
   struct Configs {
@@ -62,7 +62,7 @@ private:
   };
 
   /// Filled when the configuration arrives, which may be after this is gone.
-  std::shared_ptr<Configs> m_configMap = std::make_shared<Configs>();
+  std::shared_ptr<Configs> configMap = std::make_shared<Configs>();
 };
 
 }  // namespace Kivo
