@@ -1,8 +1,10 @@
 // The post page "MyPlayerFocus" as the host drives it: where the avatar goes, what it plays and holds up, and what
 // happens when the host answers nothing, the avatar cannot be had, or the page or the plaza goes first.
 #include "engine/io/files.h"
+#include "engine/io/image.h"
 #include "engine/io/json_value.h"
 #include "scenes/plaza/characters/grole_anim_one_character.h"
+#include "scenes/plaza/focus/boarder_detect_shot_camera.h"
 #include "scenes/plaza/focus/my_player_focus_controller.h"
 #include "tests/scenes/plaza/plaza_test.h"
 
@@ -187,6 +189,29 @@ TEST_F(PostPage, WithoutAPlazaThePictureIsRefusedAndTheNewStateGoesNowhere) {
   Invoke("StateSingleAvatarNativeBridge.UpdateStateInfo", {std::string(R"({"stateText":"你好","motionId":"100190"})")});
   Step(2);
   EXPECT_THAT(Logged("UpdateStateInfoDeferred"), IsEmpty());
+}
+
+TEST_F(PostPage, AMotionThatTheConfigurationPlacesTakesItsFirstEntryForThePicture) {
+  // Level with the avatar's middle, 6 m before it; a second entry for the motion, and one for another, count for
+  // nothing.
+  servers.cdn.Publish("/config/avatar_capture_camera.json", R"([
+    {"position":{"x":0,"y":0.8,"z":6},"rotation":{"x":0,"y":180,"z":0},"fieldOfView":30,"motion":"100190"},
+    {"position":{"x":0,"y":30,"z":0},"rotation":{"x":90,"y":0,"z":0},"fieldOfView":5,"motion":"100190"},
+    {"position":{"x":0,"y":30,"z":0},"rotation":{"x":90,"y":0,"z":0},"fieldOfView":5,"motion":"100046"}])");
+  Start();
+  OpenPlaza();
+  StepUntil([this] { return !Logged("loadConfig success").empty(); }, "the configuration");
+  ShowOwn("福");
+  const std::filesystem::path path = dataFolder.Path() / "post.png";
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path.string(), 300, 400}), "True");
+  EXPECT_THAT(Logged("have camera config:position:x=0,y=0.8,z=6;rotation:x=0,y=180,z=0;fieldOfView:30,motionId:100190"),
+              SizeIs(1));
+  EXPECT_THAT(Logged("relocate start"), IsEmpty());
+  // The avatar stands in the middle of the picture.
+  const Image picture = DecodeImage(*ReadFile(path));
+  const auto alpha = [&picture](int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 3]; };
+  EXPECT_GT(alpha(150, 200), 0);
+  EXPECT_EQ(BoarderDetectShotCamera::CheckOpaqueBorders(picture), 0);
 }
 
 TEST_F(PostPage, WithThePlazaThePictureAndTheNewStateGoThroughIt) {
