@@ -1,8 +1,10 @@
 // The post page "MyPlayerFocus" as the host drives it: where the avatar goes, what it plays and holds up, and what
-// happens when the host answers nothing, the avatar cannot be had, or the page or the plaza goes first.
+// happens when the host answers nothing, the avatar cannot be had, or the page or the plaza goes first; its picture.
+#include "engine/animation/animator.h"
 #include "engine/io/files.h"
 #include "engine/io/image.h"
 #include "engine/io/json_value.h"
+#include "kit/look/solids.h"
 #include "scenes/plaza/characters/grole_anim_one_character.h"
 #include "scenes/plaza/focus/boarder_detect_shot_camera.h"
 #include "scenes/plaza/focus/my_player_focus_controller.h"
@@ -212,6 +214,29 @@ TEST_F(PostPage, AMotionThatTheConfigurationPlacesTakesItsFirstEntryForThePictur
   const auto alpha = [&picture](int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 3]; };
   EXPECT_GT(alpha(150, 200), 0);
   EXPECT_EQ(BoarderDetectShotCamera::CheckOpaqueBorders(picture), 0);
+}
+
+TEST_F(PostPage, ThePicturesCameraStepsBackFiveTimesAtMostAndLeavesNothingBehind) {
+  Start();
+  OpenPlaza();
+  ShowOwn("福");
+  const std::string path = (dataFolder.Path() / "post.png").string();
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path, 300, 400}), "True");
+  EXPECT_THAT(Logged("loopCount: $0"), SizeIs(1)) << "the avatar alone fits at once";
+
+  // A wall that the avatar holds behind it fills every picture, however far back the camera goes.
+  Solids wall;
+  wall.Box({0, 0, -5}, {500, 500, 0.1f}, Color::White());
+  wall.AddTo(Page()->Role()->GetNode(), "Wall");
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path, 300, 400}), "True");
+  EXPECT_THAT(Logged("loopCount: $5"), SizeIs(1));
+  EXPECT_GT(BoarderDetectShotCamera::CheckOpaqueBorders(DecodeImage(*ReadFile(path))), 0);
+
+  // The camera has gone, and the avatar moves again.
+  EXPECT_FALSE(Page()->Role()->GetNode().FindComponent<Camera>());
+  const auto animator = Page()->Role()->GetNode().FindComponent<Animator>();
+  ASSERT_TRUE(animator);
+  EXPECT_TRUE(animator->IsEnabled());
 }
 
 TEST_F(PostPage, WithThePlazaThePictureAndTheNewStateGoThroughIt) {
