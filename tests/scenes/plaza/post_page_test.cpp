@@ -40,6 +40,14 @@ protected:
     StepUntil([] { return Page()->Role() && Page()->Role()->isReady() && !Page()->IsLoadingShown(); }, "the motion");
   }
 
+  /// The host's answer with the sample picture of that emoji.
+  Java::Object EmojiAnswer(const std::string& name) {
+    const std::string png = servers.cdn.Find("/plaza/emoji/" + name + ".png").value();
+    Json::Array bytes;
+    for (const char byte : png) bytes.emplace_back(static_cast<int>(static_cast<signed char>(byte)));
+    return Standin::JavaJson(Json(Json::Object{{"success", true}, {"emoji", bytes}}).Text());
+  }
+
   Ref<Pellix::GRoleAnimOneCharacter> Sign() {
     const auto find = [] { return Page()->Role()->GetNode().FindComponent<Pellix::GRoleAnimOneCharacter>(); };
     StepUntil([&] { return static_cast<bool>(find()); }, "the sign");
@@ -118,6 +126,32 @@ TEST_F(PostPage, AnEmojiShowsTheHostsPictureAndBadBytesKeepWhatTheSignShows) {
   EXPECT_TRUE(sign->config->oneImgs.front()->GetNode().IsActive());
 }
 
+TEST_F(PostPage, AStaleEmojiAnEmptyTextOrAPropWithoutPicturesLeaveTheSignAsItIs) {
+  Start();
+  std::vector<Standin::Callback> pending;
+  modules.Define("StatePost.getEmoji",
+                 [&pending](const std::string&, const Standin::Callback& answer) { pending.push_back(answer); });
+  ShowOwn("emoji:sun");
+  const auto sign = Sign();
+  const Ref<WorldText> text = sign->config->oneTMPs.front();
+  ASSERT_THAT(pending, Not(IsEmpty()));
+  // The owner changes the text while the emoji is on its way.
+  sign->SetOneCharacter("赞");
+  for (const Standin::Callback& answer : pending) answer(EmojiAnswer("sun"));
+  Step(3);
+  EXPECT_THAT(Logged("result.emojiName != m_oneCharacterTxt"), Not(IsEmpty()));
+  EXPECT_TRUE(text->GetNode().IsActive());
+  EXPECT_FALSE(sign->config->oneImgs.front()->GetNode().IsActive());
+
+  sign->SetOneCharacter("");
+  EXPECT_EQ(text->Text(), "赞");
+
+  sign->config->oneImgs.clear();
+  sign->SetOneCharacter("福");
+  EXPECT_EQ(text->Text(), "赞");
+  EXPECT_THAT(Logged("config.oneTMP or config.oneImg is null"), Not(IsEmpty()));
+}
+
 TEST_F(PostPage, AnEmojiThatComesAfterThePageHasGoneIsDropped) {
   Start();
   Standin::Callback late;
@@ -125,12 +159,7 @@ TEST_F(PostPage, AnEmojiThatComesAfterThePageHasGoneIsDropped) {
   ShowOwn("emoji:sun");
   ASSERT_TRUE(late);
   CloseScene(PAGE);
-  Json::Array bytes;
-  const std::string png = servers.cdn.Find("/plaza/emoji/sun.png").value();
-  for (const char byte : png) {
-    bytes.emplace_back(static_cast<int>(static_cast<signed char>(byte)));
-  }
-  late(Standin::JavaJson(Json(Json::Object{{"success", true}, {"emoji", bytes}}).Text()));
+  late(EmojiAnswer("sun"));
   Step(3);
   EXPECT_THAT(UntoleratedErrors(), IsEmpty());
 }
