@@ -105,6 +105,29 @@ TEST_F(PostPage, OnlyTheLastMotionBeforeTheAvatarIsReadyPlaysAndNonsenseIsIgnore
   EXPECT_EQ(Sign()->config->oneTMPs.front()->Text(), "赞");
 }
 
+TEST_F(PostPage, ANewUserRebuildsOnlyAReadyAvatarAndWithoutAMotion) {
+  Start();
+  OpenScene(PAGE);
+  Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{-1}});
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("福")});
+  StepUntil([] { return static_cast<bool>(Page()->Role()); }, "the avatar");
+  const Ref<GRole> own = Page()->Role();
+  ASSERT_FALSE(own->isReady());
+  // Still loading: it stays.
+  Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{20002}});
+  StepUntil([] { return Page()->Role()->isReady() && !Page()->IsLoadingShown(); }, "the motion");
+  EXPECT_EQ(Page()->Role(), own);
+
+  Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{20003}});
+  StepUntil([&] { return Page()->Role() != own && Page()->Role()->isReady(); }, "the new avatar");
+  EXPECT_EQ(Page()->Role()->uin, "20003");
+  EXPECT_FALSE(Page()->Role()->animator->IsPlaying());
+  EXPECT_FALSE(Page()->IsLoadingShown());
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("赞")});
+  StepUntil([] { return !Page()->IsLoadingShown(); }, "the motion on it");
+  EXPECT_EQ(Page()->Role()->animator->CurrentAnimationId(), 100190);
+}
+
 TEST_F(PostPage, AnEmojiShowsTheHostsPictureAndBadBytesKeepWhatTheSignShows) {
   Start();
   ShowOwn("福");
