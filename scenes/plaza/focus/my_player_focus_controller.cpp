@@ -44,10 +44,10 @@ void MyPlayerFocusController::OnCreate() {
 }
 
 void MyPlayerFocusController::OnStart() {
-  NativeBridge::Call(STATE_POST, "selfRoleFinish", StateDetailOpenParams{});
+  // The page goes on whatever the host does with these two: a host that fails, or answers with what is no box,
+  // leaves the avatar where a phone's full screen would have it.
+  NativeBridge::CallOrDefault<void>(STATE_POST, "selfRoleFinish", StateDetailOpenParams{});
   ShowLoading();
-  // A host that does not answer, or answers with what is no box, leaves the avatar where a phone's full screen would
-  // have it; the page goes on either way.
   const auto position = NativeBridge::CallOrDefault<std::optional<AvatarPosition>>(STATE_POST, "getAvatarPosition");
   if (position && position->containerHeight > 0) {
     _containerHeight = position->containerHeight;

@@ -80,12 +80,23 @@ TEST_F(PostPage, WithoutAnAnswerOrWithAnEmptyContainerTheAvatarStandsAtTheUsualH
   }
 }
 
-TEST_F(PostPage, AnAnswerThatIsNoBoxStillShowsTheAvatar) {
-  AnswerPosition(R"({"screenPosYRatio":"low","avatarHeight":500,"containerHeight":2000})");
+class PostPageFirstFrame : public PostPage, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PostPageFirstFrame, AHostThatFailsOrAnswersWithNoBoxStillGetsTheAvatar) {
+  if (std::string_view(GetParam()) == "no box") {
+    AnswerPosition(R"({"screenPosYRatio":"low","avatarHeight":500,"containerHeight":2000})");
+  } else {
+    faults.Fail(GetParam());
+  }
   Start();
   ShowOwn("福");
-  EXPECT_FLOAT_EQ(Page()->TopYRatio(), MyPlayerFocusController::DEFAULT_TOP_RATIO);
+  if (std::string_view(GetParam()) != "StatePost.selfRoleFinish") {
+    EXPECT_FLOAT_EQ(Page()->TopYRatio(), MyPlayerFocusController::DEFAULT_TOP_RATIO);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(, PostPageFirstFrame,
+                         testing::Values("no box", "StatePost.getAvatarPosition", "StatePost.selfRoleFinish"));
 
 TEST_F(PostPage, OnlyTheLastMotionBeforeTheAvatarIsReadyPlaysAndNonsenseIsIgnored) {
   Start();
