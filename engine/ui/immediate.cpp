@@ -69,7 +69,8 @@ private:
     live.ForEach([&](ImmediatePanel& panel) { asDrawn.push_back(&panel); });
     std::ranges::stable_sort(asDrawn, std::greater{}, &ImmediatePanel::sortingOrder);
     for (ImmediatePanel* panel : asDrawn) {
-      if (panel->Covers(point)) return void(hits.insert(hits.begin(), PointerHit{.node = panel->GetNode()}));
+      if (panel->takesFingers && panel->Covers(point))
+        return void(hits.insert(hits.begin(), PointerHit{.node = panel->GetNode()}));
     }
   }
 
@@ -100,7 +101,7 @@ ImmediateSkin ImmediateSkin::Default(float scale) {
                  .margin = 4,
                  .stretches = true},
       .label = {.fontSize = 24, .padding = {4, 4, 4, 4}, .margin = 2},
-      .textArea = {.fill = {0.03f, 0.03f, 0.05f, 0.85f},
+      .textArea = {.fill = {0.03f, 0.03f, 0.05f, 1},
                    .radius = 8,
                    .fontSize = 20,
                    .wrap = true,
@@ -372,6 +373,18 @@ float ImmediateUi::PlaceRow(const Box& box, Vec2 inner, float width) {
     if (std::vector<size_t> shared = BreakLines(box, width, even); shared.size() == ends.size())
       ends = std::move(shared);
   }
+  // The lines of a row that wraps line up in columns, when each of its controls would stretch and fits one.
+  float column = 0;
+  if (ends.size() > 1) {
+    size_t most = 0;
+    for (size_t start = 0; const size_t end : ends) most = std::max(most, end - std::exchange(start, end));
+    column = width / static_cast<float>(most);
+    const bool fits = std::ranges::all_of(box.children, [&](int child) {
+      const Box& placed = m_boxes[child];
+      return placed.style.stretches && placed.size.width < 0 && placed.naturalWidth + 2 * placed.style.margin <= column;
+    });
+    if (!fits) column = 0;
+  }
   float y = inner.y;
   auto lineStart = box.children.begin();
   for (const size_t end : ends) {
@@ -385,6 +398,7 @@ float ImmediateUi::PlaceRow(const Box& box, Vec2 inner, float width) {
         line, [&](int child) { return m_boxes[child].style.stretches && m_boxes[child].size.width < 0; });
     const float extra = stretching > 0 ? (width - used) / static_cast<float>(stretching) : 0;
     const auto slot = [&](int child) {
+      if (column > 0) return column;
       const Box& placed = m_boxes[child];
       const float natural = std::min(placed.naturalWidth + 2 * placed.style.margin, width);
       return placed.style.stretches && placed.size.width < 0 ? natural + extra : natural;

@@ -103,6 +103,29 @@ TEST_F(Immediate, ARowSharesItsLineAndBreaksWhenItsControlsDoNotFit) {
   EXPECT_LT(Control("natural").Max().y, Control("button 11").y);  // The stack below moved down.
 }
 
+TEST_F(Immediate, ARowThatWrapsLinesItsControlsUpInColumnsWhenEachFitsOne) {
+  std::vector<std::string> captions{"On", "Culling: Off", "MSAA: On", "Samples: 8"};
+  panel->draw = [&](ImmediateUi& ui) {
+    ui.BeginArea({0, 0, 420, 1000});
+    ui.BeginRow();
+    for (const std::string& caption : captions) ui.Button(caption);
+    ui.EndRow();
+    ui.EndArea();
+  };
+  Step();
+  ASSERT_LT(Control("MSAA: On").y, Control("On").y);  // Two lines of two.
+  for (const char* caption : {"Culling: Off", "MSAA: On", "Samples: 8"}) {
+    EXPECT_FLOAT_EQ(Control(caption).width, Control("On").width) << caption;
+  }
+  EXPECT_FLOAT_EQ(Control("MSAA: On").x, Control("On").x);
+  EXPECT_FLOAT_EQ(Control("Samples: 8").x, Control("Culling: Off").x);
+
+  // One that is too wide for a column keeps the lines as they come.
+  captions[1] = "Occlusion culling: Off";
+  Step();
+  EXPECT_GT(Control(captions[1]).width, Control("On").width);
+}
+
 TEST_F(Immediate, AScrollViewTakesWhatIsLeftAndIsDraggedWithinItsContents) {
   Vec2 position{0};
   panel->draw = [&](ImmediateUi& ui) {
