@@ -12,6 +12,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/ui/options_panel.h"
 
 namespace Kivo {
 namespace {
@@ -40,7 +41,7 @@ size_t HeapBytes() {
 }  // namespace
 
 PerfMonitor::PerfMonitor() {
-  sortingOrder = SORTING_ORDER + 1;  // Above the options, which leave it the screen's foot.
+  sortingOrder = OptionsPanel::OPTIONS_ORDER + 1;  // Above the options, which leave it the screen's foot.
   takesFingers = false;
 }
 

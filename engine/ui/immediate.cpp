@@ -26,7 +26,8 @@ constexpr float TAP_SLOP = 0.02f;
 /// The height of a box in which text is measured.
 constexpr float UNBOUNDED = 1e6f;
 
-/// Runs the panels' events from the fingers, and keeps the scene from seeing a finger that came down on a panel.
+/// Runs the panels' events from the fingers, and keeps the scene from seeing a finger that came down on a panel. A
+/// finger that comes down on what a panel draws is that panel's alone, until it lifts: the one drawn on top.
 class ImmediatePanels {
 public:
   ImmediatePanels() {
@@ -48,6 +49,9 @@ private:
     if (touch == touches.end()) return;
     if (touch->phase == TouchPhase::Began) {
       m_finger = touch->finger;
+      ImmediatePanel* const top = TopmostAt(touch->position);
+      m_target = top;
+      m_toEveryPanel = !top;
       Send(Pass::Press, *touch);
     } else if (touch->phase == TouchPhase::Moved) {
       Send(Pass::Drag, *touch);
@@ -57,24 +61,32 @@ private:
     }
   }
 
+  /// To the panel that the finger came down on, or, when it came down on none, to every panel.
   void Send(Pass pass, const Touch& touch) {
     live.ForEach([&](ImmediatePanel& panel) {
+      if (!m_toEveryPanel && m_target.Get() != &panel) return;
       panel.RunEvent(pass, touch.position, touch.delta, touch.phase == TouchPhase::Cancelled);
     });
   }
 
+  /// The panel drawn on top of the others where it covers the point, among those that take fingers.
+  ImmediatePanel* TopmostAt(Vec2 point) {
+    ImmediatePanel* top = nullptr;
+    live.ForEach([&](ImmediatePanel& panel) {
+      // Of two in the same order, the later is drawn later.
+      if (panel.takesFingers && panel.Covers(point) && (!top || panel.sortingOrder >= top->sortingOrder)) top = &panel;
+    });
+    return top;
+  }
+
   /// Panels lie over every overlay, and so before every hit.
   void InsertHit(Vec2 point, std::vector<PointerHit>& hits) {
-    std::vector<ImmediatePanel*> asDrawn;
-    live.ForEach([&](ImmediatePanel& panel) { asDrawn.push_back(&panel); });
-    std::ranges::stable_sort(asDrawn, std::greater{}, &ImmediatePanel::sortingOrder);
-    for (ImmediatePanel* panel : asDrawn) {
-      if (panel->takesFingers && panel->Covers(point))
-        return void(hits.insert(hits.begin(), PointerHit{.node = panel->GetNode()}));
-    }
+    if (ImmediatePanel* top = TopmostAt(point)) hits.insert(hits.begin(), PointerHit{.node = top->GetNode()});
   }
 
   std::optional<int> m_finger;
+  Ref<ImmediatePanel> m_target;
+  bool m_toEveryPanel = true;
 };
 
 TextStyle TextStyleOf(const ImmediateStyle& style, float scale) {

@@ -6,6 +6,7 @@
 #include "engine/input/clipboard.h"
 #include "engine/io/files.h"
 #include "engine/render/post_volume.h"
+#include "engine/ui/options_panel.h"
 #include "runtime/objects/singleton.h"
 #include "tests/support/host_test.h"
 
@@ -76,6 +77,15 @@ protected:
 
   RoleTestGUI* panel = nullptr;
 };
+
+TEST_F(RoleTests, TheOptionsOverThePanelKeepTheFingerThatComesDownOnThemFromIt) {
+  Open();
+  const Standin::Point resolution = Locate("resolustion");
+  Tap(OptionsPanel::OPEN_CAPTION);
+  Tap(resolution);  // The sheet hides the panel there.
+  EXPECT_EQ(Screen::Current().Width(), 750);
+  EXPECT_TRUE(Scenes::FindComponent<OptionsPanel>()->IsOpen());
+}
 
 TEST_F(RoleTests, LogRepliesNewestFirstAndAFailedGoodsListAsAFailureAlone) {
   Open();

@@ -62,6 +62,32 @@ TEST_F(Immediate, AButtonIsPressedByAFingerThatLiftsOverItAndHidesWhatIsBelow) {
   EXPECT_EQ(belowClicks, 1);
 }
 
+TEST_F(Immediate, AFingerThatComesDownOnAPanelOverAnotherIsThatPanelsAlone) {
+  const Ref<TestPanel> above = Node::Create("Above")->AddComponent<TestPanel>();
+  above->sortingOrder = panel->sortingOrder + 1;
+  int pressedBelow = 0;
+  int pressedAbove = 0;
+  panel->draw = [&](ImmediateUi& ui) {
+    ui.BeginArea({0, 0, 750, 300});
+    if (ui.Button("below", {.width = -1, .height = 200})) ++pressedBelow;
+    ui.EndArea();
+  };
+  const ImmediateStyle sheet{.fill = RED};
+  above->draw = [&](ImmediateUi& ui) {
+    ui.BeginArea({0, 100, 750, 600}, &sheet);
+    if (ui.Button("above")) ++pressedAbove;
+    ui.EndArea();
+  };
+  Step();
+  const Rect below = Control("below");
+  fingers.Tap({below.Center().x, below.y + 20});  // Where the sheet lies over it.
+  EXPECT_EQ(pressedBelow, 0);
+  fingers.Tap({below.Center().x, below.Max().y - 20});  // Above the sheet.
+  EXPECT_EQ(pressedBelow, 1);
+  fingers.Tap(above->FindControl("above").value_or(Rect{}).Center());
+  EXPECT_EQ(pressedAbove, 1);
+}
+
 TEST_F(Immediate, AButtonShowsItsFillAndItsPressedFill) {
   panel->skin.button.fill = RED;
   panel->skin.button.pressedFill = GREEN;
