@@ -137,6 +137,9 @@ TEST_F(RoleTests, TheResolutionSwitchShrinksTheScreenAndResolvesItAgain) {
   EXPECT_EQ(Screen::Current().Width(), 50);
   Press("resolustion");
   EXPECT_EQ(Screen::Current().Width(), 750);
+  Press("resolustion");
+  Press("open");  // While the switch is off, also 750 x 1280, which the view's shape makes 750 x 1334.
+  EXPECT_EQ(Screen::Current().Width(), 750);
 }
 
 }  // namespace
