@@ -14,6 +14,7 @@ constexpr size_t MAX_THREAD_NAME = 15;
 }  // namespace
 
 LogRing::LogRing(const std::string& threadName, Writer writer) : m_writer(std::move(writer)) {
+  MakeRoom(0);
   m_thread = std::thread(&LogRing::Work, this, threadName);
 }
 
@@ -33,8 +34,17 @@ void LogRing::Write(const char* level, std::string_view tag, std::string_view me
 void LogRing::Grow() {
   std::vector<Line> grown(m_slots.size() * 2);
   for (size_t i = 0; i < m_count; ++i) grown[i] = std::move(m_slots[(m_first + i) % m_slots.size()]);
+  const size_t first = m_slots.size();
   m_slots.swap(grown);
   m_first = 0;
+  MakeRoom(first);
+}
+
+void LogRing::MakeRoom(size_t first) {
+  for (size_t i = first; i < m_slots.size(); ++i) {
+    m_slots[i].tag.reserve(LINE_ROOM / 8);
+    m_slots[i].message.reserve(LINE_ROOM);
+  }
 }
 
 size_t LogRing::Capacity() const {
@@ -55,6 +65,8 @@ void LogRing::Work(const std::string& threadName) {
   pthread_setname_np(pthread_self(), threadName.substr(0, MAX_THREAD_NAME).c_str());
   // The line being written trades its texts with the slot that it leaves, so both keep their memory.
   Line line;
+  line.tag.reserve(LINE_ROOM / 8);
+  line.message.reserve(LINE_ROOM);
   std::unique_lock lock(m_mutex);
   while (true) {
     m_changed.wait(lock, [this] { return m_stopping || m_count > 0; });

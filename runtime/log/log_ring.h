@@ -1,6 +1,7 @@
 // The lines on their way to the host's log: a ring of kept lines that any thread fills and a thread of its own
-// empties, in the order in which they were written. A slot keeps its text from line to line, so that a line asks for
-// memory only when more lines wait, or a line is longer, than ever before; a full ring grows and loses nothing.
+// empties, in the order in which they were written. Each slot has room for a line of LINE_ROOM characters from the
+// start and keeps its text from line to line, so that a line asks for memory only when it is longer, or more lines
+// wait, than ever before; a full ring grows and loses nothing.
 // While a line waits or is being written, the ring counts as BackgroundWork.
 #pragma once
 
@@ -29,6 +30,7 @@ public:
   using Writer = std::function<void(const Line&)>;
 
   static constexpr size_t FIRST_CAPACITY = 64;
+  static constexpr size_t LINE_ROOM = 256;
 
   LogRing(const std::string& threadName, Writer writer);
   ~LogRing() { Stop(); }
@@ -48,6 +50,8 @@ private:
   void Work(const std::string& threadName);
   /// Doubles the ring, whose every slot holds a line.
   void Grow();
+  /// Gives each slot from `first` on room for a line.
+  void MakeRoom(size_t first);
 
   const Writer m_writer;
   mutable std::mutex m_mutex;
