@@ -179,7 +179,10 @@ void RoleController::SetPlayAnimation(int animationID) {
     if (!_oneCharacter.empty()) animator.UpdateRoleAnimatorProp();
     return;
   }
-  animator.SetErrorCallback(Guarded(this, [this](Ref<GRole> role) { SetPlayAnimationErrorCallback(role); }));
+  if (_animatorWithCallback != _role->animator) {
+    animator.SetErrorCallback(Guarded(this, [this](Ref<GRole> role) { SetPlayAnimationErrorCallback(role); }));
+    _animatorWithCallback = _role->animator;
+  }
   int id = animationID;
   if (id <= 0) {
     id = _role->GetGender() == Gender::Male ? MALE_IDLE : FEMALE_IDLE;
