@@ -11,14 +11,19 @@
 #include "engine/core/device.h"
 #include "engine/core/node.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "kit/textures/texture_loader.h"
 #include "runtime/config/united_config.h"
+#include "scenes/room/room_records.h"
 #include "tests/scenes/plaza/plaza_test.h"
 
 namespace Kivo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int64_t FRIEND = 20002;
@@ -79,6 +84,9 @@ protected:
   void SetUp() override {
     // The graphics driver's own cache of shaders would be limited too, and is no file of the module's.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    // A small screen, since these runs draw many frames that nobody looks at.
+    options.width = 360;
+    options.height = 640;
   }
 
   /// The writes are interrupted at POINTS places spread over the largest file that they write.
@@ -149,6 +157,17 @@ protected:
   std::string Shoot(int64_t uid) {
     OpenScene("AvatarShotScene");
     return Await(Ask("AvatarShotBridge.ShotAvatar", {uid, 0})).text;
+  }
+
+  // The room's two share cards, each over the one before.
+
+  std::vector<std::string> ShareTheRoom(const std::string& title) {
+    OpenScene("RoomLoadingScene");
+    EXPECT_EQ(Call("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, 1001, false}), "True");
+    Wait(3.5f);
+    const auto cards = FromJson<ShareRoomCallbackData>(
+        Call("RoomSceneBridge.GetShareCardFromVelmor", {"https://kivo.example/home/invite?id=7", title}));
+    return {cards.shareCardWithInfo, cards.shareCardWithoutInfo};
   }
 
   // Textures by URL, from the CDN.
@@ -228,6 +247,19 @@ TEST_P(WriteFaults, APictureOverAnOlderOne) {
             const std::string path = dataFolder.Path() / "0_ShotAvatar.png";
             EXPECT_NO_THROW(DecodeImage(ReadFile(path).value_or("")));
             EXPECT_EQ(Shoot(FRIEND), path);
+          },
+  });
+}
+
+TEST_P(WriteFaults, TheRoomsShareCards) {
+  Interrupt({
+      .before = [this] { EXPECT_THAT(ShareTheRoom("我们的小窝"), Each(Not(IsEmpty()))); },
+      .write = [this] { ShareTheRoom("新的小窝"); },
+      .check =
+          [this] {
+            for (const char* card : {"RoomShareCardWithInfo.png", "RoomShareCardWithoutInfo.png"}) {
+              EXPECT_NO_THROW(DecodeImage(ReadFile(dataFolder.Path() / card).value_or(""))) << card;
+            }
           },
   });
 }
