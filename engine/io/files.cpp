@@ -47,14 +47,12 @@ std::string TemporaryName(const std::filesystem::path& path) {
   return path.string() + "." + std::to_string(getpid()) + "-" + std::to_string(count++);
 }
 
-/// Gives the unnamed file a temporary name beside `path`, which a name that a crashed process left does not stop.
-std::string Link(const Descriptor& file, const std::filesystem::path& path) {
+/// Names the unnamed file. False when the name is taken.
+bool Name(const Descriptor& file, const std::string& name, const std::filesystem::path& path) {
   const std::string unnamed = "/proc/self/fd/" + std::to_string(file.number);
-  while (true) {
-    std::string temporary = TemporaryName(path);
-    if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return temporary;
-    if (errno != EEXIST) Fail(path, errno);
-  }
+  if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno != EEXIST) Fail(path, errno);
+  return false;
 }
 
 }  // namespace
@@ -94,7 +92,13 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     Fail(path, error);
   };
   if (!WriteDurably(file.number, bytes)) fail(errno);
-  if (temporary.empty()) temporary = Link(file, path);
+  if (temporary.empty()) {
+    // A new file takes its name at once. One that replaces another is named beside it and renamed over it: a process
+    // that dies between those two calls leaves that name behind.
+    if (Name(file, path.string(), path)) return;
+    do temporary = TemporaryName(path);
+    while (!Name(file, temporary, path));
+  }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
 }
 
