@@ -1,17 +1,35 @@
 #include "engine/io/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <system_error>
 
 namespace Velmor {
 namespace {
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+struct Descriptor {
+  int number = -1;
+
+  explicit Descriptor(int number) : number(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+};
+
+[[noreturn]] void Fail(const std::filesystem::path& path, int error) {
+  throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
+}
 
 bool WriteDurably(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -21,6 +39,20 @@ bool WriteDurably(int descriptor, std::string_view bytes) {
   }
   // Without this, a power cut could leave the new name on an empty file.
   return fdatasync(descriptor) == 0;
+}
+
+/// A name beside `path` that no other write of this process is using.
+std::string TemporaryName(const std::filesystem::path& path) {
+  static std::atomic<uint64_t> count;
+  return path.string() + "." + std::to_string(getpid()) + "-" + std::to_string(count++);
+}
+
+/// Names the unnamed file. False when the name is taken.
+bool Name(const Descriptor& file, const std::string& name, const std::filesystem::path& path) {
+  const std::string unnamed = "/proc/self/fd/" + std::to_string(file.number);
+  if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno != EEXIST) Fail(path, errno);
+  return false;
 }
 
 }  // namespace
@@ -42,17 +74,32 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::string temporary = path.string() + ".XXXXXX";
-  const int descriptor = mkstemp(temporary.data());
-  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::filesystem::create_directories(folder);
 
-  const bool replaced = WriteDurably(descriptor, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0;
-  const int error = errno;
-  close(descriptor);
-  if (replaced) return;
-  unlink(temporary.c_str());
-  throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
+  // The new file has no name until it is whole, so that a process that dies while writing leaves nothing. A file
+  // system without unnamed files gets a named one, which such a death leaves behind.
+  Descriptor file{open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)};
+  std::string temporary;
+  if (file.number < 0) {
+    if (errno != EOPNOTSUPP && errno != EISDIR) Fail(path, errno);
+    temporary = path.string() + ".XXXXXX";
+    file.number = mkstemp(temporary.data());
+    if (file.number < 0) Fail(path, errno);
+  }
+  const auto fail = [&](int error) {
+    if (!temporary.empty()) unlink(temporary.c_str());
+    Fail(path, error);
+  };
+  if (!WriteDurably(file.number, bytes)) fail(errno);
+  if (temporary.empty()) {
+    // A new file takes its name at once. One that replaces another is named beside it and renamed over it: a process
+    // that dies between those two calls leaves that name behind.
+    if (Name(file, path.string(), path)) return;
+    do temporary = TemporaryName(path);
+    while (!Name(file, temporary, path));
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -38,7 +38,15 @@ public:
 
   void Save() {
     if (!m_changed || m_path.empty()) return;
-    m_changed = !Contain([this] { WriteFile(m_path, ToJson(m_values)); });
+    Contain([this] {
+      try {
+        WriteFile(m_path, ToJson(m_values));
+        m_changed = false;
+      } catch (const std::system_error& error) {
+        // A full disk, say: no fault of the module's.
+        EngineLog::Warning(std::string("The preferences could not be saved: ") + error.what());
+      }
+    });
   }
 
 private:

@@ -101,17 +101,27 @@ TextureLoader::Callback Join(Operations& operations, const std::string& key, con
 
 struct LoadOperation {
   TextureLoader::Callback completed;
+  /// What a file of the cache holds. One that does not load is removed, and fetched again unless it just was.
+  std::string url;
+  bool fetched = false;
 
   void Load(const std::string& path) const {
     WebRequest::GetImage(FileUrl(path), [*this, path](WebRequest& request) {
-      if (!request.Succeeded()) {
-        Log::i(TAG, "load failed, path: {0} error: {1}", path, request.Error());
-        return completed(nullptr);
+      if (request.Succeeded()) {
+        Log::i(TAG, "load successfully, path: {0}", path);
+        return completed(std::make_shared<Texture>(request.GetImage()));
       }
-      Log::i(TAG, "load successfully, path: {0}", path);
-      completed(std::make_shared<Texture>(request.GetImage()));
+      Log::i(TAG, "load failed, path: {0} error: {1}", path, request.Error());
+      if (url.empty()) return completed(nullptr);
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+      if (fetched) return completed(nullptr);
+      Download(path);
     });
   }
+
+  /// Fetches the file again, and loads that.
+  void Download(const std::string& path) const;
 };
 
 struct DownloadOperation {
@@ -124,24 +134,26 @@ struct DownloadOperation {
         return completed(nullptr);
       }
       Log::i(TAG, "download successfully, url: {0}, path: {1}", url, path);
-      TextureLoader::ExecuteIOTask([*this, path] { MoveAndLoad(path); });
+      TextureLoader::ExecuteIOTask([*this, url, path] { MoveAndLoad(url, path); });
     });
   }
 
-  void MoveAndLoad(const std::string& path) const {
+  void MoveAndLoad(const std::string& url, const std::string& path) const {
     std::error_code error;
     std::filesystem::rename(path + TEMP_SUFFIX, path, error);
-    TextureLoader::ExecuteUITask([*this, path, error] {
-      if (!error) return LoadOperation{completed}.Load(path);
+    TextureLoader::ExecuteUITask([*this, url, path, error] {
+      if (!error) return LoadOperation{completed, url, true}.Load(path);
       Log::i(TAG, "move failed, path: {0} error: {1}", path, error.message());
       completed(nullptr);
     });
   }
 };
 
-void LoadFile(const std::string& key, const std::string& path, const Request& request) {
+void LoadOperation::Download(const std::string& path) const { DownloadOperation{completed}.Download(url, path); }
+
+void LoadFile(const std::string& key, const std::string& url, const std::string& path, const Request& request) {
   Log::i(TAG, "file cache hit, path: {0}", path);
-  const LoadOperation operation{Join(State().loadOperations, key, request)};
+  const LoadOperation operation{Join(State().loadOperations, key, request), url};
   if (!operation.completed) return Log::i(TAG, "loading, path: {0}", path);
   Log::i(TAG, "start to load, path: {0}", path);
   operation.Load(path);
@@ -162,7 +174,8 @@ void Serve(const std::string& url, const Request& request) {
 
   const bool remote = url.starts_with("http");
   const std::string path = remote ? State().cachePath + key : url;
-  if (std::error_code error; std::filesystem::is_regular_file(path, error)) return LoadFile(key, path, request);
+  if (std::error_code error; std::filesystem::is_regular_file(path, error))
+    return LoadFile(key, remote ? url : "", path, request);
   if (remote) return DownloadFile(key, url, path, request);
   Log::i(TAG, "no such file, path: {0}", path);
   request.Deliver(nullptr);

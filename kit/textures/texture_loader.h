@@ -1,6 +1,6 @@
 // Loads pictures by URL or local path, through a reference-counted memory cache and a file cache that is never
-// pruned. Requests for one picture that overlap share one download or one file load. Its state lasts as long as the
-// process.
+// pruned. A file of that cache that does not load is removed, and downloaded again once if it was there before.
+// Requests for one picture that overlap share one download or one file load. Its state lasts as long as the process.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #include "engine/io/files.h"
@@ -38,11 +39,19 @@ void HostTest::Seed(const std::filesystem::path& file, std::string_view content)
   WriteFile(dataFolder.Path() / file, content);
 }
 
-void HostTest::EarlierRun(const std::function<void()>& run) {
-  ASSERT_FALSE(IsRunning()) << "a process with threads cannot fork";
+void HostTest::EarlierRun(const std::function<void()>& run) { ASSERT_EQ(ChildRun(run), 0) << "the earlier run failed"; }
+
+int HostTest::ChildRun(const std::function<void()>& run) {
+  if (IsRunning()) {
+    ADD_FAILURE() << "a process with threads cannot fork";
+    return -1;
+  }
   std::fflush(nullptr);
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) {
+    ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
+    return -1;
+  }
   if (child == 0) {
     EXPECT_NO_THROW(run());
     HostTest::TearDown();
@@ -52,7 +61,7 @@ void HostTest::EarlierRun(const std::function<void()>& run) {
   }
   int status = -1;
   waitpid(child, &status, 0);
-  ASSERT_EQ(status, 0) << "the earlier run failed";
+  return status;
 }
 
 Image HostTest::Screenshot(const std::string& label) {

@@ -35,6 +35,8 @@ protected:
   /// Runs `run`, which calls Start and may assert, in a child process that shares the data folder and the CDN's
   /// address. Only the files stay: the servers and the histories here know nothing of it. Call it before Start.
   void EarlierRun(const std::function<void()>& run);
+  /// The same for a run that may end otherwise: the child's status as waitpid tells it.
+  int ChildRun(const std::function<void()>& run);
 
   /// Draws the screen. The picture is also left in build/screenshots/, named after the test and `label`.
   Image Screenshot(const std::string& label = "");

@@ -119,6 +119,20 @@ TEST_F(TextureLoading, AFailedMoveAnswersNoneAndIsNotRemembered) {
   EXPECT_EQ(WidthOf(url), 3);
 }
 
+TEST_F(TextureLoading, ACachedFileThatDoesNotLoadIsDownloadedAgainAndBadContentIsNotKept) {
+  WriteFile(CacheFile(url), Png(3).substr(0, 40));
+  EXPECT_EQ(WidthOf(url), 3);
+  EXPECT_EQ(ReadFile(CacheFile(url)), Png(3));
+  EXPECT_THAT(Downloads("/a.png"), SizeIs(1));
+
+  const std::string text = servers.cdn.Publish("/text.png", "not a picture");
+  for (int request = 1; request <= 2; ++request) {
+    EXPECT_EQ(WidthOf(text), 0);
+    EXPECT_FALSE(fs::exists(CacheFile(text)));
+    EXPECT_THAT(Downloads("/text.png"), SizeIs(request)) << "once for each request";
+  }
+}
+
 TEST_F(TextureLoading, WhatIsNoPictureAnswersNoneAndWritesOnlyInTheCache) {
   const fs::path folder = DataFile("outside");
   WriteFile(folder / "real.png", Png(2));
