@@ -26,7 +26,6 @@ namespace {
 
 using namespace Bench;
 using Standin::SteppedHost;
-using Velmor::Format;
 
 constexpr int SHOT_WIDTH = 600;
 constexpr int SHOT_HEIGHT = 800;

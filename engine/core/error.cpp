@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 #include <unwind.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace Velmor {

@@ -5,12 +5,12 @@
 namespace Pellix {
 
 void GRoleSkinColorCell::SetColorModel(std::string colorHex, int index,
-                                       std::shared_ptr<const std::vector<int>> selectedIndexes,
+                                       const std::shared_ptr<const std::vector<int>>& selectedIndexes,
                                        ClickCallback onCellClicked) {
   m_colorHex = std::move(colorHex);
   m_index = index;
   m_onCellClicked = std::move(onCellClicked);
-  UpdateSelectedIndex(std::move(selectedIndexes));
+  UpdateSelectedIndex(selectedIndexes);
   Tint();
 }
 

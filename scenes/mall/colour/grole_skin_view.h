@@ -16,7 +16,7 @@ class GRoleSkinColorCell : public GRoleBaseGridViewCell {
 public:
   static constexpr char TAG[] = "GRoleSkinColorCell";
 
-  void SetColorModel(std::string colorHex, int index, std::shared_ptr<const std::vector<int>> selectedIndexes,
+  void SetColorModel(std::string colorHex, int index, const std::shared_ptr<const std::vector<int>>& selectedIndexes,
                      ClickCallback onCellClicked);
   void ChangeColor(std::string colorHex);
 

@@ -33,7 +33,8 @@ float SecondsUntil(int hour, bool tomorrow) {
   const int64_t intoDay =
       (((int64_t{local.hour} * 60 + local.minute) * 60) + local.second) * 1000 + (now % 1000 + 1000) % 1000;
   const int64_t target = now - intoDay + (int64_t{hour} + (tomorrow ? 24 : 0)) * 3'600'000;
-  return static_cast<float>((target - now) / 1000);
+  const int64_t wholeSeconds = (target - now) / 1000;
+  return static_cast<float>(wholeSeconds);
 }
 
 /// The first of the hours that is later than `hour`, or the first of them tomorrow; and its index.

@@ -7,8 +7,6 @@
 namespace Kivo {
 namespace {
 
-using testing::SizeIs;
-
 using LoadQueue = PlazaTest;
 
 /// A copy of a friend's record with the avatar of another user.

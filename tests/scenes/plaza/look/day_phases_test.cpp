@@ -9,7 +9,6 @@
 namespace Kivo {
 namespace {
 
-using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
