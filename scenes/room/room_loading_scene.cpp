@@ -77,6 +77,11 @@ void RoomLoadingScene::EnterRoom(int64_t memberA, int64_t memberB, int64_t /*hom
     Log::e(Tag, "EnterRoom, both members are {0}; a room is for two", memberA);
     return CallIfSet(callback, false);
   }
+  // Covered by another scene, it does nothing, as the other scenes' modules do; its routines could not even start.
+  if (!IsLive()) {
+    Log::w(Tag, "EnterRoom, but another scene covers the room's");
+    return CallIfSet(callback, false);
+  }
   DestroyRoom();
   if (SceneObj) SceneObj->SetActive(true);
   if (LoadingUI) LoadingUI->StartLoadScene(eHomeTheme);

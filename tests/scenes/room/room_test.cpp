@@ -392,6 +392,17 @@ TEST_F(Room, AnEnterWhileTheRoomSceneIsStillOpeningWaitsForItToCloseFirst) {
       << "the second room opens only once the first has closed";
 }
 
+// While another scene covers the room's, it does nothing and answers false, as every scene's module does.
+TEST_F(Room, AnEnterWhileAnotherSceneCoversTheRoomsIsAnsweredFalseAndLoadsNothing) {
+  Open();
+  OpenScene("AvatarShotScene");
+  EXPECT_EQ(Await(AskEnter(), 1).text, "False");
+  Step(5);
+  EXPECT_THAT(Downloads(DAY_ROOM), IsEmpty());
+  CloseScene("AvatarShotScene");
+  EXPECT_EQ(Enter(), "True") << "once it is in front again";
+}
+
 TEST_F(Room, TwoMembersWithOneIdAreRefusedAndNothingLoads) {
   Open();
   EXPECT_EQ(Await(AskEnter(CAMPING, 10001, 10001)).text, "False");
