@@ -194,6 +194,15 @@ bool RoomLoadingScene::ReActiveRoomScene() {
   return true;
 }
 
+void RoomLoadingScene::OnDisable() {
+  // Another scene has covered this one mid-enter, which stopped the enter's routines; it is undone as a later enter
+  // would undo it, and answered.
+  if (m_enterCallback) {
+    Log::d(Tag, "OnDisable, mid-enter: the enter stops");
+    DestroyRoom();
+  }
+}
+
 void RoomLoadingScene::OnDestroy() {
   Log::d(Tag, "OnDestroy");
   if (const Ref<RoomSceneBridge> bridge = RoomSceneBridge::Existing()) bridge->UnRegisterRoomScene();

@@ -392,6 +392,22 @@ TEST_F(Room, AnEnterWhileTheRoomSceneIsStillOpeningWaitsForItToCloseFirst) {
       << "the second room opens only once the first has closed";
 }
 
+// A scene that covers the room's mid-enter stops the enter, whose routine cannot run while the room's is hidden.
+TEST_F(Room, AnotherSceneOverAnEnterStopsItWhichIsAnsweredFalse) {
+  Open();
+  faults.Hold(DAY_ROOM);
+  const int entering = AskEnter();
+  Step(5);
+  OpenScene("AvatarShotScene");
+  EXPECT_THAT(AnswerTexts(entering), ElementsAre("False"));
+  faults.Restore();
+  Step(5);
+  for (const Ref<Scene>& scene : Scenes::All()) EXPECT_NE(scene->Name(), "roomscene11001");
+  CloseScene("AvatarShotScene");
+  EXPECT_EQ(Enter(), "True") << "once it is in front again";
+  EXPECT_THAT(AnswerTexts(entering), ElementsAre("False")) << "once";
+}
+
 // While another scene covers the room's, it does nothing and answers false, as every scene's module does.
 TEST_F(Room, AnEnterWhileAnotherSceneCoversTheRoomsIsAnsweredFalseAndLoadsNothing) {
   Open();
