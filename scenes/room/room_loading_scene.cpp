@@ -97,7 +97,8 @@ void RoomLoadingScene::DestroyRoom() {
   m_sceneC = {};
   // A stopped enter would otherwise leave the host waiting for good.
   Answer(false);
-  if (m_sceneAsync && !m_sceneAsync->IsDone()) {
+  // Opening, or opened while the enter had not yet taken it: either way it is nobody's room, and closes.
+  if (m_sceneAsync) {
     Log::d(Tag, "destroyRoomScene, closing the room scene once it has opened");
     ++m_closing;
     AliveFactory::StartLastingRoutine(CloseWhenOpen(std::exchange(m_sceneAsync, nullptr), this));

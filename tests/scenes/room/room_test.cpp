@@ -392,6 +392,22 @@ TEST_F(Room, AnEnterWhileTheRoomSceneIsStillOpeningWaitsForItToCloseFirst) {
       << "the second room opens only once the first has closed";
 }
 
+// The loading scene may close while its room's scene opens, at any frame of it: the room's scene closes too.
+TEST_F(Room, ClosingTheLoadingSceneWhileTheRoomOpensClosesTheRoom) {
+  Open();
+  for (int frames = 0; frames < 4; ++frames) {
+    OpenScene("RoomLoadingScene");
+    const size_t opened = Logged("EnterRoom, opening").size();
+    const int entering = AskEnter();
+    StepUntil([&] { return Logged("EnterRoom, opening").size() > opened; }, "the room's scene to open");
+    Step(frames);
+    CloseScene("RoomLoadingScene");
+    Step(5);
+    EXPECT_THAT(AnswerTexts(entering), testing::SizeIs(1)) << frames;
+    for (const Ref<Scene>& scene : Scenes::All()) EXPECT_EQ(scene->Name(), "Splash") << frames;
+  }
+}
+
 // A scene that covers the room's mid-enter stops the enter, whose routine cannot run while the room's is hidden.
 TEST_F(Room, AnotherSceneOverAnEnterStopsItWhichIsAnsweredFalse) {
   Open();
