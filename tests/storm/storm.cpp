@@ -195,6 +195,7 @@ private:
 
   /// Scenes asked to open and not asked to close, in that order.
   std::vector<std::string> m_scenes;
+  /// Every scene that an accepted load may have opened, however it was made up, the newest last.
   std::vector<std::string> m_everOpened;
   std::vector<Accepted> m_accepted;
   /// Ids that went with a call that the module refused.
