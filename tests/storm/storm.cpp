@@ -657,10 +657,11 @@ void Storm::CloseAll() {
   }
   m_scenes.clear();
   Settle();
-  m_closed = true;
   std::string open;
   for (const Ref<Scene>& scene : Scenes::All()) open += " " + scene->Name();
   const bool empty = open == " Splash";
+  // Where the last scene had to stay, what waits for its end has not been told yet.
+  m_closed = empty;
   if (!empty && open.find(" Splash") != std::string::npos) {
     Find(Format("after closing every scene that the host opened, these are open:{0}", open));
   }
