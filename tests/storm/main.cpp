@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   Seeds seeds;
   try {
     seeds = ReadSeeds(seedText);
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     std::cerr << "--seeds takes a seed or a range such as 1-100, not " << seedText << '\n';
     return EXIT_FAILURE;
   }
@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
     const std::string output = ReadAll(child.output);
     std::fclose(child.output);
     if (verdict.empty()) {
-      // A trace is asked for to be read.
-      if (trace) std::cout << output;
+      if (trace) std::cout << output;  // Asked for, whether the seed is clean or not.
       return;
     }
     failed.push_back(child.seed);
@@ -121,9 +120,9 @@ int main(int argc, char** argv) {
     if (std::ssize(running) >= jobs) reap();
     std::FILE* output = std::tmpfile();
     std::fflush(nullptr);
-    const pid_t pid = fork();
+    const pid_t pid = output ? fork() : -1;
     if (pid < 0) {
-      std::perror("fork");
+      std::perror("a seed's process");
       return EXIT_FAILURE;
     }
     if (pid == 0) PlayAlone(static_cast<uint32_t>(seed), budget, trace, output);
