@@ -184,6 +184,11 @@ SceneLoader::SceneData* SceneLoader::FindCurrentData() {
   return entry == m_datas.end() ? nullptr : &entry->second;
 }
 
+void SceneLoader::LogUnreadable(const SceneData& data, const JsonError& error) const {
+  Log::e(TAG, "the data {0} of {1} is not what the scene reads: {2}", data.text, m_loadingName.value_or(ActiveName()),
+         error.what());
+}
+
 void SceneLoader::Show(const std::string& name) {
   const Ref<Scene> scene = FindScene(name);
   SetSceneObjectActive(scene, true);

@@ -30,8 +30,8 @@ public:
   void UnloadScene(std::string name, VelmorCallback<bool> callback = {});
 
   /// The data of the scene in front, or of the one that is being built: a record read from JSON, a number, a flag or
-  /// the text itself. It is read once, and every call returns the same object. Null when the scene has no data.
-  /// Throws JsonError when the data is not a T.
+  /// the text itself. It is read once, and every call returns the same object. Null when the scene has no data, and
+  /// when the host's data is not a T, which is logged.
   template <class T>
   static std::shared_ptr<T> GetSceneData();
 
@@ -58,6 +58,7 @@ private:
   void ForgetClosedScenes();
   Ref<Scene> FindScene(const std::string& name) const;
   SceneData* FindCurrentData();
+  void LogUnreadable(const SceneData& data, const JsonError& error) const;
   void Show(const std::string& name);
   void MoveToTop(const std::string& name);
 
@@ -79,10 +80,15 @@ std::shared_ptr<T> SceneLoader::GetSceneData() {
   if (const auto* known = std::any_cast<std::shared_ptr<T>>(&data->record)) return *known;
 
   std::shared_ptr<T> record;
-  if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
-    ReadJson(Json(data->text), record);
-  } else if (!data->text.empty()) {
-    ReadJson(Json::Parse(data->text), record);
+  try {
+    if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
+      ReadJson(Json(data->text), record);
+    } else if (!data->text.empty()) {
+      ReadJson(Json::Parse(data->text), record);
+    }
+  } catch (const JsonError& error) {
+    record = nullptr;
+    Instance().LogUnreadable(*data, error);
   }
   data->record = record;
   return record;

@@ -62,11 +62,7 @@ void RoleMallScene::RestoreTab() {
 }
 
 void RoleMallScene::OnStart() {
-  try {
-    m_mallSceneData = SceneLoader::GetSceneData<RoleMallSceneData>();
-  } catch (const std::exception& error) {
-    Log::e(TAG, "the scene data is not a RoleMallSceneData: {0}", error.what());
-  }
+  m_mallSceneData = SceneLoader::GetSceneData<RoleMallSceneData>();
   if (m_mallSceneData) {
     m_sceneType = m_mallSceneData->SceneType();
     if (IsRegisterSceneType()) {

@@ -77,6 +77,11 @@ void RoomLoadingScene::EnterRoom(int64_t memberA, int64_t memberB, int64_t /*hom
     Log::e(Tag, "EnterRoom, both members are {0}; a room is for two", memberA);
     return CallIfSet(callback, false);
   }
+  // Covered by another scene, it does nothing, as the other scenes' modules do; its routines could not even start.
+  if (!IsLive()) {
+    Log::w(Tag, "EnterRoom, but another scene covers the room's");
+    return CallIfSet(callback, false);
+  }
   DestroyRoom();
   if (SceneObj) SceneObj->SetActive(true);
   if (LoadingUI) LoadingUI->StartLoadScene(eHomeTheme);
@@ -92,7 +97,8 @@ void RoomLoadingScene::DestroyRoom() {
   m_sceneC = {};
   // A stopped enter would otherwise leave the host waiting for good.
   Answer(false);
-  if (m_sceneAsync && !m_sceneAsync->IsDone()) {
+  // Opening, or opened while the enter had not yet taken it: either way it is nobody's room, and closes.
+  if (m_sceneAsync) {
     Log::d(Tag, "destroyRoomScene, closing the room scene once it has opened");
     ++m_closing;
     AliveFactory::StartLastingRoutine(CloseWhenOpen(std::exchange(m_sceneAsync, nullptr), this));
@@ -187,6 +193,15 @@ bool RoomLoadingScene::ReActiveRoomScene() {
   if (Scenes::Active() != m_activeScene) return false;
   SceneLoader::SetSceneObjectActive(m_activeScene, true);
   return true;
+}
+
+void RoomLoadingScene::OnDisable() {
+  // Another scene has covered this one mid-enter, which stopped the enter's routines; it is undone as a later enter
+  // would undo it, and answered.
+  if (m_enterCallback) {
+    Log::d(Tag, "OnDisable, mid-enter: the enter stops");
+    DestroyRoom();
+  }
 }
 
 void RoomLoadingScene::OnDestroy() {

@@ -77,6 +77,7 @@ public:
 protected:
   void OnCreate() override;
   void OnFrame() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
 private:

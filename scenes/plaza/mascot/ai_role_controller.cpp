@@ -37,8 +37,14 @@ void AIRoleController::LoadAIAvatarCoroutine(const AvatarState& state) {
   _loadType = LoadType::Loading;
   const auto npcId = static_cast<int>(static_cast<uint32_t>(state.avatar().model_id()));
   m_externalNpc = NPCRoleManager::Instance().CreateNPCRole(npcId, false);
-  m_externalNpc->SetSuccessCallback(Guarded(this, [this] { OnExternalNpcSuc(); }));
-  m_externalNpc->SetErrorCallback(Guarded(this, [this] { OnExternalNpcFail(); }));
+  // A model that has been let go goes at the end of the frame, and may call back before that: it is not this one's.
+  const auto isMine = [this, npc = m_externalNpc] { return npc == m_externalNpc; };
+  m_externalNpc->SetSuccessCallback(Guarded(this, [this, isMine] {
+    if (isMine()) OnExternalNpcSuc();
+  }));
+  m_externalNpc->SetErrorCallback(Guarded(this, [this, isMine] {
+    if (isMine()) OnExternalNpcFail();
+  }));
 }
 
 void AIRoleController::OnExternalNpcSuc() {

@@ -71,6 +71,18 @@ TEST_F(SceneLoading, StacksScenesAndShowsAnOpenOneAgainWithItsFirstData) {
   EXPECT_TRUE(SceneHelper::OnTargetScene("B"));
 }
 
+// The data is the host's: what is not the scene's record reads as none, and is logged, rather than throwing out of
+// the scene's start.
+TEST_F(SceneLoading, DataThatIsNotTheScenesRecordReadsAsNone) {
+  for (const char* data : {"7", "[1,2]", R"({"guest":"many"})", R"({"guest":)"}) {
+    OpenScene("A", data);
+    EXPECT_FALSE(SceneLoader::GetSceneData<Visit>()) << data;
+    EXPECT_FALSE(SceneLoader::GetSceneData<Visit>()) << "and so it stays";
+    EXPECT_THAT(Logged(std::string("the data ") + data + " of A is no"), SizeIs(1)) << data;
+    CloseScene("A");
+  }
+}
+
 TEST_F(SceneLoading, KeysOpenOneSceneSeveralTimes) {
   OpenScene("A#1", "first");
   OpenScene("A#2#x", "22");

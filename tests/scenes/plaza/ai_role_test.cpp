@@ -92,5 +92,27 @@ TEST_F(AIRole, FreesItsLoadPlaceWhenItIsOffAndLoadsOnceShown) {
   StepUntil([] { return Ai()->GetLoadType() == LoadType::Loaded; }, "the model once shown");
 }
 
+// Hidden while its model is on the way, as when another scene covers the plaza, it lets go of the half-made model,
+// which may still arrive in that frame, before the model has gone.
+TEST_F(AIRole, HiddenJustBeforeItsModelArrivesIgnoresIt) {
+  faults.Hold("*/avatar100002");
+  AddAIRole(100002);
+  Start();
+  OpenPlaza();
+  StepUntil([] { return static_cast<bool>(Ai()); }, "the AI character");
+  ASSERT_TRUE(Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(AI)}));
+  StepUntil([] { return Ai()->GetLoadType() == LoadType::Loading; }, "the AI character's model to load");
+  faults.Restore();
+  Step(2);  // The model arrives in the third frame after its download is let go.
+  ASSERT_THAT(Logged("loadavatar 100002 ab success"), testing::IsEmpty());
+  Ai()->GetNode().SetActive(false);
+  Step();
+  ASSERT_THAT(Logged("loadavatar 100002 ab success"), testing::SizeIs(1)) << "in the frame after it was hidden";
+  EXPECT_EQ(Ai()->GetLoadType(), LoadType::None);
+  EXPECT_FALSE(Ai()->ExternalNpc());
+  Ai()->GetNode().SetActive(true);
+  StepUntil([] { return Ai()->GetLoadType() == LoadType::Loaded; }, "the model once shown again");
+}
+
 }  // namespace
 }  // namespace Kivo

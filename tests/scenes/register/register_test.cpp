@@ -123,7 +123,8 @@ TEST_F(SignUp, GoingBackUndoesThePicksAndTheMallGetsTheFirstPresets) {
 }
 
 TEST_F(SignUp, CustomisingNeedsANicknameAndABirthday) {
-  for (const char* data : {"", R"({"nickname":"Mia"})", R"({"nickname":null,"birthday":5})"}) {
+  // Data that is not a record at all reads as none.
+  for (const char* data : {"", R"({"nickname":"Mia"})", R"({"nickname":null,"birthday":5})", "7", "[1]"}) {
     OpenSignUp(data);
     TakeReports();
     Tap("Customise");

@@ -392,6 +392,49 @@ TEST_F(Room, AnEnterWhileTheRoomSceneIsStillOpeningWaitsForItToCloseFirst) {
       << "the second room opens only once the first has closed";
 }
 
+// The loading scene may close while its room's scene opens, at any frame of it: the room's scene closes too.
+TEST_F(Room, ClosingTheLoadingSceneWhileTheRoomOpensClosesTheRoom) {
+  Open();
+  for (int frames = 0; frames < 4; ++frames) {
+    OpenScene("RoomLoadingScene");
+    const size_t opened = Logged("EnterRoom, opening").size();
+    const int entering = AskEnter();
+    StepUntil([&] { return Logged("EnterRoom, opening").size() > opened; }, "the room's scene to open");
+    Step(frames);
+    CloseScene("RoomLoadingScene");
+    Step(5);
+    EXPECT_THAT(AnswerTexts(entering), testing::SizeIs(1)) << frames;
+    for (const Ref<Scene>& scene : Scenes::All()) EXPECT_EQ(scene->Name(), "Splash") << frames;
+  }
+}
+
+// A scene that covers the room's mid-enter stops the enter, whose routine cannot run while the room's is hidden.
+TEST_F(Room, AnotherSceneOverAnEnterStopsItWhichIsAnsweredFalse) {
+  Open();
+  faults.Hold(DAY_ROOM);
+  const int entering = AskEnter();
+  Step(5);
+  OpenScene("AvatarShotScene");
+  EXPECT_THAT(AnswerTexts(entering), ElementsAre("False"));
+  faults.Restore();
+  Step(5);
+  for (const Ref<Scene>& scene : Scenes::All()) EXPECT_NE(scene->Name(), "roomscene11001");
+  CloseScene("AvatarShotScene");
+  EXPECT_EQ(Enter(), "True") << "once it is in front again";
+  EXPECT_THAT(AnswerTexts(entering), ElementsAre("False")) << "once";
+}
+
+// While another scene covers the room's, it does nothing and answers false, as every scene's module does.
+TEST_F(Room, AnEnterWhileAnotherSceneCoversTheRoomsIsAnsweredFalseAndLoadsNothing) {
+  Open();
+  OpenScene("AvatarShotScene");
+  EXPECT_EQ(Await(AskEnter(), 1).text, "False");
+  Step(5);
+  EXPECT_THAT(Downloads(DAY_ROOM), IsEmpty());
+  CloseScene("AvatarShotScene");
+  EXPECT_EQ(Enter(), "True") << "once it is in front again";
+}
+
 TEST_F(Room, TwoMembersWithOneIdAreRefusedAndNothingLoads) {
   Open();
   EXPECT_EQ(Await(AskEnter(CAMPING, 10001, 10001)).text, "False");
