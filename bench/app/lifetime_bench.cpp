@@ -72,11 +72,17 @@ std::string Describe(const Holdings& settled, const Holdings& last) {
   const Census& b = last.census;
   return Format(
       "nodes and components {0} → {1}, bundle requests {2} → {3} with {4} → {5} retains, transfers under way "
-      "{6} → {7}, GPU objects {8} → {9}; resident {10:0} → {11:0} MB ({12:0.0}%), heap in use {13:0.0} → {14:0.0} MB, "
-      "free in the heap {15:0} → {16:0} MB",
+      "{6} → {7}, GPU objects {8} → {9} and compiled programs {10} → {11}; resident {12:0} → {13:0} MB ({14:0.0}%), "
+      "heap in use {15:0.0} → {16:0.0} MB, free in the heap {17:0} → {18:0} MB",
       a.sceneObjects, b.sceneObjects, a.resourceRequests, b.resourceRequests, a.retains, b.retains, a.transfers,
-      b.transfers, a.gpuObjects, b.gpuObjects, settled.residentMb, last.residentMb, Growth(settled, last) * 100,
-      settled.heapMb, last.heapMb, settled.heapFreeMb, last.heapFreeMb);
+      b.transfers, a.gpuObjects, b.gpuObjects, a.programs, b.programs, settled.residentMb, last.residentMb,
+      Growth(settled, last) * 100, settled.heapMb, last.heapMb, settled.heapFreeMb, last.heapFreeMb);
+}
+
+/// Everything back where it was, but for programs compiled since, which stay.
+bool BackWhereItWas(Census settled, const Census& last) {
+  settled.programs = last.programs;
+  return settled == last;
 }
 
 /// Each round opens every scene in turn, uses it and closes it. What each scene leaves is taken as it closes, in round
@@ -109,6 +115,9 @@ void SceneRounds(benchmark::State& state) {
     // The host's own records are no memory of the module's.
     host.log.Clear();
     host.answers.Clear();
+    host.modules.Calls().Clear();
+    host.connection.Commands().Clear();
+    host.servers.cdn.Downloads().Clear();
   });
 
   for (size_t scene = 0; scene < SCENES; ++scene) {
@@ -116,7 +125,7 @@ void SceneRounds(benchmark::State& state) {
         Format("200 rounds of opening, using and closing {0}", SceneRound::SCENES[scene].name),
         "live nodes, requests, transfers and GPU objects back where they were; resident memory within 5% of round 20",
         Describe(settled[scene], last[scene]),
-        last[scene].census == settled[scene].census && Growth(settled[scene], last[scene]) <= 0.05);
+        BackWhereItWas(settled[scene].census, last[scene].census) && Growth(settled[scene], last[scene]) <= 0.05);
   }
 }
 BENCHMARK(SceneRounds)->Apply(Rounds<200>);

@@ -134,6 +134,7 @@ Image FrameDrawer::Screenshot() {
 
 Graphics::Statistics FrameDrawer::LastPicture() const {
   return {.gpuObjects = m_pictureEnd.gpuObjects,
+          .programs = m_pictureEnd.programs,
           .cameras = m_pictureEnd.cameras - m_pictureStart.cameras,
           .drawCalls = m_pictureEnd.drawCalls - m_pictureStart.drawCalls,
           .instances = m_pictureEnd.instances - m_pictureStart.instances,

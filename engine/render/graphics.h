@@ -41,6 +41,8 @@ void RemoveFeature(const std::shared_ptr<RenderFeature>& feature);
 struct Statistics {
   /// Buffers, textures, framebuffers and programs that have an owner now.
   size_t gpuObjects = 0;
+  /// Of those, the programs: one for each variant of a shader's pass that has been drawn, kept from then on.
+  size_t programs = 0;
   /// Running totals.
   size_t cameras = 0;
   size_t drawCalls = 0;
@@ -52,8 +54,9 @@ struct Statistics {
 };
 Statistics GetStatistics();
 
-/// What the last picture of the screen took, from its first camera to its last overlay: every count but gpuObjects,
-/// which is the number now. All zero until a picture has been drawn, whether for the host or for a screenshot.
+/// What the last picture of the screen took, from its first camera to its last overlay: every count but gpuObjects and
+/// programs, which are the numbers now. All zero until a picture has been drawn, whether for the host or for a
+/// screenshot.
 Statistics LastPicture();
 
 }  // namespace Velmor::Graphics

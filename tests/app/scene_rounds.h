@@ -171,8 +171,11 @@ struct Census {
   int retains = 0;
   /// Downloads, and server requests that the host has not answered.
   size_t transfers = 0;
-  /// Buffers, vertex arrays, textures, render and frame buffers, programs.
+  /// Buffers, vertex arrays, textures, render and frame buffers.
   size_t gpuObjects = 0;
+  /// Compiled programs, which stay once made: a variant of a shader's pass that a picture needs for the first time adds
+  /// one, however late that is.
+  size_t programs = 0;
 
   bool operator==(const Census&) const = default;
 };
@@ -181,11 +184,13 @@ struct Census {
 inline Census TakeCensus(Standin::SteppedHost& host) {
   host.Wait(25);
   const ResManager& resources = ResManager::Instance();
+  const Graphics::Statistics device = Graphics::GetStatistics();
   return {.sceneObjects = ObjectTable::LiveCount(),
           .resourceRequests = resources.RequestCount(),
           .retains = resources.RetainTotal(),
           .transfers = WebRequest::OpenCount() + SSONetwork::UnansweredCount(),
-          .gpuObjects = Graphics::GetStatistics().gpuObjects};
+          .gpuObjects = device.gpuObjects - device.programs,
+          .programs = device.programs};
 }
 
 }  // namespace Kivo
