@@ -1,6 +1,7 @@
 #include "standin/servers/cdn.h"
 
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -63,8 +64,9 @@ struct Cdn::Server {
   /// process that the module shares. Files are numbered: a published path never becomes a path here.
   TemporaryFolder publishedFiles;
 
-  std::mutex mutex;  // Guards the two below.
+  std::mutex mutex;  // Guards the three below.
   std::map<std::string, std::filesystem::path> published;
+  int publishedCount = 0;
   std::list<HeldTransfer> held;
 };
 
@@ -144,12 +146,12 @@ std::optional<std::string> Cdn::Find(const std::string& path) const { return m_s
 
 std::string Cdn::Publish(const std::string& path, std::string_view content) {
   const std::lock_guard lock(m_server->mutex);
-  const std::filesystem::path next = m_server->publishedFiles.Path() / std::to_string(m_server->published.size());
-  const std::filesystem::path& file = m_server->published.try_emplace(path, next).first->second;
-  // Written whole before it is served, since a download may be reading the file that it replaces.
-  const std::filesystem::path written = file.string() + ".new";
-  std::ofstream(written, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
-  std::filesystem::rename(written, file);
+  // A file of its own each time, whole before it is served. Its name has the process's id, since a test's earlier run
+  // is a child process that shares the folder, and what it publishes is not its parent's.
+  const std::filesystem::path file =
+      m_server->publishedFiles.Path() / (std::to_string(getpid()) + "-" + std::to_string(m_server->publishedCount++));
+  std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+  m_server->published[path] = file;
   return Url(path);
 }
 
