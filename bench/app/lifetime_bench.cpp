@@ -61,7 +61,11 @@ struct Holdings {
 };
 
 Holdings HoldingsOf(SteppedHost& host) {
-  return {TakeCensus(host), ResidentBytes() / 1e6, HeapBytes() / 1e6, HeapFreeBytes() / 1e6};
+  const Census census = TakeCensus(host);
+  // The software driver lets go of the targets of its last picture, 32 MB for a share card, only when it draws into
+  // others. Nothing is drawn while no scene is open, so a picture of the empty screen is taken first.
+  Graphics::Screenshot();
+  return {census, ResidentBytes() / 1e6, HeapBytes() / 1e6, HeapFreeBytes() / 1e6};
 }
 
 double Growth(const Holdings& settled, const Holdings& last) { return last.residentMb / settled.residentMb - 1; }
