@@ -24,14 +24,7 @@ GLint Current(GLenum name) {
 class Recorder {
 public:
   void NoteDraw(GLenum mode, GLsizei count, GLenum type, const void* first, GLsizei instances) {
-    const GLint program = Current(GL_CURRENT_PROGRAM);
-    NoteTarget();
-    Keep("program", glUseProgram, program);
-    Keep("vertex array", glBindVertexArray, Current(GL_VERTEX_ARRAY_BINDING));
-    NoteFixedFunctions();
-    GLint uniformCount = 0;
-    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniformCount);
-    for (GLint i = 0; i < uniformCount; ++i) NoteUniform(program, i);
+    NoteProgram();
     calls.emplace_back([=] { glDrawElementsInstanced(mode, count, type, first, instances); });
     samples = Current(GL_SAMPLES);
   }
@@ -46,6 +39,12 @@ public:
   }
 
   void NoteCover() {
+    NoteProgram();
+    calls.emplace_back([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
+  }
+
+  /// What a draw needs: its target, its program with every uniform's value, its vertex array and the fixed functions.
+  void NoteProgram() {
     const GLint program = Current(GL_CURRENT_PROGRAM);
     NoteTarget();
     Keep("program", glUseProgram, program);
@@ -54,7 +53,6 @@ public:
     GLint uniformCount = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniformCount);
     for (GLint i = 0; i < uniformCount; ++i) NoteUniform(program, i);
-    calls.emplace_back([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
   }
 
   void NoteClear(std::function<void()> clear) {

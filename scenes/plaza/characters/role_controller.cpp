@@ -27,14 +27,7 @@ float FlatDistanceSquared(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
-void RoleController::InitInfo() {
-  BaseController::InitInfo();
-  _userState->isNpc = false;
-  _userState->SetBubbleSmall(true);
-  _userState->SetSigh(false);
-  _userState->SetBubbleColor();
-  _userState->SetTextColor();
-}
+void RoleController::InitInfo() { InitFriendInfo(); }
 
 void RoleController::CreateAvatar(const AvatarState& state, bool isNeedRecreate) {
   try {
