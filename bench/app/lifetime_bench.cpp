@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "app/engine.h"
 #include "app/platform.h"
 #include "avatar/model/grole_manager.h"
@@ -59,11 +61,39 @@ struct Holdings {
 };
 
 Holdings HoldingsOf(SteppedHost& host) {
-  return {TakeCensus(host), ResidentBytes() / 1e6, HeapBytes() / 1e6, HeapFreeBytes() / 1e6};
+  const Census census = TakeCensus(host);
+  // The software driver lets go of the targets of its last picture, 32 MB for a share card, only when it draws into
+  // others. Nothing is drawn while no scene is open, so a picture of the empty screen is taken first.
+  Graphics::Screenshot();
+  return {census, ResidentBytes() / 1e6, HeapBytes() / 1e6, HeapFreeBytes() / 1e6};
 }
 
+double Growth(const Holdings& settled, const Holdings& last) { return last.residentMb / settled.residentMb - 1; }
+
+/// What one scene leaves once it has closed, at rounds 20 and 200.
+std::string Describe(const Holdings& settled, const Holdings& last) {
+  const Census& a = settled.census;
+  const Census& b = last.census;
+  return Format(
+      "nodes and components {0} → {1}, bundle requests {2} → {3} with {4} → {5} retains, transfers under way "
+      "{6} → {7}, GPU objects {8} → {9} and compiled programs {10} → {11}; resident {12:0} → {13:0} MB ({14:0.0}%), "
+      "heap in use {15:0.0} → {16:0.0} MB, free in the heap {17:0} → {18:0} MB",
+      a.sceneObjects, b.sceneObjects, a.resourceRequests, b.resourceRequests, a.retains, b.retains, a.transfers,
+      b.transfers, a.gpuObjects, b.gpuObjects, a.programs, b.programs, settled.residentMb, last.residentMb,
+      Growth(settled, last) * 100, settled.heapMb, last.heapMb, settled.heapFreeMb, last.heapFreeMb);
+}
+
+/// Everything back where it was, but for programs compiled since, which stay.
+bool BackWhereItWas(Census settled, const Census& last) {
+  settled.programs = last.programs;
+  return settled == last;
+}
+
+/// Each round opens every scene in turn, uses it and closes it. What each scene leaves is taken as it closes, in round
+/// 20 and in the last round, so that every scene has a row of its own.
 void SceneRounds(benchmark::State& state) {
   constexpr int SETTLED_ROUND = 20;
+  constexpr size_t SCENES = std::size(SceneRound::SCENES);
   // By default the C library raises its threshold for giving a block a mapping of its own up to the largest block freed
   // so far. Once the first bundles' textures have gone, large blocks come from the heaps that small ones share, and
   // freed pages stay resident between those. A phone's allocator keeps large blocks apart and returns their pages.
@@ -72,32 +102,35 @@ void SceneRounds(benchmark::State& state) {
   host.options.performanceSdk = false;  // The stand-in's keeps a record of every frame.
   host.Start();
   Platform::SetAudioOutput(std::make_shared<Speaker>());
+  const int rounds = static_cast<int>(state.max_iterations);
   int round = 0;
-  Holdings settled{};
+  std::array<Holdings, SCENES> settled{};
+  std::array<Holdings, SCENES> last{};
   MedianSeconds(state, [&] {
-    PlaySceneRound(host, round);
+    ++round;
+    for (size_t scene = 0; scene < SCENES; ++scene) {
+      SceneRound::SCENES[scene].play(host, round - 1);
+      if (round == SETTLED_ROUND) settled[scene] = HoldingsOf(host);
+      if (round == rounds) last[scene] = HoldingsOf(host);
+    }
+    if (const std::vector<std::string> errors = host.UntoleratedErrors(); !errors.empty()) {
+      throw Error("the module reported " + errors.front());
+    }
     // The host's own records are no memory of the module's.
     host.log.Clear();
     host.answers.Clear();
-    if (++round == SETTLED_ROUND) settled = HoldingsOf(host);
+    host.modules.Calls().Clear();
+    host.connection.Commands().Clear();
+    host.servers.cdn.Downloads().Clear();
   });
 
-  const Holdings last = HoldingsOf(host);
-  const double growth = last.residentMb / settled.residentMb - 1;
-  const Census& a = settled.census;
-  const Census& b = last.census;
-  const std::string counts = Format(
-      "nodes and components {0} → {1}, bundle requests {2} → {3} with {4} → {5} retains, transfers under way "
-      "{6} → {7}, GPU objects {8} → {9}",
-      a.sceneObjects, b.sceneObjects, a.resourceRequests, b.resourceRequests, a.retains, b.retains, a.transfers,
-      b.transfers, a.gpuObjects, b.gpuObjects);
-  const std::string memory = Format(
-      "resident {0:0} → {1:0} MB ({2:0.0}%), heap in use {3:0.0} → {4:0.0} MB, free in the heap {5:0} → {6:0} MB",
-      settled.residentMb, last.residentMb, growth * 100, settled.heapMb, last.heapMb, settled.heapFreeMb,
-      last.heapFreeMb);
-  AddRow("200 rounds of opening a scene, showing avatars and closing it",
-         "live nodes, requests and GPU objects back where they were; resident memory within 5% of round 20",
-         counts + "; " + memory, last.census == settled.census && growth <= 0.05);
+  for (size_t scene = 0; scene < SCENES; ++scene) {
+    AddRow(
+        Format("200 rounds of opening, using and closing {0}", SceneRound::SCENES[scene].name),
+        "live nodes, requests, transfers and GPU objects back where they were; resident memory within 5% of round 20",
+        Describe(settled[scene], last[scene]),
+        BackWhereItWas(settled[scene].census, last[scene].census) && Growth(settled[scene], last[scene]) <= 0.05);
+  }
 }
 BENCHMARK(SceneRounds)->Apply(Rounds<200>);
 
@@ -106,7 +139,7 @@ double TimeToStop() {
   constexpr int STRANGERS = 10;
   SteppedHost host;
   host.Start();
-  PlaySceneRound(host, 0);
+  SceneRound::PlayCompanionViews(host, 0);
   uint64_t user = 50001;
   for (const char* held : {"/*", "Gateway.*"}) {
     host.faults.Hold(held);

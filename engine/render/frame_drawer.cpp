@@ -145,6 +145,7 @@ Image FrameDrawer::Screenshot() {
 Graphics::Statistics FrameDrawer::LastPicture() const {
   const Graphics::Statistics end = m_drawingPicture ? Graphics::GetStatistics() : m_pictureEnd;
   return {.gpuObjects = end.gpuObjects,
+          .programs = end.programs,
           .cameras = end.cameras - m_pictureStart.cameras,
           .drawCalls = end.drawCalls - m_pictureStart.drawCalls,
           .instances = end.instances - m_pictureStart.instances,

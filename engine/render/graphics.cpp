@@ -61,8 +61,13 @@ void RemoveFeature(const std::shared_ptr<RenderFeature>& feature) { std::erase(T
 
 Statistics GetStatistics() {
   const Gl::Device& device = World::Service<Gl::Device>();
-  return {Gl::Object::Count(), ThePipeline().PicturesDrawn(), device.DrawCalls(), device.Instances(),
-          device.Vertices(),   device.PassChanges()};
+  return {Gl::Object::Count(),
+          Gl::Object::Count(Gl::Kind::Program),
+          ThePipeline().PicturesDrawn(),
+          device.DrawCalls(),
+          device.Instances(),
+          device.Vertices(),
+          device.PassChanges()};
 }
 
 Statistics LastPicture() { return World::Service<FrameDrawer>().LastPicture(); }

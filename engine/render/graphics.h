@@ -44,6 +44,8 @@ void RemoveFeature(const std::shared_ptr<RenderFeature>& feature);
 struct Statistics {
   /// Buffers, textures, framebuffers and programs that have an owner now.
   size_t gpuObjects = 0;
+  /// Of those, the programs: one for each variant of a shader's pass that has been drawn, kept from then on.
+  size_t programs = 0;
   /// Running totals.
   size_t cameras = 0;
   size_t drawCalls = 0;
@@ -55,9 +57,10 @@ struct Statistics {
 };
 Statistics GetStatistics();
 
-/// What the last picture of the screen took, from its first camera to its last overlay: every count but gpuObjects,
-/// which is the number now. All zero until a picture has been drawn, whether for the host or for a screenshot. While
-/// one is being drawn, what it has taken so far: an overlay that asks as it is drawn learns of everything below it.
+/// What the last picture of the screen took, from its first camera to its last overlay: every count but gpuObjects and
+/// programs, which are the numbers now. All zero until a picture has been drawn, whether for the host or for a
+/// screenshot. While one is being drawn, what it has taken so far: an overlay that asks as it is drawn learns of
+/// everything below it.
 Statistics LastPicture();
 
 }  // namespace Velmor::Graphics

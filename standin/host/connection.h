@@ -25,6 +25,7 @@ public:
   void Push(int64_t type, int64_t subType, std::string body) const;
 
   const History<Command>& Commands() const { return m_commands; }
+  History<Command>& Commands() { return m_commands; }
 
 private:
   struct Request {

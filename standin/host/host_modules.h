@@ -63,6 +63,7 @@ public:
   void Remove(const std::string& module);
 
   const History<HostCall>& Calls() const { return m_calls; }
+  History<HostCall>& Calls() { return m_calls; }
 
 private:
   template <class Param>

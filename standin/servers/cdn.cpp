@@ -1,6 +1,7 @@
 #include "standin/servers/cdn.h"
 
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <map>
 #include <sstream>
 #include <thread>
+
+#include "standin/servers/temporary_folder.h"
 
 namespace Standin {
 namespace {
@@ -31,6 +34,13 @@ private:
   std::list<std::future<void>> m_running;
 };
 
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+  if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
+  std::ostringstream content;
+  content << std::ifstream(file, std::ios::binary).rdbuf();
+  return std::move(content).str();
+}
+
 }  // namespace
 
 struct Cdn::Server {
@@ -50,22 +60,23 @@ struct Cdn::Server {
   int port = 0;
   std::thread listener;
 
-  std::mutex mutex;  // Guards the two below.
-  std::map<std::string, std::string> published;
+  /// What is published is kept on disk, as a CDN does, so that a day of uploads does not grow the memory of the
+  /// process that the module shares. Files are numbered: a published path never becomes a path here.
+  TemporaryFolder publishedFiles;
+
+  std::mutex mutex;  // Guards the three below.
+  std::map<std::string, std::filesystem::path> published;
+  int publishedCount = 0;
   std::list<HeldTransfer> held;
 };
 
 std::optional<std::string> Cdn::Server::Find(const std::string& path) {
   {
     const std::lock_guard lock(mutex);
-    if (const auto file = published.find(path); file != published.end()) return file->second;
+    if (const auto file = published.find(path); file != published.end()) return ReadWhole(file->second);
   }
   // Normalising an absolute path removes every "..", so the result cannot leave the folder.
-  const auto file = folder / std::filesystem::path("/" + path).lexically_normal().relative_path();
-  if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
-  std::ostringstream content;
-  content << std::ifstream(file, std::ios::binary).rdbuf();
-  return std::move(content).str();
+  return ReadWhole(folder / std::filesystem::path("/" + path).lexically_normal().relative_path());
 }
 
 void Cdn::Server::Serve(const std::string& path, const std::string& query, httplib::Response& response) {
@@ -133,13 +144,19 @@ std::string Cdn::Url(const std::string& path) const {
 
 std::optional<std::string> Cdn::Find(const std::string& path) const { return m_server->Find(path); }
 
-std::string Cdn::Publish(const std::string& path, std::string content) {
+std::string Cdn::Publish(const std::string& path, std::string_view content) {
   const std::lock_guard lock(m_server->mutex);
-  m_server->published[path] = std::move(content);
+  // A file of its own each time, whole before it is served. Its name has the process's id, since a test's earlier run
+  // is a child process that shares the folder, and what it publishes is not its parent's.
+  const std::filesystem::path file =
+      m_server->publishedFiles.Path() / (std::to_string(getpid()) + "-" + std::to_string(m_server->publishedCount++));
+  std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+  m_server->published[path] = file;
   return Url(path);
 }
 
 const History<Download>& Cdn::Downloads() const { return m_server->downloads; }
+History<Download>& Cdn::Downloads() { return m_server->downloads; }
 
 int Cdn::HeldTransfers() const {
   const std::lock_guard lock(m_server->mutex);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "standin/servers/faults.h"
 #include "standin/servers/history.h"
@@ -33,10 +34,11 @@ public:
   std::optional<std::string> Find(const std::string& path) const;
 
   /// Serves `content` under `path`, in place of the folder's file if there is one. Returns its URL.
-  std::string Publish(const std::string& path, std::string content);
+  std::string Publish(const std::string& path, std::string_view content);
 
   /// Every request so far, noted when it arrives.
   const History<Download>& Downloads() const;
+  History<Download>& Downloads();
 
   /// The transfers that are being held back and whose client is still waiting.
   int HeldTransfers() const;

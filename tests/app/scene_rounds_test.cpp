@@ -7,28 +7,44 @@
 namespace Kivo {
 namespace {
 
-using SceneRounds = Standin::HostTest;
+class SceneRounds : public Standin::HostTest {
+protected:
+  /// Plays a round, and takes the census as each scene has closed.
+  std::vector<Census> PlayCounted(int round) {
+    std::vector<Census> censuses;
+    for (const SceneRound::Scene& scene : SceneRound::SCENES) {
+      scene.play(*this, round);
+      censuses.push_back(TakeCensus(*this));
+    }
+    return censuses;
+  }
+};
 
+// The first rounds leave what is there to stay: the managers, the compiled shaders, and the faces' parts, whose copies
+// on the device are made when a picture first shows them. Rounds 20 and 21, and 40 and 41, meet the same users and
+// rooms as rounds 0 and 1, and each scene must leave the census as it did twenty rounds before.
 TEST_F(SceneRounds, LeaveNothingBehind) {
-  const auto playBothScenes = [this] {
-    PlaySceneRound(*this, 0);
-    PlaySceneRound(*this, 1);
-    return TakeCensus(*this);
-  };
   Start();
-  const Census first = playBothScenes();  // Its managers and compiled shaders are there to stay.
-  const Census second = playBothScenes();
-  EXPECT_EQ(second.sceneObjects, first.sceneObjects);
-  EXPECT_EQ(second.resourceRequests, first.resourceRequests);
-  EXPECT_EQ(second.retains, 0);
-  EXPECT_EQ(second.transfers, 0u);
-  EXPECT_EQ(second.gpuObjects, first.gpuObjects);
+  PlaySceneRound(*this, 0);
+  PlaySceneRound(*this, 1);
+  PlaySceneRound(*this, 20);
+  const std::vector<Census> first = PlayCounted(21);
+  PlaySceneRound(*this, 40);
+  const std::vector<Census> again = PlayCounted(41);
+  for (size_t i = 0; i < std::size(SceneRound::SCENES); ++i) {
+    SCOPED_TRACE(SceneRound::SCENES[i].name);
+    EXPECT_EQ(again[i].sceneObjects, first[i].sceneObjects);
+    EXPECT_EQ(again[i].resourceRequests, first[i].resourceRequests);
+    EXPECT_EQ(again[i].retains, 0);
+    EXPECT_EQ(again[i].transfers, 0u);
+    EXPECT_EQ(again[i].gpuObjects, first[i].gpuObjects);
+  }
 }
 
 // What the census counts as under way: downloads that the CDN holds back, and server requests that the host does.
 TEST_F(SceneRounds, CountWhatIsUnderWay) {
   Start();
-  PlaySceneRound(*this, 0);
+  SceneRound::PlayCompanionViews(*this, 0);
   const Census idle = TakeCensus(*this);
   uint64_t stranger = 50001;
   for (const char* held : {"/*", "Gateway.*"}) {

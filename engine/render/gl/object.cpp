@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <set>
@@ -73,6 +74,12 @@ size_t Object::Count() {
   Ledger& ledger = TheLedger();
   const std::lock_guard lock(ledger.mutex);
   return ledger.owned.size();
+}
+
+size_t Object::Count(Kind kind) {
+  Ledger& ledger = TheLedger();
+  const std::lock_guard lock(ledger.mutex);
+  return static_cast<size_t>(std::ranges::count(ledger.owned, kind, &Entry::first));
 }
 
 bool Object::AnyAbandoned() {

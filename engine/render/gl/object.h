@@ -31,6 +31,7 @@ public:
 
   /// How many have an owner.
   static size_t Count();
+  static size_t Count(Kind kind);
   static bool AnyAbandoned();
   /// Deletes those whose owner has died. Needs the context.
   static void DeleteAbandoned();

@@ -7,8 +7,8 @@ namespace Standin {
 void DefineUploadService(Host& host) {
   using std::string;
   const auto upload = [&cdn = host.servers.cdn](const string& path, const string& key, const Callback& answer) {
-    std::optional<string> content = ReadFile(path);
-    answer(content ? cdn.Publish("/" + key, std::move(*content)) : string());
+    const std::optional<string> content = ReadFile(path);
+    answer(content ? cdn.Publish("/" + key, *content) : string());
   };
   host.modules.Define("UploadService.upload", upload);
   host.modules.Define("UploadService.uploadShareImage",

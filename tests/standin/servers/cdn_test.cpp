@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <future>
 
@@ -44,6 +46,23 @@ TEST_F(CdnServer, ServesItsFolderAndNothingOutside) {
   cdn.Publish("/parts/hair.glb", "newer");
   EXPECT_EQ(Get("/parts/hair.glb"), "newer");
   EXPECT_EQ(cdn.Downloads().Matching("/parts/hair.glb").size(), 2u);
+}
+
+// The module uploads its pictures under new names all day, and the CDN keeps them on disk, not in the memory of the
+// process that the module shares.
+TEST_F(CdnServer, KeepsWhatIsPublishedOutOfMemory) {
+  constexpr int PICTURES = 20;
+  constexpr size_t SIZE = 1 << 20;
+  const auto heapInUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  const double before = heapInUse();
+  for (int i = 0; i < PICTURES; ++i) cdn.Publish("/upload/" + std::to_string(i), std::string(SIZE, 'a' + i));
+  EXPECT_LT(heapInUse() - before, SIZE);
+  EXPECT_EQ(Get("/upload/7"), std::string(SIZE, 'h'));
+  cdn.Publish("/upload/7", "again");
+  EXPECT_EQ(Get("/upload/7"), "again");
 }
 
 TEST_F(CdnServer, FailsAndCorrupts) {
