@@ -12,18 +12,16 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/ui/build.h"
-#include "engine/ui/immediate.h"
+#include "engine/ui/options_panel.h"
 
 namespace Kivo {
 namespace {
 
-// In pixels, from the top left corner.
-const Vec2 POSITION{10, 1400};
-const Vec2 SIZE{330, 235};
-
-// Above the debug options too, which leave it visible at the screen's foot.
-constexpr int ABOVE_EVERY_SCENE = ImmediatePanel::SORTING_ORDER + 1;
+/// Lengths are those of a screen 750 units wide, as the options' panel has them.
+constexpr float SCREEN_WIDTH = 750;
+const Vec2 STRIP{520, 88};
+/// Between the strip and the screen's left edge and foot.
+constexpr float EDGE = 6;
 constexpr double MEGABYTE = 1024 * 1024;
 
 /// Zero where the system does not tell.
@@ -42,30 +40,38 @@ size_t HeapBytes() {
 
 }  // namespace
 
+PerfMonitor::PerfMonitor() {
+  sortingOrder = OptionsPanel::OPTIONS_ORDER + 1;  // Above the options, which leave it the screen's foot.
+  takesFingers = false;
+}
+
 void PerfMonitor::EnableStatus(bool enable) {
-  m_background->GetNode().SetActive(enable);
+  m_shown = enable;
   // Shown again, it tells at once rather than at the next update.
   if (enable) m_lastUpdateTime = -UPDATE_DELTA;
 }
 
-void PerfMonitor::OnCreate() {
-  using namespace Ui;
-  const auto canvas = AddCanvas(GetNode(), "PerfMonitor");
-  canvas->referenceWidth = 0;
-  canvas->sortingOrder = ABOVE_EVERY_SCENE;
-  m_background = AddPlate(canvas, "Background", At(TopLeft, POSITION, SIZE), Color{0, 0, 0, 0.8f});
-  m_background->takesHits = false;
-  m_statsText = AddLabel(m_background, "Stats", Fill(), "",
-                         {.size = 25, .bold = true, .alignment = Left, .lineSpacing = 1.12f}, Color::White());
-  PlaceOnScreen();
+void PerfMonitor::OnFrame() { SampleFrameRate(); }
+
+const FlatGeometry& PerfMonitor::Geometry() {
+  // Everything else of this picture has been drawn by now.
+  if (m_shown && Time::HasReached(m_lastUpdateTime + UPDATE_DELTA)) {
+    m_lastUpdateTime = Time::Now();
+    m_text = StatsText(Graphics::LastPicture());
+  }
+  return ImmediatePanel::Geometry();
 }
 
-void PerfMonitor::OnFrame() {
-  SampleFrameRate();
-  if (!m_statsText->IsLive() || !Time::HasReached(m_lastUpdateTime + UPDATE_DELTA)) return;
-  m_lastUpdateTime = Time::Now();
-  m_statsText->SetText(StatsText(Graphics::LastPicture()));
-  PlaceOnScreen();
+void PerfMonitor::OnImmediate(ImmediateUi& ui) {
+  if (!m_shown || m_text.empty()) return;
+  const float scale = ui.ScreenSize().x / SCREEN_WIDTH;
+  ui.SetTransform(glm::scale(Mat4(1), Vec3(scale, scale, 1)));
+  const float height = ui.ScreenSize().y / scale;
+  const ImmediateStyle strip{.fill = {0, 0, 0, 0.8f}, .radius = 8, .padding = {10, 6, 10, 6}};
+  const ImmediateStyle text{.fontSize = 19, .bold = true};
+  ui.BeginArea({EDGE, height - STRIP.y - EDGE, STRIP.x, STRIP.y}, &strip);
+  ui.Label(m_text, {}, &text);
+  ui.EndArea();
 }
 
 void PerfMonitor::SampleFrameRate() {
@@ -76,26 +82,23 @@ void PerfMonitor::SampleFrameRate() {
 }
 
 int PerfMonitor::MeanFrameRate() const {
+  if (m_fpsSamplesCount == 0) return 0;
   return std::accumulate(m_fpsSamples.begin(), m_fpsSamples.end(), 0) / m_fpsSamplesCount;
 }
 
 std::string PerfMonitor::StatsText(const Graphics::Statistics& picture) const {
   const double thousandsOfVertices = double(picture.vertices) / 1000;
-  std::string text = Format(" FPS: {0}\n", MeanFrameRate());
-  text += Format(" SetPass Calls: {0}\n", picture.passChanges);
-  text += Format(" Draw Calls: {0}\n", picture.drawCalls);
-  text += Format(" Vertices: {0:0.0} k\n", thousandsOfVertices);
-  text += Format(" Triangles: {0:0.0} k\n", thousandsOfVertices / 3);
-  if (const size_t bytes = ResidentBytes()) text += Format(" System Memory: {0:0.0} Mb\n", double(bytes) / MEGABYTE);
-  if (const size_t bytes = HeapBytes()) text += Format(" Velmor Memory: {0:0.0} Mb\n", double(bytes) / MEGABYTE);
   const std::chrono::duration<double, std::milli> hookTime = World::Service<Scheduler>().FrameHookTime();
-  return text + Format(" Update: {0:0.0} ms", hookTime.count());
-}
-
-void PerfMonitor::PlaceOnScreen() const {
-  // A short screen has it at its bottom edge instead.
-  const float lowest = static_cast<float>(Screen::Current().Height()) - SIZE.y - POSITION.x;
-  m_background->GetElement().SetAnchoredPosition({POSITION.x, -std::min(POSITION.y, lowest)});
+  std::string text = Format("FPS: {0}   SetPass Calls: {1}   Draw Calls: {2}\n", MeanFrameRate(), picture.passChanges,
+                            picture.drawCalls);
+  text += Format("Vertices: {0:0.0} k   Triangles: {1:0.0} k   Update: {2:0.0} ms", thousandsOfVertices,
+                 thousandsOfVertices / 3, hookTime.count());
+  std::string memory;
+  if (const size_t bytes = ResidentBytes()) memory = Format("System Memory: {0:0.0} Mb", double(bytes) / MEGABYTE);
+  if (const size_t bytes = HeapBytes()) {
+    memory += Format("{0}Velmor Memory: {1:0.0} Mb", memory.empty() ? "" : "   ", double(bytes) / MEGABYTE);
+  }
+  return memory.empty() ? text : text + "\n" + memory;
 }
 
 }  // namespace Kivo

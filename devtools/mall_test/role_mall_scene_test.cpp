@@ -131,20 +131,20 @@ void RoleMallSceneTest::OnFrame() {
 
 void RoleMallSceneTest::OnClickPlayAnimator() {
   EngineLog::Info("Button Clicked. OnClickPlayAnimator.");
-  const std::optional<int> id = m_animatorText ? ParseInteger<int>(m_animatorText->Text()) : std::nullopt;
-  if (!id) return;
   if (!m_onPlayBegin) {
     m_onPlayBegin = [](bool) { EngineLog::Info("AvatarToolWin PlayAnimation start"); };
     m_onPlayEnd = [](bool) { EngineLog::Info("AvatarToolWin PlayAnimation end"); };
   }
-  StartRoutine(PlayWhenReady(*id));
+  StartRoutine(PlayWhenReady());
 }
 
-Routine RoleMallSceneTest::PlayWhenReady(int animationId) {
+Routine RoleMallSceneTest::PlayWhenReady() {
   const Ref<GRole> role = m_role;
   if (!role) co_return;
   co_await ReadyOf(role);
-  if (role) role->animator->PlayAnimation(animationId, -1, 0, m_onPlayBegin, m_onPlayEnd);
+  // The id is what the field says once the avatar can play.
+  const std::optional<int> id = m_animatorText ? ParseInteger<int>(m_animatorText->Text()) : std::nullopt;
+  if (role && id) role->animator->PlayAnimation(*id, -1, 0, m_onPlayBegin, m_onPlayEnd);
 }
 
 void RoleMallSceneTest::OnClickChangeAvatarPart() {

@@ -58,7 +58,7 @@ protected:
 private:
   Routine InitScene();
   Routine ChangePartFinish();
-  Routine PlayWhenReady(int animationId);
+  Routine PlayWhenReady();
   void InitViews();
   void OnSexChanged(GRoleSex sex);
   void UpdateSexModel();

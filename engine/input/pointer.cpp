@@ -33,4 +33,11 @@ std::vector<PointerHit> HitsAt(Vec2 screenPoint) {
   return hits;
 }
 
+PointerHit ForemostHit(Vec2 screenPoint) {
+  const std::vector<PointerHit> hits = HitsAt(screenPoint);
+  return hits.empty() ? PointerHit() : hits.front();
+}
+
+Ref<Node> ClickTargetAt(Vec2 screenPoint) { return NearestHandler<ClickHandler>(ForemostHit(screenPoint).node); }
+
 }  // namespace Velmor

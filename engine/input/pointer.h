@@ -3,6 +3,7 @@
 // deriving from its interface as well as from Component.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -90,6 +91,11 @@ public:
 
 /// Everything under a point of the screen, the foremost first. Colliders are seen through the main camera.
 std::vector<PointerHit> HitsAt(Vec2 screenPoint);
+/// The foremost of them, or an empty hit.
+PointerHit ForemostHit(Vec2 screenPoint);
+/// What a tap at the point clicks: the nearest click handler from the foremost hit upwards, or none. Code that reads
+/// the touches itself asks this, so that a tap that a control took does not also reach what lies behind it.
+Ref<Node> ClickTargetAt(Vec2 screenPoint);
 
 /// For the interface layer, whose listener appends the elements under the point, the foremost first.
 Event<Vec2, std::vector<PointerHit>&>& ElementHitTest();
@@ -97,6 +103,13 @@ Event<Vec2, std::vector<PointerHit>&>& ElementHitTest();
 template <class Handler>
 bool IsListening(const Ref<Handler>& handler) {
   return handler && handler.template As<Component>()->IsLive();
+}
+
+/// The node itself or its nearest ancestor with a live handler of the kind, or none.
+template <class Handler>
+Ref<Node> NearestHandler(Ref<Node> node) {
+  while (node && std::ranges::none_of(node->GetComponents<Handler>(), IsListening<Handler>)) node = node->Parent();
+  return node;
 }
 
 /// Gives an event to the handlers on one node: `SendPointerEvent(node, &ClickHandler::OnClick, event)`.

@@ -17,17 +17,6 @@ float TapSlop() {
   return 0.02f * static_cast<float>(std::min(screen.Width(), screen.Height()));
 }
 
-template <class Handler>
-Ref<Node> NearestHandler(Ref<Node> node) {
-  while (node && std::ranges::none_of(node->GetComponents<Handler>(), IsListening<Handler>)) node = node->Parent();
-  return node;
-}
-
-PointerHit ForemostHit(Vec2 point) {
-  const std::vector<PointerHit> hits = HitsAt(point);
-  return hits.empty() ? PointerHit() : hits.front();
-}
-
 }  // namespace
 
 void PointerRouter::Route(const Touch& touch) {

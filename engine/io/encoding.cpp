@@ -106,4 +106,9 @@ std::string ToUtf8(std::u32string_view utf32) {
   return utf8;
 }
 
+std::u16string_view Utf16Prefix(std::u16string_view utf16, size_t count) {
+  if (count >= utf16.size()) return utf16;
+  return utf16.substr(0, count > 0 && IsHighSurrogate(utf16[count - 1]) ? count - 1 : count);
+}
+
 }  // namespace Velmor

@@ -20,4 +20,8 @@ std::u32string ToUtf32(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
 std::string ToUtf8(std::u32string_view utf32);
 
+/// The first `count` UTF-16 units, or one fewer where the last would be half of a pair. Texts whose lengths are
+/// counted in those units are cut with it.
+std::u16string_view Utf16Prefix(std::u16string_view utf16, size_t count);
+
 }  // namespace Velmor

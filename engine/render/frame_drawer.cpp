@@ -64,7 +64,7 @@ void FrameDrawer::DrawFrame() {
   if (drawn) DrawScreenCameras();
   m_device.BindHostFramebuffer(screen.viewWidth, screen.viewHeight);
   ComposeScreen();
-  if (drawn) m_pictureEnd = Graphics::GetStatistics();
+  if (drawn) EndPicture();
 }
 
 bool FrameDrawer::IsPictureDue() {
@@ -128,21 +128,28 @@ Image FrameDrawer::Screenshot() {
   DrawScreenCameras();
   shot.Bind();
   ComposeScreen();
-  m_pictureEnd = Graphics::GetStatistics();
+  EndPicture();
   return shot.Read();
 }
 
 Graphics::Statistics FrameDrawer::LastPicture() const {
-  return {.gpuObjects = m_pictureEnd.gpuObjects,
-          .cameras = m_pictureEnd.cameras - m_pictureStart.cameras,
-          .drawCalls = m_pictureEnd.drawCalls - m_pictureStart.drawCalls,
-          .instances = m_pictureEnd.instances - m_pictureStart.instances,
-          .vertices = m_pictureEnd.vertices - m_pictureStart.vertices,
-          .passChanges = m_pictureEnd.passChanges - m_pictureStart.passChanges};
+  const Graphics::Statistics end = m_drawingPicture ? Graphics::GetStatistics() : m_pictureEnd;
+  return {.gpuObjects = end.gpuObjects,
+          .cameras = end.cameras - m_pictureStart.cameras,
+          .drawCalls = end.drawCalls - m_pictureStart.drawCalls,
+          .instances = end.instances - m_pictureStart.instances,
+          .vertices = end.vertices - m_pictureStart.vertices,
+          .passChanges = end.passChanges - m_pictureStart.passChanges};
+}
+
+void FrameDrawer::EndPicture() {
+  m_pictureEnd = Graphics::GetStatistics();
+  m_drawingPicture = false;
 }
 
 void FrameDrawer::DrawScreenCameras() {
   m_pictureStart = Graphics::GetStatistics();
+  m_drawingPicture = true;
   CollectCameras(false);
   if (m_cameras.empty()) {
     m_picture.reset();

@@ -32,7 +32,9 @@ private:
   bool IsPictureDue();
   void CollectCameras(bool withTarget);
   void ClearIfKept(const Camera& first, RenderTarget& target);
+  /// Begins a picture of the screen, which EndPicture ends once its overlays are drawn.
   void DrawScreenCameras();
+  void EndPicture();
   void ComposeScreen();
   void DrawOverlays();
 
@@ -48,6 +50,7 @@ private:
   /// picture again leaves them.
   Graphics::Statistics m_pictureStart;
   Graphics::Statistics m_pictureEnd;
+  bool m_drawingPicture = false;
 };
 
 }  // namespace Velmor

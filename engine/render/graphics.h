@@ -53,7 +53,8 @@ struct Statistics {
 Statistics GetStatistics();
 
 /// What the last picture of the screen took, from its first camera to its last overlay: every count but gpuObjects,
-/// which is the number now. All zero until a picture has been drawn, whether for the host or for a screenshot.
+/// which is the number now. All zero until a picture has been drawn, whether for the host or for a screenshot. While
+/// one is being drawn, what it has taken so far: an overlay that asks as it is drawn learns of everything below it.
 Statistics LastPicture();
 
 }  // namespace Velmor::Graphics

@@ -26,7 +26,8 @@ constexpr float TAP_SLOP = 0.02f;
 /// The height of a box in which text is measured.
 constexpr float UNBOUNDED = 1e6f;
 
-/// Runs the panels' events from the fingers, and keeps the scene from seeing a finger that came down on a panel.
+/// Runs the panels' events from the fingers, and keeps the scene from seeing a finger that came down on a panel. A
+/// finger that comes down on what a panel draws is that panel's alone, until it lifts: the one drawn on top.
 class ImmediatePanels {
 public:
   ImmediatePanels() {
@@ -48,6 +49,9 @@ private:
     if (touch == touches.end()) return;
     if (touch->phase == TouchPhase::Began) {
       m_finger = touch->finger;
+      ImmediatePanel* const top = TopmostAt(touch->position);
+      m_target = top;
+      m_toEveryPanel = !top;
       Send(Pass::Press, *touch);
     } else if (touch->phase == TouchPhase::Moved) {
       Send(Pass::Drag, *touch);
@@ -57,23 +61,32 @@ private:
     }
   }
 
+  /// To the panel that the finger came down on, or, when it came down on none, to every panel.
   void Send(Pass pass, const Touch& touch) {
     live.ForEach([&](ImmediatePanel& panel) {
+      if (!m_toEveryPanel && m_target.Get() != &panel) return;
       panel.RunEvent(pass, touch.position, touch.delta, touch.phase == TouchPhase::Cancelled);
     });
   }
 
+  /// The panel drawn on top of the others where it covers the point, among those that take fingers.
+  ImmediatePanel* TopmostAt(Vec2 point) {
+    ImmediatePanel* top = nullptr;
+    live.ForEach([&](ImmediatePanel& panel) {
+      // Of two in the same order, the later is drawn later.
+      if (panel.takesFingers && panel.Covers(point) && (!top || panel.sortingOrder >= top->sortingOrder)) top = &panel;
+    });
+    return top;
+  }
+
   /// Panels lie over every overlay, and so before every hit.
   void InsertHit(Vec2 point, std::vector<PointerHit>& hits) {
-    std::vector<ImmediatePanel*> asDrawn;
-    live.ForEach([&](ImmediatePanel& panel) { asDrawn.push_back(&panel); });
-    std::ranges::stable_sort(asDrawn, std::greater{}, &ImmediatePanel::sortingOrder);
-    for (ImmediatePanel* panel : asDrawn) {
-      if (panel->Covers(point)) return void(hits.insert(hits.begin(), PointerHit{.node = panel->GetNode()}));
-    }
+    if (ImmediatePanel* top = TopmostAt(point)) hits.insert(hits.begin(), PointerHit{.node = top->GetNode()});
   }
 
   std::optional<int> m_finger;
+  Ref<ImmediatePanel> m_target;
+  bool m_toEveryPanel = true;
 };
 
 TextStyle TextStyleOf(const ImmediateStyle& style, float scale) {
@@ -100,7 +113,7 @@ ImmediateSkin ImmediateSkin::Default(float scale) {
                  .margin = 4,
                  .stretches = true},
       .label = {.fontSize = 24, .padding = {4, 4, 4, 4}, .margin = 2},
-      .textArea = {.fill = {0.03f, 0.03f, 0.05f, 0.85f},
+      .textArea = {.fill = {0.03f, 0.03f, 0.05f, 1},
                    .radius = 8,
                    .fontSize = 20,
                    .wrap = true,
@@ -372,6 +385,18 @@ float ImmediateUi::PlaceRow(const Box& box, Vec2 inner, float width) {
     if (std::vector<size_t> shared = BreakLines(box, width, even); shared.size() == ends.size())
       ends = std::move(shared);
   }
+  // The lines of a row that wraps line up in columns, when each of its controls would stretch and fits one.
+  float column = 0;
+  if (ends.size() > 1) {
+    size_t most = 0;
+    for (size_t start = 0; const size_t end : ends) most = std::max(most, end - std::exchange(start, end));
+    column = width / static_cast<float>(most);
+    const bool fits = std::ranges::all_of(box.children, [&](int child) {
+      const Box& placed = m_boxes[child];
+      return placed.style.stretches && placed.size.width < 0 && placed.naturalWidth + 2 * placed.style.margin <= column;
+    });
+    if (!fits) column = 0;
+  }
   float y = inner.y;
   auto lineStart = box.children.begin();
   for (const size_t end : ends) {
@@ -385,6 +410,7 @@ float ImmediateUi::PlaceRow(const Box& box, Vec2 inner, float width) {
         line, [&](int child) { return m_boxes[child].style.stretches && m_boxes[child].size.width < 0; });
     const float extra = stretching > 0 ? (width - used) / static_cast<float>(stretching) : 0;
     const auto slot = [&](int child) {
+      if (column > 0) return column;
       const Box& placed = m_boxes[child];
       const float natural = std::min(placed.naturalWidth + 2 * placed.style.margin, width);
       return placed.style.stretches && placed.size.width < 0 ? natural + extra : natural;

@@ -13,13 +13,15 @@
 //
 // Lengths are the panel's units, from the top left of the screen with y down; the transform takes them to pixels, and
 // is the identity unless the panel sets one (scale and translation only). OnImmediate runs twice for each event: once
-// to lay the calls out, then once for the event itself, which is a press, a drag or the lift of a finger, or painting.
+// to lay the calls out, then once for the event itself, which is a press, a drag or the lift of a finger, or painting
+// just before the panel is drawn into a picture.
 // Both runs must make the same calls, so a state that a press changes shows from the next run on.
 //
-// Areas stack their contents; a row sets them side by side and begins a new line when they do not fit; a column
-// stacks them again. In a stack, a button, a text area and a boxed group take the whole width, and a scroll view takes
-// what height its area has left. Panels draw above every canvas, and a finger that comes down on what they draw
-// reaches nothing else. Main thread only.
+// Areas stack their contents; a row sets them side by side and begins a new line when they do not fit, in columns
+// when every control would fit one; a column stacks them again. In a stack, a button, a text area and a boxed group
+// take the whole width, and a scroll view takes what height its area has left. Panels draw above every canvas, and a
+// finger that comes down on what they draw reaches nothing else, unless the panel lets fingers through. Main thread
+// only.
 #pragma once
 
 #include <memory>
@@ -180,6 +182,8 @@ public:
   ImmediatePanel() { sortingOrder = SORTING_ORDER; }
 
   ImmediateSkin skin = ImmediateSkin::Default();
+  /// False lets a finger that comes down on what the panel draws through, to whatever lies below it.
+  bool takesFingers = true;
 
   /// Where the last painting put the first control with this text, in pixels from the screen's bottom left; a text
   /// that ends in "*" stands for any that begins so. For tests and automation, which tap what a user would.

@@ -38,6 +38,10 @@ public:
   static constexpr const char* OPEN_CAPTION = "调试";
   static constexpr const char* CLOSE_CAPTION = "关闭";
   static constexpr const char* TITLE = "调试选项";
+  /// Above the panels that its options bring up.
+  static constexpr int OPTIONS_ORDER = SORTING_ORDER + 1;
+
+  OptionsPanel() { sortingOrder = OPTIONS_ORDER; }
 
   /// Categories keep the order in which their first option came.
   void Add(Option option);

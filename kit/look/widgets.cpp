@@ -97,8 +97,12 @@ Ref<SpriteView> AddGlow(const Parent& parent, std::string name, const Place& pla
 
 Ref<Element> AddSpinner(const Parent& parent, std::string name, const Place& place, const Color& color) {
   const auto frame = AddElement(parent, std::move(name), place);  // So that it turns about its middle.
-  Attach<Spin>(AddDecoration(frame, "Arc", Fill(), World::Service<Sprites>().arc, color));
+  Attach<Spin>(AddArc(frame, "Arc", Fill(), color));
   return frame;
+}
+
+Ref<SpriteView> AddArc(const Parent& parent, std::string name, const Place& place, const Color& color) {
+  return AddDecoration(parent, std::move(name), place, World::Service<Sprites>().arc, color);
 }
 
 Ref<Element> AddBusyCard(const Parent& parent, std::string name, std::string text) {

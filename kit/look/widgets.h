@@ -30,6 +30,8 @@ Ref<SpriteView> AddGradient(const Ui::Parent& parent, std::string name, const Pl
 Ref<SpriteView> AddGlow(const Ui::Parent& parent, std::string name, const Place& place, const Color& color);
 /// An arc that turns for as long as it is active.
 Ref<Element> AddSpinner(const Ui::Parent& parent, std::string name, const Place& place, const Color& color = ACCENT);
+/// The same arc standing still, for a screen that turns it in a way of its own.
+Ref<SpriteView> AddArc(const Ui::Parent& parent, std::string name, const Place& place, const Color& color = ACCENT);
 /// A small card with a spinner and a few words, a little above the middle of its parent.
 Ref<Element> AddBusyCard(const Ui::Parent& parent, std::string name, std::string text);
 

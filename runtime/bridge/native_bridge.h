@@ -55,7 +55,7 @@ public:
     }
   }
 
-  /// For what start-up asks, which must finish whatever the host does: a module that throws, or answers with what does
+  /// For what must finish whatever the host does, such as start-up: a module that throws, or answers with what does
   /// not fit T, is logged and read as a missing one is, as T().
   template <class T, class... Args>
   static T CallOrDefault(std::string_view module, std::string_view method, const Args&... args) {

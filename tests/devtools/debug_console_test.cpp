@@ -1,12 +1,15 @@
 #include "devtools/debug_console.h"
 
 #include <array>
+#include <regex>
 
 #include "app/engine.h"
 #include "devtools/perf_monitor.h"
 #include "engine/core/device.h"
+#include "engine/core/format.h"
 #include "engine/core/scene.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/build.h"
 #include "engine/ui/control.h"
 #include "tests/support/host_test.h"
 
@@ -19,7 +22,7 @@ class DevTools : public Standin::HostTest {
 protected:
   DevTools() { options.debug = true; }
 
-  static std::string Stats() { return Scenes::FindNode("Stats")->GetComponent<Label>()->Text(); }
+  static std::string Stats() { return Scenes::FindComponent<PerfMonitor>()->Text(); }
   static bool IsOn(const char* toggle) { return Scenes::FindNode(toggle)->GetComponent<Toggle>()->IsOn(); }
 };
 
@@ -38,35 +41,54 @@ TEST_F(DevTools, APowerSavingVersionHasNoConsole) {
 TEST_F(DevTools, TheOverlayShowsTheMeanOfTheLastFramesAboveAnyScene) {
   Start();
   OpenScene("QualitySettings");
-  StepUntil([] { return !Stats().empty(); });
-  EXPECT_THAT(Stats(), StartsWith(" FPS: 30\n"));
-
-  // The fixture's host has no context of its own, so only a screenshot draws the screen. The overlay keeps telling
-  // what that picture took through the frames after it, which draw nothing.
-  Screenshot();
   for (int i = 0; i < 59; ++i) Engine::Frame(0.1f);
   Engine::Frame(0.5f);
-  EXPECT_THAT(Stats(), ContainsRegex("^ FPS: 9\n SetPass Calls: [1-9].*\n Draw Calls: [1-9].* Vertices: [1-9]"));
-
+  // The fixture's host has no context of its own, so only a screenshot draws the screen.
   const auto redBehindOverlay = [&] {
     const Image screen = Screenshot("shown");
-    return screen.pixels[((screen.height - 20) * screen.width + 330) * 4];
+    // Below the overlay's text, at the foot of the screen.
+    return screen.pixels[((screen.height - 9) * screen.width + 300) * 4];
   };
   EXPECT_LT(redBehindOverlay(), 64);
+  EXPECT_THAT(Stats(), StartsWith("FPS: 9 "));
   Scenes::FindComponent<PerfMonitor>()->EnableStatus(false);
   EXPECT_GT(redBehindOverlay(), 192);
 }
 
-TEST_F(DevTools, TheOverlayTellsAtOnceWhenItIsShownAgain) {
+TEST_F(DevTools, TheFirstPictureThatShowsTheOverlayTellsWhatItTook) {
   Start();
   OpenScene("QualitySettings");
   const auto monitor = Scenes::FindComponent<PerfMonitor>();
   monitor->EnableStatus(false);
   Engine::Frame(1);
-  Screenshot();
+  const Image hidden = Screenshot("hidden");
+  const Graphics::Statistics withoutOverlay = Graphics::LastPicture();
+  ASSERT_GT(withoutOverlay.drawCalls, 0u);
+
+  // Shown, it tells of that same picture, all but itself.
   monitor->EnableStatus(true);
-  Engine::Frame(0.01f);
-  EXPECT_THAT(Stats(), ContainsRegex(" Draw Calls: [1-9]"));
+  Screenshot("shown");
+  const auto figure = [&](const std::string& name) {
+    const std::string stats = Stats();
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(stats, found, std::regex(name + ": ([0-9.]+)"))) << stats;
+    return found.empty() ? std::string() : found[1].str();
+  };
+  EXPECT_EQ(figure("Draw Calls"), std::to_string(withoutOverlay.drawCalls));
+  EXPECT_EQ(figure("SetPass Calls"), std::to_string(withoutOverlay.passChanges));
+  EXPECT_EQ(figure("Vertices"), Format("{0:0.0}", double(withoutOverlay.vertices) / 1000));
+}
+
+TEST_F(DevTools, TheOverlayLetsFingersThroughToWhatIsBelow) {
+  Start();
+  OpenScene("QualitySettings");
+  const auto canvas = Ui::AddCanvas(*Node::Create("Below"), "Canvas");
+  const auto below = Ui::AddButton(canvas, "Foot", Ui::At(Ui::BottomLeft, {0, 0}, {750, 60}), "");
+  int clicks = 0;
+  below->onClick.Add([&] { ++clicks; });
+  Screenshot();
+  Tap(Standin::Point{100, static_cast<float>(Screen::Current().viewHeight) - 30});
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DevTools, TheOptionsHideTheSceneBehindThem) {

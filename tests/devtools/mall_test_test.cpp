@@ -71,6 +71,18 @@ TEST_F(MallTest, TheInputsPlayAMotionChangeAPartAndForceALevelOnlyForWholeNumber
   EXPECT_THAT(Logged("ChangeLod:2"), SizeIs(1));
 }
 
+TEST_F(MallTest, PlayTakesTheIdThatTheFieldHoldsOnceTheAvatarIsReady) {
+  Start();
+  OpenScene("RoleMallSceneTest");
+  const Ref<RoleMallSceneTest> mall = Scenes::FindComponent<RoleMallSceneTest>();
+  ASSERT_TRUE(mall->Shown());
+  ASSERT_FALSE(mall->Shown()->isReady());
+  mall->m_animatorText->SetText("x");
+  Tap("Play");
+  mall->m_animatorText->SetText("10005");
+  StepUntil([&] { return mall->Shown()->animator->CurrentAnimationId() == 10005; });
+}
+
 TEST_F(MallTest, TheTestViewSwitchesItsModeAndBrightensTheChosenOne) {
   Open();
   const Ref<GRoleTestView> view = Scenes::FindComponent<GRoleTestView>();

@@ -6,6 +6,7 @@
 #include "engine/input/clipboard.h"
 #include "engine/io/files.h"
 #include "engine/render/post_volume.h"
+#include "engine/ui/options_panel.h"
 #include "runtime/objects/singleton.h"
 #include "tests/support/host_test.h"
 
@@ -77,6 +78,15 @@ protected:
   RoleTestGUI* panel = nullptr;
 };
 
+TEST_F(RoleTests, TheOptionsOverThePanelKeepTheFingerThatComesDownOnThemFromIt) {
+  Open();
+  const Standin::Point resolution = Locate("resolustion");
+  Tap(OptionsPanel::OPEN_CAPTION);
+  Tap(resolution);  // The sheet hides the panel there.
+  EXPECT_EQ(Screen::Current().Width(), 750);
+  EXPECT_TRUE(Scenes::FindComponent<OptionsPanel>()->IsOpen());
+}
+
 TEST_F(RoleTests, LogRepliesNewestFirstAndAFailedGoodsListAsAFailureAlone) {
   Open();
   Press("getMaleAvatar");
@@ -126,6 +136,9 @@ TEST_F(RoleTests, TheResolutionSwitchShrinksTheScreenAndResolvesItAgain) {
   Press("resolustion");
   EXPECT_EQ(Screen::Current().Width(), 50);
   Press("resolustion");
+  EXPECT_EQ(Screen::Current().Width(), 750);
+  Press("resolustion");
+  Press("open");  // While the switch is off, also 750 x 1280, which the view's shape makes 750 x 1334.
   EXPECT_EQ(Screen::Current().Width(), 750);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/input/collider.h"
+#include "engine/input/pointer.h"
 #include "runtime/log/log.h"
 
 namespace Kivo {
@@ -221,6 +222,11 @@ void GestureRecognizerPersp::OnClick(Vec2 targetPosition) {
   // The ray goes through where the finger lifted, which the touch list still holds in this frame.
   const FingerManager fingers;
   const Vec2 pointer = fingers.touch1() ? fingers.touch1position() : targetPosition;
+  // A tap that a control took, such as a character's bubble, is that control's alone: it picks nothing behind it.
+  if (const Ref<Node> control = ClickTargetAt(pointer)) {
+    Log::i(TAG, "OnClick(6)->return; Because: the tap is {0}'s", control->Name());
+    return;
+  }
   const auto hit = CastRay(m_mainCamera->ScreenPointToRay(pointer));
   if (!hit) return;
   const Ref<Node> hitNode = &hit->collider->GetNode();

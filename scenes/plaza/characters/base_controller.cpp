@@ -224,14 +224,16 @@ void BaseController::SetUserName(const std::string& name) { _userName->SetData(n
 void BaseController::OnClickBubble() {
   if (canvasGroup->alpha == 0 || isFocus) return;
   Log::i(TAG, "##### OnClickBubble");
-  if (const Ref<StatePlazaPersp> plaza = StatePlazaPersp::Instance) {
-    plaza->OnFocus(&GetNode(), GestureRecognizerPersp::FocusState::None);
-  }
+  AskFocus();
 }
 
 void BaseController::OnNativeClickBubble() {
   if (!isFocus) return;
   Log::i(TAG, "##### OnNativeClickBubble");
+  AskFocus();
+}
+
+void BaseController::AskFocus() {
   if (const Ref<StatePlazaPersp> plaza = StatePlazaPersp::Instance) {
     plaza->OnFocus(&GetNode(), GestureRecognizerPersp::FocusState::None);
   }

@@ -153,6 +153,9 @@ protected:
   /// record's motion changed or its state was made. For the characters that are not dressed.
   bool SetIdleMotion(uint32_t motion);
 
+  /// Asks the scene to focus this character, as a tap on it does.
+  void AskFocus();
+
   /// The main camera's screen point of a point above the character.
   std::optional<Vec3> ScreenPointAbove(const Vec3& offset) const;
 

@@ -44,10 +44,11 @@ void MyPlayerFocusController::OnCreate() {
 }
 
 void MyPlayerFocusController::OnStart() {
-  NativeBridge::Call(STATE_POST, "selfRoleFinish", StateDetailOpenParams{});
+  // The page goes on whatever the host does with these two: a host that fails, or answers with what is no box,
+  // leaves the avatar where a phone's full screen would have it.
+  NativeBridge::CallOrDefault<void>(STATE_POST, "selfRoleFinish", StateDetailOpenParams{});
   ShowLoading();
-  // A host that does not answer leaves the avatar where a phone's full screen would have it.
-  const auto position = NativeBridge::Call<std::optional<AvatarPosition>>(STATE_POST, "getAvatarPosition");
+  const auto position = NativeBridge::CallOrDefault<std::optional<AvatarPosition>>(STATE_POST, "getAvatarPosition");
   if (position && position->containerHeight > 0) {
     _containerHeight = position->containerHeight;
     _topYRatio = 1 - (position->containerHeight * position->screenPosYRatio + position->avatarHeight) /
@@ -132,7 +133,11 @@ Routine MyPlayerFocusController::StartMotion(int motionId, std::string oneCharac
   PlaceAvatar(_topYRatio, _AnimationSize->y);
   m_oneCharacter = oneCharacter;
   if (!_gRole->animator) co_return;
-  _gRole->animator->PlayAnimation(motionId, LOOP_FOREVER, 0, Guarded(this, [this](bool) { HideLoading(); }), nullptr,
+  // A motion that is refused, or replaced before it begins, answers false: the loading view stays for the next.
+  const auto begin = [this](bool begun) {
+    if (begun) HideLoading();
+  };
+  _gRole->animator->PlayAnimation(motionId, LOOP_FOREVER, 0, Guarded(this, begin), nullptr,
                                   Guarded(this, [this](Ref<Node> prop, int id) { AnimatorPropCallback(prop, id); }));
 }
 
@@ -186,11 +191,18 @@ void MyPlayerFocusController::SetSelfMotionId(int /*animID*/) {}
 void MyPlayerFocusController::ShowLoading() {
   if (!loadingBg) return;
   loadingBg->GetNode().SetActive(true);
-  // The spinner turns by itself, from no turn, whenever it is shown.
-  if (loadingUI) loadingUI->GetNode().SetLocalEuler(Vec3(0));
+  if (!loadingUI) return;
+  // A turn a second, clockwise, from upright each time the view shows.
+  const Ref<Node> spinner = &loadingUI->GetNode();
+  Tween::KillAll(spinner);
+  spinner->SetLocalEuler(Vec3(0));
+  Tween::Progress(spinner, SPIN_SECONDS, [spinner](float turned) { spinner->SetLocalEuler({0, 0, -360 * turned}); })
+      .Eased(Ease::Linear)
+      .Looped(Tween::FOREVER);
 }
 
 void MyPlayerFocusController::HideLoading() {
+  if (loadingUI) Tween::KillAll(&loadingUI->GetNode());
   if (loadingBg) loadingBg->GetNode().SetActive(false);
 }
 

@@ -31,6 +31,8 @@ public:
   static constexpr float VIEW_DISTANCE = 10;
   static constexpr float DEFAULT_TOP_RATIO = 0.4f;
   static constexpr float PLACE_SECONDS = 0.5f;
+  /// One turn of the spinner.
+  static constexpr float SPIN_SECONDS = 1;
 
   /// What the host's "getAvatarPosition" answers: where the avatar's box is in its container, in pixels.
   struct AvatarPosition {

@@ -48,7 +48,9 @@ void BuildMyPlayerFocusScene(Scene& scene) {
   const auto canvas = AddCanvas(root, "Canvas");
   const auto backdrop = AddPlate(canvas, "LoadingBg", Fill(), SKY);
   AddGlow(backdrop, "Glow", At(Center, {0, 120}, {560, 560}), Color::White());
-  focus->loadingUI = AddSpinner(backdrop, "Spinner", At(Center, {0, 120}, {88, 88}));
+  // The controller turns it, from upright, each time the loading view shows.
+  focus->loadingUI = AddElement(backdrop, "Spinner", At(Center, {0, 120}, {88, 88}));
+  AddArc(focus->loadingUI, "Arc", Fill());
   AddLabel(backdrop, "Text", At(Center, {0, 30}, {400, 40}), "形象加载中…", CAPTION, QUIET_TEXT);
   focus->loadingBg = ElementOf(backdrop);
 }

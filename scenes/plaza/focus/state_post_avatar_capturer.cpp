@@ -40,18 +40,11 @@ std::string ShotCameraConfig::ToString() const {
 
 StatePostAvatarCapturer::StatePostAvatarCapturer() {
   UnitedConfig::Download<std::optional<std::vector<ShotCameraConfig>>>(
-      CONFIG_GROUP, [configs = m_configMap](std::optional<std::vector<ShotCameraConfig>> list) {
+      CONFIG_GROUP, [configs = configMap](std::optional<std::vector<ShotCameraConfig>> list) {
         if (!list) return Log::i(TAG, "loadConfig failed");
         Log::i(TAG, "loadConfig success");
-        configs->loaded = true;
-        for (const ShotCameraConfig& config : *list) configs->byMotion.try_emplace(config.motion, config);
+        for (const ShotCameraConfig& config : *list) configs->try_emplace(config.motion, config);
       });
-}
-
-void StatePostAvatarCapturer::SetConfig(const std::vector<ShotCameraConfig>& configs) {
-  m_configMap->loaded = true;
-  m_configMap->byMotion.clear();
-  for (const ShotCameraConfig& config : configs) m_configMap->byMotion.try_emplace(config.motion, config);
 }
 
 bool StatePostAvatarCapturer::Shot(const Ref<Node>& role, const std::string& fileSaveName, const std::vector<int>& size,
@@ -86,7 +79,7 @@ bool StatePostAvatarCapturer::Shot(const Ref<Node>& role, const std::string& fil
   const std::string motionId = player ? std::to_string(player->CurrentAnimationId()) : "";
   Log::i(TAG, "shot motionId:{0}", motionId);
   Node& eye = *scope.camera;
-  if (const auto entry = m_configMap->byMotion.find(motionId); entry != m_configMap->byMotion.end()) {
+  if (const auto entry = configMap->find(motionId); entry != configMap->end()) {
     const ShotCameraConfig& config = entry->second;
     Log::i(TAG, "have camera config:{0}", config.ToString());
     eye.SetLocalPosition({config.position.x, config.position.y, config.position.z});

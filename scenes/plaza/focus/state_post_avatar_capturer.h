@@ -51,18 +51,10 @@ public:
   bool Shot(const Ref<Node>& role, const std::string& fileSaveName, const std::vector<int>& size, bool needChangeLayer,
             const std::string& cameraPath, const std::string& layerName);
 
-  /// Each motion's first entry, in list order.
-  void SetConfig(const std::vector<ShotCameraConfig>& configs);
-  bool HasConfig() const { return m_configMap->loaded; }
-
 private:
-  struct Configs {
-    bool loaded = false;
-    std::map<std::string, ShotCameraConfig> byMotion;
-  };
-
-  /// Filled when the configuration arrives, which may be after this is gone.
-  std::shared_ptr<Configs> m_configMap = std::make_shared<Configs>();
+  /// Each motion's first entry, in list order; filled when the configuration arrives, which may be after this is gone.
+  std::shared_ptr<std::map<std::string, ShotCameraConfig>> configMap =
+      std::make_shared<std::map<std::string, ShotCameraConfig>>();
 };
 
 }  // namespace Kivo

@@ -83,6 +83,8 @@ PlayerAnimationSize CharacterHeightSceneEditor::Measure(int animID) const {
 }
 
 void CharacterHeightSceneEditor::MeasureMotion(int animID, VelmorCallback<PlayerAnimationSize> callback) {
+  // A motion that is not played is measured as nothing, so that the host is not left waiting.
+  if (animID <= 0 || !curPlayerRole) return callback(PlayerAnimationSize{.animid = animID});
   PlayerAnim(animID, nullptr, Guarded(this, [this, callback](int id) { callback(Measure(id)); }));
 }
 

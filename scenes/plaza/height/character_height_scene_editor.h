@@ -38,7 +38,8 @@ public:
   /// The box that the current avatar fills now.
   PlayerAnimationSize Measure(int animID) const;
 
-  // The host's calls: a gender of 1 or 2, and a motion whose measure comes back.
+  // The host's calls: a gender of 1 or 2, and a motion whose measure comes back, empty for an id of 0 or less or
+  // before a pick.
   void SelectGender(int gender) { SelectGRole(static_cast<Gender>(gender)); }
   void MeasureMotion(int animID, VelmorCallback<PlayerAnimationSize> callback);
 

@@ -138,7 +138,7 @@ void AIRoleController::OnClickBubble() {
   if (isFocus) return;
   Log::d(TAG, "##### OnClickBubble AIRole");
   if (canvasGroup->alpha == 0) return Log::d(TAG, "##### OnClickBubble AIRole canvasGroup.alpha = 0");
-  BaseController::OnClickBubble();
+  AskFocus();
 }
 
 }  // namespace Kivo

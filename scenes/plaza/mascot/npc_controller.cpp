@@ -24,12 +24,6 @@ using naxel::kivo::mission_query_svr::IS_RECEIVED;
 
 constexpr char OUTLINE_PASS[] = "SRPDefaultUnlit";
 
-/// The first `count` UTF-16 units of the text, without half of a pair.
-std::string Typed(const std::u16string& units, size_t count) {
-  if (count > 0 && count < units.size() && units[count - 1] >= 0xd800 && units[count - 1] < 0xdc00) --count;
-  return ToUtf8(std::u16string_view(units).substr(0, count));
-}
-
 const char* TriggerOf(int animId) {
   switch (animId) {
     case NpcController::_idleAnim: return "IdleAnim";
@@ -219,6 +213,8 @@ void NpcController::PlayPrinter() {
   ReportImpBubblePageParameter(text);
   if (_loadType != LoadType::Loaded || !GetNode().IsActive() || isFocus ||
       !StatePlazaPlayerPrefs::CheckPlayerPrefsPrinter()) {
+    // A greeting still typing gives way to the whole text, and no longer holds the idle timer off.
+    if (m_printer.IsPlaying()) isPlayRandomAnim = true;
     m_printer.Kill();
     _userState->SetData(std::nullopt, text);
     return;
@@ -231,7 +227,7 @@ void NpcController::PlayPrinter() {
                               [this, units](float t) {
                                 const auto count =
                                     static_cast<size_t>(std::round(t * static_cast<float>(units.size())));
-                                _userState->SetData(std::nullopt, Typed(units, count));
+                                _userState->SetData(std::nullopt, ToUtf8(Utf16Prefix(units, count)));
                               })
                   .Eased(Ease::Linear)
                   .OnComplete([this] { isPlayRandomAnim = true; });
@@ -323,13 +319,13 @@ void NpcController::OnClickBubble() {
   std::string card;
   if (const MissionInfo* series = Mission(tuvik_bizType)) {
     card = series->desc();
-    if (!RunTask(GetTaskType())) BaseController::OnClickBubble();
+    if (!RunTask(GetTaskType())) AskFocus();
   } else if (const MissionInfo* second = Mission(tuvikV2_bizType)) {
     card = second->title();
     Log::i(TAG, "missionInfo.Schema:{0}", second->schema());
     NativeUI::OpenJumpURL(second->schema());
   } else {
-    BaseController::OnClickBubble();
+    AskFocus();
   }
   ReportClickBubblePageParameter(card);
 }
@@ -343,7 +339,7 @@ void NpcController::OnNativeClickBubble() {
     Log::i(TAG, "missionInfo.Schema:{0}", second->schema());
     NativeUI::OpenJumpURL(second->schema());
   } else {
-    BaseController::OnNativeClickBubble();
+    AskFocus();
   }
 }
 

@@ -30,6 +30,8 @@ public:
   void SetPlayerNum(int num);
   /// The user's own avatar has loaded: the first visit is over, for good.
   void SetIsFirstLoadAvatar();
+  /// Radar mode has begun: nothing waits for the own avatar any more in this plaza, though the first visit is not over.
+  void ClearIsFirstLoadAvatar() { isFirstLoadAvatar = false; }
   /// Forgets the queue and the loads started, and stops handing out records. Builds under way still count.
   void OnClear();
 

@@ -182,16 +182,12 @@ void StatePlazaNativeBridge::ShotCurrentRole(const std::string& savePath, int wi
 
 void StatePlazaNativeBridge::ShotAvatarRole(const Ref<Node>& curAvatar, const std::string& savePath, int width,
                                             int height, const std::function<void(bool)>& callback, PostVolume* vp) {
-  // The avatar, not a mascot or an AI character, which hold none: without one nothing changes and the answer is no.
+  // The avatar, not a mascot or an AI character, which hold none: without one the shot refuses, having changed nothing.
   const Ref<GRole> role = curAvatar ? curAvatar->FindComponent<GRole>() : nullptr;
   const Ref<Node> pictured = role ? &role->GetNode() : nullptr;
-  if (!pictured || !_avatarCapturer) {
-    Log::e(TAG, "Shot. input param error.");
-    return callback(false);
-  }
   DepthOfField* focus = vp && vp->profile.depthOfField.active ? &vp->profile.depthOfField : nullptr;
   if (focus) focus->active = false;
-  const int layer = pictured->Layer();
+  const int layer = pictured ? pictured->Layer() : 0;
   bool result = false;
   try {
     const int64_t start = WallClock::NowMs();

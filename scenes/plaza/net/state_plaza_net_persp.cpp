@@ -2,6 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/thread.h"
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
@@ -31,6 +32,7 @@ constexpr char CURRENT_MISSION[] = "Gateway.MissionQuery_GetCurUserMission";
 constexpr char RADAR_RECOMMEND[] = "Gateway.FriendRadar_RecommendV3";
 constexpr char RADAR_PULL[] = "Gateway.FriendRadar_PullNewUserV3";
 constexpr char RADAR_STATES[] = "Gateway.State_BatchGetRecommendState";
+constexpr size_t LOG_PIECE_UNITS = 512;
 
 void Dot(StatePlazaPrintDotType type, bool isEnd) {
   if (StatePlazaPrintDotManager* timing = StatePlazaPrintDotManager::Instance()) timing->PrintDot(type, isEnd);
@@ -182,13 +184,14 @@ void StatePlazaNetPersp::OnFriendStates(bool success, int code, const std::strin
 
 void StatePlazaNetPersp::CreatePlayers(const google::protobuf::RepeatedPtrField<AvatarState>& states,
                                        uint64_t myPlayerID) {
-  for (const AvatarState& state : states) {
-    const UserType kind = UserTypeOf(state, myPlayerID);
-    Log::i(TAG, "UpdatePlayerData {0}", MessageText(state));
-    auto record = std::make_shared<AvatarState>(state);
-    PlayerModel::UpdatePlayerData(record);
-    if (statePlazaPersp) statePlazaPersp->UpdatePlayer(record, kind, true);
-  }
+  for (const AvatarState& state : states) UpdatePlayerData(state, UserTypeOf(state, myPlayerID), true);
+}
+
+Ref<BaseController> StatePlazaNetPersp::UpdatePlayerData(const AvatarState& state, UserType kind, bool isShow) {
+  Log::i(TAG, "UpdatePlayerData {0}", MessageText(state));
+  auto record = std::make_shared<AvatarState>(state);
+  PlayerModel::UpdatePlayerData(record);
+  return statePlazaPersp ? statePlazaPersp->UpdatePlayer(record, kind, isShow) : nullptr;
 }
 
 void StatePlazaNetPersp::ReqReadState(const std::string& stateId) {
@@ -263,10 +266,7 @@ void StatePlazaNetPersp::ReqRadarState(const std::vector<uint64_t>& uids, bool i
         if (!success) return Log::i(TAG, "ReqRadarState error code:{0} msg:{1}", code, message);
         for (const AvatarState& state : reply.states()) {
           if (PlayerModel::IndexOf(state.uid()) < 0) continue;
-          auto record = std::make_shared<AvatarState>(state);
-          PlayerModel::UpdatePlayerData(record);
-          if (!statePlazaPersp) continue;
-          if (const Ref<BaseController> player = statePlazaPersp->UpdatePlayer(record, UserType::Recommend, isShow)) {
+          if (const Ref<BaseController> player = UpdatePlayerData(state, UserType::Recommend, isShow)) {
             player->SetState(state);
           }
         }
@@ -301,9 +301,13 @@ void StatePlazaNetPersp::ReqCurUserMissionInfo() {
                                 [](const naxel::kivo::mission_query_svr::GetCurUserMissionRsp& reply) {
                                   const MissionInfo& mission = reply.mission();
                                   Log::i(TAG, "###ReqCurUserMissionInfo");
-                                  const std::string text = MessageText(mission);
-                                  for (size_t at = 0; at < text.size(); at += 512)
-                                    Log::i(TAG, "CurUserMissionInfo:{0}", text.substr(at, 512));
+                                  // In pieces of whole characters, 512 UTF-16 units at most.
+                                  const std::u16string text = ToUtf16(MessageText(mission));
+                                  for (std::u16string_view rest = text; !rest.empty();) {
+                                    const std::u16string_view piece = Utf16Prefix(rest, LOG_PIECE_UNITS);
+                                    Log::i(TAG, "CurUserMissionInfo:{0}", ToUtf8(piece));
+                                    rest.remove_prefix(piece.size());
+                                  }
                                   Log::i(TAG, "CurUserMissionInfo bizType {0}",
                                          naxel::kivo::mission_operation_svr::BizType_Name(mission.biz_type()));
                                   if (StatePlazaTaskManager::Instance) {

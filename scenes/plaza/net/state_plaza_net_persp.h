@@ -21,6 +21,7 @@
 
 namespace Kivo {
 
+class BaseController;
 class StatePlazaPersp;
 
 class StatePlazaNetPersp : public Component {
@@ -86,6 +87,8 @@ private:
   void OnFriendStates(bool success, int code, const std::string& message,
                       const naxel::kivo::state::BatchGetFriendStateRsp& reply);
   void RefreshScene();
+  /// Logs a record, keeps it in the plaza's model and hands it to the scene, whose character for it comes back.
+  Ref<BaseController> UpdatePlayerData(const naxel::kivo::state::AvatarState& state, UserType kind, bool isShow);
   void WriteCache(std::string bytes);
 
   bool _isReqState = true;

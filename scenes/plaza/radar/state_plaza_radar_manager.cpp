@@ -22,8 +22,13 @@ void StatePlazaRadarManager::EnterRadar(bool isRefresh) {
   PlayerModel::IsRadar = true;
   _isRefresh = isRefresh;
   Log::i(TAG, "EnterRadar isRefresh {0}", isRefresh);
-  // The friends go at once, from the tables too, so that leaving finds nothing of theirs.
-  if (!isRefresh && m_statePlazaPersp) m_statePlazaPersp->ClearPlayers();
+  // The friends go at once, from the tables and the list too, so that leaving finds nothing of theirs and a search
+  // that fails tells the host of nobody found, not of the friends.
+  if (!isRefresh) {
+    if (m_statePlazaPersp) m_statePlazaPersp->ClearPlayers();
+    PlayerModel::UidList.clear();
+    PlayerModel::TypeList.clear();
+  }
   if (StatePlazaNetPersp::Instance) {
     StatePlazaNetPersp::Instance->ReqRadarUid(isRefresh,
                                               Guarded(this, [this](bool success) { OnRecommendation(success); }));
@@ -46,9 +51,10 @@ void StatePlazaRadarManager::OnRecommendation(bool success) {
   m_radarParticleObj->SetParent(GetNode());
   m_radarParticleObj->SetPosition({0, 0.01f, 0});
   m_radarParticleObj->SetActive(true);
-  m_statePlazaPersp->radarIndex = 0;
+  m_statePlazaPersp->BeginRadarReveal();
   SetStatePlazaTimeType();
   PlayerModel::UidList.clear();
+  CancelCalls(REVEAL_CALL);
   CallAfter(REVEAL_DELAY, [this] { ShowRadarPlayer(); }, REVEAL_CALL);
   StopSignal();
   m_signalling = true;

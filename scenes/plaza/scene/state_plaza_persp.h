@@ -191,6 +191,8 @@ public:
   void ExitRadar();
   /// Reveals the next stranger, and the one after that 0.3 to 0.7 s later.
   void ShowRadarPlayer();
+  /// The strangers have come: the next reveal starts from the first of them.
+  void BeginRadarReveal();
   /// Destroys every character and takes it out of both tables.
   void ClearPlayers();
 

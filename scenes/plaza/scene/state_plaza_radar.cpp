@@ -13,10 +13,12 @@ namespace Kivo {
 
 void StatePlazaPersp::EnterRadar(bool isRefresh) {
   Log::i(TAG, "EnterRadar {0}", isRefresh);
-  if (statePlazaLoad) statePlazaLoad->OnClear();
+  if (statePlazaLoad) {
+    statePlazaLoad->OnClear();
+    statePlazaLoad->ClearIsFirstLoadAvatar();
+  }
   m_dictMovingPlayers.clear();
   CancelCalls(REAL_EXIT_CALL);
-  m_radarRevealEnded = false;
   if (m_statePlazaRadarManager) m_statePlazaRadarManager->EnterRadar(isRefresh);
   if (gestureRecognizerPersp) gestureRecognizerPersp->DoLocalAction(Vec3(0), true);
 }
@@ -44,6 +46,13 @@ void StatePlazaPersp::RealExitRadar() {
     gestureRecognizerPersp->DoRadarCameraAnim(false);
     gestureRecognizerPersp->SetCurrentFocusState(FocusState::None);
   }
+}
+
+void StatePlazaPersp::BeginRadarReveal() {
+  // A reveal of an earlier list may still be running, or may have ended meanwhile: this one ends by itself.
+  CancelCalls(RADAR_REVEAL_CALL);
+  radarIndex = 0;
+  m_radarRevealEnded = false;
 }
 
 void StatePlazaPersp::ClearPlayers() {
@@ -80,11 +89,8 @@ void StatePlazaPersp::ShowRadarPlayer() {
     gestureRecognizerPersp->DoLocalAction(Vec3(0), true);
     gestureRecognizerPersp->DoRadarCameraAnim(true);
   }
-  if (radarIndex == count) {
-    EndRadarReveal();
-  } else {
-    ScheduleRadarReveal();
-  }
+  ScheduleRadarReveal();
+  if (radarIndex == count) EndRadarReveal();
 }
 
 void StatePlazaPersp::ScheduleRadarReveal() {

@@ -35,9 +35,10 @@ void DefinePlazaModules(Host& host) {
     }
     answer(JavaJson(Velmor::Json(Velmor::Json::Object{{"success", picture.has_value()}, {"emoji", bytes}}).Text()));
   });
-  // The post page keeps the avatar's feet at 30% of the screen's height, and 560 pixels for its box.
+  // The post page keeps the avatar's feet at 32% of the screen's height, a little above its sheet, and 560 pixels for
+  // its box.
   modules.Define("StatePost.getAvatarPosition",
-                 [] { return JavaJson(R"({"screenPosYRatio":0.3,"avatarHeight":560,"containerHeight":1334})"); });
+                 [] { return JavaJson(R"({"screenPosYRatio":0.32,"avatarHeight":560,"containerHeight":1334})"); });
   modules.Define<string>("Contacts.setUnreadUids");
   modules.Define<int>("VelmorTheme.changeTheme");
   modules.Define<>("NativeJump.inviteNewFriends");

@@ -14,7 +14,7 @@ constexpr Color PALE = Color::Hex(0xf3f4f8);
 constexpr Color ACCENT = Color::Hex(0x6f6af0);
 constexpr Color PICKED = Color::Hex(0xdcd9ff);
 constexpr float MARGIN = 32;
-/// Below the avatar, whose feet the host keeps at 30% of the screen's height.
+/// Below the avatar, whose feet the host keeps at 32% of the screen's height, a little above the sheet.
 constexpr float SHEET_HEIGHT = 400;
 
 struct Choice {

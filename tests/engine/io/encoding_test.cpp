@@ -32,6 +32,14 @@ TEST(Encoding, TextCrossesBetweenUtf8AndUtf16) {
   EXPECT_EQ(ToUtf8(ToUtf32(utf8)), utf8);
 }
 
+TEST(Encoding, APrefixInUtf16UnitsKeepsPairsWhole) {
+  const std::u16string text = u"a😀b";
+  for (const auto& [count, prefix] : std::vector<std::pair<size_t, std::u16string>>{
+           {0, u""}, {1, u"a"}, {2, u"a"}, {3, u"a😀"}, {4, u"a😀b"}, {9, u"a😀b"}}) {
+    EXPECT_EQ(Utf16Prefix(text, count), prefix) << count;
+  }
+}
+
 TEST(Encoding, BrokenTextBecomesReplacementCharacters) {
   EXPECT_EQ(ToUtf8(std::u16string{0xDE00, 0xD83D, u'x', 0xD83D}), "\uFFFD\uFFFDx\uFFFD");
   EXPECT_EQ(ToUtf16("\xC0\x80x\xF0"), u"\uFFFD\uFFFDx\uFFFD");

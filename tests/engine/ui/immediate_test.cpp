@@ -62,6 +62,32 @@ TEST_F(Immediate, AButtonIsPressedByAFingerThatLiftsOverItAndHidesWhatIsBelow) {
   EXPECT_EQ(belowClicks, 1);
 }
 
+TEST_F(Immediate, AFingerThatComesDownOnAPanelOverAnotherIsThatPanelsAlone) {
+  const Ref<TestPanel> above = Node::Create("Above")->AddComponent<TestPanel>();
+  above->sortingOrder = panel->sortingOrder + 1;
+  int pressedBelow = 0;
+  int pressedAbove = 0;
+  panel->draw = [&](ImmediateUi& ui) {
+    ui.BeginArea({0, 0, 750, 300});
+    if (ui.Button("below", {.width = -1, .height = 200})) ++pressedBelow;
+    ui.EndArea();
+  };
+  const ImmediateStyle sheet{.fill = RED};
+  above->draw = [&](ImmediateUi& ui) {
+    ui.BeginArea({0, 100, 750, 600}, &sheet);
+    if (ui.Button("above")) ++pressedAbove;
+    ui.EndArea();
+  };
+  Step();
+  const Rect below = Control("below");
+  fingers.Tap({below.Center().x, below.y + 20});  // Where the sheet lies over it.
+  EXPECT_EQ(pressedBelow, 0);
+  fingers.Tap({below.Center().x, below.Max().y - 20});  // Above the sheet.
+  EXPECT_EQ(pressedBelow, 1);
+  fingers.Tap(above->FindControl("above").value_or(Rect{}).Center());
+  EXPECT_EQ(pressedAbove, 1);
+}
+
 TEST_F(Immediate, AButtonShowsItsFillAndItsPressedFill) {
   panel->skin.button.fill = RED;
   panel->skin.button.pressedFill = GREEN;
@@ -101,6 +127,29 @@ TEST_F(Immediate, ARowSharesItsLineAndBreaksWhenItsControlsDoNotFit) {
   EXPECT_LT(Control("button 11").y, Control("button 0").y);
   EXPECT_LE(Control("button 11").Max().x, 600);
   EXPECT_LT(Control("natural").Max().y, Control("button 11").y);  // The stack below moved down.
+}
+
+TEST_F(Immediate, ARowThatWrapsLinesItsControlsUpInColumnsWhenEachFitsOne) {
+  std::vector<std::string> captions{"On", "Culling: Off", "MSAA: On", "Samples: 8"};
+  panel->draw = [&](ImmediateUi& ui) {
+    ui.BeginArea({0, 0, 420, 1000});
+    ui.BeginRow();
+    for (const std::string& caption : captions) ui.Button(caption);
+    ui.EndRow();
+    ui.EndArea();
+  };
+  Step();
+  ASSERT_LT(Control("MSAA: On").y, Control("On").y);  // Two lines of two.
+  for (const char* caption : {"Culling: Off", "MSAA: On", "Samples: 8"}) {
+    EXPECT_FLOAT_EQ(Control(caption).width, Control("On").width) << caption;
+  }
+  EXPECT_FLOAT_EQ(Control("MSAA: On").x, Control("On").x);
+  EXPECT_FLOAT_EQ(Control("Samples: 8").x, Control("Culling: Off").x);
+
+  // One that is too wide for a column keeps the lines as they come.
+  captions[1] = "Occlusion culling: Off";
+  Step();
+  EXPECT_GT(Control(captions[1]).width, Control("On").width);
 }
 
 TEST_F(Immediate, AScrollViewTakesWhatIsLeftAndIsDraggedWithinItsContents) {

@@ -62,12 +62,16 @@ TEST_F(Pointer, ATapGoesToTheNearestEnabledHandlerAboveWhatItHits) {
   fingers.Up({525, 525});
   EXPECT_THAT(Take(), ElementsAre("Inner down", "Inner up", "Inner click1"));
 
+  EXPECT_EQ(ClickTargetAt({520, 520}), Ref<Node>(&inner->GetNode())) << "what code that reads touches itself asks";
+
   inner->GetNode().GetComponent<Recorder>()->SetEnabled(false);
   EXPECT_EQ(Tapped({100, 100}), "Outer");
   AddLabel(canvas, "Words", Fill(), "文字");
   EXPECT_EQ(Tapped({100, 100}), "Outer");
+  EXPECT_EQ(ClickTargetAt({100, 100}), Ref<Node>(&outer->GetNode()));
   AddPlate(canvas, "Veil", Fill(), NOTHING);
   EXPECT_EQ(Tapped({100, 100}), "");
+  EXPECT_FALSE(ClickTargetAt({100, 100}));
 }
 
 TEST_F(Pointer, QuickTapsAreCounted) {

@@ -43,6 +43,31 @@ TEST_F(AIRole, StandsWithTheModelOfItsDescriptionsLow32Bits) {
   EXPECT_EQ(Ai()->GetMotionId(), 100001);
 }
 
+TEST_F(AIRole, ATapOnItsBubbleFocusesItUnlessTheBubbleIsTransparent) {
+  AddAIRole(100002);
+  Start();
+  OpenPlaza();
+  StepUntil([] { return static_cast<bool>(Ai()); }, "the AI character");
+  ASSERT_TRUE(Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(AI)}));
+  StepUntil([] { return Ai()->GetLoadType() == LoadType::Loaded; }, "the AI character's model");
+  const auto taps = [this] {
+    std::vector<std::string> lines;
+    for (const Standin::LogLine& line : Logged("##### OnClickBubble")) lines.push_back(line.message);
+    return lines;
+  };
+
+  Ai()->canvasGroup->alpha = 0;
+  Ai()->OnClickBubble();
+  EXPECT_THAT(taps(), testing::ElementsAre(testing::EndsWith("##### OnClickBubble AIRole"),
+                                           testing::EndsWith("##### OnClickBubble AIRole canvasGroup.alpha = 0")));
+  EXPECT_FALSE(Plaza()->IsFocusing());
+
+  Ai()->canvasGroup->alpha = 1;
+  Ai()->Bubble().OnClickBubble();
+  EXPECT_THAT(taps(), testing::SizeIs(3)) << "one line for the tap, which the AI character logs itself";
+  EXPECT_EQ(Plaza()->CurrentPlayer(), Ref<BaseController>(Ai()));
+}
+
 TEST_F(AIRole, FreesItsLoadPlaceWhenItsModelCannotBeHadAndIsNotTriedAgain) {
   Tolerate("*");
   AddAIRole(99999);

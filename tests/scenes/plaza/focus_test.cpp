@@ -4,23 +4,27 @@
 
 #include "engine/io/files.h"
 #include "engine/io/image.h"
+#include "engine/io/json_value.h"
 #include "engine/motion/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/focus/boarder_detect_shot_camera.h"
 #include "scenes/plaza/focus/getting_render_data.h"
 #include "scenes/plaza/look/state_plaza_scene_settings.h"
+#include "scenes/plaza/mascot/npc_controller.h"
 #include "tests/scenes/plaza/plaza_test.h"
 
 namespace Kivo {
 namespace {
 
 using FocusState = GestureRecognizerPersp::FocusState;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+using Velmor::Json;
 
 class PlazaFocus : public PlazaTest {
 protected:
@@ -165,7 +169,10 @@ TEST_F(PlazaFocus, AnUnfocusWhileTheRadarHoldsTheCameraKeepsTheFarView) {
 TEST_F(PlazaFocus, ThePictureHasAClearBorderAndLeavesLayersAndBlurAsTheyWere) {
   // Nothing focused, or a mascot without an avatar: no picture, and nothing changes.
   EXPECT_EQ(ShotInto("none.png"), "False");
-  EXPECT_THAT(Logged("Shot. input param error."), Not(IsEmpty()));
+  const std::vector<Standin::LogLine> refused = Logged("Shot. input param error.");
+  ASSERT_THAT(refused, SizeIs(1));
+  EXPECT_EQ(refused[0].name, "Velmor-StatePostAvatarCapturer");
+  EXPECT_THAT(Logged("ShotAvatarRole result:False"), SizeIs(1));
   EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "none.png"));
 
   Invoke("StatePlazaNativeBridge.PostState", {std::string()});
@@ -191,6 +198,28 @@ TEST_F(PlazaFocus, ThePictureHasAClearBorderAndLeavesLayersAndBlurAsTheyWere) {
 }
 
 using PlazaFocusEarly = PlazaTest;
+
+TEST_F(PlazaFocusEarly, AFocusedMascotHasNoAvatarToPictureAndKeepsItsLayers) {
+  constexpr uint64_t MASCOT = 30001;
+  servers.states->Change(MASCOT, Json(Json::Object{{"nickname", "图维克"}, {"identity", 1}, {"model", 100003}}));
+  Start();
+  OpenPlaza();
+  StepUntil([] { return static_cast<bool>(Plaza()->NpcPlayer()); }, "the mascot");
+  Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(MASCOT)});
+  StepUntil([] { return Plaza()->NpcPlayer()->GetLoadType() == LoadType::Loaded; }, "the mascot's model");
+  Call("StatePlazaNativeBridge.FocusPlayer", {static_cast<int64_t>(MASCOT)});
+  const auto layers = [] {
+    std::vector<int> found;
+    Plaza()->NpcPlayer()->GetNode().Walk([&found](Node& node) { found.push_back(node.Layer()); });
+    return found;
+  };
+  const std::vector<int> before = layers();
+  ASSERT_THAT(before, Contains(Not(before.front())));
+  EXPECT_EQ(Call("StatePlazaNativeBridge.ShotCurrentRole", {(dataFolder.Path() / "mascot.png").string(), 300, 400}),
+            "False");
+  EXPECT_EQ(layers(), before);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "mascot.png"));
+}
 
 TEST_F(PlazaFocusEarly, APostPageBeforeTheOwnCharacterEndsWithTheBlur) {
   // No character yet: the servers hold their answers back.

@@ -42,6 +42,12 @@ TEST_F(HeightTool, MeasuresAMotionOnTheAvatarPickedTwoFramesAfterItStarts) {
   EXPECT_THAT(size.y, testing::AllOf(testing::Gt(1.0f), testing::Lt(2.0f))) << "a standing man";
   EXPECT_THAT(size.x, testing::AllOf(testing::Gt(0.2f), testing::Lt(1.2f)));
   EXPECT_THAT(size.z, testing::AllOf(testing::Gt(0.1f), testing::Lt(1.0f)));
+
+  // The host hears of a motion that nothing measures too: an empty box.
+  const auto none = FromJson<PlayerAnimationSize>(Call("CharacterHeightSceneEditor.PlayerAnim", {0}));
+  EXPECT_EQ(none.animid, 0);
+  EXPECT_EQ(none.y, 0);
+  EXPECT_EQ(none.x, 0);
 }
 
 }  // namespace

@@ -91,6 +91,19 @@ TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
   EXPECT_TRUE(Plaza()->SelfRoleFinish());
 }
 
+TEST_F(LoadQueue, RadarModeEndsTheFirstVisitsHoldForGood) {
+  Start();
+  OpenScene(SCENE);
+  StepUntil([] { return Plaza() && Plaza()->statePlazaLoad->IsHoldingForOwnAvatar(); }, "the own avatar's build");
+  ASSERT_TRUE(Invoke("StatePlazaNativeBridge.EnterRadar", {false}));
+  StepUntil([this] { return !Calls("StatePost.plazaRadarLoadAnimOver").empty(); }, "the strangers");
+  ASSERT_TRUE(Invoke("StatePlazaNativeBridge.ExitRadar"));
+  // The friends come back, the user first, and nobody waits for the user's avatar.
+  StepUntil([] { return Plaza()->SelfPlayer() && Plaza()->statePlazaLoad->LoadsStarted() > 0; }, "the friends");
+  EXPECT_GT(Plaza()->statePlazaLoad->LoadsStarted(), 1);
+  EXPECT_FALSE(Plaza()->SelfRoleFinish());
+}
+
 TEST_F(LoadQueue, AMotionThatWaitsForTheAvatarEndsWithTheCharacterOrItsAvatar) {
   Start();
   Preferences::SetInt("FirstLoadAvatar", 2);

@@ -1,9 +1,11 @@
 // The mission mascot on the plaza: its missions, its greeting once a day, its taps, and the load places it frees.
 #include "avatar/assets/res_manager.h"
+#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/io/encoding.h"
 #include "engine/io/json_value.h"
 #include "kivo/msg_proto/s2c_msg.pb.h"
+#include "runtime/net/messages.h"
 #include "scenes/plaza/mascot/npc_controller.h"
 #include "scenes/plaza/mascot/state_plaza_task_manager.h"
 #include "scenes/plaza/net/state_plaza_player_prefs.h"
@@ -104,6 +106,32 @@ TEST_F(Mascot, AsksForItsMissionAgainASecondAfterAFailureWhileThePlazaIsShown) {
   EXPECT_THAT(Commands(MISSION), SizeIs(3));
 }
 
+TEST_F(Mascot, LogsItsMissionInPiecesOf512CharactersWithoutCuttingOne) {
+  MissionInfo mission = MissionOf(7101);
+  std::string desc;
+  for (int i = 0; i < 300; ++i) desc += i % 7 == 0 ? "😀" : "任务";
+  mission.set_desc(desc);
+  servers.gateway.On<naxel::kivo::mission_query_svr::GetCurUserMissionReq>(MISSION, [mission](const auto&) {
+    naxel::kivo::mission_query_svr::GetCurUserMissionRsp reply;
+    *reply.mutable_mission() = mission;
+    return reply;
+  });
+  Start();
+  OpenPlaza();
+  StepUntil([] { return StatePlazaTaskManager::Instance && Missions().GetMissionInfo(3); }, "the mission");
+
+  std::string joined;
+  const std::vector<Standin::LogLine> pieces = Logged("CurUserMissionInfo:");
+  ASSERT_GE(pieces.size(), 2u);
+  for (const Standin::LogLine& line : pieces) {
+    const std::string piece = line.message.substr(line.message.find("CurUserMissionInfo:") + 19);
+    EXPECT_LE(ToUtf16(piece).size(), 512u);
+    EXPECT_EQ(ToUtf8(ToUtf16(piece)), piece) << "whole characters, which cross to Java as they are";
+    joined += piece;
+  }
+  EXPECT_EQ(joined, MessageText(mission));
+}
+
 TEST_F(Mascot, GreetsOnceADayForEachMissionAlsoForIdsBeyond32Bits) {
   AddMascot();
   Start();
@@ -148,13 +176,27 @@ TEST_F(Mascot, TypesItsGreetingOverTwoSecondsAndNotAgainThatDay) {
   EXPECT_EQ(shown.Text(), text);
   EXPECT_TRUE(Npc()->isPlayRandomAnim);
 
+  // The greeting of another mission, cut short by a close-up of the mascot: its text stands whole when the close-up
+  // ends, and the idle timer goes on.
+  *done.mutable_mission() = MissionOf(7002);
+  Push(3842, 5, done.SerializeAsString());
+  StepUntil([] { return Npc()->IsTyping(); }, "the second greeting");
+  Wait(0.5f);
+  Ask("StatePlazaNativeBridge.FocusPlayer", {static_cast<int64_t>(MASCOT)});
+  Wait(0.2f);
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Step();
+  EXPECT_FALSE(Npc()->IsTyping());
+  EXPECT_EQ(shown.Text(), MissionOf(7002).desc());
+  EXPECT_TRUE(Npc()->isPlayRandomAnim) << "the idle timer is not held off for good";
+
   // Shown again, the same day: the text stands at once.
   Plaza()->GetNode().SetActive(false);
   Step();
   Plaza()->GetNode().SetActive(true);
   Step();
   EXPECT_FALSE(Npc()->IsTyping());
-  EXPECT_EQ(Npc()->Bubble().textStateSmall->Text(), text);
+  EXPECT_EQ(Npc()->Bubble().textStateSmall->Text(), MissionOf(7002).desc());
 }
 
 TEST_F(Mascot, TheHostsTapOnTheMascotInFocusRunsTheTaskThatTheTaskTypeNames) {
@@ -184,6 +226,31 @@ TEST_F(Mascot, TheHostsTapOnTheMascotInFocusRunsTheTaskThatTheTaskTypeNames) {
   Npc()->OnNativeClickBubble();
   EXPECT_THAT(Calls("NativeJump.*"), SizeIs(jumps)) << "another task type does nothing";
   EXPECT_THAT(Calls("StatePost.goPublish"), SizeIs(posts));
+}
+
+TEST_F(Mascot, ATapOnItsBubbleIsTheBubblesAndFocusesNobodyBehindIt) {
+  AddMascot();
+  Start();
+  OpenPlaza();
+  UntilMascotLoaded();
+  UntilAllLoaded();
+  constexpr char PILL[] = "30001/Canvas/MascotState/Small/Pill";
+
+  // Behind the mascot, a friend stands where the ray through the bubble passes its knees.
+  const Standin::Point pill = Locate(PILL);
+  const Ray ray =
+      Plaza()->GetCamera()->ScreenPointToRay({pill.x, static_cast<float>(Velmor::Screen::Current().Height()) - pill.y});
+  const float knees = 0.3f;
+  const Vec3 behind = ray.At((knees - ray.origin.y) / ray.direction.y);
+  ASSERT_GT(glm::distance(behind, ray.origin), glm::distance(Npc()->GetNode().Position(), ray.origin));
+  Player(20002)->SetPosition(behind - Vec3(0, knees, 0));
+  Plaza()->UpdateViewPlayers();
+  UntilAllLoaded();
+  Tap(PILL);
+  EXPECT_THAT(Calls("CommonUI.openJumpURL"), SizeIs(1));
+  Wait(1);
+  EXPECT_THAT(Calls("StatePost.showStateDetail"), IsEmpty());
+  EXPECT_FALSE(Plaza()->IsFocusing());
 }
 
 TEST_F(Mascot, FreesItsLoadPlaceWhenItsLoadIsPutOffOrCutShortAndLoadsWhenShown) {

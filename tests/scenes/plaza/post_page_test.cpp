@@ -1,8 +1,12 @@
 // The post page "MyPlayerFocus" as the host drives it: where the avatar goes, what it plays and holds up, and what
-// happens when the host answers nothing, the avatar cannot be had, or the page or the plaza goes first.
+// happens when the host answers nothing, the avatar cannot be had, or the page or the plaza goes first; its picture.
+#include "engine/animation/animator.h"
 #include "engine/io/files.h"
+#include "engine/io/image.h"
 #include "engine/io/json_value.h"
+#include "kit/look/solids.h"
 #include "scenes/plaza/characters/grole_anim_one_character.h"
+#include "scenes/plaza/focus/boarder_detect_shot_camera.h"
 #include "scenes/plaza/focus/my_player_focus_controller.h"
 #include "tests/scenes/plaza/plaza_test.h"
 
@@ -34,6 +38,14 @@ protected:
     Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{-1}});
     Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), sign});
     StepUntil([] { return Page()->Role() && Page()->Role()->isReady() && !Page()->IsLoadingShown(); }, "the motion");
+  }
+
+  /// The host's answer with the sample picture of that emoji.
+  Java::Object EmojiAnswer(const std::string& name) {
+    const std::string png = servers.cdn.Find("/plaza/emoji/" + name + ".png").value();
+    Json::Array bytes;
+    for (const char byte : png) bytes.emplace_back(static_cast<int>(static_cast<signed char>(byte)));
+    return Standin::JavaJson(Json(Json::Object{{"success", true}, {"emoji", bytes}}).Text());
   }
 
   Ref<Pellix::GRoleAnimOneCharacter> Sign() {
@@ -68,6 +80,24 @@ TEST_F(PostPage, WithoutAnAnswerOrWithAnEmptyContainerTheAvatarStandsAtTheUsualH
   }
 }
 
+class PostPageFirstFrame : public PostPage, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PostPageFirstFrame, AHostThatFailsOrAnswersWithNoBoxStillGetsTheAvatar) {
+  if (std::string_view(GetParam()) == "no box") {
+    AnswerPosition(R"({"screenPosYRatio":"low","avatarHeight":500,"containerHeight":2000})");
+  } else {
+    faults.Fail(GetParam());
+  }
+  Start();
+  ShowOwn("福");
+  if (std::string_view(GetParam()) != "StatePost.selfRoleFinish") {
+    EXPECT_FLOAT_EQ(Page()->TopYRatio(), MyPlayerFocusController::DEFAULT_TOP_RATIO);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PostPageFirstFrame,
+                         testing::Values("no box", "StatePost.getAvatarPosition", "StatePost.selfRoleFinish"));
+
 TEST_F(PostPage, OnlyTheLastMotionBeforeTheAvatarIsReadyPlaysAndNonsenseIsIgnored) {
   Start();
   OpenScene(PAGE);
@@ -84,6 +114,29 @@ TEST_F(PostPage, OnlyTheLastMotionBeforeTheAvatarIsReadyPlaysAndNonsenseIsIgnore
   EXPECT_EQ(Sign()->Text(), "赞");
   EXPECT_TRUE(Sign()->config->oneTMPs.front()->GetNode().IsActive());
   EXPECT_EQ(Sign()->config->oneTMPs.front()->Text(), "赞");
+}
+
+TEST_F(PostPage, ANewUserRebuildsOnlyAReadyAvatarAndWithoutAMotion) {
+  Start();
+  OpenScene(PAGE);
+  Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{-1}});
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("福")});
+  StepUntil([] { return static_cast<bool>(Page()->Role()); }, "the avatar");
+  const Ref<GRole> own = Page()->Role();
+  ASSERT_FALSE(own->isReady());
+  // Still loading: it stays.
+  Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{20002}});
+  StepUntil([] { return Page()->Role()->isReady() && !Page()->IsLoadingShown(); }, "the motion");
+  EXPECT_EQ(Page()->Role(), own);
+
+  Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{20003}});
+  StepUntil([&] { return Page()->Role() != own && Page()->Role()->isReady(); }, "the new avatar");
+  EXPECT_EQ(Page()->Role()->uin, "20003");
+  EXPECT_FALSE(Page()->Role()->animator->IsPlaying());
+  EXPECT_FALSE(Page()->IsLoadingShown());
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("赞")});
+  StepUntil([] { return !Page()->IsLoadingShown(); }, "the motion on it");
+  EXPECT_EQ(Page()->Role()->animator->CurrentAnimationId(), 100190);
 }
 
 TEST_F(PostPage, AnEmojiShowsTheHostsPictureAndBadBytesKeepWhatTheSignShows) {
@@ -107,6 +160,32 @@ TEST_F(PostPage, AnEmojiShowsTheHostsPictureAndBadBytesKeepWhatTheSignShows) {
   EXPECT_TRUE(sign->config->oneImgs.front()->GetNode().IsActive());
 }
 
+TEST_F(PostPage, AStaleEmojiAnEmptyTextOrAPropWithoutPicturesLeaveTheSignAsItIs) {
+  Start();
+  std::vector<Standin::Callback> pending;
+  modules.Define("StatePost.getEmoji",
+                 [&pending](const std::string&, const Standin::Callback& answer) { pending.push_back(answer); });
+  ShowOwn("emoji:sun");
+  const auto sign = Sign();
+  const Ref<WorldText> text = sign->config->oneTMPs.front();
+  ASSERT_THAT(pending, Not(IsEmpty()));
+  // The owner changes the text while the emoji is on its way.
+  sign->SetOneCharacter("赞");
+  for (const Standin::Callback& answer : pending) answer(EmojiAnswer("sun"));
+  Step(3);
+  EXPECT_THAT(Logged("result.emojiName != m_oneCharacterTxt"), Not(IsEmpty()));
+  EXPECT_TRUE(text->GetNode().IsActive());
+  EXPECT_FALSE(sign->config->oneImgs.front()->GetNode().IsActive());
+
+  sign->SetOneCharacter("");
+  EXPECT_EQ(text->Text(), "赞");
+
+  sign->config->oneImgs.clear();
+  sign->SetOneCharacter("福");
+  EXPECT_EQ(text->Text(), "赞");
+  EXPECT_THAT(Logged("config.oneTMP or config.oneImg is null"), Not(IsEmpty()));
+}
+
 TEST_F(PostPage, AnEmojiThatComesAfterThePageHasGoneIsDropped) {
   Start();
   Standin::Callback late;
@@ -114,12 +193,7 @@ TEST_F(PostPage, AnEmojiThatComesAfterThePageHasGoneIsDropped) {
   ShowOwn("emoji:sun");
   ASSERT_TRUE(late);
   CloseScene(PAGE);
-  Json::Array bytes;
-  const std::string png = servers.cdn.Find("/plaza/emoji/sun.png").value();
-  for (const char byte : png) {
-    bytes.emplace_back(static_cast<int>(static_cast<signed char>(byte)));
-  }
-  late(Standin::JavaJson(Json(Json::Object{{"success", true}, {"emoji", bytes}}).Text()));
+  late(EmojiAnswer("sun"));
   Step(3);
   EXPECT_THAT(UntoleratedErrors(), IsEmpty());
 }
@@ -134,6 +208,29 @@ TEST_F(PostPage, AnAvatarThatCannotBeHadKeepsTheLoadingView) {
   EXPECT_TRUE(Page()->IsLoadingShown());
   EXPECT_EQ(Call("StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim"), "False");
   EXPECT_THAT(Logged("the loading view stays"), Not(IsEmpty()));
+}
+
+TEST_F(PostPage, TheSpinnerTurnsOnceASecondFromUprightEachTimeItShows) {
+  Start();
+  ShowOwn("福");
+  const auto turn = [] { return Page()->loadingUI->GetNode().LocalEuler().z; };
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string("100999"), std::string("福")});
+  EXPECT_NEAR(turn(), 0, 13);
+  // Clockwise: a quarter of a second leaves it at -90 degrees.
+  Wait(0.25f);
+  EXPECT_NEAR(turn(), 270, 13);
+  Wait(0.5f);
+  EXPECT_NEAR(turn(), 90, 13);
+}
+
+TEST_F(PostPage, AMotionThatCannotStartKeepsTheLoadingView) {
+  Start();
+  ShowOwn("福");
+  // The avatar is shown; the next motion is on no server.
+  Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string("100999"), std::string("福")});
+  Wait(3);
+  EXPECT_TRUE(Page()->IsLoadingShown());
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim"), "False");
 }
 
 TEST_F(PostPage, APageClosedWhileItsMotionWaitsLeavesNothingWaiting) {
@@ -157,6 +254,52 @@ TEST_F(PostPage, WithoutAPlazaThePictureIsRefusedAndTheNewStateGoesNowhere) {
   Invoke("StateSingleAvatarNativeBridge.UpdateStateInfo", {std::string(R"({"stateText":"你好","motionId":"100190"})")});
   Step(2);
   EXPECT_THAT(Logged("UpdateStateInfoDeferred"), IsEmpty());
+}
+
+TEST_F(PostPage, AMotionThatTheConfigurationPlacesTakesItsFirstEntryForThePicture) {
+  // Level with the avatar's middle, 6 m before it; a second entry for the motion, and one for another, count for
+  // nothing.
+  servers.cdn.Publish("/config/avatar_capture_camera.json", R"([
+    {"position":{"x":0,"y":0.8,"z":6},"rotation":{"x":0,"y":180,"z":0},"fieldOfView":30,"motion":"100190"},
+    {"position":{"x":0,"y":30,"z":0},"rotation":{"x":90,"y":0,"z":0},"fieldOfView":5,"motion":"100190"},
+    {"position":{"x":0,"y":30,"z":0},"rotation":{"x":90,"y":0,"z":0},"fieldOfView":5,"motion":"100046"}])");
+  Start();
+  OpenPlaza();
+  StepUntil([this] { return !Logged("loadConfig success").empty(); }, "the configuration");
+  ShowOwn("福");
+  const std::filesystem::path path = dataFolder.Path() / "post.png";
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path.string(), 300, 400}), "True");
+  EXPECT_THAT(Logged("have camera config:position:x=0,y=0.8,z=6;rotation:x=0,y=180,z=0;fieldOfView:30,motionId:100190"),
+              SizeIs(1));
+  EXPECT_THAT(Logged("relocate start"), IsEmpty());
+  // The avatar stands in the middle of the picture.
+  const Image picture = DecodeImage(*ReadFile(path));
+  const auto alpha = [&picture](int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 3]; };
+  EXPECT_GT(alpha(150, 200), 0);
+  EXPECT_EQ(BoarderDetectShotCamera::CheckOpaqueBorders(picture), 0);
+}
+
+TEST_F(PostPage, ThePicturesCameraStepsBackFiveTimesAtMostAndLeavesNothingBehind) {
+  Start();
+  OpenPlaza();
+  ShowOwn("福");
+  const std::string path = (dataFolder.Path() / "post.png").string();
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path, 300, 400}), "True");
+  EXPECT_THAT(Logged("loopCount: $0"), SizeIs(1)) << "the avatar alone fits at once";
+
+  // A wall that the avatar holds behind it fills every picture, however far back the camera goes.
+  Solids wall;
+  wall.Box({0, 0, -5}, {500, 500, 0.1f}, Color::White());
+  wall.AddTo(Page()->Role()->GetNode(), "Wall");
+  EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path, 300, 400}), "True");
+  EXPECT_THAT(Logged("loopCount: $5"), SizeIs(1));
+  EXPECT_GT(BoarderDetectShotCamera::CheckOpaqueBorders(DecodeImage(*ReadFile(path))), 0);
+
+  // The camera has gone, and the avatar moves again.
+  EXPECT_FALSE(Page()->Role()->GetNode().FindComponent<Camera>());
+  const auto animator = Page()->Role()->GetNode().FindComponent<Animator>();
+  ASSERT_TRUE(animator);
+  EXPECT_TRUE(animator->IsEnabled());
 }
 
 TEST_F(PostPage, WithThePlazaThePictureAndTheNewStateGoThroughIt) {

@@ -1,5 +1,6 @@
 // The friend radar as the host drives it: the strangers' reveal and its end, slow and late replies, leaving, and a
 // plaza closed in radar mode.
+#include "engine/core/time.h"
 #include "kivo/recommend/friend_radar.pb.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/radar/state_plaza_radar_manager.h"
@@ -34,6 +35,7 @@ protected:
   static Ref<StatePlazaRadarManager> Manager() { return Plaza()->m_statePlazaRadarManager; }
   static FocusState Focus() { return Plaza()->gestureRecognizerPersp->GetCurrentFocusState(); }
   static bool Shown(uint64_t uid) { return Player(uid) && Player(uid)->GetNode().IsActive(); }
+  static int RadarFailureCode() { return StatePlazaNetPersp::RADAR_BUSY_CODE; }
 };
 
 TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
@@ -47,6 +49,7 @@ TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
   StepUntil([] { return Shown(50003); }, "the third");
   EXPECT_THAT(ArgumentsOf(FOUND), ElementsAre(R"(["[50001,50002,50003]"])"));
   EXPECT_EQ(Focus(), FocusState::None);
+  EXPECT_THAT(Logged(R"(UpdatePlayerData {"uid":"50003")"), SizeIs(1)) << "each record is logged as it comes";
 
   // Each at 1.2 times its slot.
   for (const uint64_t uid : {50001, 50002, 50003}) {
@@ -105,6 +108,46 @@ TEST_F(Radar, WaitsForRecordsThatAreSlowAndEndsAtOnceWithNobodyFound) {
   EXPECT_EQ(Focus(), FocusState::None);
 }
 
+TEST_F(Radar, ARefreshDuringTheRevealRevealsTheNewStrangersAtTheirPaceAndEndsOnce) {
+  // When each step of the reveal came, in the list's order.
+  std::vector<double> revealed;
+  const auto untilRevealed = [&revealed](size_t count) {
+    return [&revealed, count] {
+      while (std::cmp_less(revealed.size(), Plaza()->radarIndex)) revealed.push_back(Velmor::Time::Now());
+      return revealed.size() >= count;
+    };
+  };
+
+  Enter();
+  StepUntil([] { return Shown(50001); }, "the first stranger");
+  // A slow search: the first reveal ends while it is pending.
+  faults.Hold(RECOMMEND);
+  Enter(true);
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the end of the first reveal");
+  faults.Restore(RECOMMEND);
+  StepUntil([] { return PlayerModel::UidList.front() == 50004; }, "the second strangers");
+  StepUntil([this] { return Calls(FOUND).size() == 2; }, "the end of the second reveal");
+  EXPECT_EQ(ArgumentsOf(FOUND).back(), R"(["[50004,50005,50001]"])");
+  EXPECT_FALSE(Manager()->IsSignalling());
+  EXPECT_EQ(Focus(), FocusState::None) << "gestures are back";
+
+  // A quick one, which answers while the reveal waits for its next step.
+  Enter(true);
+  StepUntil([] { return Plaza()->radarIndex == 1 && PlayerModel::UidList.front() == 50002; }, "the third strangers");
+  Enter(true);
+  StepUntil([] { return Plaza()->radarIndex == 0 && PlayerModel::UidList.front() == 50005; }, "the fourth strangers");
+  const double answered = Velmor::Time::Now();
+  StepUntil(untilRevealed(3), "every fourth stranger");
+  EXPECT_GE(revealed[0] - answered, 0.7 - 0.05) << "the first waits for the waves";
+  for (size_t i = 1; i < revealed.size(); ++i) EXPECT_GE(revealed[i] - revealed[i - 1], 0.3 - 0.05) << i;
+  StepUntil([this] { return Calls(FOUND).size() == 3; }, "the end of the last reveal");
+  EXPECT_EQ(ArgumentsOf(FOUND).back(), R"(["[50005,50001,50002]"])");
+  Wait(4);
+  EXPECT_THAT(Calls(FOUND), SizeIs(3));
+  EXPECT_FALSE(Manager()->IsSignalling());
+  EXPECT_EQ(Focus(), FocusState::None);
+}
+
 TEST_F(Radar, CanBeLeftWhileItsSearchIsPendingAndALateAnswerChangesNothing) {
   faults.Hold(RECOMMEND);
   Enter();
@@ -153,6 +196,21 @@ TEST_F(Radar, ReplacesABlockedStrangerButNotOneThatHasLeftTheList) {
   Wait(2);
   EXPECT_EQ(PlayerModel::UidList, listed);
   EXPECT_THAT(Calls("StatePost.updatePlazaRadarLoad"), SizeIs(1));
+}
+
+TEST_F(Radar, ARefusedSearchShowsTheServersMessageForItsCodeAloneAndFindsNobody) {
+  faults.Fail(RECOMMEND, {RadarFailureCode(), "雷达休息中"}, 1);
+  Enter();
+  EXPECT_EQ(AwaitCall("CommonUI.showToast").ArgumentText(), R"(["雷达休息中"])");
+  EXPECT_THAT(ArgumentsOf(FOUND), ElementsAre(R"(["[]"])")) << "the friends that went are not what was found";
+  EXPECT_FALSE(Manager()->Effect());
+  Exit();
+  StepUntil([] { return Plaza()->PlayerDict().size() == 10; }, "the friends back");
+
+  faults.Fail(RECOMMEND, {RadarFailureCode() + 1, "别的"}, 1);
+  Enter();
+  StepUntil([this] { return Calls(FOUND).size() == 2; }, "the second search's end");
+  EXPECT_THAT(Calls("CommonUI.showToast"), SizeIs(1)) << "another code shows nothing";
 }
 
 TEST_F(Radar, AClosedPlazaOpensOnTheFriends) {
