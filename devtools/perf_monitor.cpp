@@ -67,7 +67,7 @@ void PerfMonitor::OnImmediate(ImmediateUi& ui) {
   const float scale = ui.ScreenSize().x / SCREEN_WIDTH;
   ui.SetTransform(glm::scale(Mat4(1), Vec3(scale, scale, 1)));
   const float height = ui.ScreenSize().y / scale;
-  const ImmediateStyle strip{.fill = {0, 0, 0, 0.8f}, .radius = 8, .padding = {10, 6, 10, 6}};
+  const ImmediateStyle strip{.fill = {0.1f, 0.11f, 0.16f, 0.95f}, .radius = 8, .padding = {10, 6, 10, 6}};
   const ImmediateStyle text{.fontSize = 19, .bold = true};
   ui.BeginArea({EDGE, height - STRIP.y - EDGE, STRIP.x, STRIP.y}, &strip);
   ui.Label(m_text, {}, &text);

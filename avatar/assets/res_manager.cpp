@@ -26,6 +26,14 @@ void Note(const std::string& message, const std::string& sourceTag = "") {
   RoleUtils::Log(ResManager::TAG, sourceTag, message);
 }
 
+/// A line of the sweep, which runs amid steady frames: its text is kept from line to line. Main thread only.
+void NoteSweep(std::string_view format, const char* kind, size_t size) {
+  static std::string line;
+  line.clear();
+  FormatTo(line, format, kind, size);
+  RoleUtils::Log(ResManager::TAG, line);
+}
+
 /// The part itself when it has no twin.
 int64_t TestTwinOf(int64_t partId, const std::string& sourceTag) {
   const int64_t twin = std::strtoll(Format("30{0}", partId).c_str(), nullptr, 10);
@@ -219,7 +227,7 @@ void ResManager::Sweep(Cache& cache, const char* kind) {
     const Request& request = entry.second;
     return request->keepWaiting() || (request->getErrCode() == CODE_SUCCESS && request->retainCount() > 0);
   };
-  Note(Format("gc {0} size:{1}", kind, cache.size()));
+  NoteSweep("gc {0} size:{1}", kind, cache.size());
   // The copy that lets a request go while the cache is walked is made only when one is to go.
   if (!std::ranges::all_of(cache, isNeeded)) {
     const Cache before = cache;
@@ -229,7 +237,7 @@ void ResManager::Sweep(Cache& cache, const char* kind) {
       cache.erase(entry.first);
     }
   }
-  Note(Format("gc {0} after size:{1}", kind, cache.size()));
+  NoteSweep("gc {0} after size:{1}", kind, cache.size());
 }
 
 void ResManager::DestroyAll(Cache& cache, const char* logText) {

@@ -10,7 +10,7 @@ namespace Kivo::RoleUtils {
 namespace {
 
 std::string WithSource(std::string_view sourceTag, std::string_view message) {
-  return sourceTag.empty() ? std::string(message) : Format("{0} # {1}", sourceTag, message);
+  return Format("{0} # {1}", sourceTag, message);
 }
 
 }  // namespace
@@ -21,6 +21,7 @@ void Log(std::string_view tag, std::string_view message) {
 }
 
 void Log(std::string_view tag, std::string_view sourceTag, std::string_view message) {
+  if (sourceTag.empty()) return Log(tag, message);
   Log(tag, WithSource(sourceTag, message));
 }
 
@@ -30,6 +31,7 @@ void ErrorLog(std::string_view tag, std::string_view message) {
 }
 
 void ErrorLog(std::string_view tag, std::string_view sourceTag, std::string_view message) {
+  if (sourceTag.empty()) return ErrorLog(tag, message);
   ErrorLog(tag, WithSource(sourceTag, message));
 }
 

@@ -24,14 +24,7 @@ GLint Current(GLenum name) {
 class Recorder {
 public:
   void NoteDraw(GLenum mode, GLsizei count, GLenum type, const void* first, GLsizei instances) {
-    const GLint program = Current(GL_CURRENT_PROGRAM);
-    NoteTarget();
-    Keep("program", glUseProgram, program);
-    Keep("vertex array", glBindVertexArray, Current(GL_VERTEX_ARRAY_BINDING));
-    NoteFixedFunctions();
-    GLint uniformCount = 0;
-    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniformCount);
-    for (GLint i = 0; i < uniformCount; ++i) NoteUniform(program, i);
+    NoteProgram();
     calls.emplace_back([=] { glDrawElementsInstanced(mode, count, type, first, instances); });
     samples = Current(GL_SAMPLES);
   }
@@ -39,6 +32,7 @@ public:
   /// In the engine's own targets: which one a call went to and where, as the engine had bound them.
   void NoteTarget() {
     if (!inEngineTargets) return;
+    NoteView();
     Keep("framebuffer", glBindFramebuffer, GLenum{GL_DRAW_FRAMEBUFFER}, Current(GL_DRAW_FRAMEBUFFER_BINDING));
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -46,6 +40,12 @@ public:
   }
 
   void NoteCover() {
+    NoteProgram();
+    calls.emplace_back([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
+  }
+
+  /// What a draw needs: its target, its program with every uniform's value, its vertex array and the fixed functions.
+  void NoteProgram() {
     const GLint program = Current(GL_CURRENT_PROGRAM);
     NoteTarget();
     Keep("program", glUseProgram, program);
@@ -54,7 +54,6 @@ public:
     GLint uniformCount = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniformCount);
     for (GLint i = 0; i < uniformCount; ++i) NoteUniform(program, i);
-    calls.emplace_back([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
   }
 
   void NoteClear(std::function<void()> clear) {
@@ -89,8 +88,29 @@ private:
     if (std::exchange(m_lastArguments[piece], bytes) != bytes) calls.emplace_back([=] { function(arguments...); });
   }
 
+  /// The view's block, which the engine fills anew for the shadow map's pass and again for the picture's.
+  void NoteView() {
+    const GLint buffer = Current(GL_UNIFORM_BUFFER_BINDING);
+    GLint bound = 0;
+    glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, 0, &bound);
+    if (bound == 0) return;
+    glBindBuffer(GL_UNIFORM_BUFFER, bound);
+    GLint size = 0;
+    glGetBufferParameteriv(GL_UNIFORM_BUFFER, GL_BUFFER_SIZE, &size);
+    const void* mapped = size > 0 ? glMapBufferRange(GL_UNIFORM_BUFFER, 0, size, GL_MAP_READ_BIT) : nullptr;
+    std::string bytes(static_cast<const char*>(mapped), mapped ? size : 0);
+    if (mapped) glUnmapBuffer(GL_UNIFORM_BUFFER);
+    glBindBuffer(GL_UNIFORM_BUFFER, buffer);
+    if (std::exchange(m_lastArguments["view"], bytes) == bytes) return;
+    calls.emplace_back([bound, bytes] {
+      glBindBuffer(GL_UNIFORM_BUFFER, bound);
+      glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    });
+  }
+
   void NoteFixedFunctions() {
-    for (const GLenum capability : {GL_CULL_FACE, GL_BLEND, GL_DEPTH_TEST, GL_DITHER}) {
+    for (const GLenum capability :
+         {GL_CULL_FACE, GL_BLEND, GL_DEPTH_TEST, GL_DITHER, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL}) {
       const auto set = [capability](bool enabled) { enabled ? glEnable(capability) : glDisable(capability); };
       Keep("capability " + std::to_string(capability), set, glIsEnabled(capability));
     }
@@ -98,6 +118,13 @@ private:
     Keep("front face", glFrontFace, Current(GL_FRONT_FACE));
     Keep("depth function", glDepthFunc, Current(GL_DEPTH_FUNC));
     Keep("depth mask", glDepthMask, Current(GL_DEPTH_WRITEMASK));
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    Keep("scissor box", glScissor, box[0], box[1], box[2], box[3]);
+    GLfloat factor = 0, units = 0;
+    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &factor);
+    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &units);
+    Keep("polygon offset", glPolygonOffset, factor, units);
     Keep("blending", glBlendFuncSeparate, Current(GL_BLEND_SRC_RGB), Current(GL_BLEND_DST_RGB),
          Current(GL_BLEND_SRC_ALPHA), Current(GL_BLEND_DST_ALPHA));
   }

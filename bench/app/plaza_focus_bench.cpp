@@ -2,7 +2,10 @@
 // border check, each against a bare GL loop of the same drawing.
 #include <GLES3/gl3.h>
 
+#include <stdexcept>
+
 #include "avatar/model/grole.h"
+#include "avatar/model/grole_game_object_extensions.h"
 #include "bench/app/bare_drawing.h"
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
@@ -74,9 +77,9 @@ void PlazaStateShot(benchmark::State& state) {
   shoot();
   const Image shot = DecodeImage(ReadFile(path).value());
 
-  // The same camera, where the shot puts it, alone on the avatar's layer.
-  const Ref<Node> avatar = StatePlazaPersp::Instance->GetCurrentAvatar();
-  const Ref<Node> rig = Resources::Instantiate(SHOT_STATE_CAMERA, &avatar->FindComponent<GRole>()->GetNode());
+  // The same camera, where the shot puts it, alone on the layer to which the shot moves the avatar.
+  Node& avatar = StatePlazaPersp::Instance->GetCurrentAvatar()->FindComponent<GRole>()->GetNode();
+  const Ref<Node> rig = Resources::Instantiate(SHOT_STATE_CAMERA, &avatar);
   const Ref<Camera> camera = rig->FindComponent<Camera>();
   camera->SetEnabled(false);
   camera->layerMask = Layers::Mask(ROLE_LAYER);
@@ -84,8 +87,16 @@ void PlazaStateShot(benchmark::State& state) {
   // As the shot draws it: without the close-up's blur.
   DepthOfField& blur = StatePlazaSceneSettings::Instance()->volumeForCameraNear->profile.depthOfField;
   blur.active = false;
+  const int layer = avatar.Layer();
+  GRoleGameObjectExtensions::SetLayerRecursively(avatar, Layers::Find(ROLE_LAYER));
+  camera->Render();
+  const Image picture = camera->target->ToImage();
   const BareDrawing bare(BareDrawing::InEngineTargets{}, [&] { camera->Render(); });
+  bare.CheckReplay([&] { return camera->target->ToImage(); }, picture);
+  GRoleGameObjectExtensions::SetLayerRecursively(avatar, layer);
   blur.active = true;
+  // The shot's camera stays where the template puts it, so the floor draws the very picture of the file.
+  if (picture.pixels != shot.pixels) throw std::runtime_error("the floor draws another picture than the shot");
 
   const auto engineRound = [&] {
     return SecondsOf([&] {

@@ -33,12 +33,19 @@ Pose::Binding Pose::Bind(const AnimationClip& clip) {
 
 void Pose::Begin(Node& root) {
   // Meshes come and go while an avatar is dressed: a target that is missing is taken up when it appears.
-  if (std::exchange(m_searchedVersion, root.StructureVersion()) == root.StructureVersion()) return;
+  const bool reshaped = std::exchange(m_searchedVersion, root.StructureVersion()) != root.StructureVersion();
+  if (!reshaped && !m_skeleton.NeedsBuild()) return;
+  // The skeleton is built again when a bone has come, gone or changed parents, or one outside it may join now.
+  bool bonesChanged = m_skeleton.NeedsBuild();
   for (size_t i = 0; i < m_channels.size(); ++i) {
     Channel& channel = m_channels[i];
+    const bool isBone = channel.property != TrackProperty::Shape;
     if (!channel.target) {
       FindTarget(root, channel, m_details[i].address);
-    } else if (channel.property == TrackProperty::Shape) {
+      bonesChanged |= isBone && channel.target;
+    } else if (isBone) {
+      bonesChanged |= channel.joint < 0 && channel.target.Get() != &root;
+    } else {
       // The renderer may have another mesh now, whose shapes lie elsewhere.
       const auto& renderer = static_cast<const SkinnedRenderer&>(*channel.target);
       const int shape = renderer.GetMesh() ? renderer.GetMesh()->FindBlendShape(m_details[i].address.shape) : -1;
@@ -48,6 +55,18 @@ void Pose::Begin(Node& root) {
       }
     }
   }
+  if (bonesChanged) BuildSkeleton(root);
+}
+
+void Pose::BuildSkeleton(Node& root) {
+  m_bones.clear();
+  for (const Channel& channel : m_channels) {
+    const bool isBone = channel.property != TrackProperty::Shape;
+    m_bones.push_back(isBone ? static_cast<Node*>(channel.target.Get()) : nullptr);
+  }
+  m_joints.resize(m_bones.size());
+  m_skeleton.Build(root, m_bones, m_joints);
+  for (size_t i = 0; i < m_channels.size(); ++i) m_channels[i].joint = m_joints[i];
 }
 
 void Pose::FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address) {
@@ -99,18 +118,24 @@ void Pose::EndLayer() {
 }
 
 void Pose::Write() {
+  // A bone may have left since Begin, and broken the skeleton up.
+  if (m_skeleton.NeedsBuild()) {
+    for (Channel& channel : m_channels) channel.joint = -1;
+  }
+  bool placed = false;
   for (size_t i = 0; i < m_channels.size(); ++i) {
     Channel& channel = m_channels[i];
     if (channel.driven != channel.wasDriven) [[unlikely]] {
       if (channel.driven) {
         m_details[i].rest = channel.Get();
       } else {
-        channel.Set(m_details[i].rest);
+        placed |= Set(channel, m_details[i].rest);
       }
       channel.wasDriven = channel.driven;
     }
-    if (std::exchange(channel.driven, false)) channel.Set(channel.value);
+    if (std::exchange(channel.driven, false)) placed |= Set(channel, channel.value);
   }
+  if (placed) m_skeleton.Placed();
 }
 
 void Pose::Reset() {
@@ -130,15 +155,16 @@ Vec4 Pose::Channel::Get() const {
   return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-void Pose::Channel::Set(const Vec4& newValue) const {
-  Object* object = target.Get();
+void Pose::SetTarget(const Channel& channel, const Vec4& value) {
+  Object* object = channel.target.Get();
   if (!object) return;
-  switch (property) {
-    case TrackProperty::Position: return static_cast<Node*>(object)->SetLocalPosition(newValue);
-    case TrackProperty::Scale: return static_cast<Node*>(object)->SetLocalScale(newValue);
+  switch (channel.property) {
+    case TrackProperty::Position: return static_cast<Node*>(object)->SetLocalPosition(value);
+    case TrackProperty::Scale: return static_cast<Node*>(object)->SetLocalScale(value);
     case TrackProperty::Rotation:
-      return static_cast<Node*>(object)->SetLocalRotation({newValue.w, newValue.x, newValue.y, newValue.z});
-    case TrackProperty::Shape: return static_cast<SkinnedRenderer*>(object)->SetBlendShapeWeight(shape, newValue.x);
+      return static_cast<Node*>(object)->SetLocalRotation({value.w, value.x, value.y, value.z});
+    case TrackProperty::Shape:
+      return static_cast<SkinnedRenderer*>(object)->SetBlendShapeWeight(channel.shape, value.x);
   }
 }
 

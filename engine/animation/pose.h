@@ -1,6 +1,9 @@
 // What an animator has to do with nodes: it finds the targets of clips once, mixes the clips'
 // values layer by layer, and writes the result. Only what a playing clip drives is written; when
 // nothing drives a value any more, it gets back what it had before.
+//
+// The bones that it moves, and those between them and the root, are held in a skeleton of its
+// own, and their placements are written straight into it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/core/node.h"
+#include "engine/core/skeleton.h"
 
 namespace Velmor {
 
@@ -37,12 +41,13 @@ private:
     Vec4 value;
     Ref<Object> target;
     int shape = 0;
+    /// The node's index in the skeleton, or -1 when it is not there.
+    int32_t joint = -1;
     TrackProperty property;
     bool driven = false;
     bool wasDriven = false;
 
     Vec4 Get() const;
-    void Set(const Vec4& newValue) const;
   };
 
   /// What a channel needs only when it is found, mixed or let go; apart, to keep the rest dense.
@@ -54,11 +59,30 @@ private:
   };
 
   void FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address);
+  void BuildSkeleton(Node& root);
+  /// Returns whether it wrote into the skeleton.
+  bool Set(const Channel& channel, const Vec4& value) {
+    if (channel.joint < 0) return SetTarget(channel, value), false;
+    NodePlacement& placement = m_skeleton[channel.joint];
+    if (channel.property == TrackProperty::Rotation) {
+      placement.rotation = {value.w, value.x, value.y, value.z};
+    } else if (channel.property == TrackProperty::Position) {
+      placement.position = value;
+    } else {
+      placement.scale = value;
+    }
+    return true;
+  }
+  static void SetTarget(const Channel& channel, const Vec4& value);
 
   std::vector<Channel> m_channels;
   std::vector<Details> m_details;
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t> m_channelByAddress;
   std::vector<Vec4> m_samples;
+  Skeleton m_skeleton;
+  /// For building the skeleton, kept to allocate nothing.
+  std::vector<Node*> m_bones;
+  std::vector<int32_t> m_joints;
   /// The root's StructureVersion at which missing targets were last looked for.
   uint64_t m_searchedVersion = 0;
   bool m_layerIsMixed = false;

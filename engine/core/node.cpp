@@ -8,6 +8,7 @@
 #include "engine/core/error.h"
 #include "engine/core/graveyard.h"
 #include "engine/core/scene.h"
+#include "engine/core/skeleton.h"
 #include "engine/core/world.h"
 
 namespace Velmor {
@@ -153,6 +154,7 @@ void Node::MoveTo(Node* parent, Scene& scene, Keep keep) {
 Node::List& Node::Siblings() const { return m_parent ? m_parent->m_children : m_scene->m_roots; }
 
 std::unique_ptr<Node> Node::Unlink() {
+  if (m_skeleton) m_skeleton->Disband();
   if (m_parent) m_parent->MarkReshaped();
   std::unique_ptr<Node> self = TakeFrom(Siblings(), this);
   m_parent = nullptr;

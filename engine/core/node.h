@@ -1,6 +1,9 @@
 // A thing in a scene: a name, a tag, a layer, a place, ordered children, and the components that give it behaviour. Its
 // parent owns it or, for a root, its scene. World matrices are worked out when asked for, and only below what has
 // moved: moving a node touches no other node, and a matrix is checked against its parent's when it is asked for.
+//
+// A node's placement is its own, or an entry of a skeleton's, which keeps those of many bones side by side and works
+// their world matrices out together (see skeleton.h). Either way the node reads and writes it as its own.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,25 @@
 namespace Velmor {
 
 class Scene;
+class Skeleton;
+
+/// Where a node is: relative to its parent, and the world matrix worked out from that.
+struct NodePlacement {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale{1};
+  Mat4 world;
+};
+
+/// The world matrix of `placement` below a parent's world matrix. Both are affine, which spares a quarter of the
+/// product. Inlined, so that the matrix goes from registers to its place.
+[[gnu::always_inline]] inline Mat4 WorldOf(const Mat4& parent, const NodePlacement& placement) {
+  const auto turned = [&parent](const Vec3& v) { return parent[0] * v.x + parent[1] * v.y + parent[2] * v.z; };
+  const glm::mat3 axes = glm::mat3_cast(placement.rotation);
+  const Vec3& scale = placement.scale;
+  return {turned(axes[0]) * scale.x, turned(axes[1]) * scale.y, turned(axes[2]) * scale.z,
+          turned(placement.position) + parent[3]};
+}
 
 /// Which placement stays as it is when a node changes parents.
 enum class Keep { Local, World };
@@ -165,22 +187,22 @@ public:
 
   // Placement relative to the parent
 
-  const Vec3& LocalPosition() const { return m_position; }
-  const Quat& LocalRotation() const { return m_rotation; }
-  const Vec3& LocalScale() const { return m_scale; }
-  Vec3 LocalEuler() const { return ToEuler(m_rotation); }
-  Mat4 LocalMatrix() const { return Compose(m_position, m_rotation, m_scale); }
+  const Vec3& LocalPosition() const { return m_placement->position; }
+  const Quat& LocalRotation() const { return m_placement->rotation; }
+  const Vec3& LocalScale() const { return m_placement->scale; }
+  Vec3 LocalEuler() const { return ToEuler(LocalRotation()); }
+  Mat4 LocalMatrix() const { return Compose(LocalPosition(), LocalRotation(), LocalScale()); }
 
-  void SetLocalPosition(const Vec3& position) { Place(m_position, position); }
-  void SetLocalRotation(const Quat& rotation) { Place(m_rotation, rotation); }
-  void SetLocalScale(const Vec3& scale) { Place(m_scale, scale); }
+  void SetLocalPosition(const Vec3& position) { Place(m_placement->position, position); }
+  void SetLocalRotation(const Quat& rotation) { Place(m_placement->rotation, rotation); }
+  void SetLocalScale(const Vec3& scale) { Place(m_placement->scale, scale); }
   void SetLocalEuler(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
   // Placement in the world
 
   const Mat4& WorldMatrix() const {
     if (m_checkedAt != s_placementCount) Recheck();
-    return m_world;
+    return m_placement->world;
   }
 
   /// Differs from what it last was whenever the world matrix may.
@@ -210,6 +232,7 @@ public:
 private:
   friend class Component;
   friend class Scene;
+  friend class Skeleton;
 
   explicit Node(std::string name) : m_name(std::move(name)) {}
 
@@ -232,7 +255,10 @@ private:
   void MarkMoved() {
     m_moved = true;
     ++s_placementCount;
+    if (m_skeleton) [[unlikely]]
+      TellSkeleton();
   }
+  void TellSkeleton() const;
   void Recheck() const;
 
   List& Siblings() const;
@@ -248,14 +274,15 @@ private:
   void RefreshActive();
   void SpreadActive(std::vector<Ref<Component>>& affected);
 
-  Vec3 m_position;
-  Quat m_rotation;
-  Vec3 m_scale{1};
-  mutable bool m_moved = true;  // Its own placement or its parent has changed since m_world was worked out.
+  // What WorldMatrix reads comes first, to share a cache line.
+  mutable uint64_t m_checkedAt = 0;     // The s_placementCount at which the world matrix was last known to be good.
+  NodePlacement* m_placement = &m_own;  // m_own, or the node's entry in the placements of m_skeleton.
   mutable uint32_t m_worldVersion = 0;
-  mutable uint32_t m_parentWorldVersion = 0;  // That m_world was worked out from.
-  mutable uint64_t m_checkedAt = 0;           // The s_placementCount at which m_world was last known to be good.
-  mutable Mat4 m_world;
+  mutable uint32_t m_parentWorldVersion = 0;  // That the world matrix was worked out from.
+  mutable bool m_moved = true;                // Its own placement or its parent has changed since then.
+  uint32_t m_joint = 0;                       // Its index among the skeleton's joints.
+  Skeleton* m_skeleton = nullptr;             // The one that holds its placement, if any; see Skeleton.
+  NodePlacement m_own;
 
   Node* m_parent = nullptr;
   Scene* m_scene = nullptr;  // Of a root only.

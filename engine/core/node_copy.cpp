@@ -45,9 +45,9 @@ Ref<Node> Node::Instantiate(Ref<Node> parent) {
 
 void Node::CopyShape(Node& copy, ObjectTable::Copies& copies) const {
   copies[GetHandle().Key()] = copy.GetHandle();
-  copy.SetLocalPosition(m_position);
-  copy.SetLocalRotation(m_rotation);
-  copy.SetLocalScale(m_scale);
+  copy.SetLocalPosition(LocalPosition());
+  copy.SetLocalRotation(LocalRotation());
+  copy.SetLocalScale(LocalScale());
   copy.m_tag = m_tag;
   copy.m_layer = m_layer;
   copy.m_switchedOn = m_switchedOn;

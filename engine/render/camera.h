@@ -67,6 +67,8 @@ public:
   bool isMain = false;
   bool drawsShadows = true;
   bool postProcessing = true;
+  /// False for a picture of which only alpha is read, such as a test of what it covers: its colours are left out.
+  bool drawsColours = true;
   RenderType renderType = RenderType::Base;
   /// Of a base camera on the screen: its picture keeps colours beyond white, which bloom then spreads, when the
   /// device can draw them.

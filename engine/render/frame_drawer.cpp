@@ -103,6 +103,16 @@ void FrameDrawer::DrawWithStack(const Camera& camera, const std::shared_ptr<Rend
 }
 
 Image FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec) {
+  Image image;
+  Photograph(camera, spec, [&image](RenderTarget& target) { image = target.ToImage(); });
+  return image;
+}
+
+void FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec, Image& asHeld) {
+  Photograph(camera, spec, [&asHeld](RenderTarget& target) { target.Framebuffer().ReadAsHeld(asHeld); });
+}
+
+void FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec, const std::function<void(RenderTarget&)>& read) {
   const Gl::DeviceScope scope;
   struct Loan {
     Camera& camera;
@@ -112,7 +122,7 @@ Image FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec) {
 
   ClearIfKept(camera, *camera.target);
   DrawIntoTarget(camera);
-  return camera.target->ToImage();
+  read(*camera.target);
 }
 
 /// A camera that draws over the picture before it must not find an old one there.

@@ -2,6 +2,7 @@
 // together from the other cameras and the overlays. A service of the world.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
 
   void DrawIntoTarget(const Camera& camera);
   Image Photograph(Camera& camera, const TargetSpec& spec);
+  void Photograph(Camera& camera, const TargetSpec& spec, Image& asHeld);
   Image Screenshot();
 
   Pipeline& GetPipeline() { return m_pipeline; }
@@ -27,6 +29,8 @@ public:
   bool screenVisible = true;
 
 private:
+  /// Draws into a temporary target, and has `read` read it while it is lent.
+  void Photograph(Camera& camera, const TargetSpec& spec, const std::function<void(RenderTarget&)>& read);
   void DrawFrame();
   void DrawWithStack(const Camera& camera, const std::shared_ptr<RenderTarget>& target, float pixelScale);
   bool IsPictureDue();

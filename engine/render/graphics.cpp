@@ -19,6 +19,10 @@ Image Photograph(Camera& camera, const TargetSpec& spec) {
   return World::Service<FrameDrawer>().Photograph(camera, spec);
 }
 
+void Photograph(Camera& camera, const TargetSpec& spec, Image& asHeld) {
+  World::Service<FrameDrawer>().Photograph(camera, spec, asHeld);
+}
+
 void Identify() {
   try {
     const Gl::DeviceScope context;

@@ -23,6 +23,9 @@ Image Screenshot();
 /// Has the camera draw one picture, whatever its own target, and reads it back. It goes through a temporary target, so
 /// a series of pictures pays only once for the device's memory. Throws GraphicsError as RenderTarget does.
 Image Photograph(Camera& camera, const TargetSpec& spec);
+/// The same into `asHeld`, whose memory is kept from picture to picture, as the device holds it: the bottom row first,
+/// colours multiplied by alpha. For a look at the picture's alpha, which neither changes.
+void Photograph(Camera& camera, const TargetSpec& spec, Image& asHeld);
 
 /// Fills in the graphics facts of Device, which takes a context. They stay empty when there is no graphics device.
 void Identify();

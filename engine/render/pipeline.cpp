@@ -60,12 +60,14 @@ void Pipeline::Draw(const Camera& camera, const std::shared_ptr<RenderTarget>& t
   struct Finish {
     Pipeline& pipeline;
     ~Finish() {
+      pipeline.m_device.WriteColours(true);
       pipeline.m_target.reset();
       pipeline.temporaryTargets.TakeAllBack();
     }
   } finish{*this};
 
   m_target = target;
+  m_device.WriteColours(camera.drawsColours);
   ++m_picturesDrawn;
   DrawPicture(camera, pixelScale);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/thread.h"
+#include "runtime/log/log_ring.h"
 #include "runtime/namespaces.h"
 
 namespace Kivo {
@@ -11,7 +12,11 @@ struct RuntimeThreads {
   static RuntimeThreads& Get();
 
   WorkQueue worker{"NativeHandler"};
-  WorkQueue logger{"VelmorLog"};
+  /// Writes to the host's log class.
+  LogRing logger{"VelmorLog", WriteToHost};
+
+private:
+  static void WriteToHost(const LogRing::Line& line);
 };
 
 }  // namespace Kivo

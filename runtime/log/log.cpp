@@ -2,22 +2,14 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/world.h"
-#include "engine/java/java.h"
 #include "runtime/dispatch/runtime_threads.h"
 
 namespace Kivo {
 namespace {
 
-constexpr std::string_view HOST_LOG_CLASS = "cn.vexapp.ruvex.velmor.bridge.log.Log";
-
-/// Queues a line for the host's log class. `level` is the name of that class's method.
-void AndroidLog(const char* level, std::string_view tag, std::string message) {
-  RuntimeThreads::Get().logger.Post([level, tag = "Velmor-" + std::string(tag), message = std::move(message)] {
-    try {
-      Java::FindClass(HOST_LOG_CLASS).Call(level, tag, message);
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): there is nowhere left to report it
-    }
-  });
+/// Queues a line for the host's log. `level` is the name of its log class's method.
+void AndroidLog(const char* level, std::string_view tag, std::string_view message) {
+  RuntimeThreads::Get().logger.Write(level, tag, message);
 }
 
 void Print(const std::string& message, const std::string& stackTrace, LogKind kind) {

@@ -25,6 +25,19 @@ public:
   using OutfitChanged = std::function<void(bool success, Gender gender, int source)>;
   using OutfitShared = std::function<void(const GRoleOOTDModel& outfit)>;
 
+  /// What the page hands each of its tabs: the mall's two avatars and the one shown, how the mall was entered, its
+  /// runner of routines and its callbacks.
+  struct Setup {
+    Ref<GRole> male;
+    Ref<GRole> female;
+    Ref<GRole> role;
+    Gender gender = Gender::Male;
+    RoleMallSceneType sceneType = RoleMallSceneType::DefaultSceneType;
+    Ref<GRoleMallFriendGo> friendGo;
+    OutfitChanged changePartCallback;
+    OutfitShared shareOOTDtCallback;
+  };
+
   virtual bool IsInit() const = 0;
   /// Once, when the mall first shows the page.
   virtual void InitOOTDVC(Ref<GRole> male, Ref<GRole> female, Ref<GRole> role, Gender gender,

@@ -64,10 +64,15 @@ double MeasureJoints(benchmark::State& state, float blend) {
   return state.counters["ns a joint"] = frame * 1e9 / static_cast<double>(joints.size());
 }
 
+/// The aim is 25 ns a joint on one core of a 2 GHz first-generation Zen machine, on this work. There the engine took
+/// 41 ns before its skeletons, and 28 ns on the machine of the table; so here it is 25 * 28 / 41.
+constexpr double AIM_NANOSECONDS = 17;
+
 void OneClip(benchmark::State& state) {
   const double nanoseconds = MeasureJoints(state, 0);
-  Bench::AddRow("sampling a clip and computing world matrices", "20 ns a joint", Format("{0:0.0} ns", nanoseconds),
-                nanoseconds <= 20);
+  Bench::AddRow("sampling a clip and computing world matrices",
+                "25 ns a joint on a 2 GHz first-generation Zen core, which is 17 ns here",
+                Format("{0:0.0} ns", nanoseconds), nanoseconds <= AIM_NANOSECONDS);
 }
 BENCHMARK(OneClip)->Apply(Bench::Rounds<5000>);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "engine/core/device.h"
 #include "engine/core/world.h"
@@ -115,6 +116,10 @@ void Device::ClearDepthAndStencil() {
   glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 0);
 }
 
+void Device::WriteColours(bool colours) {
+  if (std::exchange(m_writesColours, colours) != colours) m_state.reset();
+}
+
 void Device::SetClip(const std::optional<PixelRect>& clip) {
   SetEnabled(GL_SCISSOR_TEST, clip.has_value());
   if (clip) glScissor(clip->x, clip->y, clip->width, clip->height);
@@ -193,7 +198,8 @@ void Device::SetState(const RenderState& state) {
   SetEnabled(GL_STENCIL_TEST, state.stencil != RenderState::Stencil::Off);
   glStencilFunc(marks ? GL_ALWAYS : GL_NOTEQUAL, 1, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
-  glColorMask(!marks, !marks, !marks, !marks);
+  const bool colours = !marks && m_writesColours;
+  glColorMask(colours, colours, colours, !marks);
 }
 
 const Program& Device::ProgramFor(const Geometry& geometry, const Shading& shading, const RenderState& state) {

@@ -84,6 +84,9 @@ public:
   void ClearColor(const Color& color);
   void ClearDepthAndStencil();
   void SetClip(const std::optional<PixelRect>& clip);
+  /// Off for a picture of which only alpha is read: clears and draws leave its colours as they were, and the device
+  /// need not shade them. Holds until it is set again.
+  void WriteColours(bool colours);
 
   void SetView(const ViewBlock& view);
   void SetMatrices(std::span<const MatrixRows> matrices);
@@ -116,6 +119,7 @@ private:
   HostState m_host;
   const ShaderValues* m_globals = nullptr;
   std::optional<RenderState> m_state;
+  bool m_writesColours = true;
 
   /// By pass and by a bit for each define.
   std::map<std::pair<const ShaderPass*, uint32_t>, Program> m_programs;

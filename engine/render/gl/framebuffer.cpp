@@ -108,13 +108,21 @@ void Framebuffer::BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, IsLost() 
 
 Image Framebuffer::Read() {
   if (m_spec.format != TextureFormat::Rgba8) throw GraphicsError("Only a colour target can be read back");
-  Resolve();
-  Image image{m_spec.width, m_spec.height, std::vector<uint8_t>(size_t{4} * m_spec.width * m_spec.height)};
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_textureFramebuffer.Name());
-  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  Image image;
+  ReadAsHeld(image);
   DivideOutAlpha(image.pixels);
   FlipRows(image);
   return image;
+}
+
+void Framebuffer::ReadAsHeld(Image& image) {
+  if (m_spec.format != TextureFormat::Rgba8) throw GraphicsError("Only a colour target can be read back");
+  Resolve();
+  image.width = m_spec.width;
+  image.height = m_spec.height;
+  image.pixels.resize(size_t{4} * m_spec.width * m_spec.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_textureFramebuffer.Name());
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
 }  // namespace Velmor::Gl

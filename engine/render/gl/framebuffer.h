@@ -22,6 +22,8 @@ public:
   void BindAsTexture() const;
   /// With straight alpha.
   Image Read();
+  /// As the device holds it, into `image`, whose memory is kept: the bottom row first, colours multiplied by alpha.
+  void ReadAsHeld(Image& image);
 
 private:
   void Create();

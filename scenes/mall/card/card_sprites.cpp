@@ -12,7 +12,6 @@ namespace {
 
 using namespace MallDrawings;
 
-constexpr float DENSITY = 3;
 /// Of a share target's disc.
 constexpr float SIDE = 88;
 

@@ -1,9 +1,9 @@
 #include "scenes/mall/colour/colour_layout.h"
 
 #include "engine/ui/scroll_view.h"
-#include "kit/look/icons.h"
 #include "kit/look/sketch.h"
 #include "kit/look/widgets.h"
+#include "scenes/mall/views/frame_layout.h"
 
 namespace Pellix {
 namespace {
@@ -112,12 +112,10 @@ Ref<GRoleColorPanelViewController> AddColorPanel(const Parent& parent, std::stri
   const auto plate = Hidden(AddPlate(parent, std::move(name), Fill(), PAPER));
   const auto panel = Attach<GRoleColorPanelViewController>(plate);
 
-  const auto top = AddElement(plate, "Top", TopBand(TOP_BAR));
-  panel->m_colorCancelBtn =
-      AddIconButton(top, "Cancel", At(Left, {MARGIN - 12, 0}, Vec2(ICON_BUTTON_SIDE)), Icon::Close);
-  panel->m_colorConfirmBtn =
-      AddIconButton(top, "Confirm", At(Right, {MARGIN - 12, 0}, Vec2(ICON_BUTTON_SIDE)), Icon::Check);
-  const auto zones = AddRow(top, "Zones", At(Center, {0, 0}, {440, 64}), 8);
+  const PanelTop top = AddPanelTop(plate, TOP_BAR);
+  panel->m_colorCancelBtn = top.cancel;
+  panel->m_colorConfirmBtn = top.confirm;
+  const auto zones = AddRow(top.band, "Zones", At(Center, {0, 0}, {440, 64}), 8);
   panel->m_colorBtn1 = AddZoneButton(zones, "Zone1", "颜色1");
   panel->m_colorBtn2 = AddZoneButton(zones, "Zone2", "颜色2");
   panel->m_colorBtn3 = AddZoneButton(zones, "Zone3", "颜色3");

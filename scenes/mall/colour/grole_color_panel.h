@@ -107,7 +107,6 @@ public:
   const Ref<GRole>& Role() const { return m_role; }
   int SelectedZone() const { return m_selectedButtonIndex; }
   int SupportColorZone() const { return m_supportColorZone; }
-  const Colors& CurrentColors() const { return m_currentColors; }
 
 protected:
   void OnStart() override;

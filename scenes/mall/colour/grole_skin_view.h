@@ -19,7 +19,6 @@ public:
   void SetColorModel(std::string colorHex, int index, std::shared_ptr<const std::vector<int>> selectedIndexes,
                      ClickCallback onCellClicked);
   void ChangeColor(std::string colorHex);
-  const std::string& ColorHex() const { return m_colorHex; }
 
   void OnClick(const PointerEvent& event) override;
 

@@ -1,6 +1,5 @@
 #include "scenes/mall/face/face_layout.h"
 
-#include "kit/look/icons.h"
 #include "kit/look/stage.h"
 #include "kit/look/widgets.h"
 #include "scenes/mall/clothes/clothes_layout.h"
@@ -114,12 +113,10 @@ Ref<Element> AddSliderRow(const Parent& parent) {
 Ref<GRoleShapePanelViewController> AddShapePanel(const Parent& parent, std::string name) {
   const auto plate = Hidden(AddPlate(parent, std::move(name), Fill(), PAPER));
   const auto panel = Attach<GRoleShapePanelViewController>(plate);
-  const auto top = AddElement(plate, "Top", TopBand(PANEL_TOP));
-  panel->m_shapeCancelBtn =
-      AddIconButton(top, "Cancel", At(Left, {MARGIN - 12, 0}, Vec2(ICON_BUTTON_SIDE)), Icon::Close);
-  panel->m_shapeConfirmBtn =
-      AddIconButton(top, "Confirm", At(Right, {MARGIN - 12, 0}, Vec2(ICON_BUTTON_SIDE)), Icon::Check);
-  AddLabel(top, "Title", At(Center, {0, 0}, {300, 60}), "脸部微调", {.size = 30, .bold = true}, TEXT);
+  const PanelTop top = AddPanelTop(plate, PANEL_TOP);
+  panel->m_shapeCancelBtn = top.cancel;
+  panel->m_shapeConfirmBtn = top.confirm;
+  AddLabel(top.band, "Title", At(Center, {0, 0}, {300, 60}), "脸部微调", {.size = 30, .bold = true}, TEXT);
 
   const auto tabs = AddRow(plate, "Groups", TopBand(SUB_TABS, PANEL_TOP), 24);
   panel->m_tabObj = tabs->GetNode();

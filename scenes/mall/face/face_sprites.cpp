@@ -3,20 +3,17 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/world.h"
 #include "kit/look/sketch.h"
 #include "kit/look/theme.h"
+#include "scenes/mall/views/mall_sprites.h"
 
 namespace Pellix {
 namespace {
 
+using namespace MallDrawings;
 using namespace Theme;
 
-constexpr float DENSITY = 3;
-constexpr float WEIGHT = 2.4f;
 constexpr float SIDE = 88;
-
-Shape Line(std::vector<Vec2> points, float weight = WEIGHT) { return Shape::Stroke(std::move(points), weight); }
 
 /// Points along an ellipse's arc, from `from` to `to` turns.
 std::vector<Vec2> Arc(Vec2 center, Vec2 radii, float from, float to, int steps = 16) {
@@ -65,16 +62,6 @@ Shape Sticker() {
   return Line(star);
 }
 
-std::shared_ptr<Sprite> Icon(const Shape& icon, std::string name, bool selected) {
-  Sketch sketch(Vec2(SIDE), DENSITY);
-  const Vec2 middle(SIDE / 2);
-  if (selected) sketch.Fill(Shape::Disc(middle, SIDE / 2), ACCENT);
-  sketch.Fill(icon.Placed(middle, SIDE * 0.5f / 24), selected ? PAPER : QUIET_TEXT);
-  auto sprite = sketch.ToSprite();
-  sprite->name = std::move(name);
-  return sprite;
-}
-
 std::shared_ptr<SpriteAtlas> DrawAtlas() {
   auto atlas = std::make_shared<SpriteAtlas>();
   atlas->name = "FaceTabs";
@@ -82,25 +69,15 @@ std::shared_ptr<SpriteAtlas> DrawAtlas() {
                                                 {"eyebrow", Eyebrow()}, {"nose", Nose()},       {"mouth", Mouth()},
                                                 {"blush", Blush()},     {"sticker", Sticker()}};
   for (const auto& [name, icon] : tabs) {
-    atlas->sprites.push_back(Icon(icon, std::string(name) + "_default", false));
-    atlas->sprites.push_back(Icon(icon, std::string(name) + "_select", true));
+    atlas->sprites.push_back(Named(IconPicture(icon, SIDE, QUIET_TEXT), std::string(name) + "_default"));
+    atlas->sprites.push_back(Named(IconPicture(icon, SIDE, PAPER, &ACCENT), std::string(name) + "_select"));
   }
-  auto blank = Sketch(Vec2(4), 1).ToSprite();
-  blank->name = "blank";
-  atlas->sprites.push_back(std::move(blank));
+  atlas->sprites.push_back(Named(Sketch(Vec2(4), 1).ToSprite(), "blank"));
   return atlas;
 }
-
-struct FaceTabSprites {
-  std::shared_ptr<SpriteAtlas> atlas;
-};
 
 }  // namespace
 
-std::shared_ptr<SpriteAtlas> FaceTabAtlas() {
-  std::shared_ptr<SpriteAtlas>& atlas = World::Service<FaceTabSprites>().atlas;
-  if (!atlas) atlas = DrawAtlas();
-  return atlas;
-}
+std::shared_ptr<SpriteAtlas> FaceTabAtlas() { return DrawnOnce<DrawAtlas>(); }
 
 }  // namespace Pellix

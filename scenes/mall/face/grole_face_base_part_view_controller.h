@@ -55,7 +55,6 @@ public:
   std::optional<GRoleShapeSettingTabModel> ConstructShapeVcModel() const;
 
   const FaceTabRow& Row() const { return m_row; }
-  int SubTabIndex() const { return m_subTabIndex; }
 
   /// The face part types share the selection map with the body slots of the base.
   static AvatarPartType Key(FacePartType type) { return static_cast<AvatarPartType>(type); }

@@ -70,50 +70,33 @@ void GRoleBaseGridView::ResetContent() {
 }
 
 void GRoleBaseGridView::CalcCellCountOnNaturalAxis() {
-  const Vec2 size = content->Size();
-  const Vec2 cell = m_CellRT->Size();
+  // The natural axis runs across the movement: a vertical grid fills rows of columns, a horizontal one columns of rows.
+  const int axis = 1 - MovementAxisIndex();
+  const Constraint fixed = axis == 0 ? Constraint::FixedColumnCount : Constraint::FixedRowCount;
+  const float size = content->Size()[axis];
+  const float cell = m_CellRT->Size()[axis];
+  const float margins = static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
   const int n = m_CellCount;
-  int columns = 1;
-  int rows = 1;
-  if (vertical) {
-    if (m_Constraint == Constraint::FixedColumnCount) {
-      columns = m_ConstraintCount;
-    } else if (m_Constraint == Constraint::Flexible) {
-      if (cell.x + m_Spacing.x <= 0) {
-        columns = INT_MAX;
-      } else {
-        const float room = size.x - static_cast<float>(m_Padding.horizontal()) + m_Spacing.x + 0.001f;
-        columns = std::max(1, static_cast<int>(std::floor(room / (cell.x + m_Spacing.x))));
-      }
+  int perLine = 1;
+  if (m_Constraint == fixed) {
+    perLine = m_ConstraintCount;
+  } else if (m_Constraint == Constraint::Flexible) {
+    if (cell + m_Spacing[axis] <= 0) {
+      perLine = INT_MAX;
+    } else {
+      const float room = size - margins + m_Spacing[axis] + 0.001f;
+      perLine = std::max(1, static_cast<int>(std::floor(room / (cell + m_Spacing[axis]))));
     }
-    rows = n > columns ? CeilDiv(n, columns) : 1;
-    // A full row spans the content less twice the side margins; the alignment places it in what is left.
-    const float gaps = static_cast<float>(columns > 1 && columns != INT_MAX ? columns - 1 : 1);
-    m_Spacing.x = (size.x - 2.0f * static_cast<float>(m_Padding.horizontal()) - cell.x) / gaps - cell.x;
-    if (columns == INT_MAX) m_Spacing.x = 0;
-    m_CellsPerMainAxis = columns;
-    m_ActualCellCountX = columns < 1 ? 1 : std::min(columns, n);
-    m_ActualCellCountY = rows < 1 ? 1 : std::min(CeilDiv(n, columns), rows);
-  } else {
-    if (m_Constraint == Constraint::FixedRowCount) {
-      rows = m_ConstraintCount;
-    } else if (m_Constraint == Constraint::Flexible) {
-      if (cell.y + m_Spacing.y <= 0) {
-        rows = INT_MAX;
-      } else {
-        const float room = size.y - static_cast<float>(m_Padding.vertical()) + m_Spacing.y + 0.001f;
-        rows = std::max(1, static_cast<int>(std::floor(room / (cell.y + m_Spacing.y))));
-      }
-    }
-    columns = n > rows ? CeilDiv(n, rows) : 1;
-    // The column rule, turned: a full column spans the content less twice the margins at top and bottom.
-    const float gaps = static_cast<float>(rows > 1 && rows != INT_MAX ? rows - 1 : 1);
-    m_Spacing.y = (size.y - 2.0f * static_cast<float>(m_Padding.vertical()) - cell.y) / gaps - cell.y;
-    if (rows == INT_MAX) m_Spacing.y = 0;
-    m_CellsPerMainAxis = rows;
-    m_ActualCellCountX = columns < 1 ? 1 : std::min(CeilDiv(n, rows), columns);
-    m_ActualCellCountY = rows < 1 ? 1 : std::min(rows, n);
   }
+  const int lines = n > perLine ? CeilDiv(n, perLine) : 1;
+  // A full line spans the content less twice the margins on its axis; the alignment places it in what is left.
+  const float gaps = static_cast<float>(perLine > 1 && perLine != INT_MAX ? perLine - 1 : 1);
+  m_Spacing[axis] = perLine == INT_MAX ? 0.0f : (size - 2.0f * margins - cell) / gaps - cell;
+  m_CellsPerMainAxis = perLine;
+  const int along = perLine < 1 ? 1 : std::min(perLine, n);
+  const int across = lines < 1 ? 1 : std::min(CeilDiv(n, perLine), lines);
+  m_ActualCellCountX = axis == 0 ? along : across;
+  m_ActualCellCountY = axis == 0 ? across : along;
 }
 
 void GRoleBaseGridView::CalculateRequiredSpace() {

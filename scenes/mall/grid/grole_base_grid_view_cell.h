@@ -82,8 +82,6 @@ public:
   void UpdateSelectedIndex(const std::shared_ptr<const std::vector<int>>& selectedIndexes) override;
   /// Opens the activity page of the good, when it has one.
   void OnClickToGet();
-  /// The good's text form, for inspection; made when asked, as binding happens while a list scrolls.
-  std::string GoodInfo() const { return m_good ? m_good->ToString() : ""; }
 
 protected:
   void OnCreate() override;

@@ -83,12 +83,8 @@ bool GRoleMyOutfitsViewController::CheckNeedUpdate(const GRoleOOTDModel& record)
   });
 }
 
-void GRoleMyOutfitsViewController::InitVC(Ref<GRole> male, Ref<GRole> female, Ref<GRole> role, Gender gender,
-                                          RoleMallSceneType sceneType, Ref<GRoleMallFriendGo> friendGo,
-                                          OutfitChanged changePartCallback, OutfitShared shareOOTDtCallback) {
-  GRoleOOTDBaseViewController::InitVC(std::move(male), std::move(female), std::move(role), gender, sceneType,
-                                      std::move(friendGo), std::move(changePartCallback),
-                                      std::move(shareOOTDtCallback));
+void GRoleMyOutfitsViewController::InitVC(Setup setup) {
+  GRoleOOTDBaseViewController::InitVC(std::move(setup));
   if (m_UIGridView) m_UIGridView->OnAddCallback = Guarded(this, [this] { FetchNextData(); });
   FetchFirstData();
 }

@@ -37,9 +37,7 @@ public:
   Ref<GRoleReceiveViewController> m_receiveVC;
   uint32_t m_pageCount = 20;
 
-  void InitVC(Ref<GRole> male, Ref<GRole> female, Ref<GRole> role, Gender gender, RoleMallSceneType sceneType,
-              Ref<GRoleMallFriendGo> friendGo, OutfitChanged changePartCallback,
-              OutfitShared shareOOTDtCallback) override;
+  void InitVC(Setup setup) override;
   void Refresh(bool isShow) override;
   const char* Tag() const override { return TAG; }
 

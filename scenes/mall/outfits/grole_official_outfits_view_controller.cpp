@@ -32,12 +32,8 @@ GRoleOOTDModel GRoleOfficialOutfitsViewController::ModelOf(const RoleGood& good,
   return model;
 }
 
-void GRoleOfficialOutfitsViewController::InitVC(Ref<GRole> male, Ref<GRole> female, Ref<GRole> role, Gender gender,
-                                                RoleMallSceneType sceneType, Ref<GRoleMallFriendGo> friendGo,
-                                                OutfitChanged changePartCallback, OutfitShared shareOOTDtCallback) {
-  GRoleOOTDBaseViewController::InitVC(std::move(male), std::move(female), std::move(role), gender, sceneType,
-                                      std::move(friendGo), std::move(changePartCallback),
-                                      std::move(shareOOTDtCallback));
+void GRoleOfficialOutfitsViewController::InitVC(Setup setup) {
+  GRoleOOTDBaseViewController::InitVC(std::move(setup));
   ConstructData();
 }
 

@@ -30,9 +30,7 @@ public:
   Ref<Element> cellTemplate;
   Ref<Pellix::GRoleBaseGridView> m_UIGridView;
 
-  void InitVC(Ref<GRole> male, Ref<GRole> female, Ref<GRole> role, Gender gender, RoleMallSceneType sceneType,
-              Ref<GRoleMallFriendGo> friendGo, OutfitChanged changePartCallback,
-              OutfitShared shareOOTDtCallback) override;
+  void InitVC(Setup setup) override;
   void UpdateRole(Ref<GRole> role, Gender gender) override;
   void SetSceneType(RoleMallSceneType type) override;
   void Refresh(bool isShow) override;

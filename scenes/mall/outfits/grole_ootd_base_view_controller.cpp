@@ -4,17 +4,15 @@
 
 namespace Kivo {
 
-void GRoleOOTDBaseViewController::InitVC(Ref<GRole> male, Ref<GRole> female, Ref<GRole> role, Gender gender,
-                                         RoleMallSceneType sceneType, Ref<GRoleMallFriendGo> friendGo,
-                                         OutfitChanged changePartCallback, OutfitShared shareOOTDtCallback) {
-  m_male = std::move(male);
-  m_female = std::move(female);
-  m_role = std::move(role);
-  m_gender = gender;
-  m_sceneType = sceneType;
-  m_friendGo = std::move(friendGo);
-  m_changePartCallback = std::move(changePartCallback);
-  m_shareOOTDtCallback = std::move(shareOOTDtCallback);
+void GRoleOOTDBaseViewController::InitVC(Setup setup) {
+  m_male = std::move(setup.male);
+  m_female = std::move(setup.female);
+  m_role = std::move(setup.role);
+  m_gender = setup.gender;
+  m_sceneType = setup.sceneType;
+  m_friendGo = std::move(setup.friendGo);
+  m_changePartCallback = std::move(setup.changePartCallback);
+  m_shareOOTDtCallback = std::move(setup.shareOOTDtCallback);
 }
 
 void GRoleOOTDBaseViewController::Refresh(bool isShow) { GetNode().SetActive(isShow); }

@@ -20,15 +20,15 @@ class GRoleOOTDBaseViewController : public Component {
 public:
   using OutfitChanged = MallOutfitPanel::OutfitChanged;
   using OutfitShared = MallOutfitPanel::OutfitShared;
+  using Setup = MallOutfitPanel::Setup;
 
   /// The wear's motions, by the avatar's gender.
   static constexpr int FEMALE_WEAR_ANIMATION = 100054;
   static constexpr int MALE_WEAR_ANIMATION = 200051;
 
   virtual void UpdateRole(Ref<GRole> role, Gender gender);
-  virtual void InitVC(Ref<GRole> male, Ref<GRole> female, Ref<GRole> role, Gender gender, RoleMallSceneType sceneType,
-                      Ref<GRoleMallFriendGo> friendGo, OutfitChanged changePartCallback,
-                      OutfitShared shareOOTDtCallback);
+  /// Keeps each value of the setup in its own field.
+  virtual void InitVC(Setup setup);
   /// Shows or hides the tab.
   virtual void Refresh(bool isShow);
   /// Only the official outfits act on it.

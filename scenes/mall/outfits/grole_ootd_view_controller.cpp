@@ -10,14 +10,14 @@ namespace Kivo {
 void GRoleOOTDViewController::InitOOTDVC(Ref<GRole> male, Ref<GRole> female, Ref<GRole> role, Gender gender,
                                          RoleMallSceneType sceneType, Ref<GRoleMallFriendGo> friendGo,
                                          OutfitChanged changePartCallback, OutfitShared shareOOTDtCallback) {
-  m_male = std::move(male);
-  m_female = std::move(female);
-  m_role = std::move(role);
-  m_gender = gender;
-  m_mallSceneType = sceneType;
-  m_friendGo = std::move(friendGo);
-  m_changePartCallback = std::move(changePartCallback);
-  m_shareOOTDtCallback = std::move(shareOOTDtCallback);
+  m_setup = {std::move(male),
+             std::move(female),
+             std::move(role),
+             gender,
+             sceneType,
+             std::move(friendGo),
+             std::move(changePartCallback),
+             std::move(shareOOTDtCallback)};
   isInit = true;
   MakeItems();
   SetupTopBar();
@@ -43,20 +43,17 @@ void GRoleOOTDViewController::SetupTopBar() {
 
 /// Wearing one of the user's outfits takes the official one off the list's selection before the mall hears of it.
 void GRoleOOTDViewController::InitContainerVC() {
-  const auto afterMine = [this](bool success, Gender gender, int source) {
-    ClearSelectedIndex();
-    CallIfSet(m_changePartCallback, success, gender, source);
-  };
   if (m_myVC) {
-    m_myVC->InitVC(m_male, m_female, m_role, m_gender, m_mallSceneType, m_friendGo, Guarded(this, afterMine),
-                   m_shareOOTDtCallback);
+    Setup mine = m_setup;
+    mine.changePartCallback = Guarded(this, [this](bool success, Gender gender, int source) {
+      ClearSelectedIndex();
+      CallIfSet(m_setup.changePartCallback, success, gender, source);
+    });
+    m_myVC->InitVC(std::move(mine));
   }
   for (const Ref<GRoleOOTDBaseViewController>& tab :
        {Ref<GRoleOOTDBaseViewController>(m_officialVC), Ref<GRoleOOTDBaseViewController>(m_privateVC)}) {
-    if (tab) {
-      tab->InitVC(m_male, m_female, m_role, m_gender, m_mallSceneType, m_friendGo, m_changePartCallback,
-                  m_shareOOTDtCallback);
-    }
+    if (tab) tab->InitVC(m_setup);
   }
 }
 
@@ -87,10 +84,10 @@ void GRoleOOTDViewController::AutoSelectedCell(int64_t goodId) {
 }
 
 void GRoleOOTDViewController::UpdateRole(Ref<GRole> role, Gender gender) {
-  m_role = std::move(role);
-  m_gender = gender;
+  m_setup.role = std::move(role);
+  m_setup.gender = gender;
   for (const Ref<GRoleOOTDBaseViewController>& tab : m_childItems) {
-    if (tab) tab->UpdateRole(m_role, m_gender);
+    if (tab) tab->UpdateRole(m_setup.role, m_setup.gender);
   }
 }
 

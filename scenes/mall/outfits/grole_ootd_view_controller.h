@@ -47,14 +47,8 @@ private:
 
   std::vector<Ref<GRoleOOTDBaseViewController>> m_childItems;
   bool isInit = false;
-  Ref<GRole> m_male;
-  Ref<GRole> m_female;
-  Ref<GRole> m_role;
-  Gender m_gender = Gender::Male;
-  OutfitChanged m_changePartCallback;
-  OutfitShared m_shareOOTDtCallback;
-  Ref<GRoleMallFriendGo> m_friendGo;
-  RoleMallSceneType m_mallSceneType = RoleMallSceneType::DefaultSceneType;
+  /// The copies handed to the tabs; the role and gender follow UpdateRole.
+  Setup m_setup;
   int m_currentTabIndex = 0;
   /// Asked for before the set-up, which then shows it in place of the default.
   std::optional<int> m_requestedTabIndex;

@@ -1,5 +1,6 @@
 #include "scenes/mall/views/frame_layout.h"
 
+#include "kit/look/icons.h"
 #include "kit/look/widgets.h"
 #include "scenes/mall/views/mall_sprites.h"
 
@@ -61,6 +62,12 @@ Ref<GRoleStepView> AddStepView(const Ui::Parent& parent, std::string name, const
   step("Reset", "reset", view->m_refreshButton, view->m_refreshImage);
   view->UpdateStepView(false, false, false);
   return view;
+}
+
+PanelTop AddPanelTop(const Ui::Parent& panel, float height) {
+  const auto band = AddElement(panel, "Top", TopBand(height));
+  return {band, AddIconButton(band, "Cancel", At(Left, {MARGIN - 12, 0}, Vec2(ICON_BUTTON_SIDE)), Icon::Close),
+          AddIconButton(band, "Confirm", At(Right, {MARGIN - 12, 0}, Vec2(ICON_BUTTON_SIDE)), Icon::Check)};
 }
 
 Ref<GRoleLoadingView> AddLoadingView(const Ui::Parent& parent, std::string name, const Place& place) {

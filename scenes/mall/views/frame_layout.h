@@ -13,6 +13,13 @@ Ref<GRoleModeView> AddModeView(const Ui::Parent& parent, std::string name, const
 Ref<GRoleSexView> AddSexView(const Ui::Parent& parent, std::string name, const Place& place);
 /// Buttons named "Undo", "Redo" and "Reset", in a row.
 Ref<GRoleStepView> AddStepView(const Ui::Parent& parent, std::string name, const Place& place);
+/// The top band of a panel over the sheet, named "Top": a "Cancel" cross at its left and a "Confirm" tick at its right.
+struct PanelTop {
+  Ref<Element> band;
+  Ref<Button> cancel;
+  Ref<Button> confirm;
+};
+PanelTop AddPanelTop(const Ui::Parent& panel, float height);
 /// A plate that turns once a second while it is active.
 Ref<GRoleLoadingView> AddLoadingView(const Ui::Parent& parent, std::string name, const Place& place);
 

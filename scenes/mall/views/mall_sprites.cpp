@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/world.h"
 #include "kit/look/icons.h"
 #include "kit/look/sketch.h"
 #include "kit/look/theme.h"
@@ -14,6 +13,19 @@ namespace Kivo {
 namespace MallDrawings {
 
 Shape Line(std::vector<Vec2> points, float weight) { return Shape::Stroke(std::move(points), weight); }
+
+std::shared_ptr<Sprite> Named(std::shared_ptr<Sprite> sprite, std::string name) {
+  sprite->name = std::move(name);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> IconPicture(const Shape& icon, float side, const Color& ink, const Color* disc, float share) {
+  Sketch sketch(Vec2(side), DENSITY);
+  const Vec2 middle(side / 2);
+  if (disc) sketch.Fill(Shape::Disc(middle, side / 2), *disc);
+  sketch.Fill(icon.Placed(middle, side * share / 24), ink);
+  return sketch.ToSprite();
+}
 
 Shape Shirt() {
   return Line({{-4, 10}, {-11, 6}, {-8, 0}, {-6, 1.5f}, {-6, -10}, {6, -10}, {6, 1.5f}, {8, 0}, {11, 6}, {4, 10}}) +
@@ -93,9 +105,6 @@ namespace {
 using namespace MallDrawings;
 using namespace Theme;
 
-/// Pixels to a canvas unit: sharp on the densest phones.
-constexpr float DENSITY = 3;
-
 /// An arrow that turns back on itself, drawn for undo; mirrored it is redo.
 Shape TurnBack(float side) {
   std::vector<Vec2> arc;
@@ -116,21 +125,6 @@ Shape Reset() {
   }
   const Vec2 tip = arc.front();
   return Line(arc) + Line({tip + Vec2(5, 0.5f), tip, tip + Vec2(0.5f, 5)});
-}
-
-std::shared_ptr<Sprite> Named(std::shared_ptr<Sprite> sprite, std::string name) {
-  sprite->name = std::move(name);
-  return sprite;
-}
-
-/// An icon of `side` units, optionally on a disc; the drawing takes `share` of the side.
-std::shared_ptr<Sprite> IconPicture(const Shape& icon, float side, const Color& ink, const Color* disc = nullptr,
-                                    float share = 0.5f) {
-  Sketch sketch(Vec2(side), DENSITY);
-  const Vec2 middle(side / 2);
-  if (disc) sketch.Fill(Shape::Disc(middle, side / 2), *disc);
-  sketch.Fill(icon.Placed(middle, side * share / 24), ink);
-  return sketch.ToSprite();
 }
 
 /// A mode tab: an icon over its name; the selected one on an accent pill.
@@ -215,16 +209,8 @@ std::shared_ptr<SpriteAtlas> DrawAtlas() {
   return atlas;
 }
 
-struct MallViewSprites {
-  std::shared_ptr<SpriteAtlas> atlas;
-};
-
 }  // namespace
 
-std::shared_ptr<SpriteAtlas> MallViewAtlas() {
-  std::shared_ptr<SpriteAtlas>& atlas = World::Service<MallViewSprites>().atlas;
-  if (!atlas) atlas = DrawAtlas();
-  return atlas;
-}
+std::shared_ptr<SpriteAtlas> MallViewAtlas() { return DrawnOnce<DrawAtlas>(); }
 
 }  // namespace Kivo

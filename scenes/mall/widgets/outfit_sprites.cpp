@@ -2,20 +2,18 @@
 
 #include <string>
 
-#include "engine/core/world.h"
 #include "kit/look/sketch.h"
 #include "kit/look/theme.h"
+#include "scenes/mall/views/mall_sprites.h"
 
 namespace Kivo {
 namespace {
 
+using namespace MallDrawings;
 using namespace Theme;
 
-/// Pixels to a canvas unit: sharp on the densest phones.
-constexpr float DENSITY = 3;
-constexpr float WEIGHT = 2.4f;
-
-Shape Line(std::vector<Vec2> points, float weight = WEIGHT) { return Shape::Stroke(std::move(points), weight); }
+/// Of an icon's side, for the drawing.
+constexpr float SHARE = 0.55f;
 
 // Drawings on a grid from -12 to 12, y up.
 
@@ -34,20 +32,6 @@ Shape Scan() {
 }
 
 Shape Magnifier() { return Shape::Ring({-2, 2}, 6.5f, WEIGHT) + Line({{2.8f, -2.8f}, {9, -9}}, 3); }
-
-std::shared_ptr<Sprite> Named(std::shared_ptr<Sprite> sprite, std::string name) {
-  sprite->name = std::move(name);
-  return sprite;
-}
-
-std::shared_ptr<Sprite> Icon(const Shape& icon, float side, const Color& ink, const Color* disc = nullptr,
-                             float share = 0.55f) {
-  Sketch sketch(Vec2(side), DENSITY);
-  const Vec2 middle(side / 2);
-  if (disc) sketch.Fill(Shape::Disc(middle, side / 2), *disc);
-  sketch.Fill(icon.Placed(middle, side * share / 24), ink);
-  return sketch.ToSprite();
-}
 
 /// A pill with a word, for a corner of a cell.
 std::shared_ptr<Sprite> Pill(std::string_view text, const Color& fill, const Color& ink, Vec2 size) {
@@ -90,27 +74,19 @@ std::shared_ptr<SpriteAtlas> DrawAtlas() {
     atlas->sprites.push_back(Named(std::move(sprite), std::move(name)));
   };
   add("keep", Keep());
-  add("share", Icon(ShareArrow(), 40, PAPER, &ACCENT));
+  add("share", IconPicture(ShareArrow(), 40, PAPER, &ACCENT, SHARE));
   add("sharedUp", Pill("已领完", QUIET_TEXT.WithAlpha(0.85f), PAPER, {84, 32}));
   add("expired", Pill("已过期", Color::Hex(0xb9b6c9), PAPER, {84, 32}));
-  add("clock", Icon(Clock(), 26, Color::Hex(0xff6a3d)));
-  add("scan", Icon(Scan(), 64, ACCENT));
-  add("search", Icon(Magnifier(), 44, QUIET_TEXT));
+  add("clock", IconPicture(Clock(), 26, Color::Hex(0xff6a3d), nullptr, SHARE));
+  add("scan", IconPicture(Scan(), 64, ACCENT, nullptr, SHARE));
+  add("search", IconPicture(Magnifier(), 44, QUIET_TEXT, nullptr, SHARE));
   add("empty", EmptyFrame());
   add("officialBadge", Pill("官方", ACCENT, PAPER, {64, 30}));
   return atlas;
 }
 
-struct OutfitSprites {
-  std::shared_ptr<SpriteAtlas> atlas;
-};
-
 }  // namespace
 
-std::shared_ptr<SpriteAtlas> OutfitAtlas() {
-  std::shared_ptr<SpriteAtlas>& atlas = World::Service<OutfitSprites>().atlas;
-  if (!atlas) atlas = DrawAtlas();
-  return atlas;
-}
+std::shared_ptr<SpriteAtlas> OutfitAtlas() { return DrawnOnce<DrawAtlas>(); }
 
 }  // namespace Kivo

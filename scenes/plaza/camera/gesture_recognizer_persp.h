@@ -118,7 +118,6 @@ public:
   /// happens without a character.
   void DoFocusPosition(float ratio);
   void DoNoFocusAction();
-  Ref<IFocusPlayer> FocusPlayerController() const { return m_focusPlayerController; }
 
   // The radar's wider view (gesture_radar.cpp): the far camera's lens widens in RadarWidenDuration, raising
   // OnCameraMoving on every other frame and for the last value, then OnCameraMoveEnd; going back is a cut.

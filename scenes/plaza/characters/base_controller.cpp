@@ -67,6 +67,15 @@ void BaseController::InitInfo() {
   _userState->SetBubbleClick(Guarded(this, [this] { OnClickBubble(); }));
 }
 
+void BaseController::InitFriendInfo() {
+  BaseController::InitInfo();
+  _userState->isNpc = false;
+  _userState->SetBubbleSmall(true);
+  _userState->SetSigh(false);
+  _userState->SetBubbleColor();
+  _userState->SetTextColor();
+}
+
 void BaseController::UpdateState(const AvatarState& state, bool isForce, bool isNeedRecreate) {
   isLoadedAvatar = false;
   const std::shared_ptr<AvatarState> previous = std::exchange(serverStateData, std::make_shared<AvatarState>(state));

@@ -149,6 +149,9 @@ protected:
   void OnFrame() override { UpdateAnim(); }
   void OnDestroy() override;
 
+  /// Makes the labels and gives the bubble a friend's look: small, white, without the mascot's marks.
+  void InitFriendInfo();
+
   /// Gives both records this idle motion (a record without a server copy, a state of its own); true when the shown
   /// record's motion changed or its state was made. For the characters that are not dressed.
   bool SetIdleMotion(uint32_t motion);

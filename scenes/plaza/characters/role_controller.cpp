@@ -27,14 +27,7 @@ float FlatDistanceSquared(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
-void RoleController::InitInfo() {
-  BaseController::InitInfo();
-  _userState->isNpc = false;
-  _userState->SetBubbleSmall(true);
-  _userState->SetSigh(false);
-  _userState->SetBubbleColor();
-  _userState->SetTextColor();
-}
+void RoleController::InitInfo() { InitFriendInfo(); }
 
 void RoleController::CreateAvatar(const AvatarState& state, bool isNeedRecreate) {
   try {
@@ -186,7 +179,10 @@ void RoleController::SetPlayAnimation(int animationID) {
     if (!_oneCharacter.empty()) animator.UpdateRoleAnimatorProp();
     return;
   }
-  animator.SetErrorCallback(Guarded(this, [this](Ref<GRole> role) { SetPlayAnimationErrorCallback(role); }));
+  if (_animatorWithCallback != _role->animator) {
+    animator.SetErrorCallback(Guarded(this, [this](Ref<GRole> role) { SetPlayAnimationErrorCallback(role); }));
+    _animatorWithCallback = _role->animator;
+  }
   int id = animationID;
   if (id <= 0) {
     id = _role->GetGender() == Gender::Male ? MALE_IDLE : FEMALE_IDLE;

@@ -62,6 +62,8 @@ protected:
   void AnimatorPropCallback(const Ref<Node>& prop, int animID);
 
   Ref<GRole> _role;
+  /// The animator that has been given SetPlayAnimationErrorCallback: the idle timer asks again and again.
+  Ref<GRoleAnimator> _animatorWithCallback;
   bool _isMoving = false;
 
 private:

@@ -29,19 +29,25 @@ int BoarderDetectShotCamera::DoRelocate() {
   if (!_Camera) return 0;
   const int64_t start = WallClock::NowMs();
   Node& eye = _Camera->GetNode();
-  // Only the test picture's alpha counts: grading and shadows would change nothing of it.
+  // Only the test picture's alpha counts: colours, grading and shadows would change nothing of it.
   struct Plain {
     Camera& camera;
     bool postProcessing = camera.postProcessing;
     bool drawsShadows = camera.drawsShadows;
+    bool drawsColours = camera.drawsColours;
     ~Plain() {
       camera.postProcessing = postProcessing;
       camera.drawsShadows = drawsShadows;
+      camera.drawsColours = drawsColours;
     }
   } plain{*_Camera};
   _Camera->postProcessing = false;
   _Camera->drawsShadows = false;
-  const auto check = [this] { return CheckOpaqueBorders(Graphics::Photograph(*_Camera, {CHECK_SIZE, CHECK_SIZE, 1})); };
+  _Camera->drawsColours = false;
+  const auto check = [this] {
+    Graphics::Photograph(*_Camera, {CHECK_SIZE, CHECK_SIZE, 1}, m_testPicture);
+    return CheckOpaqueBorders(m_testPicture);
+  };
   int count = check();
   int loops = 0;
   while (count > 0 && loops < MaxLoopCount) {

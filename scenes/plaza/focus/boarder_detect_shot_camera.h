@@ -22,8 +22,13 @@ public:
   /// Returns the number of steps back.
   int DoRelocate();
 
-  /// The pixels on the picture's outermost ring that are not fully transparent.
+  /// The pixels on the picture's outermost ring that are not fully transparent. The ring is the same either way up,
+  /// and so is alpha whether colours are multiplied by it or not: a picture as the device holds it will do.
   static int CheckOpaqueBorders(const Image& picture);
+
+private:
+  /// The test picture as the device holds it, kept from one step to the next.
+  Image m_testPicture;
 };
 
 }  // namespace Kivo

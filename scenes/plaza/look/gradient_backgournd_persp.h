@@ -26,7 +26,6 @@ public:
   /// Hears the phase each time it is settled or changes.
   Event<StatePlazaTimeType> OnChangeNightMode;
 
-  StatePlazaTimeType TimeType() const { return m_timeType; }
   /// Where the shadow stands in its daily cycle, from 0 to 1.
   float AlphaNum() const { return m_alphaNum; }
 

@@ -11,14 +11,7 @@ void AIRoleController::InitPlayer(const AvatarState& state, UserType type) {
   BaseController::InitPlayer(state, type);
 }
 
-void AIRoleController::InitInfo() {
-  BaseController::InitInfo();
-  _userState->isNpc = false;
-  _userState->SetBubbleSmall(true);
-  _userState->SetSigh(false);
-  _userState->SetBubbleColor();
-  _userState->SetTextColor();
-}
+void AIRoleController::InitInfo() { InitFriendInfo(); }
 
 void AIRoleController::CreateAvatar(const AvatarState& state, bool /*isNeedRecreate*/) {
   if (_loadType == LoadType::Loading) {

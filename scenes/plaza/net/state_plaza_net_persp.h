@@ -72,7 +72,6 @@ public:
 
   /// The uids of the page in flight or failed, if any; for tests.
   std::optional<std::vector<std::string>> CurrentPage() const;
-  size_t QueuedPages() const { return getFriendStateReqQueue.size(); }
 
 protected:
   void OnCreate() override { Instance = this; }

@@ -3,23 +3,11 @@
 namespace Standin::Art {
 
 BundleData OutfitIcons(Studio& studio) {
-  constexpr int COLUMNS = 4, SIZE = 256;
-  const int rows = (static_cast<int>(Outfits().size()) + COLUMNS - 1) / COLUMNS;
-  std::vector<Image> icons;
-  AtlasData atlas{Resource::Icons(OUTFIT_TAB).name, 0};
-  for (int i = 0; const OutfitRow& outfit : Outfits()) {
-    const Ref<Node> mannequin = studio.Dress(outfit.gender, outfit.parts);
-    Relax(*mannequin);
-    icons.push_back(studio.Photograph({.width = SIZE, .height = SIZE, .around = 14}));
-    mannequin->DestroyNow();
-    const Vec2 corner = Vec2(i % COLUMNS, rows - 1 - i / COLUMNS) * float{SIZE};
-    atlas.sprites.push_back({std::to_string(outfit.id), corner.x, corner.y, SIZE, SIZE});
-    ++i;
+  std::vector<Sitter> sitters;
+  for (const OutfitRow& outfit : Outfits()) {
+    sitters.push_back({.id = outfit.id, .gender = outfit.gender, .parts = outfit.parts, .shot = {.around = 14}});
   }
-
-  BundleData bundle{.assets = {{AssetKind::Atlas, 0}}, .atlases = {atlas}};
-  bundle.textures.push_back({"T_OutfitIcons", EncodePng(ContactSheet(icons, COLUMNS)), false});
-  return bundle;
+  return IconAtlas(studio, sitters, Resource::Icons(OUTFIT_TAB).name, "T_OutfitIcons", 4);
 }
 
 Image OutfitSheet(Studio& studio) {

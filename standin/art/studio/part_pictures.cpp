@@ -3,11 +3,9 @@
 namespace Standin::Art {
 namespace {
 
-constexpr int COLUMNS = 6, SIZE = 256;
-
 /// Close on the part, a little from the side, as a shop shows it.
 Shot ShotOf(Slot slot) {
-  Shot shot{.width = SIZE, .height = SIZE, .around = 18, .above = 8};
+  Shot shot{.around = 18, .above = 8};
   switch (slot) {
     case Slot::Hair:
     case Slot::Cap: shot.target = {0, 1.2f, 0}, shot.span = 0.66f; break;
@@ -27,27 +25,13 @@ Shot ShotOf(Slot slot) {
 }  // namespace
 
 BundleData PartIcons(Studio& studio, int tab) {
-  std::vector<const PartRow*> rows;
+  std::vector<Sitter> sitters;
   for (const PartRow& row : Parts()) {
-    if (!row.underCap && TabOf(row.slot) == tab) rows.push_back(&row);
+    if (row.underCap || TabOf(row.slot) != tab) continue;
+    const Gender wearer = row.gender == Gender::Male ? Gender::Male : Gender::Female;
+    sitters.push_back({.id = row.id, .gender = wearer, .parts = {row.id}, .shot = ShotOf(row.slot)});
   }
-  const int lines = (static_cast<int>(rows.size()) + COLUMNS - 1) / COLUMNS;
-  std::vector<Image> icons;
-  AtlasData atlas{Resource::Icons(tab).name, 0};
-  for (int i = 0; const PartRow* row : rows) {
-    const Gender wearer = row->gender == Gender::Male ? Gender::Male : Gender::Female;
-    const Ref<Node> mannequin = studio.Dress(wearer, {row->id});
-    Relax(*mannequin);
-    icons.push_back(studio.Photograph(ShotOf(row->slot)));
-    mannequin->DestroyNow();
-    const Vec2 corner = Vec2(i % COLUMNS, lines - 1 - i / COLUMNS) * float{SIZE};
-    atlas.sprites.push_back({std::to_string(row->id), corner.x, corner.y, SIZE, SIZE});
-    ++i;
-  }
-
-  BundleData bundle{.assets = {{AssetKind::Atlas, 0}}, .atlases = {atlas}};
-  bundle.textures.push_back({"T_MallIcons" + std::to_string(tab), EncodePng(ContactSheet(icons, COLUMNS)), false});
-  return bundle;
+  return IconAtlas(studio, sitters, Resource::Icons(tab).name, "T_MallIcons" + std::to_string(tab), 6);
 }
 
 }  // namespace Standin::Art

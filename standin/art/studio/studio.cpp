@@ -219,6 +219,28 @@ Color Backdrop(size_t number) {
   return Color::Hex(PASTELS[number % std::size(PASTELS)]);
 }
 
+BundleData IconAtlas(Studio& studio, const std::vector<Sitter>& sitters, const std::string& atlas, std::string texture,
+                     int columns) {
+  constexpr int SIDE = 256;
+  const int rows = std::max(1, (static_cast<int>(sitters.size()) + columns - 1) / columns);
+  std::vector<Image> icons;
+  AtlasData sprites{atlas, 0};
+  for (int i = 0; const Sitter& sitter : sitters) {
+    const Ref<Node> mannequin = studio.Dress(sitter.gender, sitter.parts, sitter.faceParts);
+    Relax(*mannequin);
+    Shot shot = sitter.shot;
+    shot.width = shot.height = SIDE;
+    icons.push_back(studio.Photograph(shot));
+    mannequin->DestroyNow();
+    const Vec2 corner = Vec2(i % columns, rows - 1 - i / columns) * float{SIDE};
+    sprites.sprites.push_back({std::to_string(sitter.id), corner.x, corner.y, SIDE, SIDE});
+    ++i;
+  }
+  BundleData bundle{.assets = {{AssetKind::Atlas, 0}}, .atlases = {std::move(sprites)}};
+  bundle.textures.push_back({std::move(texture), EncodePng(ContactSheet(icons, columns)), false});
+  return bundle;
+}
+
 Image ContactSheet(const std::vector<Image>& pictures, int columns) {
   const int width = pictures.at(0).width, height = pictures[0].height;
   const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;

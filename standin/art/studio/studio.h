@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/assets/bundle.h"
+#include "engine/assets/format/bundle_data.h"
 #include "engine/core/color.h"
 #include "engine/core/world.h"
 #include "engine/io/image.h"
@@ -63,5 +64,19 @@ Color Backdrop(size_t number);
 
 // Pictures of one size, row by row from the top left.
 Image ContactSheet(const std::vector<Image>& pictures, int columns);
+
+// What an icon shows: a relaxed mannequin of `gender` in `parts` and `faceParts`, as `shot` frames it.
+struct Sitter {
+  int id = 0;
+  Gender gender = Gender::Female;
+  std::vector<int> parts;
+  std::vector<int> faceParts;
+  Shot shot;
+};
+
+// A bundle of the one atlas `atlas`, on the texture `texture`: an icon of each sitter, square and 256 pixels wide,
+// `columns` to a row, named by the sitter's id.
+BundleData IconAtlas(Studio& studio, const std::vector<Sitter>& sitters, const std::string& atlas, std::string texture,
+                     int columns);
 
 }  // namespace Standin::Art

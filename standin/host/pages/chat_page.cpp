@@ -1,7 +1,6 @@
 // The chat window: a title, messages, and an input panel, with the pair's room between the last two.
 #include "engine/core/device.h"
 #include "engine/motion/tween.h"
-#include "engine/ui/build.h"
 #include "standin/host/pages/host_pages.h"
 
 namespace Standin {
@@ -11,9 +10,6 @@ using namespace Velmor;
 using namespace Ui;
 
 constexpr Color PAPER = Color::Hex(0xeef0f8);
-constexpr Color PALE = Color::Hex(0xf3f4f8);
-constexpr Color GREY = Color::Hex(0x8a8d99);
-constexpr Color ACCENT = Color::Hex(0x6f6af0);
 constexpr float MARGIN = 28;
 constexpr float TITLE_HEIGHT = 128;
 constexpr float INPUT_HEIGHT = 112;

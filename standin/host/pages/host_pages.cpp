@@ -38,6 +38,10 @@ void TellFollowers(const std::string& name, const Arguments& arguments) {
 
 }  // namespace
 
+void AddGrip(const Ui::Parent& sheet) {
+  Ui::AddPlate(sheet, "Grip", Ui::At(Ui::Top, {0, 18}, {72, 8}), Color::Hex(0xdcdee6), Plate::ROUND);
+}
+
 void ShowHostPages(Host& host) {
   World::On(Phase::Input).Add(AddPageIfMissing);
   host.onInvoked = [](const std::string& name, const Arguments& arguments) { TellFollowers(name, arguments); };

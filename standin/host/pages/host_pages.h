@@ -9,6 +9,7 @@
 
 #include "engine/core/node.h"
 #include "engine/io/json_value.h"
+#include "engine/ui/build.h"
 
 namespace Standin {
 
@@ -25,6 +26,14 @@ public:
   /// the answer's text.
   virtual void Follow(const std::string& name, const Velmor::Json::Array& arguments) = 0;
 };
+
+// The host's own colours, beside the ink of the engine's widgets.
+inline constexpr Velmor::Color GREY = Velmor::Color::Hex(0x8a8d99);
+inline constexpr Velmor::Color PALE = Velmor::Color::Hex(0xf3f4f8);
+inline constexpr Velmor::Color ACCENT = Velmor::Color::Hex(0x6f6af0);
+
+/// The bar at the top of a sheet that rises from the foot of the screen, by which it is pulled.
+void AddGrip(const Velmor::Ui::Parent& sheet);
 
 void BuildChatPage(Velmor::Node& root);
 void BuildProfilePage(Velmor::Node& root);

@@ -1,6 +1,5 @@
 // The post page: what the user writes above the avatar, and below it the motions to pick from and the character
 // that the sign holds up. The chip of the motion that the host has set is marked.
-#include "engine/ui/build.h"
 #include "standin/host/pages/host_pages.h"
 
 namespace Standin {
@@ -9,9 +8,6 @@ namespace {
 using namespace Velmor;
 using namespace Ui;
 
-constexpr Color GREY = Color::Hex(0x8a8d99);
-constexpr Color PALE = Color::Hex(0xf3f4f8);
-constexpr Color ACCENT = Color::Hex(0x6f6af0);
 constexpr Color PICKED = Color::Hex(0xdcd9ff);
 constexpr float MARGIN = 32;
 /// Below the avatar, whose feet the host keeps at 32% of the screen's height, a little above the sheet.

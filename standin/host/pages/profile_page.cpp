@@ -1,5 +1,4 @@
 // The profile page: its owner's name over the scene, and a card that slides down as the page is pulled.
-#include "engine/ui/build.h"
 #include "standin/host/pages/host_pages.h"
 
 namespace Standin {
@@ -8,9 +7,6 @@ namespace {
 using namespace Velmor;
 using namespace Ui;
 
-constexpr Color GREY = Color::Hex(0x8a8d99);
-constexpr Color PALE = Color::Hex(0xf3f4f8);
-constexpr Color ACCENT = Color::Hex(0x6f6af0);
 constexpr float MARGIN = 40;
 constexpr float CARD_RADIUS = 44;
 /// Until the host has said where the card rests.
@@ -105,7 +101,7 @@ void BuildProfilePage(Node& root) {
   follower->account = AddLine(canvas, "Account", 196, "", {.size = 26}, INK.WithAlpha(0.6f));
 
   const auto card = AddPlate(canvas, "Card", Fill(), Color::White(), CARD_RADIUS);
-  AddPlate(card, "Grip", At(Top, {0, 18}, {72, 8}), Color::Hex(0xdcdee6), Plate::ROUND);
+  AddGrip(card);
   AddFigures(card);
   AddButtons(card);
   AddStates(card);

@@ -1,5 +1,4 @@
 // The page on which a robot is created: a title above the revealed avatar, and a form below it.
-#include "engine/ui/build.h"
 #include "standin/host/pages/host_pages.h"
 
 namespace Standin {
@@ -9,7 +8,6 @@ using namespace Velmor;
 using namespace Ui;
 
 constexpr Color NIGHT = Color::Hex(0x171a3a);
-constexpr Color ACCENT = Color::Hex(0x6f6af0);
 constexpr Color MUTED = Color::Hex(0xa9addb);
 constexpr Color GLASS = Color::White().WithAlpha(0.08f);
 constexpr float MARGIN = 48;

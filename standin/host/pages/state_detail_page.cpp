@@ -1,6 +1,5 @@
 // The state's detail on the plaza: a sheet that rises below the friend in close-up, with the friend's name, the state's
 // text and what it shows, likes and comments, and a field to comment in. It goes when the host goes back.
-#include "engine/ui/build.h"
 #include "standin/host/pages/host_pages.h"
 
 namespace Standin {
@@ -9,9 +8,6 @@ namespace {
 using namespace Velmor;
 using namespace Ui;
 
-constexpr Color GREY = Color::Hex(0x8a8d99);
-constexpr Color PALE = Color::Hex(0xf3f4f8);
-constexpr Color ACCENT = Color::Hex(0x6f6af0);
 constexpr float MARGIN = 40;
 /// The reference screen's height, in canvas units.
 constexpr float SCREEN = 1334;
@@ -69,7 +65,7 @@ void BuildStateDetailPage(Node& root) {
   canvas->sortingOrder = 200;
   const auto page = root.AddComponent<StateDetailSheet>();
   const auto sheet = AddPlate(canvas, "DetailSheet", BottomBand(600, -44), Color::White(), 44);
-  AddPlate(sheet, "Grip", At(Top, {0, 18}, {72, 8}), Color::Hex(0xdcdee6), Plate::ROUND);
+  AddGrip(sheet);
   page->icon = AddPlate(sheet, "Icon", At(TopLeft, {MARGIN, 48}, {84, 84}), PALE, Plate::ROUND);
   page->name = AddLabel(sheet, "Name", At(TopLeft, {MARGIN + 108, 50}, {420, 44}), "",
                         {.size = 32, .bold = true, .alignment = Left});

@@ -164,6 +164,70 @@ TEST_F(Animators, TheLaterLayerWinsAndUndrivenValuesStay) {
   EXPECT_EQ(hip->LocalScale().x, 2);
 }
 
+bool Near(const Vec3& a, const Vec3& b) { return glm::distance(a, b) < CLOSE; }
+
+/// The bones that an animator moves keep their placements together, but each still answers as a node: to what hangs
+/// from it, to a script that moves it, to a new parent, and once the animator is gone.
+TEST_F(Animators, ItsBonesAnswerAsNodes) {
+  const Ref<Node> prop = knee->AddChild("prop");
+  prop->SetLocalPosition({0, 0, 1});
+  animator->Play("Hold");
+  Run(1);
+  root->SetLocalPosition({0, 5, 0});
+  EXPECT_TRUE(Near(prop->Position(), {10, 5, 1}));
+
+  knee->SetLocalPosition({0, 1, 0});
+  hip->SetLocalEuler({0, 90, 0});
+  EXPECT_TRUE(Near(prop->Position(), {11, 6, 0}));
+  Run(0.5f);
+  EXPECT_TRUE(Near(prop->Position(), {16, 6, 0}));
+  EXPECT_TRUE(Near(knee->Position(), {15, 6, 0}));
+
+  // Moved away, the hip is still driven, below its new parent.
+  const Ref<Node> elsewhere = Node::Create("elsewhere");
+  elsewhere->SetLocalPosition({0, 0, 3});
+  hip->SetParent(elsewhere);
+  Run(0.5f);
+  EXPECT_TRUE(Near(hip->Position(), {20, 0, 3}));
+  EXPECT_TRUE(Near(prop->Position(), {21, 1, 3}));
+  hip->SetParent(root);
+  knee->SetLocalPosition({0, 2, 0});
+  Run(0.5f);
+  EXPECT_TRUE(Near(prop->Position(), {21, 7, 0}));
+
+  // Without the animator, the last pose stays, and the bones move as any node does.
+  animator->DestroyNow();
+  world.Frame(0.1f);
+  EXPECT_NEAR(HipX(), 20, CLOSE);
+  root->SetLocalPosition({0, 0, 0});
+  knee->SetLocalPosition({0, 1, 0});
+  EXPECT_TRUE(Near(prop->Position(), {21, 1, 0}));
+}
+
+/// An animator above another, whose clip moves the other's node and a bone that the other holds already.
+TEST_F(Animators, AnimatorsMayNestAndShareBones) {
+  const Ref<Node> outer = Node::Create("outer");
+  root->SetParent(outer);
+  const Ref<Animator> other = outer->AddComponent<Animator>();
+  const AnimationLayer layer{.states = {{.name = "Spin", .slot = "spin", .loop = true}}};
+  const Track carry{.path = "avatar", .times = {0, 2}, .values = {0, 0, 0, 0, 0, 4}};
+  const Track spin{.path = "avatar/hip/knee",
+                   .property = TrackProperty::Rotation,
+                   .times = {0, 2},
+                   .values = {0, 0, 0, 1, 0, 0.7071068f, 0, 0.7071068f}};
+  other->SetController(std::make_shared<AnimationController>(
+      "other", std::vector{layer},
+      AnimationController::Clips{{"spin", std::make_shared<AnimationClip>("spin", std::vector{carry, spin})}}));
+  const Ref<Node> prop = knee->AddChild("prop");
+  prop->SetLocalPosition({0, 0, 1});
+  animator->Play("Hold");
+  Run(1);
+
+  // Halfway through the spin, the knee has turned by 45 degrees about y.
+  EXPECT_TRUE(Near(hip->Position(), {10, 0, 2}));
+  EXPECT_TRUE(Near(prop->Position(), Vec3(10, 0, 2) + Vec3(0.7071068f, 0, 0.7071068f)));
+}
+
 TEST_F(Animators, KeepsPoseAndStateWhileDisabled) {
   PlayWithEvents("Hold");
   root->SetActive(false);

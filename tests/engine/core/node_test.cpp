@@ -1,10 +1,12 @@
 #include <csignal>
 
+#include <optional>
 #include <random>
 
 #include "engine/core/error.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/core/skeleton.h"
 #include "tests/engine/core/world_fixture.h"
 
 namespace Velmor {
@@ -202,7 +204,8 @@ TEST_F(Nodes, TurningAboutAPointMovesAndTurnsTheNodeTogether) {
   EXPECT_TRUE(NearlyEqual(camera->Position(), Vec3(0, 2, -10)));
 }
 
-/// Moves, re-parenting and questions in any order, against the product of the local matrices up the chain.
+/// Moves, re-parenting and questions in any order, against the product of the local matrices up the chain, while
+/// skeletons are built over some of the nodes, written into, broken up by re-parenting and destroyed.
 TEST_F(Nodes, AWorldMatrixIsAlwaysThatOfItsChain) {
   constexpr int NODES = 12;
   std::vector<Ref<Node>> nodes{Node::Create("0")};
@@ -221,16 +224,45 @@ TEST_F(Nodes, AWorldMatrixIsAlwaysThatOfItsChain) {
 
   std::minstd_rand chance(7);
   const auto pick = [&](int count) { return static_cast<int>(chance() % count); };
-  for (int step = 0; step < 3000; ++step) {
+  std::optional<Skeleton> skeleton;
+  std::vector<int32_t> joints;
+  int builds = 0;
+  int32_t heldAtOnce = 0;  // The most bones in one skeleton.
+  for (int step = 0; step < 6000; ++step) {
     Node& node = *nodes[pick(NODES)];
     const float amount = static_cast<float>(pick(100)) / 50 - 1;
-    switch (pick(6)) {
+    switch (pick(9)) {
       case 0: node.SetLocalPosition({amount, 1, -amount}); break;
       case 1: node.SetLocalEuler({amount * 90, 30, amount * 45}); break;
       case 2: node.SetLocalScale({1, 1 + amount / 2, 1.5f}); break;
       case 3: {
         const Ref<Node> parent = nodes[pick(NODES)];
         if (!parent->IsInside(node)) node.SetParent(pick(4) == 0 ? nullptr : parent);
+        break;
+      }
+      case 4: {
+        if (pick(4) == 0) {
+          skeleton.reset();
+          break;
+        }
+        std::vector<Node*> bones(1 + pick(NODES));
+        for (Node*& bone : bones) bone = nodes[pick(NODES)].Get();
+        joints.resize(bones.size());
+        if (!skeleton) skeleton.emplace();
+        Ref<Node> root = node;  // The top of its tree, which holds the most bones.
+        while (root->Parent()) root = root->Parent();
+        skeleton->Build(*root, bones, joints);
+        ++builds;
+        heldAtOnce = std::max(heldAtOnce, 1 + std::ranges::max(joints));
+        break;
+      }
+      case 5: {
+        if (!skeleton || skeleton->NeedsBuild() || joints.empty()) break;
+        const int32_t joint = joints[pick(static_cast<int>(joints.size()))];
+        if (joint < 0) break;
+        (*skeleton)[joint].rotation = FromEuler(amount * 60, 10, 0);
+        (*skeleton)[joint].position.y = amount;
+        skeleton->Placed();
         break;
       }
       default: {
@@ -245,6 +277,8 @@ TEST_F(Nodes, AWorldMatrixIsAlwaysThatOfItsChain) {
       }
     }
   }
+  EXPECT_GT(builds, 400);
+  EXPECT_GE(heldAtOnce, 8);
 }
 
 TEST_F(Nodes, SearchesArePreOrderAndCanSkipWhatIsOff) {

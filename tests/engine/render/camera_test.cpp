@@ -67,6 +67,35 @@ TEST_F(Cameras, APhotographReusesItsTargetAndShowsNothingOfTheLast) {
   EXPECT_EQ(camera->target, nullptr);
 }
 
+TEST_F(Cameras, APictureWithoutColoursCoversWhatTheWholeOneCoversAndLeavesTheNextWhole) {
+  const TargetSpec spec{.width = 100, .height = 100};
+  const auto square = AddSquare(RED, {}, 3);
+  const Image whole = Graphics::Photograph(*camera, spec);
+
+  square->SetEnabled(false);
+  AddSquare(GREEN, {1, 0, 0}, 3);
+  camera->drawsColours = false;
+  Image asHeld;
+  Graphics::Photograph(*camera, spec, asHeld);
+  ASSERT_EQ(asHeld.pixels.size(), whole.pixels.size());
+  // As the device holds it, the bottom row first; where the studio's camera shows a point of the world.
+  const auto at = [&asHeld](float x, float y) {
+    const auto column = static_cast<size_t>((x + 5) * 10), row = static_cast<size_t>((y + 5) * 10);
+    return &asHeld.pixels[4 * (row * 100 + column)];
+  };
+  EXPECT_EQ(at(-1.2f, 0)[3], 0) << "only the new square covers";
+  EXPECT_EQ(at(2.2f, 0)[3], 255);
+  // The red of the last picture in the same target is still there, under the new square.
+  EXPECT_EQ(at(0.5f, 0)[0], 255);
+  EXPECT_EQ(at(0.5f, 0)[1], 0);
+  EXPECT_EQ(at(0.5f, 0)[3], 255);
+
+  camera->drawsColours = true;
+  const Picture next{Graphics::Photograph(*camera, spec)};
+  EXPECT_THAT(next.At(0.5f, 0), Shows(GREEN));
+  EXPECT_THAT(next.At(-3, 0), Shows(NOTHING));
+}
+
 TEST_F(Cameras, ATargetThatCannotBeMadeIsAnOrdinaryFailure) {
   for (const auto& [width, height] : {std::pair(0, 10), {10, -1}, {1 << 20, 10}, {16000, 16000}}) {
     EXPECT_THROW(RenderTarget({.width = width, .height = height}), GraphicsError);

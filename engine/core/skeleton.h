@@ -1,0 +1,82 @@
+// The placements of a tree of bones, side by side in one array with parents before children, whose world matrices are
+// worked out together. Each bone is a node that reads and writes its placement here as its own (see Node), so that
+// scripts, cloth and whatever hangs from a bone see no difference. But a pose writes straight into the array, and the
+// world matrices of all the bones are worked out in one pass over it, as soon as the pose is written, or when one is
+// asked for after a bone has moved. Bones of one depth come one after the other, so that none waits for the matrix of
+// the bone just before it and the processor works on several at a time, with no node's checks in between.
+//
+// Its owner (an animator's pose) builds it below a root, which keeps its own placement, and builds it again when it
+// needs other bones. A bone that leaves its parent breaks the skeleton up, and every bone has its own placement back
+// until the next build. The bones' memory outlasts it: they lie below the root, whose components die before its
+// children, and a bone that dies leaves its parent first. For the main thread, as nodes are.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace Velmor {
+
+class Skeleton {
+public:
+  Skeleton() = default;
+  /// A copy holds no bones, and needs a build of its own.
+  Skeleton(const Skeleton&) : m_needsBuild(true) {}
+  /// Breaks this one up.
+  Skeleton& operator=(const Skeleton&);
+  ~Skeleton() { Disband(); }
+
+  /// Takes in each of `bones` with its ancestors below `root`, and writes each bone's index into `joints`, or -1 for
+  /// one that cannot join: the root itself, a bone that is not below it, or one that another skeleton holds (or its
+  /// ancestor). Breaks up what was built before. Allocates nothing once it has held as many bones.
+  void Build(Node& root, std::span<Node* const> bones, std::span<int32_t> joints);
+  /// Gives every bone its placement back.
+  void Disband();
+  /// After a break-up, or as a copy: the indices that the last build gave out mean nothing.
+  bool NeedsBuild() const { return m_needsBuild; }
+
+  /// For a pose to write into; then it calls Placed.
+  NodePlacement& operator[](int32_t joint) { return m_placements[joint]; }
+  /// Some bones were placed through operator[]. Works out their world matrices at once, while their placements are
+  /// still in the cache: a pose is written bone by bone, and by the time that something asks for a world matrix, the
+  /// rest of the crowd has been through the cache.
+  void Placed();
+
+private:
+  friend class Node;
+
+  /// A bone was placed through its node.
+  void BoneMoved(uint32_t joint) { m_movedFrom = std::min(m_movedFrom, joint); }
+  /// Brings the world matrices up to date, and gives their version.
+  uint32_t Refresh() {
+    if (m_checkedAt != Node::s_placementCount) Recheck();
+    return m_version;
+  }
+  void Recheck();
+
+  /// Each bone's node; each holds its placement here.
+  std::vector<Node*> m_bones;
+  /// Each bone's parent, an earlier bone, or -1 for the root. The root's children come first, up to m_innerStart.
+  std::vector<int32_t> m_parents;
+  std::vector<NodePlacement> m_placements;
+  uint32_t m_innerStart = 0;
+  Node* m_root = nullptr;
+
+  /// The world matrices of bones from this index on are to be worked out again.
+  uint32_t m_movedFrom = 0;
+  uint32_t m_rootVersion = 0;
+  /// Goes up whenever the world matrices are worked out; it is the WorldVersion of every bone.
+  uint32_t m_version = 0;
+  /// The placement count at which the world matrices were last known to be good.
+  uint64_t m_checkedAt = 0;
+  bool m_needsBuild = false;
+
+  /// For building, kept to allocate nothing.
+  std::vector<Node*> m_found;
+  std::vector<uint32_t> m_depths;
+};
+
+}  // namespace Velmor
