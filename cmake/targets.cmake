@@ -40,11 +40,12 @@ endfunction()
 
 add_custom_target(threaded_tests)
 
-# kivo_test([THREADS] dependency...)
+# kivo_test([THREADS] [GPU] dependency...)
 # One executable of the current folder's tests; CTest runs each test in a process of its own.
-# THREADS has them run under ThreadSanitizer too.
+# THREADS has them run under ThreadSanitizer too. GPU labels them gpu: they are about what is drawn, and are left out
+# where drawing is slow, as under an emulator (docs/testing.md).
 function(kivo_test)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "THREADS" "" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "THREADS;GPU" "" "")
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${folder}_test)
   kivo_folder_sources(sources)
@@ -52,9 +53,16 @@ function(kivo_test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock_main)
+  set(labels)
   if(arg_THREADS)
     add_dependencies(threaded_tests ${name})
-    set(labels PROPERTIES LABELS threads)
+    list(APPEND labels threads)
+  endif()
+  if(arg_GPU)
+    list(APPEND labels gpu)
+  endif()
+  if(labels)
+    set(labels PROPERTIES LABELS "${labels}")
   endif()
   gtest_discover_tests(${name} TEST_PREFIX ${folder}/ NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 ${labels})
 endfunction()

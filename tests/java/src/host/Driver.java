@@ -21,8 +21,8 @@ import java.util.function.BooleanSupplier;
 abstract class Driver {
   record Request(SSORequest request, SSOCallback callback) {}
 
-  /** Only a failing run waits this long. */
-  private static final Duration PATIENCE = Duration.ofSeconds(60);
+  /** Only a failing run waits this long; an emulated processor is given longer by kivo.patience, in seconds. */
+  private static final Duration PATIENCE = Duration.ofSeconds(Long.getLong("kivo.patience", 60));
 
   final Queue<Request> requests = new ConcurrentLinkedQueue<>();
   final Cdn cdn = new Cdn();
