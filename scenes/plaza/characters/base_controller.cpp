@@ -67,11 +67,11 @@ void BaseController::InitInfo() {
   _userState->SetBubbleClick(Guarded(this, [this] { OnClickBubble(); }));
 }
 
-void BaseController::InitFriendInfo() {
+void BaseController::InitStyledInfo(bool asMascot) {
   BaseController::InitInfo();
-  _userState->isNpc = false;
-  _userState->SetBubbleSmall(true);
-  _userState->SetSigh(false);
+  _userState->isNpc = asMascot;
+  _userState->SetBubbleSmall(!asMascot);
+  _userState->SetSigh(asMascot);
   _userState->SetBubbleColor();
   _userState->SetTextColor();
 }

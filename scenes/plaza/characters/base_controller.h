@@ -149,8 +149,9 @@ protected:
   void OnFrame() override { UpdateAnim(); }
   void OnDestroy() override;
 
-  /// Makes the labels and gives the bubble a friend's look: small, white, without the mascot's marks.
-  void InitFriendInfo();
+  /// Makes the labels and gives the bubble its look: a friend's small and white one, or the mascot's wide one with
+  /// its marks.
+  void InitStyledInfo(bool asMascot);
 
   /// Gives both records this idle motion (a record without a server copy, a state of its own); true when the shown
   /// record's motion changed or its state was made. For the characters that are not dressed.

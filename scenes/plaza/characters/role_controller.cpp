@@ -27,7 +27,7 @@ float FlatDistanceSquared(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
-void RoleController::InitInfo() { InitFriendInfo(); }
+void RoleController::InitInfo() { InitStyledInfo(false); }
 
 void RoleController::CreateAvatar(const AvatarState& state, bool isNeedRecreate) {
   try {

@@ -11,7 +11,7 @@ void AIRoleController::InitPlayer(const AvatarState& state, UserType type) {
   BaseController::InitPlayer(state, type);
 }
 
-void AIRoleController::InitInfo() { InitFriendInfo(); }
+void AIRoleController::InitInfo() { InitStyledInfo(false); }
 
 void AIRoleController::CreateAvatar(const AvatarState& state, bool /*isNeedRecreate*/) {
   if (_loadType == LoadType::Loading) {

@@ -42,14 +42,7 @@ void NpcController::InitPlayer(const AvatarState& state, UserType type) {
   BaseController::InitPlayer(state, type);
 }
 
-void NpcController::InitInfo() {
-  BaseController::InitInfo();
-  _userState->isNpc = true;
-  _userState->SetBubbleSmall(false);
-  _userState->SetSigh(true);
-  _userState->SetBubbleColor();
-  _userState->SetTextColor();
-}
+void NpcController::InitInfo() { InitStyledInfo(true); }
 
 // The model
 
