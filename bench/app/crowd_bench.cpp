@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/engine.h"
+#include "app/platform.h"
 #include "avatar/model/grole_manager.h"
 #include "bench/app/heap.h"
 #include "bench/app/stage.h"
@@ -47,6 +48,8 @@ void CrowdFrame(benchmark::State& state) {
       600;  // Ten seconds, in which each motion loops, and the sweep of unused bundles runs and logs once.
   constexpr int FRAMES_AFTER_DRAWING = 60;
   Stage stage;
+  // The stand-in's output keeps the last minute of the mix, and grows into it, which a phone's does not.
+  Platform::SetAudioOutput(std::make_shared<Speaker>());
   const std::vector<Ref<GRole>> crowd = stage.AddCrowd(MANY, Stage::LOW_DETAIL);
 
   int mostThatAllocate = 0;
@@ -86,10 +89,10 @@ void CrowdFrame(benchmark::State& state) {
   state.counters["growth after drawing"] = growthAfterDrawing;
   AddRow("one frame of 120 dressed, animated avatars at low detail, drawing left out",
          "2 ms, no heap allocation, and at most 1.2 times the cost for each avatar that 10 have",
-         Format("{0:0.00} ms, allocations in {1} of {2} frames (the sweep's two log lines), {3:0.00} times; "
+         Format("{0:0.00} ms, allocations in {1} of {2} frames, {3:0.00} times; "
                 "{4:0.00} times with the caches taken between frames, as drawing takes them",
                 frame.seconds * 1e3, mostThatAllocate, FRAMES, growth, growthAfterDrawing),
-         frame.seconds <= 2e-3 && mostThatAllocate <= 1 && growth <= 1.2);
+         frame.seconds <= 2e-3 && mostThatAllocate == 0 && growth <= 1.2);
 }
 BENCHMARK(CrowdFrame)->Apply(Rounds<5>);
 

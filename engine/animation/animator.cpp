@@ -50,8 +50,10 @@ void Animator::OnDisable() { World::Service<AnimationSystem>().animators.Remove(
 void Animator::SetController(std::shared_ptr<AnimationController> controller) {
   m_controller = std::move(controller);
   m_slots.clear();
+  m_layers.clear();
   if (m_controller) {
     for (const auto& [slot, clip] : m_controller->Slots()) m_slots.push_back({.clip = clip});
+    for (const AnimationLayer& layer : m_controller->Layers()) m_layers.emplace_back(layer);
   }
   Restart();
 }
@@ -64,11 +66,10 @@ void Animator::Rebind() {
 void Animator::Restart() {
   m_pose.Reset();
   for (Slot& slot : m_slots) {
-    if (slot.clip) slot.binding = m_pose.Bind(*slot.clip);
+    if (slot.clip) m_pose.Bind(*slot.clip, slot.binding);
   }
   m_triggers.clear();
-  m_layers.clear();
-  if (m_controller) m_layers = std::vector<LayerPlayer>(m_controller->Layers().begin(), m_controller->Layers().end());
+  for (LayerPlayer& layer : m_layers) layer.Restart();
   ++m_restartCount;
 }
 
@@ -85,7 +86,7 @@ std::shared_ptr<AnimationClip> Animator::Clip(std::string_view slot) const {
 void Animator::SetClip(std::string_view slot, std::shared_ptr<AnimationClip> clip) {
   Slot* found = FindSlot(slot);
   if (!found || found->clip == clip) return;
-  if (clip) found->binding = m_pose.Bind(*clip);
+  if (clip) m_pose.Bind(*clip, found->binding);
   found->clip = std::move(clip);
 }
 

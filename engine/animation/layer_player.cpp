@@ -11,8 +11,12 @@ constexpr size_t MAX_PLAYBACKS = 4;
 
 }  // namespace
 
-LayerPlayer::LayerPlayer(const AnimationLayer& layer) : m_layer(&layer) {
-  if (!layer.states.empty()) Enter(layer.states.front(), 0, 0);
+LayerPlayer::LayerPlayer(const AnimationLayer& layer) : m_layer(&layer) { Restart(); }
+
+void LayerPlayer::Restart() {
+  m_playCount = 0;
+  m_playbacks.clear();
+  if (!m_layer->states.empty()) Enter(m_layer->states.front(), 0, 0);
 }
 
 bool LayerPlayer::Play(std::string_view state, double normalizedTime) {

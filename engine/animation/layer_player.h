@@ -37,6 +37,8 @@ public:
   /// `layer` must outlive the player.
   explicit LayerPlayer(const AnimationLayer& layer);
 
+  /// In the layer's first state again, as when it was made.
+  void Restart();
   /// False when the layer has no such state.
   bool Play(std::string_view state, double normalizedTime);
   /// Takes the first transition that is due, if any, and returns it.

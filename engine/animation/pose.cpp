@@ -15,21 +15,21 @@ Vec4 Plus(const Vec4& sum, const Vec4& value, float weight, TrackProperty proper
 
 }  // namespace
 
-Pose::Binding Pose::Bind(const AnimationClip& clip) {
-  Binding binding;
-  binding.reserve(clip.Targets().size());
+void Pose::Bind(const AnimationClip& clip, Binding& binding) {
+  binding.clear();
   for (const AnimationClip::Target& address : clip.Targets()) {
-    const auto [entry, isNew] =
-        m_channelByAddress.try_emplace({address.path, address.property, address.shape}, m_channels.size());
+    const auto key = std::tie(address.path, address.property, address.shape);
+    auto entry = m_channelByAddress.find(key);
+    if (entry == m_channelByAddress.end()) {
+      entry = m_channelByAddress.emplace(key, m_channels.size()).first;
+      m_channels.push_back({.property = address.property});
+      m_progress.emplace_back();
+      m_details.push_back({.address = address});
+    }
     binding.push_back(entry->second);
-    if (!isNew) continue;
-    m_channels.push_back({.property = address.property});
-    m_progress.emplace_back();
-    m_details.push_back({.address = address});
-    m_searchedVersion = 0;
+    if (!std::exchange(m_details[entry->second].bound, true)) m_searchedVersion = 0;
   }
   m_samples.resize(std::max(m_samples.size(), binding.size()));
-  return binding;
 }
 
 void Pose::Begin(Node& root) {
@@ -42,6 +42,7 @@ void Pose::Begin(Node& root) {
     Channel& channel = m_channels[i];
     const bool isBone = channel.property != TrackProperty::Shape;
     if (!channel.target) {
+      if (!m_details[i].bound) continue;
       m_progress[i].wasDriven = false;
       FindTarget(root, channel, m_details[i].address);
       bonesChanged |= isBone && channel.target;
@@ -143,7 +144,16 @@ void Pose::Write() {
 
 void Pose::Reset() {
   Write();
-  *this = Pose();
+  m_skeleton.Disband();
+  for (Channel& channel : m_channels) channel = {.property = channel.property};
+  for (Progress& progress : m_progress) progress = {};
+  for (Details& details : m_details) {
+    details.sum = Vec4(0);
+    details.weight = 0;
+    details.bound = false;
+  }
+  m_searchedVersion = 0;
+  m_layerIsMixed = false;
 }
 
 Vec4 Pose::Channel::Get() const {

@@ -20,10 +20,11 @@ namespace Velmor {
 
 class Pose {
 public:
-  /// For each of a clip's targets, its channel here. Good until Reset.
+  /// For each of a clip's targets, its channel here.
   using Binding = std::vector<uint32_t>;
 
-  Binding Bind(const AnimationClip& clip);
+  /// Fills `binding` in the memory that it has. A target bound before, since Reset too, keeps its channel.
+  void Bind(const AnimationClip& clip, Binding& binding);
 
   /// One evaluation is Begin, then for each layer some Adds and an EndLayer, then Write. What a
   /// layer's weights leave short of 1 is made up from the layers below.
@@ -32,7 +33,8 @@ public:
   void EndLayer();
   void Write();
 
-  /// Gives back everything that is driven, and forgets every target.
+  /// Gives back everything that is driven, and forgets every target. The channels stay, unbound, so that binding the
+  /// same clips again asks for no memory; one that is not bound again is never looked for.
   void Reset();
 
 private:
@@ -65,6 +67,8 @@ private:
     Vec4 rest;
     Vec4 sum;
     float weight = 0;
+    /// By a clip since the last Reset.
+    bool bound = false;
   };
 
   void FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address);
@@ -104,7 +108,7 @@ private:
   std::vector<Channel> m_channels;
   std::vector<Progress> m_progress;
   std::vector<Details> m_details;
-  std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t> m_channelByAddress;
+  std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t, std::less<>> m_channelByAddress;
   std::vector<Vec4> m_samples;
   Skeleton m_skeleton;
   /// For building the skeleton, kept to allocate nothing.

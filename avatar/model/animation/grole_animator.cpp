@@ -88,7 +88,7 @@ void GRoleAnimator::ManualPlayAnimation(int animationId, float radio, Answer beg
 /// Ends the current play and makes this one current. False when it cannot be played, which it has then been told.
 bool GRoleAnimator::Prepare(int animationId, AnimationWarpType mode, float startNormalizedTime, Answers answers) {
   const bool couldPlay = CanPlay();
-  if (couldPlay) InnerStopAnimation("StopAnimation id: ");
+  if (couldPlay) InnerStopAnimation("StopAnimation");
   if (!couldPlay || !CanPlay()) {  // An answer to the old play may have destroyed the avatar.
     ReportError();
     CallIfSet(answers.complete, false);
@@ -141,17 +141,18 @@ void GRoleAnimator::StopAnimation() {
   if (m_currentAnimationId != 0) m_animator->Rebind();
   if (m_warpType == Fill || m_warpType == Manual) m_animator->speed = 1;  // Or it would idle like a statue.
   if (!IsIdle(*m_animator, EMO)) m_animator->SetTrigger(EMO.idleTrigger);
-  InnerStopAnimation("StopAnimation id: ");
+  InnerStopAnimation("StopAnimation");
 }
 
 void GRoleAnimator::StopFillAnimation() {
   if (!CanPlay()) return ReportError();
   if (m_warpType == Loop && !IsIdle(*m_animator, BODY)) m_animator->SetTrigger(BODY.idleTrigger);
-  InnerStopAnimation("StopFillAnimation id: ");
+  InnerStopAnimation("StopFillAnimation");
 }
 
-void GRoleAnimator::InnerStopAnimation(const std::string& logText) {
-  AnimLog(logText + std::to_string(m_currentAnimationId));
+void GRoleAnimator::InnerStopAnimation(std::string_view stopName) {
+  // As AnimLog, without a text of its own: a stroller stops before each walk.
+  Log::d(TAG, "instance:{0} info:{1} id: {2}", GetNode().GetHandle().Key(), stopName, m_currentAnimationId);
   EndPlay().Refuse();
   // The caller's wish outranks a play that those answers have started, so that is refused in its turn. A third is
   // dropped unanswered: a callback that always plays again would otherwise never let go.

@@ -106,7 +106,7 @@ private:
   bool CanPlay() const;
   bool Prepare(int animationId, AnimationWarpType mode, float startNormalizedTime, Answers answers);
   int ForOwnGender(int animationId) const;
-  void InnerStopAnimation(const std::string& logText);
+  void InnerStopAnimation(std::string_view stopName);
   Answers EndPlay();
   void SetPlaybackRate(float rate);
   void InitIdleAnimation();

@@ -2,8 +2,27 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <new>
+
 #include "engine/core/world.h"
 #include "engine/render/skinned_renderer.h"
+
+namespace {
+
+/// This thread's calls of operator new, for work that must allocate nothing once it has run.
+thread_local size_t t_allocations = 0;
+
+}  // namespace
+
+void* operator new(size_t size) {
+  ++t_allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t /*size*/) noexcept { std::free(memory); }
 
 namespace Velmor {
 namespace {
@@ -162,6 +181,33 @@ TEST_F(Animators, TheLaterLayerWinsAndUndrivenValuesStay) {
   EXPECT_EQ(HipX(), 7);
   EXPECT_EQ(knee->LocalPosition().x, 3);
   EXPECT_EQ(hip->LocalScale().x, 2);
+}
+
+// A character stops its motion before each walk, which starts its animator over.
+TEST_F(Animators, RebindingToTheSameClipsAllocatesNothingAndFindsTheBonesAnew) {
+  animator->SetClip("emote", Slide("hip/knee", 10, 10));
+  const auto playAndRebind = [&] {
+    animator->Play("Hold", 0.5f);
+    animator->Play("Emote");
+    Run(0.2f);
+    const size_t before = t_allocations;
+    animator->Rebind();
+    return t_allocations - before;
+  };
+  playAndRebind();
+  EXPECT_EQ(playAndRebind(), 0u);
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  EXPECT_EQ(HipX(), -1);
+
+  // A bone that came after the binding is found, and one that only a clip no longer bound drove is left to scripts.
+  const Ref<Node> tail = hip->AddChild("tail");
+  animator->SetClip("emote", Slide("hip/tail", 4, 4));
+  animator->Rebind();
+  knee->SetLocalPosition({3, 0, 0});
+  animator->Play("Emote");
+  Run(0.2f);
+  EXPECT_EQ(tail->LocalPosition().x, 4);
+  EXPECT_EQ(knee->LocalPosition().x, 3);
 }
 
 bool Near(const Vec3& a, const Vec3& b) { return glm::distance(a, b) < CLOSE; }
