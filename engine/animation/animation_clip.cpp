@@ -31,6 +31,23 @@ Vec4 MixRotations(Vec4 from, Vec4 to, float share) {
   return UnitRotation(from * std::sin((1 - share) * angle) + to * std::sin(share * angle));
 }
 
+Vec4 Lane(const LaneVectors& lanes, uint32_t lane) {
+  return {lanes.x[lane], lanes.y[lane], lanes.z[lane], lanes.w[lane]};
+}
+
+LaneVectors Mix(const LaneVectors& from, const LaneVectors& to, float share) {
+  return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share, from.z + (to.z - from.z) * share,
+          from.w + (to.w - from.w) * share};
+}
+
+/// UnitRotation, in every lane.
+LaneVectors UnitRotations(const LaneVectors& rotations) {
+  const Lanes squared = Dot(rotations, rotations);
+  const LaneMask turns = squared > 1e-12f;
+  const Lanes scale = Select(turns, 1 / SquareRoot(squared), Lanes(0));
+  return {rotations.x * scale, rotations.y * scale, rotations.z * scale, Select(turns, rotations.w * scale, 1)};
+}
+
 }  // namespace
 
 AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tracks) {
@@ -50,18 +67,26 @@ void AnimationClip::AddTimeline(const std::vector<const Track*>& tracks) {
   const Track& first = *tracks.front();
   const size_t rowCount = first.values.size() / first.Width();
   Timeline timeline{first.times, first.interpolation, first.property == TrackProperty::Rotation, tracks.size()};
-  timeline.rows.resize(rowCount * tracks.size());
+  const size_t groups = timeline.GroupCount();
+  timeline.rows.resize(rowCount * groups);
   const bool takesShortWay = timeline.rotations && timeline.interpolation == Interpolation::Linear;
 
   for (size_t column = 0; column < tracks.size(); ++column) {
     const Track& track = *tracks[column];
     m_targets.push_back({track.path, track.property, track.shape});
+    const size_t group = column / LANES;
+    const auto lane = static_cast<uint32_t>(column % LANES);
     Vec4 previous(0);
     for (size_t row = 0; row < rowCount; ++row) {
       Vec4 value(0);
       std::memcpy(&value, &track.values[row * track.Width()], track.Width() * sizeof(float));
       if (takesShortWay && glm::dot(previous, value) < 0) value = -value;
-      timeline.rows[row * tracks.size() + column] = previous = value;
+      LaneVectors& lanes = timeline.rows[row * groups + group];
+      lanes.x[lane] = value.x;
+      lanes.y[lane] = value.y;
+      lanes.z[lane] = value.z;
+      lanes.w[lane] = value.w;
+      previous = value;
     }
   }
   m_timelines.push_back(std::move(timeline));
@@ -80,33 +105,53 @@ void AnimationClip::Timeline::Sample(float seconds, Vec4* values) const {
   const bool cubic = interpolation == Interpolation::Cubic;
   const bool between = seconds > times.front() && seconds < times.back();
   const size_t key = between ? FindKey(times, seconds) : seconds > times.front() ? times.size() - 1 : 0;
-  const Vec4* from = &rows[(cubic ? 3 * key + 1 : key) * trackCount];
+  const size_t groups = GroupCount();
+  const LaneVectors* from = &rows[(cubic ? 3 * key + 1 : key) * groups];
+  const auto give = [&](size_t group, const LaneVectors& lanes) {
+    const size_t first = group * LANES;
+    const auto count = static_cast<uint32_t>(std::min<size_t>(LANES, trackCount - first));
+    for (uint32_t lane = 0; lane < count; ++lane) values[first + lane] = Lane(lanes, lane);
+  };
   if (!between || interpolation == Interpolation::Step) {
-    std::copy_n(from, trackCount, values);
+    for (size_t group = 0; group < groups; ++group) give(group, from[group]);
     return;
   }
 
   const float span = times[key + 1] - times[key];
   const float t = (seconds - times[key]) / span;
   if (cubic) {
-    const Vec4* slopeOut = from + trackCount;
-    const Vec4* slopeIn = slopeOut + trackCount;
-    const Vec4* to = slopeIn + trackCount;
+    const LaneVectors* slopeOut = from + groups;
+    const LaneVectors* slopeIn = slopeOut + groups;
+    const LaneVectors* to = slopeIn + groups;
     const float eased = t * t * (3 - 2 * t);
     const float outWeight = span * t * (1 - t) * (1 - t);
     const float inWeight = span * t * t * (t - 1);
-    for (size_t i = 0; i < trackCount; ++i) {
-      const Vec4 value = glm::mix(from[i], to[i], eased) + slopeOut[i] * outWeight + slopeIn[i] * inWeight;
-      values[i] = rotations ? UnitRotation(value) : value;
+    for (size_t group = 0; group < groups; ++group) {
+      const LaneVectors mixed = Mix(from[group], to[group], eased);
+      const LaneVectors& out = slopeOut[group];
+      const LaneVectors& in = slopeIn[group];
+      const LaneVectors value{
+          mixed.x + out.x * outWeight + in.x * inWeight, mixed.y + out.y * outWeight + in.y * inWeight,
+          mixed.z + out.z * outWeight + in.z * inWeight, mixed.w + out.w * outWeight + in.w * inWeight};
+      give(group, rotations ? UnitRotations(value) : value);
     }
     return;
   }
 
-  const Vec4* to = from + trackCount;
-  if (rotations) {
-    for (size_t i = 0; i < trackCount; ++i) values[i] = MixRotations(from[i], to[i], t);
-  } else {
-    for (size_t i = 0; i < trackCount; ++i) values[i] = from[i] + (to[i] - from[i]) * t;
+  const LaneVectors* to = from + groups;
+  for (size_t group = 0; group < groups; ++group) {
+    if (!rotations) {
+      give(group, Mix(from[group], to[group], t));
+      continue;
+    }
+    // Along the chord, as MixRotations does for rotations near each other; the rare lanes of others apart.
+    give(group, UnitRotations(Mix(from[group], to[group], t)));
+    const LaneMask far = Dot(from[group], to[group]) <= NEAR_ROTATION;
+    if (!Any(far)) [[likely]]
+      continue;
+    for (uint32_t lane = 0; lane < LANES && group * LANES + lane < trackCount; ++lane) {
+      if (far[lane]) values[group * LANES + lane] = MixRotations(Lane(from[group], lane), Lane(to[group], lane), t);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/animation/data/track.h"
 #include "engine/core/asset.h"
+#include "engine/core/lanes.h"
 #include "engine/core/math.h"
 
 namespace Velmor {
@@ -45,15 +46,17 @@ protected:
   void OnUnload() override;
 
 private:
-  /// Tracks with the same key times, which one search serves. A key's values lie side by side.
+  /// Tracks with the same key times, which one search serves. A key's values lie side by side, in groups of four
+  /// tracks whose x, y, z and w are each in lanes, so that four tracks are sampled at once.
   struct Timeline {
     std::vector<float> times;
     Interpolation interpolation;
     bool rotations;
     size_t trackCount;
-    /// Rows of `trackCount` values: one row for each key, or three if it is cubic.
-    std::vector<Vec4> rows;
+    /// Rows of GroupCount() groups, the last one padded with zeros: one row for each key, or three if it is cubic.
+    std::vector<LaneVectors> rows;
 
+    size_t GroupCount() const { return (trackCount + LANES - 1) / LANES; }
     void Sample(float seconds, Vec4* values) const;
   };
 

@@ -23,6 +23,7 @@ void Pose::Bind(const AnimationClip& clip, Binding& binding) {
     if (entry == m_channelByAddress.end()) {
       entry = m_channelByAddress.emplace(key, m_channels.size()).first;
       m_channels.push_back({.property = address.property});
+      m_progress.emplace_back();
       m_details.push_back({.address = address});
     }
     binding.push_back(entry->second);
@@ -42,6 +43,7 @@ void Pose::Begin(Node& root) {
     const bool isBone = channel.property != TrackProperty::Shape;
     if (!channel.target) {
       if (!m_details[i].bound) continue;
+      m_progress[i].wasDriven = false;
       FindTarget(root, channel, m_details[i].address);
       bonesChanged |= isBone && channel.target;
     } else if (isBone) {
@@ -52,7 +54,7 @@ void Pose::Begin(Node& root) {
       const int shape = renderer.GetMesh() ? renderer.GetMesh()->FindBlendShape(m_details[i].address.shape) : -1;
       if (shape != channel.shape) {
         channel.shape = shape;
-        channel.wasDriven = false;
+        m_progress[i].wasDriven = false;
       }
     }
   }
@@ -67,11 +69,15 @@ void Pose::BuildSkeleton(Node& root) {
   }
   m_joints.resize(m_bones.size());
   m_skeleton.Build(root, m_bones, m_joints);
-  for (size_t i = 0; i < m_channels.size(); ++i) m_channels[i].joint = m_joints[i];
+  for (size_t i = 0; i < m_channels.size(); ++i) {
+    Channel& channel = m_channels[i];
+    channel.joint = m_joints[i];
+    const bool inPlace = channel.joint >= 0 && channel.property == TrackProperty::Rotation;
+    m_progress[i].inPlace = inPlace ? &m_skeleton[channel.joint].rotation : nullptr;
+  }
 }
 
 void Pose::FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address) {
-  channel.wasDriven = false;
   const Ref<Node> node = root.Find(address.path);
   if (channel.property != TrackProperty::Shape) {
     channel.target = node;
@@ -87,11 +93,7 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
   clip.Sample(seconds, m_samples);
   const size_t count = clip.Targets().size();
   if (weight >= 1) {
-    for (size_t i = 0; i < count; ++i) {
-      Channel& channel = m_channels[binding[i]];
-      channel.value = m_samples[i];
-      channel.driven = true;
-    }
+    for (size_t i = 0; i < count; ++i) Drive(binding[i], m_samples[i]);
     return;
   }
 
@@ -105,36 +107,37 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
 
 void Pose::EndLayer() {
   if (!std::exchange(m_layerIsMixed, false)) return;
-  for (size_t i = 0; i < m_channels.size(); ++i) {
-    Channel& channel = m_channels[i];
+  for (uint32_t i = 0; i < m_channels.size(); ++i) {
+    const Progress& progress = m_progress[i];
     Details& details = m_details[i];
     if (details.weight == 0) continue;
 
-    const Vec4 below = channel.driven ? channel.value : channel.wasDriven ? details.rest : channel.Get();
+    const TrackProperty property = details.address.property;
+    const Vec4 below = progress.driven ? Value(i) : progress.wasDriven ? details.rest : m_channels[i].Get();
     const float shortfall = std::max(1 - std::exchange(details.weight, 0.0f), 0.0f);
-    channel.value = Plus(std::exchange(details.sum, Vec4(0)), below, shortfall, channel.property);
-    if (channel.property == TrackProperty::Rotation) channel.value = UnitRotation(channel.value);
-    channel.driven = true;
+    const Vec4 value = Plus(std::exchange(details.sum, Vec4(0)), below, shortfall, property);
+    Drive(i, property == TrackProperty::Rotation ? UnitRotation(value) : value);
   }
 }
 
 void Pose::Write() {
-  // A bone may have left since Begin, and broken the skeleton up.
+  // A bone may have left since Begin, and broken the skeleton up. Then nothing has been written in place since.
   if (m_skeleton.NeedsBuild()) {
     for (Channel& channel : m_channels) channel.joint = -1;
+    for (Progress& progress : m_progress) progress.inPlace = nullptr;
   }
   bool placed = false;
   for (size_t i = 0; i < m_channels.size(); ++i) {
-    Channel& channel = m_channels[i];
-    if (channel.driven != channel.wasDriven) [[unlikely]] {
-      if (channel.driven) {
-        m_details[i].rest = channel.Get();
-      } else {
-        placed |= Set(channel, m_details[i].rest);
+    Progress& progress = m_progress[i];
+    if (progress.driven != progress.wasDriven) [[unlikely]] {
+      if (!progress.driven) {
+        placed |= Set(m_channels[i], m_details[i].rest);
+      } else if (!progress.inPlace) {
+        m_details[i].rest = m_channels[i].Get();
       }
-      channel.wasDriven = channel.driven;
+      progress.wasDriven = progress.driven;
     }
-    if (std::exchange(channel.driven, false)) placed |= Set(channel, channel.value);
+    if (std::exchange(progress.driven, false)) placed |= progress.inPlace || Set(m_channels[i], m_channels[i].value);
   }
   if (placed) m_skeleton.Placed();
 }
@@ -143,6 +146,7 @@ void Pose::Reset() {
   Write();
   m_skeleton.Disband();
   for (Channel& channel : m_channels) channel = {.property = channel.property};
+  for (Progress& progress : m_progress) progress = {};
   for (Details& details : m_details) {
     details.sum = Vec4(0);
     details.weight = 0;

@@ -40,16 +40,25 @@ public:
 private:
   /// One value of one node or renderer.
   struct Channel {
+    /// What the layers have made of it so far, unless it is written in place.
     Vec4 value;
     Ref<Object> target;
     int shape = 0;
     /// The node's index in the skeleton, or -1 when it is not there.
     int32_t joint = -1;
     TrackProperty property;
-    bool driven = false;
-    bool wasDriven = false;
 
     Vec4 Get() const;
+  };
+
+  /// What every evaluation reads and writes of a channel, apart from the rest, so that a pose written in place
+  /// passes through few cache lines.
+  struct Progress {
+    /// The rotation of a bone in the skeleton is written in place, straight into its placement there, as each layer
+    /// gives it. Null for every other channel.
+    Quat* inPlace = nullptr;
+    bool driven = false;
+    bool wasDriven = false;
   };
 
   /// What a channel needs only when it is found, mixed or let go; apart, to keep the rest dense.
@@ -64,6 +73,23 @@ private:
 
   void FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address);
   void BuildSkeleton(Node& root);
+  /// Gives a channel what the layers have made of it so far.
+  void Drive(uint32_t index, const Vec4& value) {
+    Progress& progress = m_progress[index];
+    if (!progress.inPlace) {
+      m_channels[index].value = value;
+    } else {
+      // What it had before is kept before the first layer writes over it.
+      if (!progress.driven && !progress.wasDriven) [[unlikely]]
+        m_details[index].rest = m_channels[index].Get();
+      *progress.inPlace = {value.w, value.x, value.y, value.z};
+    }
+    progress.driven = true;
+  }
+  Vec4 Value(uint32_t index) const {
+    const Quat* inPlace = m_progress[index].inPlace;
+    return inPlace ? Vec4(inPlace->x, inPlace->y, inPlace->z, inPlace->w) : m_channels[index].value;
+  }
   /// Returns whether it wrote into the skeleton.
   bool Set(const Channel& channel, const Vec4& value) {
     if (channel.joint < 0) return SetTarget(channel, value), false;
@@ -80,6 +106,7 @@ private:
   static void SetTarget(const Channel& channel, const Vec4& value);
 
   std::vector<Channel> m_channels;
+  std::vector<Progress> m_progress;
   std::vector<Details> m_details;
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t, std::less<>> m_channelByAddress;
   std::vector<Vec4> m_samples;

@@ -201,12 +201,16 @@ public:
   // Placement in the world
 
   const Mat4& WorldMatrix() const {
-    if (m_checkedAt != s_placementCount) Recheck();
+    if (*m_checkedAtOf != s_placementCount) Recheck();
     return m_placement->world;
   }
 
   /// Differs from what it last was whenever the world matrix may.
-  uint32_t WorldVersion() const { return WorldMatrix(), m_worldVersion; }
+  uint32_t WorldVersion() const {
+    if (m_skeleton) [[unlikely]]
+      return SkeletonVersion();
+    return WorldMatrix(), m_worldVersion;
+  }
 
   Vec3 Position() const { return WorldMatrix()[3]; }
   Quat Rotation() const;
@@ -259,6 +263,7 @@ private:
       TellSkeleton();
   }
   void TellSkeleton() const;
+  uint32_t SkeletonVersion() const;
   void Recheck() const;
 
   List& Siblings() const;
@@ -274,9 +279,11 @@ private:
   void RefreshActive();
   void SpreadActive(std::vector<Ref<Component>>& affected);
 
-  // What WorldMatrix reads comes first, to share a cache line.
-  mutable uint64_t m_checkedAt = 0;     // The s_placementCount at which the world matrix was last known to be good.
-  NodePlacement* m_placement = &m_own;  // m_own, or the node's entry in the placements of m_skeleton.
+  // What WorldMatrix reads comes first, to share a cache line. A bone of a skeleton writes none of it when asked: its
+  // skeleton keeps its matrix good, and its node's line stays as it was.
+  const uint64_t* m_checkedAtOf = &m_checkedAt;  // m_checkedAt, or that of m_skeleton for all of its bones.
+  NodePlacement* m_placement = &m_own;           // m_own, or the node's entry in the placements of m_skeleton.
+  mutable uint64_t m_checkedAt = 0;  // The s_placementCount at which the world matrix was last known to be good.
   mutable uint32_t m_worldVersion = 0;
   mutable uint32_t m_parentWorldVersion = 0;  // That the world matrix was worked out from.
   mutable bool m_moved = true;                // Its own placement or its parent has changed since then.

@@ -7,11 +7,14 @@ namespace Velmor {
 
 /// Ancestors are checked first, each once for every change of placement anywhere. A node works its matrix out anew only
 /// when it has moved itself, or its parent's matrix is not the one that it was worked out from. A skeleton's joint
-/// asks its skeleton, which works out all of its joints' at once.
+/// asks its skeleton, which works out all of its joints' at once, and keeps no stamp of its own: the skeleton's is
+/// enough, so that asking a bone writes nothing into its node.
 void Node::Recheck() const {
   if (m_skeleton) {
-    m_worldVersion = m_skeleton->Refresh();
-  } else if (m_parent) {
+    m_skeleton->Refresh();
+    return;
+  }
+  if (m_parent) {
     const uint32_t parentVersion = m_parent->WorldVersion();
     if (m_moved || parentVersion != m_parentWorldVersion) {
       m_placement->world = WorldOf(m_parent->m_placement->world, *m_placement);
@@ -28,6 +31,8 @@ void Node::Recheck() const {
 }
 
 void Node::TellSkeleton() const { m_skeleton->BoneMoved(m_joint); }
+
+uint32_t Node::SkeletonVersion() const { return m_skeleton->Refresh(); }
 
 Quat Node::Rotation() const { return m_parent ? m_parent->Rotation() * LocalRotation() : LocalRotation(); }
 

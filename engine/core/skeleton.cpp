@@ -1,10 +1,9 @@
 #include "engine/core/skeleton.h"
 
+#include "engine/core/lanes.h"
+
 namespace Velmor {
 namespace {
-
-/// How many bones are worked out at once.
-constexpr uint32_t LANES = 4;
 
 /// The world matrices of LANES bones, none of which is the parent of another. Lane by lane, the rotations' matrices
 /// become vector instructions, four bones to an instruction; then each bone's axes are turned by its parent's.
@@ -75,12 +74,10 @@ void Skeleton::Build(Node& root, std::span<Node* const> bones, std::span<int32_t
     deepest = std::max(deepest, depth);
   }
   for (uint32_t depth = 1; depth <= deepest; ++depth) {
-    if (depth == 2) m_innerStart = static_cast<uint32_t>(m_bones.size());
     for (size_t i = 0; i < m_found.size(); ++i) {
       if (m_depths[i] == depth) m_bones.push_back(m_found[i]);
     }
   }
-  if (deepest < 2) m_innerStart = static_cast<uint32_t>(m_bones.size());
 
   m_placements.resize(m_bones.size());
   for (uint32_t joint = 0; joint < m_bones.size(); ++joint) {
@@ -91,7 +88,7 @@ void Skeleton::Build(Node& root, std::span<Node* const> bones, std::span<int32_t
     m_parents.push_back(bone.m_parent == &root ? -1 : static_cast<int32_t>(bone.m_parent->m_joint));
     m_placements[joint] = bone.m_own;
     bone.m_placement = &m_placements[joint];
-    bone.m_checkedAt = 0;
+    bone.m_checkedAtOf = &m_checkedAt;
     // What hangs from the bone has seen other versions of its matrix than the skeleton's.
     for (const auto& child : bone.m_children) child->m_moved = true;
   }
@@ -107,6 +104,10 @@ void Skeleton::Disband() {
     bone->m_own = *bone->m_placement;
     bone->m_placement = &bone->m_own;
     bone->m_skeleton = nullptr;
+    // Whatever hangs from it has seen the skeleton's versions: its own go on above them.
+    bone->m_worldVersion = m_version;
+    bone->m_checkedAtOf = &bone->m_checkedAt;
+    bone->m_checkedAt = 0;
     bone->m_moved = true;
   }
   if (!m_bones.empty()) {
@@ -116,7 +117,6 @@ void Skeleton::Disband() {
   m_bones.clear();
   m_parents.clear();
   m_placements.clear();
-  m_innerStart = 0;
 }
 
 void Skeleton::Placed() {
@@ -135,22 +135,22 @@ void Skeleton::Recheck() {
     NodePlacement* const placements = m_placements.data();
     const int32_t* const parents = m_parents.data();
     const Mat4 rootWorld = m_root->m_placement->world;
-    for (uint32_t joint = m_movedFrom; joint < m_innerStart; ++joint) {
-      placements[joint].world = WorldOf(rootWorld, placements[joint]);
-    }
-    uint32_t joint = std::max(m_movedFrom, m_innerStart);
+    const auto worldAbove = [&](uint32_t joint) {
+      return parents[joint] < 0 ? &rootWorld : &placements[parents[joint]].world;
+    };
+    uint32_t joint = m_movedFrom;
     while (joint < count) {
       const uint32_t end = joint + LANES;
       const bool together = end <= count && std::all_of(parents + joint, parents + end, [joint](int32_t parent) {
-                              return static_cast<uint32_t>(parent) < joint;
+                              return parent < static_cast<int32_t>(joint);
                             });
       if (!together) {
-        placements[joint].world = WorldOf(placements[parents[joint]].world, placements[joint]);
+        placements[joint].world = WorldOf(*worldAbove(joint), placements[joint]);
         ++joint;
         continue;
       }
       const Mat4* above[LANES];
-      for (uint32_t lane = 0; lane < LANES; ++lane) above[lane] = &placements[parents[joint + lane]].world;
+      for (uint32_t lane = 0; lane < LANES; ++lane) above[lane] = worldAbove(joint + lane);
       PlaceTogether(placements + joint, above);
       joint = end;
     }

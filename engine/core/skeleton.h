@@ -59,10 +59,9 @@ private:
 
   /// Each bone's node; each holds its placement here.
   std::vector<Node*> m_bones;
-  /// Each bone's parent, an earlier bone, or -1 for the root. The root's children come first, up to m_innerStart.
+  /// Each bone's parent, an earlier bone, or -1 for the root.
   std::vector<int32_t> m_parents;
   std::vector<NodePlacement> m_placements;
-  uint32_t m_innerStart = 0;
   Node* m_root = nullptr;
 
   /// The world matrices of bones from this index on are to be worked out again.

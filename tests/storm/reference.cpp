@@ -27,7 +27,7 @@ const std::map<std::string, Answers, std::less<>>& AnsweringTable() {
       {"AvatarShotBridge.ShotAvatarWithCameraAndGender", Answers::Once},
       {"AvatarShotBridge.ShotAvatarWithCameraInQRCode", Answers::Once},
       {"AIOLoader.InitRoomScene", Answers::Once},
-      {"AIOLoader.InitAvatars", Answers::OnceByTheEnd},
+      {"AIOLoader.InitAvatars", Answers::OnceWithItsRoom},
       {"AIOLoader.GetAvatarGender", Answers::Once},
       {"AIOLoader.ChangeAvatars", Answers::AtMostOnce},
       {"AIOLoader.PlayAnimation", Answers::OncePerEntry},

@@ -21,9 +21,8 @@ enum class Answers {
   Once,
   /// "once for each" entry of its list; or once, false, when there is nothing to play them on.
   OncePerEntry,
-  /// Once, but it may wait for a call of the host's that never comes (the chat's avatars wait for its room) until its
-  /// scene closes.
-  OnceByTheEnd,
+  /// Once, when its scene has its room as well, or closes: the chat's avatars wait for the host's `InitRoomScene`.
+  OnceWithItsRoom,
   /// Answers false where the reference says so, and otherwise never.
   AtMostOnce,
   /// Takes a callback, but never answers.

@@ -87,23 +87,23 @@ size_t EntriesOf(const Arguments& arguments) {
   }
 }
 
-bool HasEnough(const Accepted& call, size_t count) {
+/// `closed`: whether the host has closed every scene that it could since, and given a chat that had to stay its room.
+bool HasEnough(const Accepted& call, size_t count, bool closed) {
   switch (call.answers) {
     case Answers::Once: return count >= 1;
     case Answers::OncePerEntry: return count >= 1 || call.entries == 0;
-    case Answers::OnceByTheEnd:
+    case Answers::OnceWithItsRoom: return count >= 1 || !closed;
     case Answers::AtMostOnce:
     case Answers::Never: return true;
   }
   return true;
 }
 
-/// `closed`: whether the scenes have all been closed since.
 bool IsRightCount(const Accepted& call, size_t count, bool closed) {
   switch (call.answers) {
     case Answers::Once: return count == 1;
     case Answers::OncePerEntry: return count == 1 || count == call.entries || (call.entries == 0 && count == 0);
-    case Answers::OnceByTheEnd: return closed ? count == 1 : count <= 1;
+    case Answers::OnceWithItsRoom: return closed ? count == 1 : count <= 1;
     case Answers::AtMostOnce: return count <= 1;
     case Answers::Never: return count == 0;
   }
@@ -142,6 +142,7 @@ private:
   void Settle();
   void CheckAnswers();
   void CloseAll();
+  void GiveTheChatItsRoom();
   void StopMidFlight();
   void CheckLog();
 
@@ -613,7 +614,8 @@ std::map<int, size_t> Storm::AnswerCounts() {
 
 bool Storm::AllAnswered() {
   std::map<int, size_t> counts = AnswerCounts();
-  return std::ranges::all_of(m_accepted, [&](const Accepted& call) { return HasEnough(call, counts[call.id]); });
+  return std::ranges::all_of(m_accepted,
+                             [&](const Accepted& call) { return HasEnough(call, counts[call.id], m_closed); });
 }
 
 void Storm::Settle() {
@@ -649,7 +651,8 @@ void Storm::CheckAnswers() {
 }
 
 /// As a host would leave: it closes every scene that it opened, the newest first, down to the empty one that the
-/// module starts with. Where the storm closed that one, the last scene stays open, and holds what it holds.
+/// module starts with. Where the storm closed that one, the last scene stays open, and holds what it holds; a chat
+/// that stays is given its room, which its avatars may wait for.
 void Storm::CloseAll() {
   Note("close all");
   for (const std::string& scene : m_everOpened | std::views::reverse) {
@@ -657,11 +660,14 @@ void Storm::CloseAll() {
   }
   m_scenes.clear();
   Settle();
+  m_closed = true;
+  if (const Ref<Scene> last = Scenes::Active(); last && last->Name().starts_with("AIOScene")) {
+    GiveTheChatItsRoom();
+    Settle();
+  }
   std::string open;
   for (const Ref<Scene>& scene : Scenes::All()) open += " " + scene->Name();
   const bool empty = open == " Splash";
-  // Where the last scene had to stay, what waits for its end has not been told yet.
-  m_closed = empty;
   if (!empty && open.find(" Splash") != std::string::npos) {
     Find(Format("after closing every scene that the host opened, these are open:{0}", open));
   }
@@ -669,6 +675,19 @@ void Storm::CloseAll() {
   if (census.transfers != 0) Find(Format("{0} transfers are under way with every scene closed", census.transfers));
   if (empty && census.retains != 0)
     Find(Format("bundles are retained {0} times with every scene closed", census.retains));
+}
+
+/// The host asks for the chat's room and its avatars in either order, and they answer once both are there: one that
+/// still waits for its avatars asks for the room, as the journeys do.
+void Storm::GiveTheChatItsRoom() {
+  std::map<int, size_t> counts = AnswerCounts();
+  const bool waits = std::ranges::any_of(
+      m_accepted, [&](const Accepted& call) { return call.answers == Answers::OnceWithItsRoom && !counts[call.id]; });
+  if (!waits) return;
+  const auto chat = std::ranges::find(m_catalogue.scenes, "AIOScene", &Standin::SceneEntry::name);
+  const auto room = std::ranges::find(chat->calls, "AIOLoader.InitRoomScene", &Standin::CallExample::name);
+  Note("give the chat its room");
+  Invoke(room->name, ArgumentsOf(*room), false);
 }
 
 /// Stops in the middle of whatever the last actions began, with a few answers held back.

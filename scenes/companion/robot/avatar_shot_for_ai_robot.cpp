@@ -70,6 +70,15 @@ void AvatarShotForAiRobot::AddCamera() {
 
 Routine AvatarShotForAiRobot::ShowEnterAnim() {
   const Screen& screen = Screen::Current();
+  std::shared_ptr<RenderTarget> picture;
+  try {
+    picture = std::make_shared<RenderTarget>(TargetSpec{screen.Width(), screen.Height(), SAMPLES});
+  } catch (const GraphicsError& error) {
+    // The page stays empty, and the avatar as it stands: a later entry tries again.
+    Log::e(Tag, "ShowEnterAnim, no picture: {0}", error.what());
+    m_camera->DestroyNow();
+    co_return;
+  }
   m_rawImage->GetNode().SetActive(true);
   if (const Ref<Element> element = GetNode().GetComponent<Element>()) {
     const Vec2 size(screen.Width(), screen.Height());
@@ -77,8 +86,8 @@ Routine AvatarShotForAiRobot::ShowEnterAnim() {
     m_rawImage->GetElement().SetSize(size);
   }
 
-  m_camera->target = std::make_shared<RenderTarget>(TargetSpec{screen.Width(), screen.Height(), SAMPLES});
-  m_rawImage->SetTexture(m_camera->target);
+  m_camera->target = picture;
+  m_rawImage->SetTexture(picture);
   m_rawImage->GetMaterial()->SetFloat("_StartTime", static_cast<float>(Time::Now()));
   co_await EndOfFrame{};
 

@@ -39,6 +39,49 @@ TEST(AnimationClip, TurnsAtASteadyRateTheShortWayRound) {
   EXPECT_NEAR(ToEuler(Quat(value.w, value.x, value.y, value.z)).y, 40, 0.01f);
 }
 
+/// Tracks with the same times are sampled four at a time: each gives what it would alone, whether its turn between two
+/// keys is small or large, and however many tracks share its times.
+TEST(AnimationClip, SamplesTracksSideBySideAsEachAlone) {
+  constexpr int TRACKS = 7;
+  const std::vector<float> times{0, 0.5f, 1};
+  std::vector<Track> tracks;
+  std::vector<std::vector<Quat>> keys(TRACKS);
+  for (int i = 0; i < TRACKS; ++i) {
+    Track& track = tracks.emplace_back(
+        Track{.path = "bone" + std::to_string(i), .property = TrackProperty::Rotation, .times = times});
+    const float turn = i % 3 == 1 ? 100 : 6;  // Degrees from one key to the next.
+    for (int key = 0; key < 3; ++key) {
+      const Quat value = FromEuler(turn * static_cast<float>(key), 10.0f * static_cast<float>(i), 0);
+      keys[i].push_back(value);
+      track.values.insert(track.values.end(), {value.x, value.y, value.z, value.w});
+    }
+  }
+  const Vec3 positions[] = {{0, 0, 0}, {1, 2, 3}, {3, 2, 1}};
+  tracks.push_back({.path = "bone0", .property = TrackProperty::Position, .times = times});
+  for (const Vec3& position : positions)
+    tracks.back().values.insert(tracks.back().values.end(), {position.x, position.y, position.z});
+  const AnimationClip clip("clip", tracks);
+  std::vector<Vec4> values(clip.Targets().size());
+
+  for (const float seconds : {0.0f, 0.2f, 0.5f, 0.9f, 1.0f}) {
+    clip.Sample(seconds, values);
+    const int key = seconds < 0.5f ? 0 : 1;
+    const float share = std::min((seconds - times[key]) / 0.5f, 1.0f);
+    for (size_t i = 0; i < values.size(); ++i) {
+      const AnimationClip::Target& target = clip.Targets()[i];
+      const int track = target.path.back() - '0';
+      if (target.property == TrackProperty::Position) {
+        EXPECT_TRUE(NearlyEqual(Vec3(values[i]), glm::mix(positions[key], positions[key + 1], share))) << seconds;
+        continue;
+      }
+      const Quat expected = glm::slerp(keys[track][key], keys[track][key + 1], share);
+      const Quat sampled(values[i].w, values[i].x, values[i].y, values[i].z);
+      EXPECT_GT(std::abs(glm::dot(sampled, expected)), 1 - 1e-5f) << "track " << track << " at " << seconds;
+      EXPECT_NEAR(glm::length(sampled), 1, 1e-5f);
+    }
+  }
+}
+
 TEST(AnimationClip, RefusesKeysThatDoNotFit) {
   EXPECT_THROW(AnimationClip("clip", {Track{}}), std::invalid_argument);
   EXPECT_THROW(AnimationClip("clip", {Track{.times = {0, 1}, .values = {1, 2, 3}}}), std::invalid_argument);

@@ -250,6 +250,31 @@ TEST_F(Animators, ItsBonesAnswerAsNodes) {
   EXPECT_TRUE(Near(prop->Position(), {21, 1, 0}));
 }
 
+/// A bone's rotation is written straight into its skeleton: it still mixes with what lies below, and once no track
+/// drives it, it has back what it had, whoever gave it that.
+TEST_F(Animators, RotationsMixAndGiveBackWhatTheBoneHad) {
+  const Quat turned = FromEuler(0, 90, 0);
+  const Track turn{.path = "hip/knee",
+                   .property = TrackProperty::Rotation,
+                   .times = {0},
+                   .values = {turned.x, turned.y, turned.z, turned.w}};
+  animator->SetClip("emote", std::make_shared<AnimationClip>("turn", std::vector{turn}));
+  for (const float scripted : {30.0f, 45.0f}) {
+    knee->SetLocalEuler({0, scripted, 0});
+    animator->Play("Emote");
+    Run(0.1f);
+    EXPECT_NEAR(knee->LocalEuler().y, 90, 0.01f);
+    EXPECT_TRUE(Near(knee->Forward(), AXIS_X));
+
+    animator->SetTrigger("Idle");
+    Run(0.2f);  // Halfway through the fade.
+    EXPECT_NEAR(knee->LocalEuler().y, (90 + scripted) / 2, 0.01f);
+    Run(0.3f);
+    EXPECT_NEAR(knee->LocalEuler().y, scripted, 0.01f);
+    EXPECT_TRUE(Near(knee->Forward(), FromEuler(0, scripted, 0) * AXIS_Z));
+  }
+}
+
 /// An animator above another, whose clip moves the other's node and a bone that the other holds already.
 TEST_F(Animators, AnimatorsMayNestAndShareBones) {
   const Ref<Node> outer = Node::Create("outer");

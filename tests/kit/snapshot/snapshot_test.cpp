@@ -57,7 +57,10 @@ protected:
 
   Image Picture(const std::vector<int>& size, const char* cameraPath = ShotCameras::DEFAULT,
                 const char* layer = ROLE_LAYER, float lift = 0) {
-    return Shots().ShotToTexture(role->GetNode(), size, true, cameraPath, layer, lift, false)->ToImage();
+    const auto picture = Shots().ShotToTexture(role->GetNode(), size, true, cameraPath, layer, lift, false);
+    if (picture) return picture->ToImage();
+    ADD_FAILURE() << "the shot failed";
+    return {};
   }
 
   Ref<GRole> role;

@@ -25,6 +25,12 @@ protected:
     StepUntil([&] { return Reveals() == count; }, "the reveal");
   }
   float StartTime() const { return image->GetMaterial()->GetFloat("_StartTime"); }
+  /// What the page reveals: nothing, and a failure, where it has no picture.
+  Image Picture() const {
+    if (image->GetTexture()) return image->GetTexture()->ToImage();
+    ADD_FAILURE() << "the page has no picture";
+    return {};
+  }
 
   Ref<TextureView> image;
 };
@@ -42,7 +48,7 @@ TEST_F(Robot, FreezesTheEntryPoseIntoAPictureThatIsRevealedFromTheFeetUp) {
   EXPECT_FALSE(role->IsLive());
   EXPECT_FALSE(role->GetNode().FindComponent<Camera>(Inactive::Include));
 
-  const Image picture = image->GetTexture()->ToImage();
+  const Image picture = Picture();
   EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(options.width, options.height));
   const Silhouette avatar(picture);
   EXPECT_TRUE(avatar.IsWhollyIn(picture));
@@ -66,7 +72,7 @@ TEST_F(Robot, ASecondEntryBringsANewAvatar) {
   EXPECT_FLOAT_EQ(StartTime(), Time::Now());
   EXPECT_FALSE(first);
   EXPECT_THAT(Logged("PlayFillAnimation:100031"), SizeIs(2));
-  EXPECT_FALSE(Silhouette(image->GetTexture()->ToImage()).IsEmpty());
+  EXPECT_FALSE(Silhouette(Picture()).IsEmpty());
 }
 
 TEST_F(Robot, RevealsAStandingAvatarAsItIs) {
@@ -78,7 +84,7 @@ TEST_F(Robot, RevealsAStandingAvatarAsItIs) {
   Step();
   EXPECT_THAT(Logged("PlayFillAnimation"), IsEmpty());
   EXPECT_FALSE(role->IsLive());
-  EXPECT_FALSE(Silhouette(image->GetTexture()->ToImage()).IsEmpty());
+  EXPECT_FALSE(Silhouette(Picture()).IsEmpty());
 }
 
 TEST_F(Robot, NeverRevealsAnAvatarThatIsNotDressed) {
@@ -93,7 +99,7 @@ TEST_F(Robot, NeverRevealsAnAvatarThatIsNotDressed) {
   StartEnter();
   EXPECT_EQ(Reveals(), 0);
   AwaitReveal();
-  EXPECT_FALSE(Silhouette(image->GetTexture()->ToImage()).IsEmpty());
+  EXPECT_FALSE(Silhouette(Picture()).IsEmpty());
 }
 
 TEST_F(Robot, AnEntryThatHidingThePageCutShortStartsOver) {
@@ -109,7 +115,7 @@ TEST_F(Robot, AnEntryThatHidingThePageCutShortStartsOver) {
   EXPECT_EQ(Reveals(), 0);
   faults.Restore();
   AwaitReveal();
-  EXPECT_FALSE(Silhouette(image->GetTexture()->ToImage()).IsEmpty());
+  EXPECT_FALSE(Silhouette(Picture()).IsEmpty());
 }
 
 TEST_F(Robot, RevealsTheAvatarWithoutAMotionThatCannotBeHad) {
@@ -117,7 +123,7 @@ TEST_F(Robot, RevealsTheAvatarWithoutAMotionThatCannotBeHad) {
   Open();
   StartEnter();
   AwaitReveal();
-  EXPECT_FALSE(Silhouette(image->GetTexture()->ToImage()).IsEmpty());
+  EXPECT_FALSE(Silhouette(Picture()).IsEmpty());
 }
 
 TEST_F(Robot, IsAModuleUntilItIsUnregisteredOrClosed) {
