@@ -2,27 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/world.h"
 #include "engine/render/skinned_renderer.h"
-
-namespace {
-
-/// This thread's calls of operator new, for work that must allocate nothing once it has run.
-thread_local size_t t_allocations = 0;
-
-}  // namespace
-
-void* operator new(size_t size) {
-  ++t_allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t /*size*/) noexcept { std::free(memory); }
+#include "tests/engine/core/allocations.h"
 
 namespace Velmor {
 namespace {
@@ -190,9 +172,9 @@ TEST_F(Animators, RebindingToTheSameClipsAllocatesNothingAndFindsTheBonesAnew) {
     animator->Play("Hold", 0.5f);
     animator->Play("Emote");
     Run(0.2f);
-    const size_t before = t_allocations;
+    const size_t before = Testing::Allocations();
     animator->Rebind();
-    return t_allocations - before;
+    return Testing::Allocations() - before;
   };
   playAndRebind();
   EXPECT_EQ(playAndRebind(), 0u);
