@@ -62,12 +62,16 @@ void Node::DestroyNow() {
   if (m_dying || !IsAlive()) return;
   m_dying = true;
   RefreshActive();
-  for (const auto& component : FindComponents<Component>(Inactive::Include)) {
+  Graveyard& graveyard = World::Service<Graveyard>();
+  std::vector<Ref<Component>> components = graveyard.TakeComponentList();
+  Walk([&components](Node& node) { node.AppendComponents(components); });
+  for (const auto& component : components) {
     if (component) component->RunDestroyHook();
   }
+  graveyard.GiveBack(std::move(components));
   if (!IsAlive()) return;  // A hook destroyed an ancestor, and this subtree with it.
 
-  World::Service<Graveyard>().Bury(Unlink());
+  graveyard.Bury(Unlink());
   Walk([](Node& node) {
     for (const auto& component : node.m_components) component->Retire();
     node.Expire();

@@ -10,22 +10,103 @@
 
 namespace Velmor {
 
+namespace {
+
+// The uniform Catmull-Rom curve from b to c, with a and d as the neighbours.
+Vec3 CatmullRom(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float t) {
+  const float t2 = t * t, t3 = t2 * t;
+  return 0.5f *
+         (2.0f * b + (c - a) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 + (3.0f * b - a - 3.0f * c + d) * t3);
+}
+
+}  // namespace
+
 struct Tween::State {
   struct Step {
     double start;
     std::shared_ptr<State> tween;
   };
 
+  // A path's, worked out in its first step. Its lists keep their memory for the paths that the state plays next.
+  struct Walk {
+    std::vector<Vec3> given;
+    std::vector<Vec3> points;      // The start first; on a curve, its pieces too.
+    std::vector<float> reachedAt;  // The distance along the path at each point.
+    std::vector<int> waypoints;    // Which of the points are the start and the given ones.
+    PathShape shape = PathShape::Straight;
+    WaypointCallback onWaypoint;
+    int reached = -1;
+
+    void Begin(std::span<const Vec3> path, PathShape pathShape, WaypointCallback listener) {
+      given.assign(path.begin(), path.end());
+      shape = pathShape;
+      onWaypoint = std::move(listener);
+    }
+
+    void Clear() {
+      given.clear();
+      points.clear();
+      reachedAt.clear();
+      waypoints.clear();
+      onWaypoint = nullptr;
+      reached = -1;
+    }
+
+    void SetOut(const Vec3& start) {
+      const auto at = [&](size_t i) -> const Vec3& { return i == 0 ? start : given[i - 1]; };
+      const size_t count = given.size() + 1;
+      for (size_t i = 0; i < count; ++i) {
+        if (shape == PathShape::CatmullRom && i > 0) {
+          // The ends are their own neighbours, so the curve starts and stops along its first and last pieces.
+          const Vec3& before = at(i > 1 ? i - 2 : 0);
+          const Vec3& after = at(std::min(i + 1, count - 1));
+          for (int step = 1; step < CURVE_RESOLUTION; ++step)
+            points.push_back(CatmullRom(before, at(i - 1), at(i), after, static_cast<float>(step) / CURVE_RESOLUTION));
+        }
+        waypoints.push_back(static_cast<int>(points.size()));
+        points.push_back(at(i));
+      }
+      float length = 0;
+      for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) length += glm::distance(points[i - 1], points[i]);
+        reachedAt.push_back(length);
+      }
+    }
+
+    void PlayTo(const Ref<Node>& node, float t) {
+      if (reached < 0) SetOut(node->Position());
+      const float along = t * reachedAt.back();
+      const int last = static_cast<int>(points.size()) - 1;
+      int segment = 0;
+      while (segment < last - 1 && reachedAt[segment + 1] <= along) ++segment;
+      const float from = reachedAt[segment];
+      const float span = last > 0 ? reachedAt[segment + 1] - from : 0;
+      const Vec3 position = last == 0 || span <= 0 || t >= 1
+                                ? points[t >= 1 ? last : segment]
+                                : Lerp(points[segment], points[segment + 1], (along - from) / span);
+      node->SetPosition(position);
+      // Announced after the move, so that a listener sees the node where it is.
+      const int count = static_cast<int>(waypoints.size());
+      while (reached < count - 1 && (reached < 0 || reachedAt[waypoints[reached + 1]] <= along || t >= 1)) {
+        ++reached;
+        if (onWaypoint && node) onWaypoint(reached);
+      }
+    }
+  };
+
   Ref<Object> target;  // Cleared to kill.
-  std::function<void(float)> apply;
+  ProgressCallback apply;
+  Walk walk;
   std::vector<Step> steps;
   double duration = 0;  // Of one loop.
   double delay = 0;
   int loops = 1;
   Loop loop = Loop::Restart;
   Ease ease = Ease::OutQuad;
-  std::function<void()> onUpdate;
-  std::function<void()> onComplete;
+  Callback onUpdate;
+  Callback onComplete;
+  /// Counts the tweens that this state has played, so that a handle of an earlier one names nothing.
+  uint64_t generation = 0;
 
   double elapsed = 0;
   double loopsDone = 0;
@@ -39,7 +120,7 @@ struct Tween::State {
   }
 
   void AddStep(double start, const Tween& step) {
-    const auto tween = step.m_state.lock();
+    const auto tween = step.Lock();
     if (!tween) return;
     tween->inSequence = true;
     duration = std::max(duration, start + tween->Length());
@@ -65,9 +146,34 @@ struct Tween::State {
       RewindSteps();
     }
     PlayStepsTo(inLoop);
-    if (target) CallIfSet(onUpdate);
+    if (target) Invoke(onUpdate);
     complete = ended;
-    if (target && ended) CallIfSet(onComplete);
+    if (target && ended) Invoke(onComplete);
+  }
+
+  /// Through the callback moved out, as it may replace or clear itself; it comes back unless it did.
+  static void Invoke(Callback& callback) {
+    if (!callback) return;
+    Callback called = std::move(callback);
+    called();
+    if (!callback) callback = std::move(called);
+  }
+
+  /// Made ready for another tween: what the callbacks hold is let go, and the lists keep their memory.
+  void Clear() {
+    target = nullptr;
+    apply = nullptr;
+    walk.Clear();
+    steps.clear();
+    duration = delay = 0;
+    loops = 1;
+    loop = Loop::Restart;
+    ease = Ease::OutQuad;
+    onUpdate = nullptr;
+    onComplete = nullptr;
+    ++generation;
+    elapsed = loopsDone = 0;
+    complete = inSequence = false;
   }
 
   void PlayStepsTo(double time) {
@@ -94,6 +200,20 @@ public:
     World::On(Phase::Tweens).Add([this] { Advance(); });
   }
 
+  std::shared_ptr<State> Start(Ref<Object> target, float seconds, ProgressCallback apply) {
+    std::shared_ptr<State> state;
+    if (m_kept.empty()) {
+      state = std::make_shared<State>();
+    } else {
+      state = std::move(m_kept.back());
+      m_kept.pop_back();
+    }
+    state->target = std::move(target);
+    state->apply = std::move(apply);
+    state->duration = std::max(seconds, 0.0f);
+    return tweens.emplace_back(std::move(state));
+  }
+
   std::vector<std::shared_ptr<State>> tweens;
 
 private:
@@ -104,13 +224,41 @@ private:
       tween.elapsed += Time::Delta();
       if (!Contain([&] { tween.PlayTo(tween.elapsed); })) tween.target = nullptr;
     }
-    std::erase_if(tweens, [](const auto& tween) { return tween->inSequence || !tween->IsPlaying(); });
+    size_t playing = 0;
+    for (std::shared_ptr<State>& tween : tweens) {
+      if (tween->inSequence || !tween->IsPlaying()) {
+        m_ended.push_back(std::move(tween));
+      } else {
+        tweens[playing++] = std::move(tween);
+      }
+    }
+    tweens.resize(playing);
+    // What the ended tweens' callbacks held may start others as it goes.
+    for (std::shared_ptr<State>& tween : m_ended) Keep(std::move(tween));
+    m_ended.clear();
   }
+
+  /// A step of a sequence stays with the sequence until that ends.
+  void Keep(std::shared_ptr<State> state) {
+    if (state.use_count() != 1) return;
+    for (State::Step& step : state->steps) Keep(std::move(step.tween));
+    state->Clear();
+    m_kept.push_back(std::move(state));
+  }
+
+  std::vector<std::shared_ptr<State>> m_ended;
+  std::vector<std::shared_ptr<State>> m_kept;
 };
 
-Tween Tween::Progress(Ref<Object> target, float seconds, std::function<void(float)> apply) {
-  State state{.target = std::move(target), .apply = std::move(apply), .duration = std::max(seconds, 0.0f)};
-  return Tween(World::Service<Player>().tweens.emplace_back(std::make_shared<State>(std::move(state))));
+Tween::Tween(const std::shared_ptr<State>& state) : m_state(state), m_generation(state->generation) {}
+
+std::shared_ptr<Tween::State> Tween::Lock() const {
+  auto state = m_state.lock();
+  return state && state->generation == m_generation ? state : nullptr;
+}
+
+Tween Tween::Progress(Ref<Object> target, float seconds, ProgressCallback apply) {
+  return Tween(World::Service<Player>().Start(std::move(target), seconds, std::move(apply)));
 }
 
 template <class T, class Getter>
@@ -133,74 +281,17 @@ Tween Tween::Scale(Ref<Node> node, const Vec3& scale, float seconds) {
   return OfNode(std::move(node), &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
 }
 
-namespace {
-
-// The uniform Catmull-Rom curve from b to c, with a and d as the neighbours.
-Vec3 CatmullRom(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float t) {
-  const float t2 = t * t, t3 = t2 * t;
-  return 0.5f *
-         (2.0f * b + (c - a) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 + (3.0f * b - a - 3.0f * c + d) * t3);
-}
-
-}  // namespace
-
-Tween Tween::Path(Ref<Node> node, std::vector<Vec3> points, float seconds, std::function<void(int)> onWaypoint,
+Tween Tween::Path(Ref<Node> node, std::span<const Vec3> points, float seconds, WaypointCallback onWaypoint,
                   PathShape shape) {
-  struct Walk {
-    std::vector<Vec3> points;      // The start first, once known; on a curve, its pieces too.
-    std::vector<float> reachedAt;  // The distance along the path at each point.
-    std::vector<int> waypoints;    // Which of the points are the start and the given ones.
-    int reached = -1;
-
-    void SetOut(const Vec3& start, PathShape shape) {
-      points.insert(points.begin(), start);
-      std::vector<Vec3> path;
-      for (size_t i = 0; i < points.size(); ++i) {
-        if (shape == PathShape::CatmullRom && i > 0) {
-          // The ends are their own neighbours, so the curve starts and stops along its first and last pieces.
-          const Vec3& before = points[i > 1 ? i - 2 : 0];
-          const Vec3& after = points[std::min(i + 1, points.size() - 1)];
-          for (int step = 1; step < CURVE_RESOLUTION; ++step)
-            path.push_back(
-                CatmullRom(before, points[i - 1], points[i], after, static_cast<float>(step) / CURVE_RESOLUTION));
-        }
-        waypoints.push_back(static_cast<int>(path.size()));
-        path.push_back(points[i]);
-      }
-      points = std::move(path);
-      float length = 0;
-      for (size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) length += glm::distance(points[i - 1], points[i]);
-        reachedAt.push_back(length);
-      }
-    }
-  };
-  auto walk = std::make_shared<Walk>();
-  walk->points = std::move(points);
-  return Progress(node, seconds, [=](float t) {
-    if (walk->reached < 0) walk->SetOut(node->Position(), shape);
-    const float along = t * walk->reachedAt.back();
-    const int last = static_cast<int>(walk->points.size()) - 1;
-    int segment = 0;
-    while (segment < last - 1 && walk->reachedAt[segment + 1] <= along) ++segment;
-    const float from = walk->reachedAt[segment];
-    const float span = last > 0 ? walk->reachedAt[segment + 1] - from : 0;
-    const Vec3 position = last == 0 || span <= 0 || t >= 1
-                              ? walk->points[t >= 1 ? last : segment]
-                              : Lerp(walk->points[segment], walk->points[segment + 1], (along - from) / span);
-    node->SetPosition(position);
-    // Announced after the move, so that a listener sees the node where it is.
-    const int waypoints = static_cast<int>(walk->waypoints.size());
-    while (walk->reached < waypoints - 1 &&
-           (walk->reached < 0 || walk->reachedAt[walk->waypoints[walk->reached + 1]] <= along || t >= 1)) {
-      ++walk->reached;
-      if (onWaypoint && node) onWaypoint(walk->reached);
-    }
-  });
+  const Tween tween = Progress(node, seconds, nullptr);
+  State& state = *tween.Lock();
+  state.walk.Begin(points, shape, std::move(onWaypoint));
+  state.apply = [node = std::move(node), &walk = state.walk](float t) { walk.PlayTo(node, t); };
+  return tween;
 }
 
 Tween Tween::Edit(const std::function<void(State&)>& edit) const {
-  if (const auto state = m_state.lock()) edit(*state);
+  if (const auto state = Lock()) edit(*state);
   return *this;
 }
 
@@ -218,7 +309,7 @@ Tween Tween::Wait(float seconds) const {
   return Edit([&](State& state) { Then(Progress(state.target, seconds, nullptr)); });
 }
 
-Tween Tween::Call(std::function<void()> action) const {
+Tween Tween::Call(Callback action) const {
   return Edit([&](State& state) { Then(Sequence(state.target).OnComplete(std::move(action))); });
 }
 
@@ -237,16 +328,16 @@ Tween Tween::Looped(int count, Loop loop) const {
   });
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
+Tween Tween::OnUpdate(Callback callback) const {
   return Edit([&](State& state) { state.onUpdate = std::move(callback); });
 }
 
-Tween Tween::OnComplete(std::function<void()> callback) const {
+Tween Tween::OnComplete(Callback callback) const {
   return Edit([&](State& state) { state.onComplete = std::move(callback); });
 }
 
 bool Tween::IsPlaying() const {
-  const auto state = m_state.lock();
+  const auto state = Lock();
   return state && state->IsPlaying();
 }
 

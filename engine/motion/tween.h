@@ -4,11 +4,16 @@
 //
 // A tween plays from the moment it is made, and the engine owns it; a Tween is only a handle. It has a target and
 // dies silently with it, so its callbacks may capture that target. Guard anything else they capture.
+//
+// The engine keeps the state of a tween that has ended for the next one, with the memory of its path and steps, and
+// keeps small callbacks in place: a tween made again and again asks for no memory once the first has ended.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <span>
 
+#include "engine/core/in_place_function.h"
 #include "engine/core/node.h"
 #include "engine/motion/easing.h"
 
@@ -23,11 +28,15 @@ public:
   static constexpr int CURVE_RESOLUTION = 10;
   static constexpr int FOREVER = -1;
 
+  using Callback = InPlaceFunction<void()>;
+  using ProgressCallback = InPlaceFunction<void(float)>;
+  using WaypointCallback = InPlaceFunction<void(int)>;
+
   /// Names no tween.
   Tween() = default;
 
   /// Calls `apply` each frame with the eased progress, last of all with 1.
-  static Tween Progress(Ref<Object> target, float seconds, std::function<void(float)> apply);
+  static Tween Progress(Ref<Object> target, float seconds, ProgressCallback apply);
 
   template <class T, class Apply>
   static Tween Value(Ref<Object> target, T from, T to, float seconds, Apply apply) {
@@ -39,9 +48,9 @@ public:
   static Tween Rotate(Ref<Node> node, const Quat& rotation, float seconds);
   static Tween Scale(Ref<Node> node, const Vec3& scale, float seconds);
   /// Through the points from where the node is, at an even speed. `onWaypoint` hears 0 as the node sets out, and
-  /// i + 1 as it reaches points[i], each once, in order, also when a frame passes several.
-  static Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds,
-                    std::function<void(int)> onWaypoint = nullptr, PathShape shape = PathShape::Straight);
+  /// i + 1 as it reaches points[i], each once, in order, also when a frame passes several. The points are copied.
+  static Tween Path(Ref<Node> node, std::span<const Vec3> points, float seconds, WaypointCallback onWaypoint = nullptr,
+                    PathShape shape = PathShape::Straight);
 
   /// An empty sequence, to be filled at once by the four calls below. Its steps play once in each of its loops.
   static Tween Sequence(Ref<Object> target);
@@ -49,15 +58,15 @@ public:
   /// Begins together with the step added last.
   Tween With(const Tween& step) const;
   Tween Wait(float seconds) const;
-  Tween Call(std::function<void()> action) const;
+  Tween Call(Callback action) const;
 
   /// OutQuad unless set; a sequence has no easing of its own.
   Tween Eased(Ease ease) const;
   Tween Delayed(float seconds) const;
   /// Plays `count` times in all. A sequence always restarts.
   Tween Looped(int count, Loop loop = Loop::Restart) const;
-  Tween OnUpdate(std::function<void()> callback) const;
-  Tween OnComplete(std::function<void()> callback) const;
+  Tween OnUpdate(Callback callback) const;
+  Tween OnComplete(Callback callback) const;
 
   bool IsPlaying() const;
 
@@ -69,7 +78,9 @@ private:
   struct State;
   class Player;
 
-  explicit Tween(const std::shared_ptr<State>& state) : m_state(state) {}
+  explicit Tween(const std::shared_ptr<State>& state);
+  /// The state while it plays this tween, and not once it has been kept for another.
+  std::shared_ptr<State> Lock() const;
 
   template <class T>
   static T Mix(const T& from, const T& to, float t) {
@@ -82,6 +93,7 @@ private:
   Tween Edit(const std::function<void(State&)>& edit) const;
 
   std::weak_ptr<State> m_state;
+  uint64_t m_generation = 0;
 };
 
 }  // namespace Velmor

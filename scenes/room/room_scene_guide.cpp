@@ -1,5 +1,7 @@
 #include "scenes/room/room_scene_guide.h"
 
+#include <array>
+
 #include "engine/input/collider.h"
 #include "engine/input/primitives.h"
 #include "runtime/log/log.h"
@@ -57,7 +59,7 @@ void RoomSceneGuide::PlayCameraAnimation() {
   const auto [out, outTurn] = move(firstSide, firstTurn, 0.5f);
   const auto [back, backTurn] = move(start, m_startRotation, 0.5f);
   const Tween sweep =
-      Tween::Path(node, {start, secondSide}, 1, nullptr, Tween::PathShape::CatmullRom).Eased(Ease::Linear);
+      Tween::Path(node, std::array{start, secondSide}, 1, nullptr, Tween::PathShape::CatmullRom).Eased(Ease::Linear);
   m_sequence = Tween::Sequence(this)
                    .Call([this] { OnAnimStart(); })
                    .Wait(1)

@@ -258,8 +258,9 @@ void RoleController::StartMove() {
   RandomMove();
 }
 
-// The movement tweens are the character's node's, and end with it: their callbacks may take `this`, which a copy
-// of each frame then carries without a heap allocation.
+// The movement tweens are the character's node's, and end with it: their callbacks may take `this`. The walk's points
+// are the character's own, and the tween plays them in the memory of one that has ended, so that setting out asks
+// for none.
 void RoleController::RandomMove() {
   if (!_role) return Log::i(TAG, "RandomMove this._role is null");
   if (!_role->animator) return Log::i(TAG, "RandomMove this._role.animator is null");
@@ -298,8 +299,7 @@ void RoleController::RandomMove() {
   sum += FlatDistanceSquared(_listMovePoint[4], originalPosition);
 
   const float seconds = Time::Delta() * STROLL_DURATION_FACTOR * sum;
-  m_moveTween = Tween::Path(GetNode(), {_listMovePoint.begin(), _listMovePoint.end()}, seconds,
-                            Guarded(this, [this](int index) { MoveOver(index); }))
+  m_moveTween = Tween::Path(GetNode(), _listMovePoint, seconds, Guarded(this, [this](int index) { MoveOver(index); }))
                     .Eased(Ease::Linear)
                     .OnUpdate([this] {
                       TurnStep();

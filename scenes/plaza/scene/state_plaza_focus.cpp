@@ -170,8 +170,8 @@ void StatePlazaPersp::OnblurPlayer() {
   m_isGoPostStateNonePlayer = false;
   if (m_curPlayer) {
     m_curPlayer->isFocus = false;
-    if (const auto walker = m_dictMovingPlayers.find(m_curPlayer->GetUserId()); walker != m_dictMovingPlayers.end()) {
-      if (walker->second) walker->second->StartMove();
+    if (const auto walker = FindWalker(m_curPlayer->GetUserId()); walker != m_walkers.end() && walker->role) {
+      walker->role->StartMove();
     }
     m_curPlayer->OnblurPlayer();
     m_curPlayer = nullptr;

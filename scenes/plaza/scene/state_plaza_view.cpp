@@ -55,19 +55,16 @@ void StatePlazaPersp::UpdateViewPlayers() {
       node.SetActive(false);
       player->isInView = false;
       player->ActiveGui(false);
-      if (const auto walker = m_dictMovingPlayers.find(uid); walker != m_dictMovingPlayers.end()) {
-        if (walker->second) walker->second->ResetPosition();
-        m_dictMovingPlayers.erase(walker);
-      }
+      StopMovingPlayer(uid);
     }
   }
 
-  if (m_dictMovingPlayers.size() >= MAX_WALKERS || m_listNewPlayers.empty()) return;
-  const size_t walkers = m_dictMovingPlayers.size();
+  if (m_walkers.size() >= MAX_WALKERS || m_listNewPlayers.empty()) return;
+  const size_t walkers = m_walkers.size();
   const auto start = [this](const Ref<RoleController>& candidate) {
     if (!candidate || candidate->isFocus || candidate->IsMoving()) return;
     candidate->StartMove();
-    m_dictMovingPlayers.emplace(candidate->GetUserId(), candidate);
+    if (!IsWalking(candidate->GetUserId())) m_walkers.push_back({candidate->GetUserId(), candidate});
   };
   const int count = static_cast<int>(m_listNewPlayers.size());
   const int first = Random::Int(0, count);
@@ -101,10 +98,11 @@ bool StatePlazaPersp::IsStrollClear(const BaseController& walker, const Vec3& fr
 }
 
 void StatePlazaPersp::StopMovingPlayer(uint64_t uid) {
-  const auto walker = m_dictMovingPlayers.find(uid);
-  if (walker == m_dictMovingPlayers.end()) return;
-  if (walker->second) walker->second->ResetPosition();
-  m_dictMovingPlayers.erase(walker);
+  const auto walker = FindWalker(uid);
+  if (walker == m_walkers.end()) return;
+  const Ref<RoleController> role = walker->role;
+  m_walkers.erase(walker);
+  if (role) role->ResetPosition();
 }
 
 void StatePlazaPersp::OnCameraChange() {

@@ -1,12 +1,16 @@
 #include <csignal>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <random>
 
 #include "engine/core/error.h"
+#include "engine/core/in_place_function.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/skeleton.h"
+#include "tests/engine/core/allocations.h"
 #include "tests/engine/core/world_fixture.h"
 
 namespace Velmor {
@@ -93,6 +97,48 @@ TEST_F(Nodes, AHookMayThrowOrDestroyWhatIsRunning) {
                                    "thrower disable", "victim disable", "thrower destroy", "victim destroy"));
   EXPECT_THAT(logged, ElementsAre("ErrorException: bad day"));
   EXPECT_EQ(ObjectTable::LiveCount(), objectsBefore);
+}
+
+TEST_F(Nodes, DestroyingNoMoreThanAnEarlierFrameAsksForNoMemory) {
+  // As a stroller puts its prop away: a node with a child, and components on both.
+  const auto prop = [] {
+    const auto root = Node::Create("prop");
+    root->AddComponent<Pointing>();
+    Node::Create("part", root)->AddComponent<Pointing>();
+    return root;
+  };
+  prop()->Destroy();
+  Step();
+  const Ref<Node> second = prop();
+  Step();
+
+  const size_t before = Testing::Allocations();
+  second->Destroy();
+  Step();
+  EXPECT_EQ(Testing::Allocations() - before, 0u);
+  EXPECT_FALSE(second);
+}
+
+TEST(InPlaceFunctions, KeepASmallTargetInPlaceALargeOneOnTheHeapAndNothingForAnEmptyOne) {
+  const auto held = std::make_shared<int>(0);
+  const size_t before = Testing::Allocations();
+  InPlaceFunction<int(int)> small = [held](int n) { return *held += n; };
+  EXPECT_EQ(Testing::Allocations() - before, 0u);
+  InPlaceFunction<int(int)> moved = std::move(small);
+  EXPECT_FALSE(small);
+  EXPECT_EQ(moved(2), 2);
+
+  std::array<int, 32> table{};
+  table[5] = 7;
+  InPlaceFunction<int(int)> large = [held, table](int n) { return *held += table[n]; };
+  EXPECT_EQ(Testing::Allocations() - before, 1u);
+  moved = std::move(large);
+  EXPECT_EQ(moved(5), 9);
+  moved = nullptr;
+  EXPECT_EQ(held.use_count(), 1);
+
+  EXPECT_FALSE(InPlaceFunction<void()>(std::function<void()>()));
+  EXPECT_FALSE(InPlaceFunction<void()>(static_cast<void (*)()>(nullptr)));
 }
 
 TEST(CallIfSet, ACallbackThatIsNotCopiedIsCalledAndMayClearItself) {

@@ -1,5 +1,8 @@
 #include "engine/motion/tween.h"
 
+#include <array>
+
+#include "tests/engine/core/allocations.h"
 #include "tests/engine/core/world_fixture.h"
 
 namespace Velmor {
@@ -44,7 +47,7 @@ TEST_F(Tweens, ASequencePlaysItsStepsFromWhereTheLastEnded) {
 TEST_F(Tweens, APathGoesAtAnEvenSpeedAndAnnouncesEachPointOnce) {
   node->SetPosition({0, 0, 0});
   std::vector<std::pair<int, Vec3>> reached;
-  Tween::Path(node, {{1, 0, 0}, {1, 0, 1}, {1, 0, 1.5f}}, 0.5f, [&](int index) {
+  Tween::Path(node, std::vector<Vec3>{{1, 0, 0}, {1, 0, 1}, {1, 0, 1.5f}}, 0.5f, [&](int index) {
     reached.emplace_back(index, node->Position());
   }).Eased(Ease::Linear);
   std::vector<Vec3> track;
@@ -65,7 +68,7 @@ TEST_F(Tweens, APathGoesAtAnEvenSpeedAndAnnouncesEachPointOnce) {
   // A frame that passes two points announces both.
   reached.clear();
   node->SetPosition({0, 0, 0});
-  Tween::Path(node, {{0.1f, 0, 0}, {0.2f, 0, 0}, {1, 0, 0}}, 0.2f, [&](int index) {
+  Tween::Path(node, std::vector<Vec3>{{0.1f, 0, 0}, {0.2f, 0, 0}, {1, 0, 0}}, 0.2f, [&](int index) {
     reached.emplace_back(index, node->Position());
   }).Eased(Ease::Linear);
   Step();
@@ -77,7 +80,8 @@ TEST_F(Tweens, ACurvedPathPassesThroughItsPointsSmoothlyAndAtAnEvenSpeed) {
   node->SetPosition({-1, 0, 0});
   std::vector<int> reached;
   Tween::Path(
-      node, {{0, 0, 1}, {1, 0, 0}}, 1, [&](int index) { reached.push_back(index); }, Tween::PathShape::CatmullRom)
+      node, std::vector<Vec3>{{0, 0, 1}, {1, 0, 0}}, 1, [&](int index) { reached.push_back(index); },
+      Tween::PathShape::CatmullRom)
       .Eased(Ease::Linear);
   std::vector<Vec3> track{node->Position()};
   for (int i = 0; i < 100; ++i) {
@@ -128,6 +132,39 @@ TEST_F(Tweens, OneThatIsKilledOrLosesItsTargetDoesNotComplete) {
   Slide(9, 0.1f).OnUpdate([this] { node->DestroyNow(); }).OnComplete(Note("orphaned"));
   Step(2);
   EXPECT_TRUE(journal.empty() && logged.empty());
+}
+
+TEST_F(Tweens, AWalkMadeAgainAsksForNoMemoryAndTheEndedOnesHandleNamesNothing) {
+  // As a stroller walks: a curve through points it keeps, whose callbacks hold a Ref.
+  const std::array<Vec3, 6> points{{{1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {-1, 0, 1}, {-1, 0, 0}, {0, 0, 0}}};
+  int waypoints = 0, updates = 0, completions = 0;
+  const auto walk = [&] {
+    return Tween::Path(node, points, 0.5f, Guarded(node, [&](int) { ++waypoints; }), Tween::PathShape::CatmullRom)
+        .Eased(Ease::Linear)
+        .OnUpdate([&] { ++updates; })
+        .OnComplete(Guarded(node, [&] { ++completions; }));
+  };
+  const Tween first = walk();
+  Step(6);
+  ASSERT_EQ(completions, 1);
+
+  const size_t before = Testing::Allocations();
+  const Tween second = walk();
+  Step(6);
+  EXPECT_EQ(Testing::Allocations() - before, 0u);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(waypoints, 2 * 7);
+  EXPECT_EQ(updates, 2 * 5);
+  EXPECT_TRUE(NearlyEqual(node->Position(), Vec3(0)));
+
+  // The third plays in the state of the two before it, which their handles no longer reach.
+  const Tween third = walk();
+  first.Kill();
+  second.Kill();
+  EXPECT_FALSE(first.IsPlaying() || second.IsPlaying());
+  EXPECT_TRUE(third.IsPlaying());
+  Step(6);
+  EXPECT_EQ(completions, 3);
 }
 
 }  // namespace
