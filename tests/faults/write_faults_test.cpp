@@ -313,6 +313,17 @@ TEST_P(WriteFaults, RemoteConfiguration) {
   });
 }
 
+using ChildRuns = Standin::HostTest;
+
+// Once one run of a test has failed, each later child inherits that failure: it must still be judged on its own.
+TEST_F(ChildRuns, AnswerOnlyForTheirOwnFailures) {
+  const int status = ChildRun([&] {
+    ADD_FAILURE() << "A failure made on purpose, in a child whose parent expects it";
+    _exit(ChildRun([] {}) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+  });
+  EXPECT_EQ(status, 0) << "a run that asserted nothing failed";
+}
+
 INSTANTIATE_TEST_SUITE_P(, WriteFaults, testing::Values(Limit::Kills, Limit::FillsTheDisk),
                          [](const auto& limit) { return limit.param == Limit::Kills ? "Killed" : "DiskFull"; });
 

@@ -15,6 +15,17 @@ namespace {
 
 constexpr size_t LOG_LINES_SHOWN = 60;
 
+const testing::TestResult& CurrentResult() { return *testing::UnitTest::GetInstance()->current_test_info()->result(); }
+
+/// Whether an assertion after the first `parts` of the running test failed.
+bool FailedSince(int parts) {
+  const testing::TestResult& result = CurrentResult();
+  for (int i = parts; i < result.total_part_count(); ++i) {
+    if (result.GetTestPartResult(i).failed()) return true;
+  }
+  return false;
+}
+
 void PrintEnd(const std::vector<LogLine>& lines) {
   std::cout << "The module's log ends:\n";
   for (size_t i = lines.size() - std::min(lines.size(), LOG_LINES_SHOWN); i < lines.size(); ++i) {
@@ -53,11 +64,13 @@ int HostTest::ChildRun(const std::function<void()>& run) {
     return -1;
   }
   if (child == 0) {
+    // The child inherits the failures that the parent has already recorded: it answers only for its own.
+    const int inherited = CurrentResult().total_part_count();
     EXPECT_NO_THROW(run());
-    HostTest::TearDown();
+    Finish(inherited);
     std::fflush(nullptr);
     // No destructors: the data folder and the CDN's socket are the parent's too.
-    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    _exit(FailedSince(inherited) ? EXIT_FAILURE : EXIT_SUCCESS);
   }
   int status = -1;
   waitpid(child, &status, 0);
@@ -72,10 +85,12 @@ Image HostTest::Screenshot(const std::string& label) {
   return picture;
 }
 
-void HostTest::TearDown() {
+void HostTest::TearDown() { Finish(0); }
+
+void HostTest::Finish(int inherited) {
   for (const std::string& error : UntoleratedErrors()) ADD_FAILURE() << "The module reported " << error;
   Stop();
-  if (HasFailure()) PrintEnd(log.Matching("*"));
+  if (FailedSince(inherited)) PrintEnd(log.Matching("*"));
 }
 
 }  // namespace Standin

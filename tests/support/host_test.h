@@ -42,6 +42,10 @@ protected:
   Image Screenshot(const std::string& label = "");
 
   void TearDown() override;
+
+private:
+  /// Stops the module, and shows the end of its log if an assertion after the first `inherited` of the test failed.
+  void Finish(int inherited);
 };
 
 }  // namespace Standin
