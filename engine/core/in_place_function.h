@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -90,9 +91,9 @@ private:
       .move =
           [](std::byte* from, std::byte* to) {
             if constexpr (FitsInPlace<Target>()) {
-              Target& target = TargetIn<Target>(from);
-              ::new (to) Target(std::move(target));
-              target.~Target();
+              Target* const source = &TargetIn<Target>(from);
+              ::new (to) Target(std::move(*source));
+              std::destroy_at(source);
             } else {
               *reinterpret_cast<Target**>(to) = *reinterpret_cast<Target**>(from);
             }

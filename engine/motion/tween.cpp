@@ -154,7 +154,7 @@ struct Tween::State {
   /// Through the callback moved out, as it may replace or clear itself; it comes back unless it did.
   static void Invoke(Callback& callback) {
     if (!callback) return;
-    Callback called = std::move(callback);
+    Callback called = std::exchange(callback, nullptr);
     called();
     if (!callback) callback = std::move(called);
   }

@@ -125,7 +125,7 @@ TEST(InPlaceFunctions, KeepASmallTargetInPlaceALargeOneOnTheHeapAndNothingForAnE
   InPlaceFunction<int(int)> small = [held](int n) { return *held += n; };
   EXPECT_EQ(Testing::Allocations() - before, 0u);
   InPlaceFunction<int(int)> moved = std::move(small);
-  EXPECT_FALSE(small);
+  EXPECT_FALSE(small);  // NOLINT(bugprone-use-after-move): what a function is moved from is empty.
   EXPECT_EQ(moved(2), 2);
 
   std::array<int, 32> table{};
