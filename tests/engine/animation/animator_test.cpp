@@ -167,6 +167,7 @@ TEST_F(Animators, TheLaterLayerWinsAndUndrivenValuesStay) {
 
 // A character stops its motion before each walk, which starts its animator over.
 TEST_F(Animators, RebindingToTheSameClipsAllocatesNothingAndFindsTheBonesAnew) {
+  if (!Testing::COUNTS_ALLOCATIONS) GTEST_SKIP() << "operator new is the sanitizer's";
   animator->SetClip("emote", Slide("hip/knee", 10, 10));
   const auto playAndRebind = [&] {
     animator->Play("Hold", 0.5f);

@@ -11,8 +11,13 @@ inline thread_local size_t t_allocations = 0;
 
 inline size_t Allocations() { return t_allocations; }
 
+/// False under ThreadSanitizer, whose runtime keeps operator new: a test of the count skips itself there.
+inline constexpr bool COUNTS_ALLOCATIONS = !__has_feature(thread_sanitizer);
+
 }  // namespace Velmor::Testing
 
+// ThreadSanitizer's runtime has an operator new of its own, which a program cannot replace.
+#if !__has_feature(thread_sanitizer)
 void* operator new(size_t size) {
   ++Velmor::Testing::t_allocations;
   if (void* memory = std::malloc(size)) return memory;
@@ -21,3 +26,4 @@ void* operator new(size_t size) {
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t /*size*/) noexcept { std::free(memory); }
+#endif

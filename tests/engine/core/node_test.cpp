@@ -100,6 +100,7 @@ TEST_F(Nodes, AHookMayThrowOrDestroyWhatIsRunning) {
 }
 
 TEST_F(Nodes, DestroyingNoMoreThanAnEarlierFrameAsksForNoMemory) {
+  if (!Testing::COUNTS_ALLOCATIONS) GTEST_SKIP() << "operator new is the sanitizer's";
   // As a stroller puts its prop away: a node with a child, and components on both.
   const auto prop = [] {
     const auto root = Node::Create("prop");
@@ -120,6 +121,7 @@ TEST_F(Nodes, DestroyingNoMoreThanAnEarlierFrameAsksForNoMemory) {
 }
 
 TEST(InPlaceFunctions, KeepASmallTargetInPlaceALargeOneOnTheHeapAndNothingForAnEmptyOne) {
+  if (!Testing::COUNTS_ALLOCATIONS) GTEST_SKIP() << "operator new is the sanitizer's";
   const auto held = std::make_shared<int>(0);
   const size_t before = Testing::Allocations();
   InPlaceFunction<int(int)> small = [held](int n) { return *held += n; };

@@ -135,6 +135,7 @@ TEST_F(Tweens, OneThatIsKilledOrLosesItsTargetDoesNotComplete) {
 }
 
 TEST_F(Tweens, AWalkMadeAgainAsksForNoMemoryAndTheEndedOnesHandleNamesNothing) {
+  if (!Testing::COUNTS_ALLOCATIONS) GTEST_SKIP() << "operator new is the sanitizer's";
   // As a stroller walks: a curve through points it keeps, whose callbacks hold a Ref.
   const std::array<Vec3, 6> points{{{1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {-1, 0, 1}, {-1, 0, 0}, {0, 0, 0}}};
   int waypoints = 0, updates = 0, completions = 0;
