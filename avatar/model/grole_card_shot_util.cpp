@@ -2,6 +2,7 @@
 
 #include "avatar/model/grole_game_object_extensions.h"
 #include "engine/core/resources.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/build.h"
 
 namespace Kivo {
@@ -38,11 +39,7 @@ GRoleCardShotUtil GRoleCardShotUtil::CreateCell(int layer, Node& card) {
 std::shared_ptr<Texture> GRoleCardShotUtil::RenderCell() const { return std::make_shared<Texture>(RenderCellImage()); }
 
 Image GRoleCardShotUtil::RenderCellImage() const {
-  const auto target = std::make_shared<RenderTarget>(TargetSpec{.width = WIDTH, .height = HEIGHT, .samples = 4});
-  m_renderingCamera->target = target;
-  m_renderingCamera->Render();
-  m_renderingCamera->target = nullptr;
-  return target->ToImage();
+  return Graphics::Photograph(*m_renderingCamera, {.width = WIDTH, .height = HEIGHT, .samples = 4});
 }
 
 void GRoleCardShotUtil::Dispose() const {

@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <new>
@@ -10,17 +11,24 @@
 namespace {
 
 thread_local size_t s_allocationCount = 0;
+std::atomic<int64_t> s_objectBytes = 0;
 
 }  // namespace
 
 void* operator new(size_t size) {
   ++s_allocationCount;
-  if (void* memory = std::malloc(size)) return memory;
+  if (void* memory = std::malloc(size)) {
+    s_objectBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    return memory;
+  }
   throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t /*size*/) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+  s_objectBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+  std::free(memory);
+}
+void operator delete(void* memory, size_t /*size*/) noexcept { operator delete(memory); }
 
 namespace Bench {
 
@@ -30,6 +38,8 @@ double HeapBytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
+
+double ObjectBytes() { return static_cast<double>(s_objectBytes.load(std::memory_order_relaxed)); }
 
 double HeapFreeBytes() { return static_cast<double>(mallinfo2().fordblks); }
 
