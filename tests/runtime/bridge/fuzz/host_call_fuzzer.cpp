@@ -18,11 +18,23 @@ using namespace Velmor;
 
 namespace {
 
-/// Every module that start-up or a scene registers, and one that there is not.
+/// Every module that start-up or a scene registers, and one that there is not. A scene's module takes calls once a
+/// call of "SceneLoader" has opened its scene, whose name is among the texts.
 constexpr const char* MODULES[] = {
-    "SceneLoader",      "AvatarBridge",        "Account",          "Network",
-    "NativePushBridge", "AIOLoader",           "AvatarShotBridge", "AvatarShotForAiRobot",
-    "UserCenterBridge", "MotionCaptureBridge", "RoomSceneBridge",  "StatePlazaNativeBridge",
+    "SceneLoader",
+    "AvatarBridge",
+    "Account",
+    "Network",
+    "NativePushBridge",
+    "AIOLoader",
+    "AvatarShotBridge",
+    "AvatarShotForAiRobot",
+    "UserCenterBridge",
+    "MotionCaptureBridge",
+    "RoomSceneBridge",
+    "StatePlazaNativeBridge",
+    "StateSingleAvatarNativeBridge",
+    "CharacterHeightSceneEditor",
     "Nobody",
 };
 
@@ -41,6 +53,10 @@ constexpr const char* TEXTS[] = {
     "RoleMallScene",
     "StatePlaza",
     "RoomLoadingScene",
+    "MyPlayerFocus",
+    "AfterRegister",
+    "AiRobotScene",
+    "CharacterHeightScene",
     "10001",
     "20002",
     "-1",
