@@ -19,6 +19,7 @@
 #include "standin/servers/state_server.h"
 #include "tests/app/scene_rounds.h"
 #include "tests/storm/reference.h"
+#include "tests/support/host_modules.h"
 
 namespace Storm {
 namespace {
@@ -33,23 +34,7 @@ constexpr float SETTLE_SECONDS = 90;
 /// How long nothing more may come once everything has been answered.
 constexpr float QUIET_SECONDS = 2;
 
-/// Each module that start-up or a scene registers, as the host's reference names them.
-const std::vector<std::string> MODULES = {
-    "SceneLoader",
-    "AvatarBridge",
-    "Account",
-    "Network",
-    "NativePushBridge",
-    "AIOLoader",
-    "AvatarShotBridge",
-    "AvatarShotForAiRobot",
-    "UserCenterBridge",
-    "MotionCaptureBridge",
-    "RoomSceneBridge",
-    "StatePlazaNativeBridge",
-    "StateSingleAvatarNativeBridge",
-    "CharacterHeightSceneEditor",
-};
+const std::vector<std::string> MODULES(std::begin(Standin::HOST_MODULES), std::end(Standin::HOST_MODULES));
 
 /// Changes of a friend that the plaza's server pushes, as a journey's "friend" step makes them.
 const std::vector<std::string> FRIEND_CHANGES = {
