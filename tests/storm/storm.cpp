@@ -694,11 +694,13 @@ void Storm::StopMidFlight() {
     if (call.answers != Answers::Never) call.answers = Answers::AtMostOnce;
   }
   CheckAnswers();
-  // The world's own counts went with it; these outlive it.
+  // The world's own counts went with it, the web's among them: its client aborts every transfer as it goes, so that
+  // none can be counted after the stop (a request that outlives it unreachable is LeakSanitizer's to find). These
+  // outlive it.
   const size_t objects = ObjectTable::LiveCount();
-  const size_t transfers = Kivo::WebRequest::OpenCount() + Kivo::SSONetwork::UnansweredCount();
-  if (objects != 0 || transfers != 0) {
-    Find(Format("after the stop, {0} objects and {1} transfers are alive", objects, transfers));
+  const size_t requests = Kivo::SSONetwork::UnansweredCount();
+  if (objects != 0 || requests != 0) {
+    Find(Format("after the stop, {0} objects are alive and {1} server requests wait for an answer", objects, requests));
   }
 }
 
