@@ -150,7 +150,14 @@ std::string Cdn::Publish(const std::string& path, std::string_view content) {
   // is a child process that shares the folder, and what it publishes is not its parent's.
   const std::filesystem::path file =
       m_server->publishedFiles.Path() / (std::to_string(getpid()) + "-" + std::to_string(m_server->publishedCount++));
-  std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+  std::ofstream out(file, std::ios::binary);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.close();
+  if (!out) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return {};
+  }
   m_server->published[path] = file;
   return Url(path);
 }

@@ -33,7 +33,8 @@ public:
   /// What it serves under a path, faults aside.
   std::optional<std::string> Find(const std::string& path) const;
 
-  /// Serves `content` under `path`, in place of the folder's file if there is one. Returns its URL.
+  /// Serves `content` under `path`, in place of the folder's file if there is one. Returns its URL, or the empty text
+  /// when its file cannot be written (a full disk), and then serves what it served before.
   std::string Publish(const std::string& path, std::string_view content);
 
   /// Every request so far, noted when it arrives.

@@ -4,6 +4,9 @@
 #include <httplib.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <future>
@@ -63,6 +66,22 @@ TEST_F(CdnServer, KeepsWhatIsPublishedOutOfMemory) {
   EXPECT_EQ(Get("/upload/7"), std::string(SIZE, 'h'));
   cdn.Publish("/upload/7", "again");
   EXPECT_EQ(Get("/upload/7"), "again");
+}
+
+// An upload that the disk has no room for is refused, and what was served before stays.
+TEST_F(CdnServer, RefusesWhatItCannotWriteWhole) {
+  constexpr rlim_t ROOM = 1 << 10;
+  cdn.Publish("/upload/a", "before");
+  struct rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit full{ROOM, limit.rlim_max};
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  const std::string url = cdn.Publish("/upload/a", std::string(4 * ROOM, 'x'));
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, signal);
+  EXPECT_EQ(url, "");
+  EXPECT_EQ(Get("/upload/a"), "before");
 }
 
 TEST_F(CdnServer, FailsAndCorrupts) {
