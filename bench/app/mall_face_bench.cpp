@@ -1,8 +1,6 @@
 // The face page's two drags: a slider of the shape panel posing the face bones that it drives, and the colour board
 // repainted for each step of its hue slider. Each step is timed from the value's change to the work done, drawing
 // left out.
-#include <time.h>
-
 #include "bench/app/heap.h"
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
@@ -20,12 +18,6 @@ namespace {
 
 using namespace Bench;
 using Standin::SteppedHost;
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 constexpr int STEPS = 120;
 

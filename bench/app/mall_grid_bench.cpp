@@ -1,7 +1,5 @@
 // The mall's goods grid as a fling carries it through 300 goods: the grid's recycling, the cells' binding and the
 // canvas's work, short of drawing.
-#include <time.h>
-
 #include "bench/app/heap.h"
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
@@ -19,12 +17,6 @@ constexpr int GOODS = 300;
 /// Units a second: a brisk fling, which the grid would slow; here it keeps its speed from end to end.
 constexpr float FLING_SPEED = 4000;
 constexpr float FRAME = 1.0f / 60;
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 /// The tops page as the mall shows it, bound as a part tab binds its cells.
 struct GoodsPage {

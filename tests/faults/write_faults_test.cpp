@@ -170,6 +170,19 @@ protected:
     return {cards.shareCardWithInfo, cards.shareCardWithoutInfo};
   }
 
+  // The plaza's picture of the user's own character in close-up, for a new state, over the one before. At 600 wide
+  // and more its file is the largest that the run writes, so that the limits fall within it.
+
+  std::string ShootOwnCloseUp(int width) {
+    OpenPlaza();
+    UntilAllLoaded();
+    Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+    Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+    Wait(1.2f);
+    return Call("StatePlazaNativeBridge.ShotCurrentRole",
+                {(dataFolder.Path() / "state.png").string(), width, width * 4 / 3});
+  }
+
   // Textures by URL, from the CDN.
 
   std::shared_ptr<Texture> LoadTexture(const std::string& name, uint8_t seed) {
@@ -260,6 +273,19 @@ TEST_P(WriteFaults, TheRoomsShareCards) {
             for (const char* card : {"RoomShareCardWithInfo.png", "RoomShareCardWithoutInfo.png"}) {
               EXPECT_NO_THROW(DecodeImage(ReadFile(dataFolder.Path() / card).value_or(""))) << card;
             }
+          },
+  });
+}
+
+TEST_P(WriteFaults, ThePlazasPictureOfANewState) {
+  Interrupt({
+      .before = [this] { EXPECT_EQ(ShootOwnCloseUp(600), "True"); },
+      .write = [this] { ShootOwnCloseUp(640); },
+      .check =
+          [this] {
+            const Image picture = DecodeImage(ReadFile(dataFolder.Path() / "state.png").value_or(""));
+            EXPECT_TRUE(picture.width == 600 || picture.width == 640) << picture.width;
+            EXPECT_EQ(ShootOwnCloseUp(600), "True");
           },
   });
 }

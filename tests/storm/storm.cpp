@@ -19,6 +19,7 @@
 #include "standin/servers/state_server.h"
 #include "tests/app/scene_rounds.h"
 #include "tests/storm/reference.h"
+#include "tests/support/host_modules.h"
 
 namespace Storm {
 namespace {
@@ -33,23 +34,7 @@ constexpr float SETTLE_SECONDS = 90;
 /// How long nothing more may come once everything has been answered.
 constexpr float QUIET_SECONDS = 2;
 
-/// Each module that start-up or a scene registers, as the host's reference names them.
-const std::vector<std::string> MODULES = {
-    "SceneLoader",
-    "AvatarBridge",
-    "Account",
-    "Network",
-    "NativePushBridge",
-    "AIOLoader",
-    "AvatarShotBridge",
-    "AvatarShotForAiRobot",
-    "UserCenterBridge",
-    "MotionCaptureBridge",
-    "RoomSceneBridge",
-    "StatePlazaNativeBridge",
-    "StateSingleAvatarNativeBridge",
-    "CharacterHeightSceneEditor",
-};
+const std::vector<std::string> MODULES(std::begin(Standin::HOST_MODULES), std::end(Standin::HOST_MODULES));
 
 /// Changes of a friend that the plaza's server pushes, as a journey's "friend" step makes them.
 const std::vector<std::string> FRIEND_CHANGES = {
@@ -709,11 +694,13 @@ void Storm::StopMidFlight() {
     if (call.answers != Answers::Never) call.answers = Answers::AtMostOnce;
   }
   CheckAnswers();
-  // The world's own counts went with it; these outlive it.
+  // The world's own counts went with it, the web's among them: its client aborts every transfer as it goes, so that
+  // none can be counted after the stop (a request that outlives it unreachable is LeakSanitizer's to find). These
+  // outlive it.
   const size_t objects = ObjectTable::LiveCount();
-  const size_t transfers = Kivo::WebRequest::OpenCount() + Kivo::SSONetwork::UnansweredCount();
-  if (objects != 0 || transfers != 0) {
-    Find(Format("after the stop, {0} objects and {1} transfers are alive", objects, transfers));
+  const size_t requests = Kivo::SSONetwork::UnansweredCount();
+  if (objects != 0 || requests != 0) {
+    Find(Format("after the stop, {0} objects are alive and {1} server requests wait for an answer", objects, requests));
   }
 }
 

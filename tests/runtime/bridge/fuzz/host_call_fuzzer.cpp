@@ -13,18 +13,11 @@
 #include "engine/java/local_runtime.h"
 #include "runtime/bridge/velmor_bridge.h"
 #include "standin/host/stepped_host.h"
+#include "tests/support/host_modules.h"
 
 using namespace Velmor;
 
 namespace {
-
-/// Every module that start-up or a scene registers, and one that there is not.
-constexpr const char* MODULES[] = {
-    "SceneLoader",      "AvatarBridge",        "Account",          "Network",
-    "NativePushBridge", "AIOLoader",           "AvatarShotBridge", "AvatarShotForAiRobot",
-    "UserCenterBridge", "MotionCaptureBridge", "RoomSceneBridge",  "StatePlazaNativeBridge",
-    "Nobody",
-};
 
 /// The scenes that bring those modules, opened first.
 constexpr const char* SCENES[] = {"AvatarShotScene", "UserCenterScene", "AiRobotScene", "AIOScene"};
@@ -41,6 +34,10 @@ constexpr const char* TEXTS[] = {
     "RoleMallScene",
     "StatePlaza",
     "RoomLoadingScene",
+    "MyPlayerFocus",
+    "AfterRegister",
+    "AiRobotScene",
+    "CharacterHeightScene",
     "10001",
     "20002",
     "-1",
@@ -129,7 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);
   Standin::SteppedHost& host = Host();
   while (data.remaining_bytes() > 0) {
-    const std::string module = MODULES[data.ConsumeIntegralInRange<size_t>(0, std::size(MODULES) - 1)];
+    // Each module of the host's reference, or one that there is not. A scene's module takes calls once a call of
+    // "SceneLoader" has opened its scene, whose name is among the texts.
+    const size_t chosen = data.ConsumeIntegralInRange<size_t>(0, std::size(Standin::HOST_MODULES));
+    const std::string module = chosen < std::size(Standin::HOST_MODULES) ? Standin::HOST_MODULES[chosen] : "Nobody";
     const std::shared_ptr<const Kivo::HostModule> found = Kivo::VelmorBridge::GetModule(module);
     // Mostly a method that there is, with the right count, so that the conversion of each value is tried. What the
     // provider gives once the input is used up, zeros, chooses those.

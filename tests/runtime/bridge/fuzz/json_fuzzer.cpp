@@ -11,11 +11,16 @@
 #include "avatar/records/face_config.h"
 #include "avatar/records/face_data.h"
 #include "avatar/records/role_config.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "runtime/bridge/host_json.h"
+#include "runtime/bridge/qr_code.h"
 
 using namespace Kivo;
 
 namespace {
+
+enum class Kind : int32_t { None = 0, Some = 1, Other = 3 };
 
 struct Inner {
   int32_t count = 0;
@@ -39,7 +44,13 @@ struct Record {
   std::array<float, 3> position{};
   std::shared_ptr<Inner> shared;
   Json raw;
-  VELMOR_FIELDS(id, uid, flag, value, name, ids, items, byName, byId, position, shared, raw)
+  // Read from an object of its components or from a list of them, by position.
+  Vec3 point{};
+  Color tint;
+  Kind kind = Kind::None;
+  std::vector<int8_t> signedBytes;
+  VELMOR_FIELDS(id, uid, flag, value, name, ids, items, byName, byId, position, shared, raw, point, tint, kind,
+                signedBytes)
 };
 
 size_t CountValues(const Json& json) {
@@ -95,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadRecord<GRoleConfig>(text);
   ReadRecord<FaceConfig>(text);
   ReadRecord<FaceData>(text);
+  ReadRecord<QRCode::Matrix>(text);  // bytes inside a record
   try {
     FromHostJson<Java::Bytes>(text);  // a byte[], which the host writes in more than one way
   } catch (const JsonError&) {
