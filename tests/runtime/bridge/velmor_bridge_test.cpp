@@ -10,6 +10,7 @@ namespace Kivo {
 namespace {
 
 using Standin::Arguments;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -37,6 +38,7 @@ struct Probe {
     callback(true);
     throw Error("out of order");
   }
+  static void Overrun() { (void)std::vector<int>().at(3); }
 
   static void Expose(HostMethods<Probe>& methods) {
     methods.Add("Bool", &Echo<bool>);
@@ -59,6 +61,7 @@ struct Probe {
     methods.Add("Count", &Probe::Count);
     methods.Add("Leave", &Probe::Leave);
     methods.Add("AnswerThenThrow", &AnswerThenThrow);
+    methods.Add("Overrun", &Overrun);
   }
 
   std::string name;
@@ -171,6 +174,10 @@ TEST_F(CallsFromTheHost, ABadCallIsOneLogLineAndFalse) {
   }
   EXPECT_THAT(answers.Matching("*"), IsEmpty());
   EXPECT_EQ(m_probe->count, 0);
+  // Each is the code refusing what it was given, which the host hears of as an error line, not as an exception.
+  for (const Standin::HostCall& report : Calls("ExceptionReporter.report")) {
+    EXPECT_EQ(report.arguments[0].AsString(), "VelmorError") << report.arguments[1].AsString();
+  }
 
   EXPECT_TRUE(Invoke("Probe.Count"));
   EXPECT_EQ(m_probe->count, 1);
@@ -194,6 +201,18 @@ TEST_F(CallsFromTheHost, WhatWasAnsweredBeforeAFailureStillArrives) {
   EXPECT_FALSE(Invoke("Probe.AnswerThenThrow", {callback}));
   EXPECT_EQ(Await(callback).text, "True");
   EXPECT_THAT(Complaints(), ElementsAre(HasSubstr("message: out of order, stack: ")));
+}
+
+// A fault of the module's own, not of what the host gave, is reported as the exception that it is.
+TEST_F(CallsFromTheHost, AnExceptionThatIsNoRefusalIsReportedAsOne) {
+  Tolerate("out_of_rangeException: *");
+  EXPECT_FALSE(Invoke("Probe.Overrun"));
+  EXPECT_THAT(Complaints(), ElementsAre(HasSubstr("invoke failed, module: Probe, method: Overrun")));
+  std::vector<std::string> types;
+  for (const Standin::HostCall& report : Calls("ExceptionReporter.report")) {
+    types.push_back(report.arguments[0].AsString());
+  }
+  EXPECT_THAT(types, Contains(HasSubstr("out_of_range")));
 }
 
 TEST_F(CallsFromTheHost, AKeptCallbackAnswersInOrderFromAnyThread) {
