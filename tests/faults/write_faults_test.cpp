@@ -14,6 +14,8 @@
 #include "engine/io/json.h"
 #include "kit/textures/texture_loader.h"
 #include "runtime/config/united_config.h"
+#include "scenes/mall/grid/grole_base_grid_view.h"
+#include "scenes/mall/role_mall_scene.h"
 #include "scenes/room/room_records.h"
 #include "tests/scenes/plaza/plaza_test.h"
 
@@ -183,6 +185,45 @@ protected:
                 {(dataFolder.Path() / "state.png").string(), width, width * 4 / 3});
   }
 
+  // A save in the mall, with the user's own top at that place among them put on: the avatar's picture and its share
+  // picture, and then the poster of the outfit's card, which is the largest file that the run writes, so that the
+  // limits fall within it.
+
+  bool SaveAnOutfit(int top) {
+    Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "1:0");
+    OpenScene("RoleMallScene", R"({"from":"1"})");
+    const auto mall = [] { return Scenes::FindComponent<RoleMallScene>(); };
+    StepUntil([&] { return mall() && mall()->IsUiReady() && mall()->GetGRole()->isReady(); }, "the mall");
+    Ref<GRoleBasePartViewController> tops;
+    for (const auto& tab : mall()->m_DIYVC->Tabs()) {
+      if (tab && tab->GetNode().IsActive()) tops = tab;
+    }
+    std::vector<int> owned;
+    for (int index = 0; index < std::ssize(tops->ShownGoods()); ++index) {
+      const auto& good = tops->ShownGoods()[index];
+      if (!good->isPlaceholder && good->parts.size() == 1 && good->balance > 0) owned.push_back(index);
+    }
+    if (std::ssize(owned) <= top) return false;
+    const Ref<GRoleBaseGridView> grid = tops->GetNode().FindComponent<GRoleBaseGridView>();
+    grid->ScrollToCell(owned[top]);
+    Wait(1);
+    const Rect box = grid->GetCellByIndex(owned[top])->ScreenRect();
+    Tap(Standin::Point{box.x + box.width / 2, static_cast<float>(Screen::Current().Height()) - box.y - box.height / 2});
+    Wait(2);
+    const auto posters = [&] {
+      return std::ranges::count_if(Calls("UploadService.upload"), [](const Standin::HostCall& call) {
+        return call.arguments[0].AsString().ends_with("_OOTDShot.png");
+      });
+    };
+    const auto earlier = posters();
+    Tap("Save");
+    // The same time whether or not a full disk keeps the poster from being written, so that the card has loaded the
+    // same poses by the end, and downloaded the same bundles.
+    Wait(12);
+    CloseScene("RoleMallScene");
+    return posters() > earlier;
+  }
+
   // Textures by URL, from the CDN.
 
   std::shared_ptr<Texture> LoadTexture(const std::string& name, uint8_t seed) {
@@ -335,6 +376,25 @@ TEST_P(WriteFaults, RemoteConfiguration) {
             EXPECT_THAT(FetchConfig(10), SizeIs(10));
             EXPECT_THAT(Downloads("/config/*"), SizeIs(0));
             EXPECT_THAT(FetchConfig(20'000), SizeIs(20'000));
+          },
+  });
+}
+
+TEST_P(WriteFaults, TheMallsSaveAndTheOutfitsPoster) {
+  Interrupt({
+      // The second top and the poses are cached, so that the card's poster is the largest file that the save writes.
+      .before =
+          [this] {
+            EXPECT_TRUE(SaveAnOutfit(1));
+            EXPECT_TRUE(SaveAnOutfit(0));
+          },
+      .write = [this] { SaveAnOutfit(1); },
+      .check =
+          [this] {
+            for (const char* picture : {"roleShot.png", "roleShareShot.png", "10001_OOTDShot.png"}) {
+              EXPECT_NO_THROW(DecodeImage(ReadFile(dataFolder.Path() / picture).value_or(""))) << picture;
+            }
+            EXPECT_TRUE(SaveAnOutfit(0));
           },
   });
 }
