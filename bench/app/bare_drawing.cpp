@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/core/format.h"
+#include "engine/render/render_target.h"
 
 namespace Bench {
 namespace {
@@ -308,6 +310,18 @@ Comparison CompareFrames(benchmark::State& state, const std::function<void()>& s
           glFinish();
         });
       });
+}
+
+Comparison CompareReplayedFrames(benchmark::State& state, const std::function<void()>& step, Velmor::Camera& camera,
+                                 int width, int height) {
+  camera.SetEnabled(false);
+  camera.target =
+      std::make_shared<Velmor::RenderTarget>(Velmor::TargetSpec{.width = width, .height = height, .samples = 2});
+  camera.Render();
+  const Velmor::Image picture = camera.target->ToImage();
+  const BareDrawing bare(BareDrawing::InEngineTargets{}, [&] { camera.Render(); });
+  bare.CheckReplay([&] { return camera.target->ToImage(); }, picture);
+  return CompareFrames(state, step, camera, bare);
 }
 
 std::string Describe(const Comparison& result) {

@@ -49,6 +49,11 @@ private:
 Comparison CompareFrames(benchmark::State& state, const std::function<void()>& step, Velmor::Camera& camera,
                          const BareDrawing& bare);
 
+/// Rounds of a scene's own camera, taken off the screen into a target of `width` by `height` with two samples, against
+/// its replay in the engine's targets, once the replay has been seen to leave the very picture that the engine drew.
+Comparison CompareReplayedFrames(benchmark::State& state, const std::function<void()>& step, Velmor::Camera& camera,
+                                 int width, int height);
+
 /// "1.20 times: 58.5 ms against 48.6", as the table puts a comparison.
 std::string Describe(const Comparison& result);
 

@@ -48,17 +48,10 @@ void PlazaCloseUpFrame(benchmark::State& state) {
   SteppedHost host;
   OpenCloseUp(host);
   const Ref<Camera> camera = StatePlazaPersp::Instance->GetCamera();
-  camera->SetEnabled(false);
   // Without shadows, whose pass has a view of its own that the bare loop would not set.
   camera->drawsShadows = false;
-  camera->target = std::make_shared<RenderTarget>(
-      TargetSpec{.width = host.options.width, .height = host.options.height, .samples = 2});
-  camera->Render();
-  const Image picture = camera->target->ToImage();
-  const BareDrawing bare(BareDrawing::InEngineTargets{}, [&] { camera->Render(); });
-  bare.CheckReplay([&] { return camera->target->ToImage(); }, picture);
-
-  const Comparison result = CompareFrames(state, [&] { host.Step(); }, *camera, bare);
+  const Comparison result =
+      CompareReplayedFrames(state, [&] { host.Step(); }, *camera, host.options.width, host.options.height);
   AddRow("the plaza's close-up with its depth of field", "1.2 times a bare GL loop of the same draws and passes",
          Describe(result), result.ratio <= 1.2);
 }

@@ -59,15 +59,8 @@ void RoomFrame(benchmark::State& state) {
   host.Wait(4);
 
   const Ref<Camera> camera = Scenes::FindComponent<RoomScene>()->RoomSceneCamera();
-  camera->SetEnabled(false);
-  camera->target = std::make_shared<RenderTarget>(
-      TargetSpec{.width = host.options.width, .height = host.options.height, .samples = 2});
-  camera->Render();
-  const Image picture = camera->target->ToImage();
-  const BareDrawing bare(BareDrawing::InEngineTargets{}, [&] { camera->Render(); });
-  bare.CheckReplay([&] { return camera->target->ToImage(); }, picture);
-
-  const Comparison result = CompareFrames(state, [&] { host.Step(); }, *camera, bare);
+  const Comparison result =
+      CompareReplayedFrames(state, [&] { host.Step(); }, *camera, host.options.width, host.options.height);
   AddRow("the room's frame with its post-processing and fake lights",
          "1.2 times a bare GL loop of the same draws and passes", Describe(result), result.ratio <= 1.2);
 }

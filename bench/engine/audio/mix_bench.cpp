@@ -2,6 +2,10 @@
 // 30 frames a second into the output's stereo.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
 #include "engine/audio/audio.h"
@@ -15,15 +19,23 @@
 namespace Velmor {
 namespace {
 
-/// Takes the mix and forgets it, as a device's queue would.
+/// Takes the mix and forgets it, as a device's queue would. Once told to listen, it keeps the loudest sample.
 class Sink : public AudioOutput {
 public:
-  void Write(std::span<const float> samples) override { benchmark::DoNotOptimize(samples.data()); }
+  void Write(std::span<const float> samples) override {
+    benchmark::DoNotOptimize(samples.data());
+    if (!listening) return;
+    for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+  }
+
+  bool listening = false;
+  float loudest = 0;
 };
 
 void RoomMusicMix(benchmark::State& state) {
   World world;
-  Audio::SetOutput(std::make_shared<Sink>());
+  const auto sink = std::make_shared<Sink>();
+  Audio::SetOutput(sink);
   const auto mixer = AudioMixer::Make({.name = "RoomAudioMixer",
                                        .groups = {{.name = "Master", .exposed = "MasterVolume"},
                                                   {.name = "Music", .parent = "Master", .exposed = "MusicVolume"}}});
@@ -40,6 +52,10 @@ void RoomMusicMix(benchmark::State& state) {
       for (int frame = 0; frame < FRAMES; ++frame) world.Frame(1.0f / FRAMES);
     });
   });
+  // A mix that nobody hears would cost nothing too. One more second, untimed, is listened to.
+  sink->listening = true;
+  for (int frame = 0; frame < FRAMES; ++frame) world.Frame(1.0f / FRAMES);
+  if (sink->loudest < 0.01f) throw std::runtime_error("the music is not heard in the mix");
   const double share = second * 100;
   state.counters["% of a core"] = share;
   Bench::AddRow("mixing the room's music", "under 1% of a core", Format("{0:0.00}%", share), share < 1);
