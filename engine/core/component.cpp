@@ -16,22 +16,33 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Reconcile() {
+  const RunningFor scope(*this);
   if (!m_created && !m_dying && m_node->IsActive()) {
     m_created = true;
     Contain([this] { OnCreate(); });
   }
-  if (!m_node->IsActive()) StopAllRoutines();
+  if (!m_node->IsActive()) m_node->IsCovered() && !m_dying ? HoldRoutines() : StopAllRoutines();
 
   const bool live = m_enabled && !m_dying && m_node->IsActive();
-  if (live == m_live) return;
-  m_live = live;
-  if (live) {
-    World::Service<Scheduler>().Enlist(*this);
-    Contain([this] { OnEnable(); });
-  } else {
-    World::Service<Scheduler>().Dismiss(*this);
-    Contain([this] { OnDisable(); });
+  if (live != m_live) {
+    m_live = live;
+    if (live) {
+      World::Service<Scheduler>().Enlist(*this);
+      Contain([this] { OnEnable(); });
+    } else {
+      World::Service<Scheduler>().Dismiss(*this);
+      Contain([this] { OnDisable(); });
+    }
   }
+  if (m_node->IsActive()) WakeRoutines();  // After OnEnable, which may have switched the node again.
+}
+
+void Component::HoldRoutines() {
+  for (const auto& fiber : m_routines) fiber->held = true;
+}
+
+void Component::WakeRoutines() {
+  for (const auto& fiber : m_routines) fiber->held = false;
 }
 
 void Component::MarkNodeReshaped() {
@@ -50,6 +61,7 @@ void Component::DestroyNow() {
 
 void Component::RunDestroyHook() {
   if (std::exchange(m_dying, true)) return;
+  const RunningFor scope(*this);
   Reconcile();
   if (m_created) Contain([this] { OnDestroy(); });
 }
@@ -61,13 +73,19 @@ void Component::Retire() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (m_dying || !m_node->IsActive()) {
+  if (m_dying || !(m_node->IsActive() || m_node->IsCovered())) {
     EngineLog::Error(TypeName(typeid(*this)) + " cannot start a routine: \"" + m_node->Name() + "\" is inactive");
     return {};
   }
   std::erase_if(m_routines, [](const auto& fiber) { return !fiber->IsLive(); });
   const auto fiber = m_routines.emplace_back(Scheduler::MakeFiber(std::move(routine)));
-  World::Service<Scheduler>().Step(fiber);
+  fiber->owner = GetHandle();
+  if (m_node->IsCovered()) {
+    fiber->held = true;  // Its first step waits for the cover to go, with the routines that wait for a frame.
+    World::Service<Scheduler>().Enqueue(fiber);
+  } else {
+    World::Service<Scheduler>().Step(fiber);
+  }
   return RoutineHandle(fiber);
 }
 

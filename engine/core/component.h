@@ -38,7 +38,9 @@ public:
   void Destroy();
   void DestroyNow();
 
-  /// Runs the routine up to its first wait. On an inactive node it logs an error and runs nothing.
+  /// Runs the routine up to its first wait. On a node that is inactive only because its scene is covered, the
+  /// routine is held and takes its first step when the cover goes. On an otherwise inactive node it logs an error
+  /// and runs nothing.
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
 
@@ -96,10 +98,13 @@ private:
   template <class... Params>
   static void Inherited(void (Component::*hook)(Params...));
 
-  /// Runs whichever of OnCreate, OnEnable and OnDisable the state of the component and its node calls for.
+  /// Runs whichever of OnCreate, OnEnable and OnDisable the state of the component and its node calls for, and
+  /// holds, wakes or ends its routines as the node is covered, shown or switched off.
   void Reconcile();
   void RunDestroyHook();
   void Retire();
+  void HoldRoutines();
+  void WakeRoutines();
 
   Node* m_node = nullptr;
   const Kind* m_kind = nullptr;

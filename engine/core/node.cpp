@@ -115,9 +115,11 @@ void Node::RefreshActive() {
 
 /// Every flag is settled before any hook runs, so that a hook sees the whole subtree in its new state.
 void Node::SpreadActive(std::vector<Ref<Component>>& affected) {
-  const bool allowed = m_parent ? m_parent->m_active : m_scene && m_scene->m_open;
-  const bool active = allowed && m_switchedOn && !m_assembling && !m_dying;
-  if (active == m_active) return;
+  const bool own = m_switchedOn && !m_assembling && !m_dying;
+  const bool awake = own && (m_parent ? m_parent->m_awake : m_scene && m_scene->m_open);
+  const bool active = awake && (m_parent ? m_parent->m_active : !m_scene->m_covered);
+  if (active == m_active && awake == m_awake) return;
+  m_awake = awake;
   m_active = active;
   m_structureVersion = ++s_structureVersion;  // The caller stamps the ancestors, once.
   AppendComponents(affected);

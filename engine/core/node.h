@@ -83,8 +83,10 @@ public:
   /// The node's own switch.
   bool IsSwitchedOn() const { return m_switchedOn; }
   void SetActive(bool on);
-  /// Switched on, as are all its ancestors.
+  /// Switched on, as are all its ancestors, in a scene that is open and not covered.
   bool IsActive() const { return m_active; }
+  /// Inactive only because its scene is covered: it would be active were the scene shown.
+  bool IsCovered() const { return m_awake && !m_active; }
 
   // Hierarchy
 
@@ -300,6 +302,7 @@ private:
   int m_layer = Layers::DEFAULT;
   bool m_switchedOn = true;
   bool m_active = false;
+  bool m_awake = false;  // Active but for a cover of its scene.
   bool m_assembling = false;
   bool m_dying = false;
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Velmor {
@@ -87,6 +88,25 @@ private:
 
 [[noreturn]] void ThrowNullReference(const std::type_info& type);
 
+/// Says, while it lives, for whom the code that runs is running: a component or a node, whose hooks, routines,
+/// timed calls and guarded callbacks are run under one. A node made meanwhile without a parent becomes a root of the
+/// owner's scene, whichever scene is active; an owner that is kept alive, or none, leaves that to the active scene.
+/// Main thread only.
+class RunningFor {
+public:
+  explicit RunningFor(Handle owner) : m_previous(std::exchange(s_current, owner)) {}
+  explicit RunningFor(const Object& owner) : RunningFor(owner.GetHandle()) {}
+  ~RunningFor() { s_current = m_previous; }
+  RunningFor(const RunningFor&) = delete;
+  RunningFor& operator=(const RunningFor&) = delete;
+
+  static Handle Current() { return s_current; }
+
+private:
+  static inline constinit Handle s_current;
+  Handle m_previous;
+};
+
 /// T is a kind of Object, or an interface that some objects implement.
 template <class T>
 class Ref {
@@ -155,7 +175,9 @@ auto Guarded(Ref<Object> owner, Callback callback) {
   return [owner, callback = std::move(callback)]<class... Args>(Args&&... args)
     requires std::invocable<const Callback&, Args...>
   {
-    if (owner) callback(std::forward<Args>(args)...);
+    if (!owner) return;
+    const RunningFor scope(*owner);
+    callback(std::forward<Args>(args)...);
   };
 }
 

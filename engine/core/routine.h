@@ -23,6 +23,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/ref.h"
+
 namespace Velmor {
 
 /// Resumes in the next frame, after the frame hooks.
@@ -62,8 +64,10 @@ struct Fiber {
 
   std::coroutine_handle<> outermost;  // Owned. Null once the routine has ended.
   std::coroutine_handle<> innermost;
-  const Wait* wait = nullptr;
+  const Wait* wait = nullptr;  // Null before the first step.
   int64_t waitingSince = 0;
+  Handle owner;       // The component that started it.
+  bool held = false;  // Its node's scene is covered: it goes on when the cover goes.
   bool running = false;
   bool stopRequested = false;
 

@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/component.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/error.h"
 #include "engine/core/thread.h"
 #include "engine/core/world.h"
 
 namespace Velmor {
+
+namespace {
+
+/// The scene that a node or a component lives in, unless that is none or the kept-alive one.
+const Scene* OwnSceneOf(const Object* owner) {
+  const Node* node = dynamic_cast<const Node*>(owner);
+  if (const auto* component = dynamic_cast<const Component*>(owner)) node = &component->GetNode();
+  const Ref<Scene> scene = node ? node->GetScene() : nullptr;
+  return scene.Get();
+}
+
+}  // namespace
 
 struct Scenes::State {
   std::unordered_map<std::string, SceneBuilder> builders;
@@ -27,6 +40,14 @@ std::vector<Ref<Node>> Scene::Roots() const {
 
 void Scene::Open() {
   m_open = true;
+  for (const Ref<Node>& root : Roots()) {
+    if (root) root->RefreshActive();
+  }
+}
+
+void Scene::SetCovered(bool covered) {
+  if (covered == m_covered) return;
+  m_covered = covered;
   for (const Ref<Node>& root : Roots()) {
     if (root) root->RefreshActive();
   }
@@ -118,6 +139,7 @@ Scene& Scenes::KeptAlive() { return World::Service<State>().keptAlive; }
 Scene& Scenes::Receiving() {
   State& state = World::Service<State>();
   if (state.loading) return *state.loading;
+  if (const Scene* own = OwnSceneOf(ObjectTable::Find(RunningFor::Current()))) return const_cast<Scene&>(*own);
   return state.active ? *state.active : state.keptAlive;
 }
 

@@ -22,6 +22,14 @@ public:
   /// Makes `node` a root of this scene, where it stands.
   void Adopt(Node& node) { node.MoveTo(nullptr, *this, Keep::World); }
 
+  /// A scene is covered while another is shown over it. Its nodes are then inactive, and their components are
+  /// disabled, but their own switches stay as they are, and nothing of their work is lost: routines that were
+  /// running are held where they wait, routines started meanwhile are held before their first step, and timed calls,
+  /// replies and downloads come as usual. When the cover goes, the held routines go on, in the order in which they
+  /// were held, unless their node has been switched off or destroyed meanwhile.
+  void SetCovered(bool covered);
+  bool IsCovered() const { return m_covered; }
+
 private:
   friend class Node;
   friend class Scenes;
@@ -33,6 +41,7 @@ private:
   std::string m_name;
   Node::List m_roots;
   bool m_open = false;  // Its nodes are inactive while it is being built and while it closes.
+  bool m_covered = false;
 };
 
 /// Fills a new scene. Nodes created without a parent meanwhile are its roots, and no hook runs until it returns.

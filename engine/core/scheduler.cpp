@@ -29,6 +29,7 @@ void Scheduler::RunStartHooks() {
     Component* component = m_unstarted[i].Get();
     if (!component || !component->m_live || component->m_started) continue;
     component->m_started = true;
+    const RunningFor scope(*component);
     Contain([component] { component->OnStart(); });
   }
   m_unstarted.clear();
@@ -36,7 +37,9 @@ void Scheduler::RunStartHooks() {
 
 void Scheduler::RunHook(Component::Hook hook, void (Component::*method)()) {
   m_hooked[hook].ForEach([method](Component& component) {
-    if (component.m_started) Contain([&] { (component.*method)(); });
+    if (!component.m_started) return;
+    const RunningFor scope(component);
+    Contain([&] { (component.*method)(); });
   });
 }
 
@@ -56,8 +59,10 @@ void Scheduler::RunFrameHooks() {
 void Scheduler::RunLateHooks() { RunHook(Component::LATE_FRAME_HOOK, &Component::OnLateFrame); }
 
 void Scheduler::RunPauseHooks(bool paused) {
-  m_hooked[Component::PAUSE_HOOK].ForEach(
-      [paused](Component& component) { Contain([&] { component.OnPause(paused); }); });
+  m_hooked[Component::PAUSE_HOOK].ForEach([paused](Component& component) {
+    const RunningFor scope(component);
+    Contain([&] { component.OnPause(paused); });
+  });
 }
 
 std::shared_ptr<Fiber> Scheduler::MakeFiber(Routine routine) {
@@ -68,6 +73,7 @@ std::shared_ptr<Fiber> Scheduler::MakeFiber(Routine routine) {
 }
 
 void Scheduler::Step(std::shared_ptr<Fiber> fiber) {
+  const RunningFor scope(fiber->owner);
   fiber->running = true;
   fiber->innermost.resume();
   fiber->running = false;
@@ -75,12 +81,18 @@ void Scheduler::Step(std::shared_ptr<Fiber> fiber) {
   m_waiting[static_cast<size_t>(fiber->wait->queue)].push_back(std::move(fiber));
 }
 
+void Scheduler::Enqueue(std::shared_ptr<Fiber> fiber) {
+  m_waiting[static_cast<size_t>(Fiber::Queue::Frame)].push_back(std::move(fiber));
+}
+
 bool Scheduler::IsReady(Fiber& fiber) {
+  if (!fiber.wait) return true;
   const Fiber::Wait& wait = *fiber.wait;
   if (wait.queue == Fiber::Queue::Frame && fiber.waitingSince == Time::FrameCount()) return false;
   if (!wait.condition) return true;
 
   bool ready = false;
+  const RunningFor scope(fiber.owner);
   fiber.running = true;  // The condition lives in the routine's frame, and may itself stop the routine.
   const bool failed = !Contain([&] { ready = wait.condition(); });
   fiber.running = false;
@@ -91,7 +103,7 @@ bool Scheduler::IsReady(Fiber& fiber) {
 void Scheduler::ResumeRoutines(Fiber::Queue queue) {
   auto& waiting = m_waiting[static_cast<size_t>(queue)];
   for (size_t i = 0, count = waiting.size(); i < count; ++i) {
-    if (waiting[i]->IsLive() && IsReady(*waiting[i])) Step(std::move(waiting[i]));
+    if (waiting[i]->IsLive() && !waiting[i]->held && IsReady(*waiting[i])) Step(std::move(waiting[i]));
   }
   std::erase_if(waiting, [](const auto& fiber) { return !fiber || !fiber->IsLive(); });
 }
@@ -111,12 +123,14 @@ void Scheduler::RunTimedCalls() {
   for (size_t i = 0, count = m_calls.size(); i < count; ++i) {
     TimedCall& call = *m_calls[i];
     if (!call.owner || call.madeInFrame == Time::FrameCount() || !Time::HasReached(call.due)) continue;
+    const Handle owner = call.owner.GetHandle();
     if (call.interval) {
       call.due += *call.interval;
       if (Time::HasReached(call.due)) call.due = Time::Now() + *call.interval;  // Missed turns are not made up for.
     } else {
       call.owner = nullptr;
     }
+    const RunningFor scope(owner);
     Contain(call.action);
   }
   std::erase_if(m_calls, [](const auto& call) { return !call->owner; });

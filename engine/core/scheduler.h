@@ -40,6 +40,8 @@ public:
   /// The fiber has not run yet: Step it.
   static std::shared_ptr<Fiber> MakeFiber(Routine routine);
   void Step(std::shared_ptr<Fiber> fiber);
+  /// A fiber that has not run yet takes its first step with those that wait for a frame.
+  void Enqueue(std::shared_ptr<Fiber> fiber);
   void ResumeRoutines(Fiber::Queue queue);
 
   void AddCall(TimedCall call);

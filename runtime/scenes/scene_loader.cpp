@@ -62,10 +62,7 @@ void SceneLoader::UnloadScene(std::string name, VelmorCallback<bool> callback) {
 }
 
 void SceneLoader::SetSceneObjectActive(const Ref<Scene>& scene, bool active) {
-  if (!scene) return;
-  for (const Ref<Node>& root : scene->Roots()) {
-    if (root) root->SetActive(active);
-  }
+  if (scene) scene->SetCovered(!active);
 }
 
 void SceneLoader::Enqueue(std::function<Routine()> job) {
@@ -191,8 +188,9 @@ void SceneLoader::LogUnreadable(const SceneData& data, const JsonError& error) c
 
 void SceneLoader::Show(const std::string& name) {
   const Ref<Scene> scene = FindScene(name);
+  if (!scene) return;
+  Scenes::SetActive(*scene);  // First, so that the hooks of its uncovering see it in front.
   SetSceneObjectActive(scene, true);
-  if (scene) Scenes::SetActive(*scene);
 }
 
 void SceneLoader::MoveToTop(const std::string& name) {

@@ -35,7 +35,8 @@ public:
   template <class T>
   static std::shared_ptr<T> GetSceneData();
 
-  /// Switches every root of the scene, if that is still open.
+  /// Covers the scene, if that is still open, or shows it again: its roots go inactive and come back as they were,
+  /// and the work that comes for it meanwhile is kept (Scene::SetCovered).
   static void SetSceneObjectActive(const Ref<Scene>& scene, bool active);
 
 private:
