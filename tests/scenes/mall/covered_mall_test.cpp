@@ -1,0 +1,63 @@
+// The mall behind another scene: what comes to it meanwhile is there when it is shown again, and nothing is reported.
+#include "scenes/mall/face/grole_face_view_controller.h"
+#include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
+#include "standin/servers/wardrobe.h"
+#include "tests/scenes/mall/mall_test.h"
+
+namespace Kivo {
+namespace {
+
+constexpr char SHOT[] = "AvatarShotScene";
+
+class CoveredMall : public MallTest {
+protected:
+  static Ref<GRoleMyOutfitsViewController> Mine() { return Scenes::FindComponent<GRoleMyOutfitsViewController>(); }
+  static Ref<GRoleFaceViewController> Face() {
+    return Mall()->m_faceVC->GetNode().GetComponent<GRoleFaceViewController>();
+  }
+};
+
+TEST_F(CoveredMall, AStartUpCoveredAsSoonAsTheMallIsOpenGoesOnOnceItIsShownAgain) {
+  Start();
+  OpenScene("RoleMallScene", DEFAULT_ENTRY);
+  OpenScene(SHOT);
+  Wait(3);
+  EXPECT_TRUE(Calls("Performance.reportFullLoaded").empty()) << "not while covered";
+  CloseScene(SHOT);
+  AwaitUi();
+  AwaitCall("Performance.reportFullLoaded");
+  EXPECT_TRUE(IsShown("RoleMallScene/Canvas")) << "its pages are up";
+}
+
+TEST_F(CoveredMall, TheFavouritesThatComeWhileItIsCoveredAreShownWithTheirIcons) {
+  servers.loggedInUser = Standin::WARDROBE_USER;
+  faults.Hold("Gateway.OOTDSvc_ListFavourites");
+  OpenMall();
+  AwaitCall("Performance.reportFullLoaded");
+  OpenScene(SHOT);
+  faults.Restore();
+  Wait(2);
+  CloseScene(SHOT);
+  Tap("MyOutfits");
+  StepUntil([] { return Mine()->Models().size() > 1; }, "the favourites");
+  Wait(1);
+  EXPECT_THAT(Logged("cannot start a routine"), testing::IsEmpty());
+}
+
+TEST_F(CoveredMall, TheBagThatComesWhileItIsCoveredFillsTheFacePage) {
+  Start();
+  faults.Hold("Gateway.AvatarSvc_GetBag");
+  Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "2:0");
+  OpenMall();
+  OpenScene(SHOT);
+  faults.Restore();
+  Wait(2);
+  CloseScene(SHOT);
+  StepUntil([] { return !Face()->m_loadingMask->IsActive(); }, "the face page's goods");
+  Step(2);
+  EXPECT_FALSE(Face()->m_mouthVC->ShownGoods().empty());
+  EXPECT_THAT(Logged("cannot start a routine"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Kivo
