@@ -35,14 +35,6 @@ constexpr float DRAG_QUAD_DISTANCE = 200;
 /// What a share shot is asked for; its picture's size comes from the screen.
 constexpr int SHOT_SIZE[] = {552, 554};
 
-/// The root of the active scene that carries the configuration, if any.
-bool CarriesConfig(const Scene& scene, const Ref<RoomSceneConfigV2>& config) {
-  for (const Ref<Node>& root : scene.Roots()) {
-    if (root->GetComponent<RoomSceneConfigV2>() == config) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // The set-up
@@ -52,6 +44,7 @@ bool RoomScene::InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB) {
   ClearRoom();
   isLoaded = true;
   m_roomConfig = Scenes::FindComponent<RoomSceneConfigV2>();
+  m_roomSceneOfSetUp = m_roomConfig ? m_roomConfig->GetNode().GetScene() : Scenes::Active();
   if (!m_roomConfig || !m_roomConfig->Camera || !m_roomConfig->LeftRolePos || !m_roomConfig->RightRolePos) {
     Fault("InitAvatar, the room scene lacks RoomSceneConfigV2, its Camera or an anchor; the room is not set up");
     m_roomConfig = nullptr;
@@ -110,6 +103,7 @@ void RoomScene::ClearRoom() {
   }
   RemoveAvatars();
   m_roomConfig = nullptr;
+  m_roomSceneOfSetUp = nullptr;
   _camera = nullptr;
   m_uiCamera = nullptr;
   m_foregroundAnimator = nullptr;
@@ -381,7 +375,7 @@ void RoomScene::OnFrame() {
 
 Ref<Scene> RoomScene::ActiveRoomScene() const {
   const Ref<Scene> active = Scenes::Active();
-  return active && m_roomConfig && CarriesConfig(*active, m_roomConfig) ? active : nullptr;
+  return active && active == m_roomSceneOfSetUp ? active : nullptr;
 }
 
 void RoomScene::OnDisable() {

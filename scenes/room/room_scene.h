@@ -100,10 +100,13 @@ private:
   Ref<GRole> AddAvatar(int64_t uid, Node& anchor, const char* clickLog);
   void RemoveAvatars();
   void Poke(const GRole& role);
-  /// The room scene that carries this room's configuration, while it is the active one.
+  /// The room's own scene, while it is the active one.
   Ref<Scene> ActiveRoomScene() const;
 
   Ref<RoomSceneConfigV2> m_roomConfig;
+  /// The scene that the last set-up looked at, kept when it refused that scene: hidden and shown with this one all
+  /// the same.
+  Ref<Scene> m_roomSceneOfSetUp;
   Ref<Velmor::Camera> _camera;
   Ref<GRole> m_groleLeft;
   Ref<GRole> m_groleRight;

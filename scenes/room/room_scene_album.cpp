@@ -44,10 +44,12 @@ void RoomSceneAlbum::Refresh() {
   const RoomSceneAlbumData entry = m_albumData.value_or(RoomSceneAlbumData{});
   Note("UpdateAlbum, {0}, {1}, {2}, {3}, {4}", m_currentImageUrl, m_targetDownloadImageUrl, entry.imageUrl,
        entry.imageID, entry.imageTitle);
-  if (!m_albumData || entry.imageUrl.empty() || entry.imageUrl == m_currentImageUrl) return;
+  if (!m_albumData || entry.imageUrl.empty() || entry.imageUrl == m_shownImageUrl) return;
+  if (!GetNode().IsActive() && !GetNode().IsCovered()) return;  // Its OnEnable will see to it.
+  if (entry.imageUrl == m_currentImageUrl && m_download.IsRunning()) return;
   m_currentImageUrl = entry.imageUrl;
   m_targetDownloadImageUrl = DownloadUrl(entry.imageUrl);
-  StartRoutine(DownloadImage(m_targetDownloadImageUrl));
+  m_download = StartRoutine(DownloadImage(m_targetDownloadImageUrl));
 }
 
 Routine RoomSceneAlbum::DownloadImage(std::string url) {
@@ -76,6 +78,7 @@ void RoomSceneAlbum::UpdateAlbumByTexture(const Image& image) {
   m_shown->name = "album_resize";
   // The first photo gives the frame a material of its own.
   renderer->OwnMaterial()->SetTexture("_BaseMap", m_shown);
+  m_shownImageUrl = m_currentImageUrl;
   m_hasBeenUpdate = true;
 }
 

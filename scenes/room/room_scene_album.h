@@ -32,6 +32,8 @@ public:
   void OnClick(const PointerEvent& event) override;
 
 private:
+  /// A download that ended unfinished, as when the frame was switched off, starts again.
+  void OnEnable() override { Refresh(); }
   void Refresh();
   Routine DownloadImage(std::string url);
   void UpdateAlbumByTexture(const Image& image);
@@ -39,6 +41,9 @@ private:
   std::optional<RoomSceneAlbumData> m_albumData;
   std::string m_currentImageUrl;
   std::string m_targetDownloadImageUrl;
+  /// The entry's address whose photo is on show.
+  std::string m_shownImageUrl;
+  RoutineHandle m_download;
   bool m_hasBeenUpdate = false;
   std::shared_ptr<Texture> m_shown;
 };

@@ -435,6 +435,42 @@ TEST_F(Room, AnEnterWhileAnotherSceneCoversTheRoomsIsAnsweredFalseAndLoadsNothin
   EXPECT_EQ(Enter(), "True") << "once it is in front again";
 }
 
+// What the host sends while another scene covers the room is there once the room is shown again.
+TEST_F(Room, APhotoSentOrOnItsWayWhileCoveredIsShownOnceTheRoomIsBack) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const auto album = [this](const std::string& photo) {
+    return R"({"imageID":1,"imageTitle":"","imageUrl":")" + servers.cdn.Url() + "/photos/" + photo + "\"}";
+  };
+  faults.Hold("/photos/picnic.jpg");
+  Invoke("RoomSceneBridge.SetAlbum", {0, album("picnic.jpg")});
+  Step(3);
+  OpenScene("AvatarShotScene");
+  Invoke("RoomSceneBridge.SetAlbum", {1, album("kitten.webp")});
+  faults.Restore();
+  Step(5);
+  CloseScene("AvatarShotScene");
+  EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
+  Step(5);
+  EXPECT_TRUE(Frame(0)->Shown()) << "the download that the cover came over";
+  EXPECT_TRUE(Frame(1)->Shown()) << "the entry sent while covered";
+  EXPECT_THAT(Logged("cannot start a routine"), IsEmpty());
+}
+
+TEST_F(Room, ARoomWhoseSetUpWasRefusedIsHiddenWithItsLoadingScene) {
+  Open();
+  ServeDamagedRoom(11001, "Camera");
+  ASSERT_EQ(Enter(), "True");
+  Step(2);
+  ASSERT_FALSE(TheRoom()->Config());
+  ASSERT_TRUE(Scenes::FindNode("Backdrop"));
+  OpenScene("AvatarShotScene");
+  EXPECT_FALSE(Scenes::FindNode("Backdrop")) << "neither drawn nor tapped beside the scene in front";
+  CloseScene("AvatarShotScene");
+  EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
+  EXPECT_TRUE(Scenes::FindNode("Backdrop"));
+}
+
 TEST_F(Room, TwoMembersWithOneIdAreRefusedAndNothingLoads) {
   Open();
   EXPECT_EQ(Await(AskEnter(CAMPING, 10001, 10001)).text, "False");
