@@ -3,9 +3,10 @@
 // start before the servers answer: the stored list "player_uid" (a JSON array of the sorted ids) and the file
 // "/state" in the data folder (the bytes of the first page's reply, as the server sent them).
 //
-// A failed page stays the current one and goes again, ahead of the queue, with the next request for states or the
-// next enable; an empty one counts as answered. The cache file is written by a thread of its own, one at a time,
-// under a temporary name; the component's end waits for it. Main thread otherwise.
+// A failed page stays the current one and goes again, ahead of the queue, with the next request for states (one that
+// came while it was on its way included) or the next enable; an empty one counts as answered. An answer is taken only
+// for the page that it answers: radar mode gives up the page on its way. The cache file is written by a thread of its
+// own, one at a time, under a temporary name; the component's end waits for it. Main thread otherwise.
 #pragma once
 
 #include <deque>
@@ -96,6 +97,10 @@ private:
   bool getFriendStating = false;
   /// The current page failed, and goes again before the queue.
   bool m_pageFailed = false;
+  /// States were asked for while the current page was on its way.
+  bool m_askedDuringPage = false;
+  /// The number of pages sent or given up: an answer is the current page's only while it is that page's number.
+  uint64_t m_pageSent = 0;
   std::thread m_writeStateThread;
   int m_radarStatesPending = 0;
 };
