@@ -64,21 +64,7 @@ TEST_F(LoadQueue, AClearLeavesTheBuildsUnderWayCounted) {
 TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
   Start();
   // The first page gives the friends' records before the user's own.
-  servers.gateway.On<naxel::kivo::state::BatchGetFriendStateReq>(
-      "Gateway.State_BatchGetFriendState", [this](const naxel::kivo::state::BatchGetFriendStateReq& request) {
-        naxel::kivo::state::BatchGetFriendStateRsp reply;
-        for (const std::string& text : request.uids()) {
-          const uint64_t uid = std::stoull(text);
-          if (uid == USER) continue;
-          AvatarState& record = *reply.add_states() = *servers.states->FindFriend(uid);
-          *record.mutable_avatar() = servers.avatars->AvatarOf(uid);
-        }
-        if (std::ranges::find(request.uids(), std::to_string(USER)) != request.uids().end()) {
-          AvatarState& own = *reply.add_states() = servers.states->OwnRecordOf(USER);
-          *own.mutable_avatar() = servers.avatars->AvatarOf(USER);
-        }
-        return reply;
-      });
+  OwnRecordLast();
   OpenScene(SCENE);
   StepUntil([] { return Plaza() && Plaza()->statePlazaLoad->LoadsStarted() > 0; }, "the first build");
   ASSERT_THAT(Player(20002), testing::NotNull());
