@@ -43,6 +43,8 @@ void RoleController::CreateAvatar(const AvatarState& state, bool isNeedRecreate)
       SetOnGRoleFinishBreak();
       return;
     }
+    // A build that starts now takes the place of a retry that was due, which would find it under way.
+    CancelCalls(RETRY_CALL);
     if (isNeedRecreate || !_role) {
       if (_role) _role->Destroy();
       CreateRole();
