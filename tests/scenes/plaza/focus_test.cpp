@@ -122,6 +122,26 @@ TEST_F(PlazaFocus, ATapOnAFadedBubbleIsATapOnWhatLiesBehindIt) {
   EXPECT_FALSE(Plaza()->IsFocusing());
 }
 
+TEST_F(PlazaFocus, APostReadInACloseUpStaysReadWhenTheFriendIsBuiltAgain) {
+  Tap("20002");
+  AwaitCall("StatePost.showStateDetail");
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(1.2f);
+  // A new name builds the friend again from the plaza's own record, which knows the post is read.
+  for (std::string& body : servers.states->Change(20002, Json::Parse(R"({"note": "小满"})"))) {
+    Push(3842, 4, std::move(body));
+  }
+  UntilAllLoaded();
+  ASSERT_EQ(Player(20002)->GetUserName(), "小满");
+  EXPECT_FALSE(Player(20002)->Bubble().goUnreadSmall->IsSwitchedOn());
+  // Another friend's new post sends the host the unread friends again: the one read is not among them.
+  for (std::string& body : servers.states->Change(20006, Json::Parse(R"({"text": "山顶的风景"})"))) {
+    Push(3842, 4, std::move(body));
+  }
+  UntilAllLoaded();
+  EXPECT_EQ(ArgumentsOf("Contacts.setUnreadUids").back(), R"(["[20006,20003,20007,20008]"])");
+}
+
 TEST_F(PlazaFocus, APlacementAfterTheHostWentBackLeavesThePlazaAsItWas) {
   Tap("20002");
   AwaitCall("StatePost.showStateDetail");
