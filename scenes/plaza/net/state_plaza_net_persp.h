@@ -71,6 +71,9 @@ public:
   /// Records of strangers have been asked for and have not come.
   bool IsRadarStatePending() const { return m_radarStatesPending > 0; }
 
+  /// Writes the cache file on a thread of its own, once the writer before has ended.
+  void WriteCache(std::string bytes);
+
   /// The uids of the page in flight or failed, if any; for tests.
   std::optional<std::vector<std::string>> CurrentPage() const;
 
@@ -89,7 +92,6 @@ private:
   void RefreshScene();
   /// Logs a record, keeps it in the plaza's model and hands it to the scene, whose character for it comes back.
   Ref<BaseController> UpdatePlayerData(const naxel::kivo::state::AvatarState& state, UserType kind, bool isShow);
-  void WriteCache(std::string bytes);
 
   bool _isReqState = true;
   std::deque<naxel::kivo::state::BatchGetFriendStateReq> getFriendStateReqQueue;
