@@ -455,11 +455,10 @@ void StatePlazaPersp::UpdatePlayerState(const StateUpdateParams& params) {
     brief.set_state_motion_name(params.motionName);
     if (!media) brief.clear_media();
   }
-  // The host's media belong to the post as it now stands, so the rebuild keeps them.
-  const PlayerData* queued = PlayerModel::Find(player->GetUserId());
-  player->SetCurrentMedia(std::move(media), player->serverStateData ? player->serverStateData.get()
-                                            : queued                ? queued->playerState.get()
-                                                                    : nullptr);
+  // The host's media belong to the post as it now stands, so the rebuild keeps them; before the queue has handed the
+  // record over, the post is the queued record's.
+  const PlayerData* queued = player->serverStateData ? nullptr : PlayerModel::Find(player->GetUserId());
+  player->SetCurrentMedia(std::move(media), queued ? queued->playerState.get() : nullptr);
   if (player->serverStateData) player->UpdateState(AvatarState(*player->serverStateData), true, false);
 }
 
