@@ -120,6 +120,11 @@ TEST_F(PlazaFocus, ATapOnAFadedBubbleIsATapOnWhatLiesBehindIt) {
   Step(3);
   EXPECT_THAT(Calls("StatePost.showStateDetail"), SizeIs(details));
   EXPECT_FALSE(Plaza()->IsFocusing());
+  // The small form that shows takes the tap, and focuses its friend.
+  Tap(Touching(PointOf(*bubble.rtBubbleSmall)));
+  Step(3);
+  ASSERT_THAT(Calls("StatePost.showStateDetail"), SizeIs(details + 1));
+  EXPECT_THAT(Calls("StatePost.showStateDetail").back().ArgumentText(), HasSubstr(R"(\"userId\":\"20002\")"));
 }
 
 TEST_F(PlazaFocus, APostReadInACloseUpStaysReadWhenTheFriendIsBuiltAgain) {
