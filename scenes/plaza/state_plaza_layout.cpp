@@ -165,7 +165,8 @@ Ref<UserState> BuildBubbleTemplate(const Parent& parent) {
   bubble->imgState = carousel;
   bubble->rtUnreadBig = ElementOf(Hidden(AddPlate(frame, "Unread", Centred({18, 18}), UNREAD, Plate::ROUND)));
   bubble->rtSighBig = Hidden(AddElement(frame, "Sigh", At(TopLeft, {14, 10}, {24, 24})));
-  bubble->clickArea = MakeControl<Button>(bubble->imgBubble);
+  // A tap on either form, whichever shows: the one faded out takes none.
+  bubble->clickArea = Attach<Button>(root);
   return bubble;
 }
 

@@ -190,10 +190,11 @@ bool BaseController::SetIdleMotion(uint32_t motion) {
   return changed;
 }
 
-void BaseController::SetCurrentMedia(std::optional<VelmorMediaModel> media) {
+void BaseController::SetCurrentMedia(std::optional<VelmorMediaModel> media, const AvatarState* post) {
   Media = std::move(media);
-  m_mediaStateId = StateOf(serverStateData).state_id();
-  m_mediaBytes = StateOf(serverStateData).media();
+  const naxel::kivo::state::StateBrief& brief = post ? post->state_info() : StateOf(serverStateData);
+  m_mediaStateId = brief.state_id();
+  m_mediaBytes = brief.media();
 }
 
 bool BaseController::MediaIsCurrent() const {

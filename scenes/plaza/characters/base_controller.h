@@ -133,8 +133,9 @@ public:
   float GetAnimationWidth() const { return _animSize.z; }
   void SetStateId(const std::string& stateId);
   void SetOnGRoleFinishBreak();
-  /// Media read for the post that the server copy of the record holds now: rebuilds keep it until that post changes.
-  void SetCurrentMedia(std::optional<VelmorMediaModel> media);
+  /// Media read for the post that `post` (by default the server copy of the record) holds now: rebuilds keep it until
+  /// that post changes.
+  void SetCurrentMedia(std::optional<VelmorMediaModel> media, const AvatarState* post = nullptr);
   /// Whether the record's media are those that Media was read from.
   bool MediaIsCurrent() const;
 

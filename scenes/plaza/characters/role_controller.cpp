@@ -43,6 +43,8 @@ void RoleController::CreateAvatar(const AvatarState& state, bool isNeedRecreate)
       SetOnGRoleFinishBreak();
       return;
     }
+    // A build that starts now takes the place of a retry that was due, which would find it under way.
+    CancelCalls(RETRY_CALL);
     if (isNeedRecreate || !_role) {
       if (_role) _role->Destroy();
       CreateRole();
@@ -187,13 +189,16 @@ void RoleController::SetPlayAnimation(int animationID) {
   if (id <= 0) {
     id = _role->GetGender() == Gender::Male ? MALE_IDLE : FEMALE_IDLE;
     animator.StopAnimation();
+    // The avatar stands in its pose: no motion is to start, so nothing waits for one, and only a playing animator
+    // would end a wait.
+    if (isMySelf) OnSetGRoleLoadingAnim(false);
   } else {
     if (isFirstState && _isMoving) return Log::i(TAG, "this.isFirstState && this._isMoving");
     if (id >= 10001 && id <= 99999) id = GetIdleMotionId(*_role);
     Log::d(TAG, "SetPlayAnimation uid:{0} animId:{1} oneCharacter: {2}", _playerID, id, _oneCharacter);
     PlayLooped(id, true);
+    if (isMySelf) OnSetGRoleLoadingAnim(true);
   }
-  if (isMySelf) OnSetGRoleLoadingAnim(true);
   RefreshBoxCollider(id);
 }
 

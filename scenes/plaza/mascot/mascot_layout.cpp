@@ -45,10 +45,6 @@ Ref<UserState> BuildMascotBubbleTemplate(const Ref<UserState>& friendBubble, Nod
   row->paddingEnd = 20;
   row->fitsLength = true;
 
-  // A tap anywhere on the bubble, in either form.
-  if (bubble->clickArea) bubble->clickArea->DestroyNow();
-  bubble->clickArea = Attach<Button>(ElementOf(bubble));
-
   // The big form's mark, on the frame's corner.
   AddMark(bubble->rtSighBig, "Mark", Fill(), 20);
   bubble->rtSighBig->SetSize({32, 32});

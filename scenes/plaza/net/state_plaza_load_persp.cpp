@@ -45,7 +45,12 @@ void StatePlazaLoadPersp::OnClear() {
 
 bool StatePlazaLoadPersp::IsHoldingForOwnAvatar() const {
   // Only the user's own first load holds the rest back: were another first, nothing would ever end the hold.
-  return isFirstLoadAvatar && _currentLoadNum == 1 && m_firstLoadIsOwn;
+  return isFirstLoadAvatar && m_firstLoadIsOwn;
+}
+
+bool StatePlazaLoadPersp::IsOwn(uint64_t uid) const {
+  const Ref<BaseController> player = _statePlaza ? _statePlaza->GetPlayerAvatar(uid) : nullptr;
+  return player && player->userType == UserType::MyPlayer;
 }
 
 bool StatePlazaLoadPersp::CanGoOn() const {
@@ -66,13 +71,18 @@ Routine StatePlazaLoadPersp::LoadQueue() {
       isStart = false;
       co_return;
     }
-    while (IsHoldingForOwnAvatar()) co_await EndOfFrame{};
-    if (_updateNum >= _updateLimit) {
+    auto next = _updateLoadQueue.begin();
+    // While the first visit holds the others back, the user's own records still go: one that a build that broke off
+    // queued again, above all, wherever it stands.
+    if (IsHoldingForOwnAvatar()) {
+      next = std::ranges::find_if(_updateLoadQueue, [this](const auto& entry) { return IsOwn(entry.first->uid()); });
+    }
+    if (next == _updateLoadQueue.end() || _updateNum >= _updateLimit) {
       co_await EndOfFrame{};
       continue;
     }
-    auto [state, isFirstLoad] = _updateLoadQueue.front();
-    _updateLoadQueue.pop_front();
+    auto [state, isFirstLoad] = std::move(*next);
+    _updateLoadQueue.erase(next);
     StartLoad(std::move(state), isFirstLoad);
     if (!CanGoOn()) {
       isStart = false;
@@ -85,10 +95,21 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
   const Ref<BaseController> player = _statePlaza ? _statePlaza->GetPlayerAvatar(state->uid()) : nullptr;
   if (!player) return;
   const uint64_t uid = state->uid();
-  auto tokens = std::make_shared<std::pair<ListenerToken, ListenerToken>>();
-  const auto loaded = [this, uid, tokens](const AvatarState&) { OnLoaded(uid, tokens->first, tokens->second); };
-  tokens->first = player->OnGRoleFinish.Add(this, loaded);
-  tokens->second = player->OnGRoleFinishBreak.Add(this, loaded);
+  const BaseController* const character = player.Get();
+  if (m_loading.contains(character)) {
+    // The character's build under way takes the record up, and its end ends this load too: the break that the
+    // character raises for a record that it only keeps frees no place.
+    m_handingOver = character;
+    player->UpdateState(*state, isFirstLoad, false);
+    m_handingOver = nullptr;
+    return;
+  }
+  Loading& loading = m_loading[character];
+  loading.finish =
+      player->OnGRoleFinish.Add(this, [this, character, uid](const AvatarState&) { OnLoaded(character, uid); });
+  loading.breakOff = player->OnGRoleFinishBreak.Add(this, [this, character, uid](const AvatarState&) {
+    if (m_handingOver != character) OnLoaded(character, uid);
+  });
   ++_updateNum;
   if (++_currentLoadNum == 1)
     m_firstLoadIsOwn = player->userType == UserType::MyPlayer || uid == StatePlazaPersp::SelfPlayerID;
@@ -101,11 +122,17 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
   player->UpdateState(*state, isFirstLoad, false);
 }
 
-void StatePlazaLoadPersp::OnLoaded(uint64_t uid, ListenerToken finish, ListenerToken breakOff) {
-  ++_finishLoadNum;
-  if (const Ref<BaseController> player = _statePlaza ? _statePlaza->GetPlayerAvatar(uid) : nullptr) {
-    player->OnGRoleFinish.Remove(finish);
-    player->OnGRoleFinishBreak.Remove(breakOff);
+void StatePlazaLoadPersp::OnLoaded(const BaseController* character, uint64_t uid) {
+  const auto found = m_loading.find(character);
+  if (found == m_loading.end()) return;
+  const Loading loading = found->second;
+  m_loading.erase(found);
+  // Avatars, not loads: a character dressed anew once it has loaded is not one more.
+  if (m_finished.insert(uid).second) ++_finishLoadNum;
+  if (const Ref<BaseController> player = _statePlaza ? _statePlaza->GetPlayerAvatar(uid) : nullptr;
+      player.Get() == character) {
+    player->OnGRoleFinish.Remove(loading.finish);
+    player->OnGRoleFinishBreak.Remove(loading.breakOff);
     try {
       PrintDots(uid, true);
     } catch (...) {

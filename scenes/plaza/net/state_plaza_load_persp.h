@@ -1,12 +1,15 @@
 // Decides when each character's avatar is built. Records wait in arrival order; they are handed to their characters
 // only while the camera stands still, at most four building at once, and on the user's first visit the user's own
-// avatar first, alone. Along the way it feeds the load-timing points. Main thread only.
+// avatar first, alone. A record for a character whose build runs is handed over at once and taken up by that build,
+// which stays one load. Along the way it feeds the load-timing points, which count avatars, not loads: a character
+// dressed anew is not one more. Main thread only.
 #pragma once
 
 #include <array>
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "engine/core/component.h"
@@ -16,6 +19,7 @@
 
 namespace Kivo {
 
+class BaseController;
 class StatePlazaPersp;
 
 class StatePlazaLoadPersp : public Component {
@@ -55,7 +59,9 @@ private:
   Routine LoadQueue();
   bool CanGoOn() const;
   void StartLoad(std::shared_ptr<AvatarState> state, bool isFirstLoad);
-  void OnLoaded(uint64_t uid, ListenerToken finish, ListenerToken breakOff);
+  void OnLoaded(const BaseController* character, uint64_t uid);
+  /// Whether the uid's character is the user's own.
+  bool IsOwn(uint64_t uid) const;
   void PrintDots(uint64_t uid, bool isEnd);
 
   std::deque<std::pair<std::shared_ptr<AvatarState>, bool>> _updateLoadQueue;
@@ -78,6 +84,12 @@ private:
   bool isFirstLoadAvatar = false;
   /// Whether the first load since the last clear is the user's own.
   bool m_firstLoadIsOwn = false;
+  /// The loads under way, one a character, with their listeners.
+  std::map<const BaseController*, Loading> m_loading;
+  /// The character to which a record is being handed while its build runs.
+  const BaseController* m_handingOver = nullptr;
+  /// The characters whose loads have ended, which the finished loads count.
+  std::set<uint64_t> m_finished;
   RoutineHandle m_routine;
 };
 

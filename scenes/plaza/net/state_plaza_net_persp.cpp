@@ -122,6 +122,7 @@ void StatePlazaNetPersp::ReqPlayerUid(std::function<void(bool)> continuation) {
 
 void StatePlazaNetPersp::ReqPlayerState(const std::vector<uint64_t>& uids) {
   if (PlayerModel::IsRadar || uids.empty()) return;
+  if (getFriendStating) m_askedDuringPage = true;
   const size_t count = uids.size();
   for (size_t i = 0; i < count;) {
     const size_t size = std::min<size_t>(i == 0 ? FIRST_PAGE : PAGE, count - i);
@@ -151,10 +152,16 @@ void StatePlazaNetPersp::SendNextPage() {
 void StatePlazaNetPersp::OnReqPlayerState(const BatchGetFriendStateReq& request) {
   getFriendStating = true;
   m_pageFailed = false;
+  m_askedDuringPage = false;
+  const uint64_t page = ++m_pageSent;
   SSONetwork::SendRequest<BatchGetFriendStateRsp>(
       FRIEND_STATES, request, false, SSONetwork::TIMEOUT_MS,
-      Guarded(this, [this](bool success, int32_t code, const std::string& message,
-                           const BatchGetFriendStateRsp& reply) { OnFriendStates(success, code, message, reply); }));
+      Guarded(this, [this, page](bool success, int32_t code, const std::string& message,
+                                 const BatchGetFriendStateRsp& reply) {
+        // The answer to a page given up since, as radar mode gives up the page on its way, answers nothing now.
+        if (page != m_pageSent) return Log::i(TAG, "BatchGetFriendStateRsp of a page given up: dropped");
+        OnFriendStates(success, code, message, reply);
+      }));
 }
 
 void StatePlazaNetPersp::OnFriendStates(bool success, int code, const std::string& message,
@@ -164,6 +171,8 @@ void StatePlazaNetPersp::OnFriendStates(bool success, int code, const std::strin
     Log::i(TAG, "BatchGetFriendStateRsp error code:{0} msg:{1}", code, message);
     getFriendStating = false;
     m_pageFailed = true;
+    // A request for states that came while this page was on its way is the next one: the page goes again with it.
+    if (m_askedDuringPage) SendNextPage();
     return;
   }
   Dot(stateplaza_req_avatar_data, true);
@@ -223,7 +232,9 @@ void StatePlazaNetPersp::WriteCache(std::string bytes) {
 
 void StatePlazaNetPersp::ReqRadarUid(bool isRefresh, std::function<void(bool)> callback) {
   if (!PlayerModel::IsRadar) return;
+  // The page on its way is given up: its answer, whenever it comes, is not taken for a later page's.
   getFriendStating = false;
+  ++m_pageSent;
   Log::i(TAG, "ReqRadarUid start isRefresh {0}", isRefresh);
   naxel::kivo::recommend::RecommendV3Req request;
   request.set_need_refresh(isRefresh);

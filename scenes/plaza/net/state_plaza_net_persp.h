@@ -3,9 +3,10 @@
 // start before the servers answer: the stored list "player_uid" (a JSON array of the sorted ids) and the file
 // "/state" in the data folder (the bytes of the first page's reply, as the server sent them).
 //
-// A failed page stays the current one and goes again, ahead of the queue, with the next request for states or the
-// next enable; an empty one counts as answered. The cache file is written by a thread of its own, one at a time,
-// under a temporary name; the component's end waits for it. Main thread otherwise.
+// A failed page stays the current one and goes again, ahead of the queue, with the next request for states (one that
+// came while it was on its way included) or the next enable; an empty one counts as answered. An answer is taken only
+// for the page that it answers: radar mode gives up the page on its way. The cache file is written by a thread of its
+// own, one at a time, under a temporary name; the component's end waits for it. Main thread otherwise.
 #pragma once
 
 #include <deque>
@@ -70,6 +71,9 @@ public:
   /// Records of strangers have been asked for and have not come.
   bool IsRadarStatePending() const { return m_radarStatesPending > 0; }
 
+  /// Writes the cache file on a thread of its own, once the writer before has ended.
+  void WriteCache(std::string bytes);
+
   /// The uids of the page in flight or failed, if any; for tests.
   std::optional<std::vector<std::string>> CurrentPage() const;
 
@@ -88,7 +92,6 @@ private:
   void RefreshScene();
   /// Logs a record, keeps it in the plaza's model and hands it to the scene, whose character for it comes back.
   Ref<BaseController> UpdatePlayerData(const naxel::kivo::state::AvatarState& state, UserType kind, bool isShow);
-  void WriteCache(std::string bytes);
 
   bool _isReqState = true;
   std::deque<naxel::kivo::state::BatchGetFriendStateReq> getFriendStateReqQueue;
@@ -96,6 +99,10 @@ private:
   bool getFriendStating = false;
   /// The current page failed, and goes again before the queue.
   bool m_pageFailed = false;
+  /// States were asked for while the current page was on its way.
+  bool m_askedDuringPage = false;
+  /// The number of pages sent or given up: an answer is the current page's only while it is that page's number.
+  uint64_t m_pageSent = 0;
   std::thread m_writeStateThread;
   int m_radarStatesPending = 0;
 };

@@ -104,6 +104,12 @@ void StatePlazaPersp::LoadCache() {
     }
     naxel::kivo::state::BatchGetFriendStateRsp cache;
     ParseMessage(*bytes, cache);
+    // The list is stored with every sorted reply, the file only with a first page: a file that does not begin with the
+    // list's first id is another account's, left from before this account's first page came back.
+    if (cache.states().empty() || cache.states(0).uid() != uids.front()) {
+      Log::i(TAG, "the cache is not of the stored list's account");
+      return;
+    }
     PlayerModel::UidList = uids;
     if (netBridge) netBridge->CreatePlayers(cache.states(), uids.front());
   } catch (const std::exception& error) {
@@ -425,7 +431,7 @@ void StatePlazaPersp::UpdatePlayerState(const AvatarState& state) {
 void StatePlazaPersp::UpdatePlayerState(const StateUpdateParams& params) {
   // The own character, not SelfPlayerID: a cached plaza has one before the sorted list names the user.
   const Ref<BaseController> player = _selfPlayer;
-  if (!player || !player->serverStateData) return;
+  if (!player) return;
   uint32_t motion = 0;
   const auto [end, error] =
       std::from_chars(params.motionId.data(), params.motionId.data() + params.motionId.size(), motion);
@@ -440,7 +446,8 @@ void StatePlazaPersp::UpdatePlayerState(const StateUpdateParams& params) {
     Log::i(TAG, "^^^ player.Media = null");
   }
   player->isFirstState = false;
-  // All three copies, so that a later rebuild does not bring the old state back.
+  // All three copies, so that a later rebuild does not bring the old state back. Before the load queue has handed the
+  // character its record, the model's is the one that waits in the queue: the build shows the post.
   for (AvatarState* record : OwnRecords(*player)) {
     naxel::kivo::state::StateBrief& brief = *record->mutable_state_info();
     brief.set_state_motion_id(motion);
@@ -448,9 +455,11 @@ void StatePlazaPersp::UpdatePlayerState(const StateUpdateParams& params) {
     brief.set_state_motion_name(params.motionName);
     if (!media) brief.clear_media();
   }
-  // The host's media belong to the post as it now stands, so the rebuild keeps them.
-  player->SetCurrentMedia(std::move(media));
-  player->UpdateState(AvatarState(*player->serverStateData), true, false);
+  // The host's media belong to the post as it now stands, so the rebuild keeps them; before the queue has handed the
+  // record over, the post is the queued record's.
+  const PlayerData* queued = player->serverStateData ? nullptr : PlayerModel::Find(player->GetUserId());
+  player->SetCurrentMedia(std::move(media), queued ? queued->playerState.get() : nullptr);
+  if (player->serverStateData) player->UpdateState(AvatarState(*player->serverStateData), true, false);
 }
 
 void StatePlazaPersp::SetSelfMotionId(int animID, const std::string& oneCharacter) {
@@ -495,9 +504,10 @@ void StatePlazaPersp::PressBack() {
 }
 
 void StatePlazaPersp::LocatePlayer(uint64_t playerID) {
-  const uint64_t uid = playerID == 0 ? SelfPlayerID : playerID;
-  Log::i(TAG, "^^^ LocatePlayer {0}", uid);
-  const Ref<BaseController> player = GetPlayerAvatar(uid);
+  // The user's own character by its kind: SelfPlayerID is 0 until the sorted list has come, and a cached plaza has
+  // the character before that.
+  const Ref<BaseController> player = playerID == 0 ? Ref<BaseController>(_selfPlayer) : GetPlayerAvatar(playerID);
+  Log::i(TAG, "^^^ LocatePlayer {0}", player ? player->GetUserId() : playerID);
   if (player && gestureRecognizerPersp) gestureRecognizerPersp->DoLocalAction(player->originalPosition, false);
 }
 

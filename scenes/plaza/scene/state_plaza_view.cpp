@@ -47,7 +47,8 @@ void StatePlazaPersp::UpdateViewPlayers() {
       player->ActiveGui(true);
       player->UpdateGuiPosition();
       const auto type = player->userType;
-      if (player->isFirstState && uid != SelfPlayerID && type != UserType::Npc && type != UserType::Recommend &&
+      // The user's own character by its kind, which it has before the sorted list names the user.
+      if (player->isFirstState && !player->isMySelf && type != UserType::Npc && type != UserType::Recommend &&
           type != UserType::AIRole) {
         if (const Ref<RoleController> role = node.GetComponent<RoleController>()) m_listNewPlayers.push_back(role);
       }

@@ -25,6 +25,20 @@ TEST_F(Controls, AButtonDarkensUnderAFingerAndClicksWhileInteractable) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Controls, AButtonThatAGroupHasFadedOutWhollyLetsTheTapThroughToTheOneBehind) {
+  std::vector<std::string> clicks;
+  const auto behind = AddButton(canvas, "Behind", Box(0, 0, 400, 100), "", {.fill = RED});
+  behind->onClick.Add([&] { clicks.push_back("behind"); });
+  const auto group = Attach<CanvasGroup>(AddElement(canvas, "Group", Box(0, 0, 400, 100)));
+  const auto front = AddButton(group, "Front", Fill(), "", {.fill = GREEN});
+  front->onClick.Add([&] { clicks.push_back("front"); });
+  for (const float alpha : {0.01f, 0.0f}) {
+    group->alpha = alpha;
+    fingers.Tap({200, 50});
+  }
+  EXPECT_THAT(clicks, ElementsAre("front", "behind"));
+}
+
 TEST_F(Controls, AButtonThatHidesItselfComesBackUnpressed) {
   const auto button = AddButton(canvas, "Close", Box(0, 0, 400, 100), "", {.fill = RED});
   button->onClick.Add([&] { button->GetNode().SetActive(false); });

@@ -1,5 +1,5 @@
 // The cache of the first page: the file holds the bytes that the server sent, a later first page replaces it whole,
-// and a plaza that ends while the file is being written waits for it.
+// one writer at a time, and a plaza that ends while the file is being written waits for it.
 #include "engine/io/files.h"
 #include "standin/servers/avatar_server.h"
 #include "tests/scenes/plaza/plaza_test.h"
@@ -67,6 +67,21 @@ TEST_F(CacheWriter, ALaterFirstPageReplacesTheFileWhole) {
   ASSERT_THAT(replies, SizeIs(4));
   ASSERT_NE(replies[2], replies[0]);
   EXPECT_EQ(ReadFile(StatePlazaNetPersp::CachePath()), replies[2]);
+  EXPECT_THAT(CacheFiles(), ElementsAre("state"));
+}
+
+TEST_F(CacheWriter, OneWriterAtATimeSoTheLastBytesWrittenAreWhatTheFileHolds) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  // Bytes that take a while to write, and then a few, in one frame: the few wait for the many.
+  const std::string many(16 << 20, 'a');
+  const std::string few = "few";
+  Plaza()->netBridge->WriteCache(many);
+  Plaza()->netBridge->WriteCache(few);
+  Step();
+  // Its size only, which says which of the two it holds without printing the many.
+  EXPECT_EQ(ReadFile(StatePlazaNetPersp::CachePath()).value_or("").size(), few.size());
   EXPECT_THAT(CacheFiles(), ElementsAre("state"));
 }
 

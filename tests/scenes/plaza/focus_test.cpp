@@ -2,6 +2,7 @@
 // host goes back; the post page's focus of the user's own character; the picture of the focused avatar.
 #include <cmath>
 
+#include "engine/core/device.h"
 #include "engine/io/files.h"
 #include "engine/io/image.h"
 #include "engine/io/json_value.h"
@@ -43,6 +44,18 @@ protected:
     Wait(1.2f);
   }
 
+  /// A point of an element, as a share of its width and height from its bottom left, in pixels of the screen.
+  static Vec2 PointOf(const Element& element, Vec2 share = {0.5f, 0.5f}) {
+    const Rect rect = element.ScreenRect();
+    return rect.Min() + rect.Size() * share;
+  }
+  /// Where a finger touches a pixel of the screen.
+  static Standin::Point Touching(Vec2 pixel) {
+    const Screen& screen = Screen::Current();
+    return {pixel.x / static_cast<float>(screen.Width()) * static_cast<float>(screen.viewWidth),
+            (1 - pixel.y / static_cast<float>(screen.Height())) * static_cast<float>(screen.viewHeight)};
+  }
+
   std::string ShotInto(const std::string& name) {
     return Call("StatePlazaNativeBridge.ShotCurrentRole", {(dataFolder.Path() / name).string(), 300, 400});
   }
@@ -79,6 +92,59 @@ TEST_F(PlazaFocus, ATapShowsTheStateReadsItAndTheHostPlacesTheCloseUp) {
   const Vec3 friendAt = Player(20002)->originalPosition;
   EXPECT_NEAR(FarTarget().x, friendAt.x, 1e-4f);
   EXPECT_NEAR(FarTarget().z, friendAt.z, 1e-4f);
+}
+
+TEST_F(PlazaFocus, ATapOnAFadedBubbleIsATapOnWhatLiesBehindIt) {
+  // In the close-up every bubble has faded: a tap where the focused friend's sits asks the host to go back.
+  Tap("20002");
+  AwaitCall("StatePost.showStateDetail");
+  Place();
+  ASSERT_EQ(Player(20002)->canvasGroup->alpha, 0);
+  const Element& face = Player(20002)->Bubble().imgBubble->GetElement();
+  const size_t pressed = Calls("StatePost.pressBack").size();
+  Tap(Touching(PointOf(face)));
+  EXPECT_THAT(Calls("StatePost.pressBack"), SizeIs(pressed + 1));
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(1.2f);
+
+  // In the far view, high up, a text bubble shows its small form: its big one, faded out, takes no tap.
+  UserState& bubble = Player(20002)->Bubble();
+  ASSERT_EQ(bubble.GetStateType(), UserState::StateType::Text);
+  bubble.SwitchBubble(12);
+  Wait(1);
+  ASSERT_EQ(bubble.canvasGroupBig->alpha, 0);
+  const Vec2 above = PointOf(face, {0.5f, 0.9f});
+  ASSERT_GT(above.y, bubble.rtBubbleSmall->ScreenRect().Max().y) << "the point lies above the small form";
+  const size_t details = Calls("StatePost.showStateDetail").size();
+  Tap(Touching(above));
+  Step(3);
+  EXPECT_THAT(Calls("StatePost.showStateDetail"), SizeIs(details));
+  EXPECT_FALSE(Plaza()->IsFocusing());
+  // The small form that shows takes the tap, and focuses its friend.
+  Tap(Touching(PointOf(*bubble.rtBubbleSmall)));
+  Step(3);
+  ASSERT_THAT(Calls("StatePost.showStateDetail"), SizeIs(details + 1));
+  EXPECT_THAT(Calls("StatePost.showStateDetail").back().ArgumentText(), HasSubstr(R"(\"userId\":\"20002\")"));
+}
+
+TEST_F(PlazaFocus, APostReadInACloseUpStaysReadWhenTheFriendIsBuiltAgain) {
+  Tap("20002");
+  AwaitCall("StatePost.showStateDetail");
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(1.2f);
+  // A new name builds the friend again from the plaza's own record, which knows the post is read.
+  for (std::string& body : servers.states->Change(20002, Json::Parse(R"({"note": "小满"})"))) {
+    Push(3842, 4, std::move(body));
+  }
+  UntilAllLoaded();
+  ASSERT_EQ(Player(20002)->GetUserName(), "小满");
+  EXPECT_FALSE(Player(20002)->Bubble().goUnreadSmall->IsSwitchedOn());
+  // Another friend's new post sends the host the unread friends again: the one read is not among them.
+  for (std::string& body : servers.states->Change(20006, Json::Parse(R"({"text": "山顶的风景"})"))) {
+    Push(3842, 4, std::move(body));
+  }
+  UntilAllLoaded();
+  EXPECT_EQ(ArgumentsOf("Contacts.setUnreadUids").back(), R"(["[20006,20003,20007,20008]"])");
 }
 
 TEST_F(PlazaFocus, APlacementAfterTheHostWentBackLeavesThePlazaAsItWas) {

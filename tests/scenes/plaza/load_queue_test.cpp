@@ -64,21 +64,7 @@ TEST_F(LoadQueue, AClearLeavesTheBuildsUnderWayCounted) {
 TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
   Start();
   // The first page gives the friends' records before the user's own.
-  servers.gateway.On<naxel::kivo::state::BatchGetFriendStateReq>(
-      "Gateway.State_BatchGetFriendState", [this](const naxel::kivo::state::BatchGetFriendStateReq& request) {
-        naxel::kivo::state::BatchGetFriendStateRsp reply;
-        for (const std::string& text : request.uids()) {
-          const uint64_t uid = std::stoull(text);
-          if (uid == USER) continue;
-          AvatarState& record = *reply.add_states() = *servers.states->FindFriend(uid);
-          *record.mutable_avatar() = servers.avatars->AvatarOf(uid);
-        }
-        if (std::ranges::find(request.uids(), std::to_string(USER)) != request.uids().end()) {
-          AvatarState& own = *reply.add_states() = servers.states->OwnRecordOf(USER);
-          *own.mutable_avatar() = servers.avatars->AvatarOf(USER);
-        }
-        return reply;
-      });
+  OwnRecordLast();
   OpenScene(SCENE);
   StepUntil([] { return Plaza() && Plaza()->statePlazaLoad->LoadsStarted() > 0; }, "the first build");
   ASSERT_THAT(Player(20002), testing::NotNull());
@@ -134,29 +120,79 @@ TEST_F(LoadQueue, AMotionThatWaitsForTheAvatarEndsWithTheCharacterOrItsAvatar) {
   EXPECT_THAT(Logged("NullReference"), testing::IsEmpty());
 }
 
-TEST_F(LoadQueue, AFailedBuildThatLeavesTheViewLetsTheQueueGoOnAndIsQueuedOnItsReturn) {
+TEST_F(LoadQueue, TheServersRecordsOfTheCachedFriendsTakeNoPlacesOfTheirBuilds) {
+  EarlierRun([this] {
+    Start();
+    OpenPlaza();
+    UntilAllLoaded();
+  });
+  Start();
+  OpenScene(SCENE);
+  // The cached records, and then the first page's for the same friends, while their builds run.
+  int mostBuilding = 0;
+  bool reportedEarly = false;
+  const auto loaded = [] {
+    return std::ranges::count_if(Plaza()->PlayerDict(),
+                                 [](const auto& entry) { return entry.second->GetLoadType() == LoadType::Loaded; });
+  };
+  StepUntil(
+      [&] {
+        if (!Plaza()) return false;
+        const auto building = std::ranges::count_if(
+            Plaza()->PlayerDict(), [](const auto& entry) { return entry.second->GetLoadType() == LoadType::Loading; });
+        mostBuilding = std::max(mostBuilding, static_cast<int>(building));
+        EXPECT_GE(Plaza()->statePlazaLoad->LoadsInProgress(), building);
+        const bool all = Plaza()->PlayerDict().size() == 10 && loaded() == 10;
+        if (!Calls("Report.reportEvent").empty() && !all) reportedEarly = true;
+        return all && Plaza()->statePlazaLoad->LoadsInProgress() == 0;
+      },
+      "every avatar");
+  EXPECT_EQ(mostBuilding, StatePlazaLoadPersp::UPDATE_LIMIT);
+  EXPECT_FALSE(reportedEarly) << "the load times went before every avatar had loaded";
+  Step(3);
+  ASSERT_THAT(Calls("Report.reportEvent"), testing::SizeIs(1));
+  EXPECT_EQ(Calls("Report.reportEvent")[0].arguments[0].AsString(), "ev_stateplaza");
+}
+
+class FailedBuild : public PlazaTest {
+protected:
+  /// A build of `uid`'s avatar fails once its parts have failed to download, again and again; the character leaves the
+  /// view, which cancels its retry, and comes back once the parts can be had.
+  void LeavesTheViewAndComesBack(uint64_t uid) {
+    faults.Fail("*/avatar9*");
+    Tolerate("*");
+    OpenScene(SCENE);
+    StepUntil(
+        [uid] { return Player(uid) && Player(uid)->serverStateData && Player(uid)->GetLoadType() == LoadType::None; },
+        "the failure", 3600);
+    const Ref<BaseController> player = Player(uid);
+    // The listener outlives the test, which the character's end calls too.
+    const auto breaks = std::make_shared<int>(0);
+    player->OnGRoleFinishBreak.Add([breaks](const AvatarState&) { ++*breaks; });
+    const int loading = Plaza()->statePlazaLoad->LoadsInProgress();
+    player->GetNode().SetActive(false);
+    EXPECT_EQ(*breaks, 1);
+    EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), loading - 1);
+    faults.Restore("*/avatar9*");
+    Wait(2);
+    EXPECT_EQ(player->GetLoadType(), LoadType::None);
+    player->GetNode().SetActive(true);
+    StepUntil([&] { return player->GetLoadType() == LoadType::Loaded; }, "the build on its return");
+  }
+};
+
+TEST_F(FailedBuild, AFriendsThatLeavesTheViewLetsTheQueueGoOnAndIsQueuedOnItsReturn) {
   Start();
   Preferences::SetInt("FirstLoadAvatar", 2);
-  // A build fails once its parts have failed to download, again and again.
-  faults.Fail("*/avatar9*");
-  Tolerate("*");
-  OpenScene(SCENE);
-  StepUntil(
-      [] { return Player(20002) && Player(20002)->serverStateData && Player(20002)->GetLoadType() == LoadType::None; },
-      "the failure", 3600);
-  const Ref<BaseController> player = Player(20002);
-  // The listener outlives the test, which the character's end calls too.
-  const auto breaks = std::make_shared<int>(0);
-  player->OnGRoleFinishBreak.Add([breaks](const AvatarState&) { ++*breaks; });
-  const int loading = Plaza()->statePlazaLoad->LoadsInProgress();
-  player->GetNode().SetActive(false);
-  EXPECT_EQ(*breaks, 1);
-  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), loading - 1);
-  faults.Restore("*/avatar9*");
-  Wait(2);
-  EXPECT_EQ(player->GetLoadType(), LoadType::None);
-  player->GetNode().SetActive(true);
-  StepUntil([&] { return player->GetLoadType() == LoadType::Loaded; }, "the build on its return");
+  LeavesTheViewAndComesBack(20002);
+}
+
+TEST_F(FailedBuild, TheUsersOwnOnTheFirstVisitIsQueuedOnItsReturnAheadOfThoseItHoldsBack) {
+  Start();
+  LeavesTheViewAndComesBack(USER);
+  EXPECT_TRUE(Plaza()->SelfRoleFinish());
+  UntilAllLoaded();
+  EXPECT_EQ(Preferences::GetInt("FirstLoadAvatar"), 2);
 }
 
 }  // namespace

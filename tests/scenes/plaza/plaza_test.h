@@ -7,6 +7,7 @@
 #include "scenes/plaza/net/state_plaza_load_persp.h"
 #include "scenes/plaza/net/state_plaza_net_persp.h"
 #include "scenes/plaza/scene/state_plaza_persp.h"
+#include "standin/servers/avatar_server.h"
 #include "standin/servers/state_server.h"
 #include "tests/support/host_test.h"
 
@@ -42,6 +43,25 @@ protected:
   static Ref<BaseController> Player(uint64_t uid) { return Plaza() ? Plaza()->GetPlayerAvatar(uid) : nullptr; }
 
   std::vector<naxel::kivo::state::AvatarState>& Friends() { return servers.states->FriendsOf(USER); }
+
+  /// Answers the friend-state pages as the server does, but with the user's own record after the friends' records.
+  void OwnRecordLast() {
+    servers.gateway.On<naxel::kivo::state::BatchGetFriendStateReq>(
+        "Gateway.State_BatchGetFriendState", [this](const naxel::kivo::state::BatchGetFriendStateReq& request) {
+          naxel::kivo::state::BatchGetFriendStateRsp reply;
+          for (const std::string& text : request.uids()) {
+            const uint64_t uid = std::stoull(text);
+            if (uid == USER) continue;
+            AvatarState& record = *reply.add_states() = *servers.states->FindFriend(uid);
+            *record.mutable_avatar() = servers.avatars->AvatarOf(uid);
+          }
+          if (std::ranges::find(request.uids(), std::to_string(USER)) != request.uids().end()) {
+            AvatarState& own = *reply.add_states() = servers.states->OwnRecordOf(USER);
+            *own.mutable_avatar() = servers.avatars->AvatarOf(USER);
+          }
+          return reply;
+        });
+  }
 
   /// The uids of each friend-state page that the plaza asked for, in order.
   std::vector<std::vector<std::string>> PagesAsked() {

@@ -87,6 +87,52 @@ TEST_F(StatePlaza, AFailedPageGoesAgainFirstAndAnEmptyOneCountsAsAnswered) {
   EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids"), SizeIs(1));
 }
 
+TEST_F(StatePlaza, ARequestThatCameWhileAFailedPageWasOnItsWaySendsItAgain) {
+  constexpr char PAGES[] = "Gateway.State_BatchGetFriendState";
+  Start();
+  faults.Hold(PAGES);
+  OpenScene(SCENE);
+  StepUntil([this] { return PagesAsked().size() == 1; }, "the first page");
+  // The host asks for a friend's state while the first page is on its way, and then that page fails.
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20002}});
+  faults.Fail(PAGES, 1);
+  Step(3);
+  ASSERT_THAT(PagesAsked(), SizeIs(2));
+  EXPECT_EQ(PagesAsked()[1], PagesAsked()[0]);
+
+  faults.Restore(PAGES);
+  Wait(1);
+  const auto pages = PagesAsked();
+  ASSERT_THAT(pages, SizeIs(4));
+  EXPECT_THAT(pages[2], SizeIs(3));
+  EXPECT_THAT(pages[3], ElementsAre("20002"));
+  EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids"), SizeIs(1));
+}
+
+TEST_F(StatePlaza, AnAnswerToAPageFromBeforeTheRadarIsNotTakenForALaterPages) {
+  constexpr char PAGES[] = "Gateway.State_BatchGetFriendState";
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const size_t told = ArgumentsOf("Contacts.setUnreadUids").size();
+  faults.Hold(PAGES);
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {int64_t{20002}});
+  Step(2);
+  // In and out of the radar while that page is on its way: the friends' pages are asked for anew.
+  ASSERT_TRUE(Invoke("StatePlazaNativeBridge.EnterRadar", {false}));
+  Step(2);
+  ASSERT_TRUE(Invoke("StatePlazaNativeBridge.ExitRadar"));
+  const size_t asked = PagesAsked().size();
+  StepUntil([&] { return PagesAsked().size() > asked; }, "the friends' first page");
+  faults.Restore(PAGES);
+  UntilAllLoaded();
+  Wait(1);
+  // One page at a time, each taken once, and the host hears the unread friends once, when the last has come.
+  EXPECT_THAT(PagesAsked(), SizeIs(asked + 2));
+  EXPECT_THAT(ArgumentsOf("Contacts.setUnreadUids"), SizeIs(told + 1));
+  EXPECT_THAT(Logged("BatchGetFriendStateRsp of a page given up"), SizeIs(1));
+}
+
 TEST_F(StatePlaza, AnEmptySortedListCountsAsAFailureAndKeepsTheUsersId) {
   Start();
   OpenPlaza();
@@ -119,6 +165,59 @@ TEST_F(StatePlaza, TheCacheOfTheSameAccountShowsTheLastVisitBeforeTheServersAnsw
   // Before any server has said who the user is, the cached own character knows itself by its kind.
   EXPECT_TRUE(Player(USER)->isMySelf);
   EXPECT_EQ(Plaza()->SelfPlayer(), Player(USER));
+}
+
+TEST_F(StatePlaza, OfflineOnACachedStartTheUsersOwnCharacterStaysOnItsSlotAndTheCameraFindsIt) {
+  EarlierRun([this] {
+    Start();
+    OpenPlaza();
+    UntilAllLoaded();
+  });
+  faults.Hold("Gateway.State_*");
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  ASSERT_EQ(StatePlazaPersp::SelfPlayerID, 0u);
+  // The user has never posted, as two of the cached friends have not: of the three, only the friends stroll.
+  ASSERT_TRUE(Player(USER)->isFirstState);
+  for (int round = 0; round < 10; ++round) {
+    Plaza()->RefreshPlayer();
+    EXPECT_EQ(Plaza()->WalkerCount(), 2u);
+    EXPECT_FALSE(Plaza()->IsWalking(USER)) << round;
+  }
+  Drag(Standin::Point{375, 900}, Standin::Point{100, 300});
+  Wait(2);
+  const auto target = [] { return Plaza()->gestureRecognizerPersp->CameraManager->FarTargetTransform->Position(); };
+  ASSERT_GT(glm::length(target()), 1.0f);
+  Invoke("StatePlazaNativeBridge.PositionMySelf");
+  Wait(1.5f);
+  EXPECT_LT(glm::length(target()), 0.01f);
+}
+
+TEST_F(StatePlaza, AnotherAccountsCacheIsNotShownUnderThisAccountsList) {
+  // Account 20002 leaves its first page in the file.
+  EarlierRun([this] {
+    servers.loggedInUser = 20002;
+    Start();
+    OpenPlaza();
+    UntilAllLoaded();
+  });
+  // This user's list is stored, and the first page fails: the file is still the other account's.
+  EarlierRun([this] {
+    faults.Fail("Gateway.State_BatchGetFriendState");
+    Start();
+    OpenScene(SCENE);
+    StepUntil([] { return Preferences::GetString("player_uid").starts_with("[10001,"); }, "this user's list");
+    Step(3);
+  });
+  const std::optional<std::string> theirs = ReadFile(dataFolder.Path() / "state");
+  ASSERT_TRUE(theirs);
+  faults.Hold("Gateway.State_*");
+  Start();
+  OpenScene(SCENE);
+  Step(3);
+  EXPECT_THAT(Plaza()->PlayerDict(), IsEmpty());
+  EXPECT_EQ(ReadFile(StatePlazaNetPersp::CachePath()), theirs);
 }
 
 TEST_F(StatePlaza, ACorruptCacheIsDeletedAndAnotherAccountsIsLeftAlone) {
@@ -164,6 +263,41 @@ TEST_F(StatePlaza, APostFromTheHostReachesTheCachedOwnCharacterBeforeTheServersA
          {std::string(R"({"stateText": "在路上", "motionId": "100046", "motionName": "欢呼"})")});
   Step(3);
   EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), "在路上");
+}
+
+TEST_F(StatePlaza, APostThatComesBeforeTheOwnRecordIsBuiltIsWhatTheBuildShows) {
+  Start();
+  Preferences::SetInt("FirstLoadAvatar", 2);
+  // The friends' records come first and take the four places: the user's own waits in the queue.
+  OwnRecordLast();
+  OpenScene(SCENE);
+  StepUntil([] { return Player(USER) != nullptr; }, "the user's own character");
+  ASSERT_FALSE(Player(USER)->serverStateData) << "the queue has handed the record over already";
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "在路上", "motionId": "100046", "motionName": "欢呼"})")});
+  UntilAllLoaded();
+  const Ref<BaseController> own = Player(USER);
+  EXPECT_EQ(own->serverStateData->state_info().content(), "在路上");
+  EXPECT_EQ(own->serverStateData->state_info().state_motion_id(), 100046u);
+  EXPECT_EQ(own->Bubble().textState->Text(), "在路上");
+  EXPECT_FALSE(Plaza()->SelfPlayer()->IsHintShown());
+}
+
+TEST_F(StatePlaza, MotionZeroForTheUserLeavesNoSignalThatTheMotionIsLoading) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  Wait(1);
+  ASSERT_EQ(Call("StatePlazaNativeBridge.SelfRoleIsLoadFinishedAnim"), "True");
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo",
+         {std::string(R"({"stateText": "发呆", "motionId": "0", "motionName": ""})")});
+  UntilAllLoaded();
+  Wait(1);
+  EXPECT_EQ(Call("StatePlazaNativeBridge.SelfRoleIsLoadFinishedAnim"), "True");
+  // Nor does the spinner come over the user's own close-up.
+  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{USER}});
+  Step(2);
+  EXPECT_FALSE(Plaza()->IsLoadingActive());
 }
 
 TEST_F(StatePlaza, ARecordIsTheUsersOwnOnlyByItsProfile) {
