@@ -95,16 +95,16 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
   const Ref<BaseController> player = _statePlaza ? _statePlaza->GetPlayerAvatar(state->uid()) : nullptr;
   if (!player) return;
   const uint64_t uid = state->uid();
-  const BaseController* const character = player.Get();
-  if (m_loading.contains(character)) {
+  const Handle character = player.GetHandle();
+  if (m_loading.contains(character.Key())) {
     // The character's build under way takes the record up, and its end ends this load too: the break that the
     // character raises for a record that it only keeps frees no place.
     m_handingOver = character;
     player->UpdateState(*state, isFirstLoad, false);
-    m_handingOver = nullptr;
+    m_handingOver = {};
     return;
   }
-  Loading& loading = m_loading[character];
+  Loading& loading = m_loading[character.Key()];
   loading.finish =
       player->OnGRoleFinish.Add(this, [this, character, uid](const AvatarState&) { OnLoaded(character, uid); });
   loading.breakOff = player->OnGRoleFinishBreak.Add(this, [this, character, uid](const AvatarState&) {
@@ -122,15 +122,15 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
   player->UpdateState(*state, isFirstLoad, false);
 }
 
-void StatePlazaLoadPersp::OnLoaded(const BaseController* character, uint64_t uid) {
-  const auto found = m_loading.find(character);
+void StatePlazaLoadPersp::OnLoaded(Handle character, uint64_t uid) {
+  const auto found = m_loading.find(character.Key());
   if (found == m_loading.end()) return;
   const Loading loading = found->second;
   m_loading.erase(found);
   // Avatars, not loads: a character dressed anew once it has loaded is not one more.
   if (m_finished.insert(uid).second) ++_finishLoadNum;
   if (const Ref<BaseController> player = _statePlaza ? _statePlaza->GetPlayerAvatar(uid) : nullptr;
-      player.Get() == character) {
+      player.GetHandle() == character) {
     player->OnGRoleFinish.Remove(loading.finish);
     player->OnGRoleFinishBreak.Remove(loading.breakOff);
     try {

@@ -59,7 +59,7 @@ private:
   Routine LoadQueue();
   bool CanGoOn() const;
   void StartLoad(std::shared_ptr<AvatarState> state, bool isFirstLoad);
-  void OnLoaded(const BaseController* character, uint64_t uid);
+  void OnLoaded(Handle character, uint64_t uid);
   /// Whether the uid's character is the user's own.
   bool IsOwn(uint64_t uid) const;
   void PrintDots(uint64_t uid, bool isEnd);
@@ -84,10 +84,10 @@ private:
   bool isFirstLoadAvatar = false;
   /// Whether the first load since the last clear is the user's own.
   bool m_firstLoadIsOwn = false;
-  /// The loads under way, one a character, with their listeners.
-  std::map<const BaseController*, Loading> m_loading;
+  /// The loads under way, one a character (by its handle's key), with their listeners.
+  std::map<uint64_t, Loading> m_loading;
   /// The character to which a record is being handed while its build runs.
-  const BaseController* m_handingOver = nullptr;
+  Handle m_handingOver;
   /// The characters whose loads have ended, which the finished loads count.
   std::set<uint64_t> m_finished;
   RoutineHandle m_routine;
