@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   covers->add_option("FILES", files, "The journeys; all of standin/journeys/ if none")->check(CLI::ExistingFile);
   covers->add_option("--jobs", coverRun.jobs, "How many plays at once")->check(CLI::Range(1, 64));
   covers->add_flag("--sample", coverRun.sample, "Only two covers of each journey, as CI plays them");
+  covers->add_option("--after", coverRun.line, "Only the cover after the step on this line, to play it again");
   for (CLI::App* command : {play, tour, covers}) {
     command->add_option("--out", folder, "Where the pictures go")->required();
   }

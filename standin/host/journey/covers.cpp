@@ -42,11 +42,13 @@ struct CoveredPlay {
   _exit(status);
 }
 
-std::vector<CoveredPlay> PlaysOf(const std::vector<Journey>& journeys, const fs::path& folder, bool sample) {
+std::vector<CoveredPlay> PlaysOf(const std::vector<Journey>& journeys, const fs::path& folder, const CoverRun& run) {
   std::vector<CoveredPlay> plays;
   for (const Journey& journey : journeys) {
     std::vector<Cover> covers = CoversOf(journey);
-    if (sample && covers.size() > 2) covers = {covers.front(), covers[covers.size() / 2]};
+    if (run.sample && covers.size() > 2) covers = {covers.front(), covers[covers.size() / 2]};
+    if (run.line)
+      std::erase_if(covers, [&](const Cover& cover) { return journey.steps[cover.after].line != run.line; });
     for (Cover& cover : covers) {
       const fs::path own = folder / journey.Name() / Format("after-{0}", journey.steps[cover.after].line);
       plays.push_back({&journey, std::move(cover), own});
@@ -58,7 +60,7 @@ std::vector<CoveredPlay> PlaysOf(const std::vector<Journey>& journeys, const fs:
 }  // namespace
 
 bool PlayCovered(const std::vector<Journey>& journeys, const fs::path& folder, const CoverRun& run) {
-  const std::vector<CoveredPlay> plays = PlaysOf(journeys, folder, run.sample);
+  const std::vector<CoveredPlay> plays = PlaysOf(journeys, folder, run);
   std::map<pid_t, const CoveredPlay*> running;
   size_t failed = 0;
   const auto reap = [&] {

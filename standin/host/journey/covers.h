@@ -13,6 +13,8 @@ struct CoverRun {
   /// Only two covers of each journey, as CI plays them: after the step that starts the module, which opens its first
   /// scene in most, and after its middle step.
   bool sample = false;
+  /// Only the cover after the step on this line of each journey's file, where it is not 0: one play again.
+  int line = 0;
 };
 
 /// Prints a line for each play, with what a failed one met first; its transcript, pictures and whole failure stay in

@@ -125,6 +125,7 @@ private:
   std::vector<Json> m_unclaimed;
   /// The scene that covers the journey's, while it is open.
   std::string m_cover;
+  bool m_wasCovered = false;
 };
 
 /// How long a step waits under a cover before the cover closes.
@@ -167,7 +168,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"invoke", {&Player::Invoke, {"args", "callback", "refused"}}},
       {"await", {&Player::Await, {"equals", "picture", "field", "seconds"}}},
       {"ask", {&Player::Ask, {"args", "equals", "picture", "field", "seconds"}}},
-      {"expect", {&Player::Expect, {"containing", "seconds"}}},
+      {"expect", {&Player::Expect, {"containing", "covered", "seconds"}}},
       {"answer", {&Player::AnswerCall, {"with"}}},
       {"push", {&Player::Push, {"body"}}},
       {"friend", {&Player::Friend, {"change"}}},
@@ -226,6 +227,7 @@ void Player::OpenCover(const Cover& cover) {
     throw StepError(Format("the cover {0} does not open: {1}", cover.scene, error.what()));
   }
   m_cover = cover.scene;
+  m_wasCovered = true;
   CheckReports();
 }
 
@@ -311,7 +313,8 @@ void Player::CheckAnswer(const Step& step, int callback) {
 
 void Player::Expect(const Step& step) {
   const std::string pattern = step.Subject().AsString();
-  const auto part = step.Option<std::string>("containing");
+  // Times that the module measured have a cover's time in them: a play with a cover before looks for the rest.
+  const auto part = step.Option<std::string>(m_wasCovered && step.Find("covered") ? "covered" : "containing");
   const auto fits = [&](const Json& event) {
     return Matches(pattern, event.AsObject().front().value.AsString()) && event.Text().find(part) != std::string::npos;
   };
