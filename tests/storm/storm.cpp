@@ -96,12 +96,29 @@ bool IsRightCount(const Accepted& call, size_t count, bool closed) {
 }
 
 /// The host's "ExceptionReporter.report" is told of every error that the module logs and every exception that it
-/// catches. An Error is how the code refuses bad input and content: caught at a boundary ("Exception") or by the code
-/// that handles it ("ErrorException"); an error line ("VelmorError") is the code's own account of a failure. All are
-/// expected in a storm. An assertion, or an exception of any other type, is a fault: it escaped code that should have
-/// known better, often halfway through its work.
-bool IsExpectedReport(const std::string& type) {
-  return type == "Exception" || type == "ErrorException" || type == "VelmorError";
+/// catches. Only the module's refusal of what came in bad is expected in a storm:
+/// - an Error, which is how the code refuses a bad call or bad content: caught at a boundary ("Exception") or by the
+///   code that handles it ("ErrorException");
+/// - an error line ("VelmorError") that is the code's own account of a failure from outside: one that it writes to the
+///   host's log under its own tag as well (`ErrorLog`: "message" under `Velmor-TAG` there is "TAG message" here), or
+///   the remote configuration's failed update, which is an error line alone.
+/// Any other report is a fault: an assertion, an exception of another type (it escaped code that should have known
+/// better, often halfway through its work), or an error line that only the engine writes, such as a routine refused
+/// on a node that is inactive.
+bool IsExpectedReport(const std::string& type, const std::string& reason, const std::vector<Standin::LogLine>& log) {
+  if (type == "Exception" || type == "ErrorException") return true;
+  if (type != "VelmorError") return false;
+  if (reason.starts_with("GetSequence error code:") || reason.starts_with("GetResource error code:")) return true;
+  return std::ranges::any_of(log, [&](const Standin::LogLine& line) {
+    static constexpr std::string_view PREFIX = "Velmor-";
+    if (line.level != 'e' || !line.name.starts_with(PREFIX)) return false;
+    const std::string_view tag = std::string_view(line.name).substr(PREFIX.size());
+    // Each line of the log begins with the thread that wrote it: "[Thread-1] ".
+    std::string_view message = line.message;
+    if (message.starts_with("[Thread-")) message.remove_prefix(std::min(message.find("] ") + 2, message.size()));
+    return reason.size() == tag.size() + 1 + message.size() && reason.starts_with(tag) && reason[tag.size()] == ' ' &&
+           reason.ends_with(message);
+  });
 }
 
 /// Lines that no input may bring about, whatever their level.
@@ -705,14 +722,15 @@ void Storm::StopMidFlight() {
 }
 
 void Storm::CheckLog() {
+  const std::vector<Standin::LogLine> log = m_host.log.Matching("*");
   for (const Standin::HostCall& report : m_host.modules.Calls().Matching("ExceptionReporter.report")) {
     const std::string type = report.arguments[0].AsString();
-    if (!IsExpectedReport(type)) {
+    if (!IsExpectedReport(type, report.arguments[1].AsString(), log)) {
       Find(Format("the module reported {0}: {1}\n{2}", type, report.arguments[1].AsString(),
                   report.arguments[2].AsString()));
     }
   }
-  for (const Standin::LogLine& line : m_host.log.Matching("*")) {
+  for (const Standin::LogLine& line : log) {
     if (IsFaultLine(line.message)) Find(Format("the log has {0} {1}: {2}", line.level, line.name, line.message));
   }
 }

@@ -39,6 +39,13 @@ public:
   ~Player() { Print(); }
 
   void Perform(const Step& step);
+  /// With the cover open, closing it after the step or, for the user's hands and ears, before it.
+  void PerformCovered(const Step& step);
+  void OpenCover(const Cover& cover);
+  void CloseCover();
+
+  /// Whether the step can come before the module starts, which the others do.
+  static bool CanPrecedeStart(const Step& step) { return VerbOf(step).canPrecedeStart; }
 
 private:
   struct Verb {
@@ -49,6 +56,10 @@ private:
   };
 
   static const Verb& VerbOf(const Step& step);
+
+  /// Steps until `done` holds; under a cover, for a while, and then with the cover closed.
+  void StepUntil(const std::function<bool()>& done, const std::string& what, float seconds);
+  void CheckReports();
 
   void Device(const Step& step);
   void User(const Step& step) { m_host.servers.loggedInUser = step.Subject().AsUint64(); }
@@ -112,7 +123,16 @@ private:
   std::map<std::string, int> m_callbacks;
   /// The events that no "expect" has claimed yet.
   std::vector<Json> m_unclaimed;
+  /// The scene that covers the journey's, while it is open.
+  std::string m_cover;
+  bool m_wasCovered = false;
 };
+
+/// How long a step waits under a cover before the cover closes.
+constexpr float COVERED_SECONDS = 2;
+/// A covered scene is out of the user's reach.
+constexpr std::string_view UNCOVERING_VERBS[] = {"tap", "drag", "pinch", "type", "listen"};
+constexpr const char* DEFAULT_COVER = "AvatarShotScene";
 
 void Player::Hour(const Step& step) {
   const Json& subject = step.Subject();
@@ -148,7 +168,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"invoke", {&Player::Invoke, {"args", "callback", "refused"}}},
       {"await", {&Player::Await, {"equals", "picture", "field", "seconds"}}},
       {"ask", {&Player::Ask, {"args", "equals", "picture", "field", "seconds"}}},
-      {"expect", {&Player::Expect, {"containing", "seconds"}}},
+      {"expect", {&Player::Expect, {"containing", "covered", "seconds"}}},
       {"answer", {&Player::AnswerCall, {"with"}}},
       {"push", {&Player::Push, {"body"}}},
       {"friend", {&Player::Friend, {"change"}}},
@@ -182,9 +202,54 @@ void Player::Perform(const Step& step) {
     ShowHostPages(m_host);
   }
   (this->*verb.perform)(step);
+  CheckReports();
+}
+
+void Player::CheckReports() {
   const std::vector<std::string> errors = m_host.UntoleratedErrors();
   Print();
   if (!errors.empty()) throw StepError("the module reported " + errors.front());
+}
+
+void Player::PerformCovered(const Step& step) {
+  if (std::ranges::count(UNCOVERING_VERBS, step.Verb()) != 0) {
+    m_host.Wait(1);
+    CloseCover();
+  }
+  Perform(step);
+  CloseCover();
+}
+
+void Player::OpenCover(const Cover& cover) {
+  try {
+    m_host.OpenScene(cover.scene, cover.data);
+  } catch (const StepError& error) {
+    throw StepError(Format("the cover {0} does not open: {1}", cover.scene, error.what()));
+  }
+  m_cover = cover.scene;
+  m_wasCovered = true;
+  CheckReports();
+}
+
+void Player::CloseCover() {
+  if (m_cover.empty()) return;
+  try {
+    m_host.CloseScene(std::exchange(m_cover, {}));
+  } catch (const StepError& error) {
+    throw StepError(Format("the cover does not close: {0}", error.what()));
+  }
+  CheckReports();
+}
+
+void Player::StepUntil(const std::function<bool()>& done, const std::string& what, float seconds) {
+  if (!m_cover.empty()) {
+    for (int frames = static_cast<int>(std::min(seconds, COVERED_SECONDS) / SteppedHost::FRAME_SECONDS);
+         frames > 0 && !done(); --frames) {
+      m_host.Step();
+    }
+    CloseCover();
+  }
+  m_host.StepUntil(done, what, seconds);
 }
 
 void Player::Device(const Step& step) {
@@ -228,7 +293,9 @@ void Player::Await(const Step& step) {
 void Player::Ask(const Step& step) { CheckAnswer(step, m_host.Ask(step.Subject().AsString(), ArgumentsOf(step))); }
 
 void Player::CheckAnswer(const Step& step, int callback) {
-  const std::string text = m_host.Await(callback, step.Option("seconds", SteppedHost::PATIENCE)).text;
+  StepUntil([&] { return !m_host.Answers(callback).empty(); }, "the answer to " + m_host.CallbackName(callback),
+            step.Option("seconds", SteppedHost::PATIENCE));
+  const std::string text = m_host.Answers(callback).front().text;
   if (const std::string expected = step.Option("equals", text); text != expected) {
     throw StepError(Format("the answer is \"{0}\", not \"{1}\"", text, expected));
   }
@@ -246,12 +313,13 @@ void Player::CheckAnswer(const Step& step, int callback) {
 
 void Player::Expect(const Step& step) {
   const std::string pattern = step.Subject().AsString();
-  const auto part = step.Option<std::string>("containing");
+  // Times that the module measured have a cover's time in them: a play with a cover before looks for the rest.
+  const auto part = step.Option<std::string>(m_wasCovered && step.Find("covered") ? "covered" : "containing");
   const auto fits = [&](const Json& event) {
     return Matches(pattern, event.AsObject().front().value.AsString()) && event.Text().find(part) != std::string::npos;
   };
-  m_host.StepUntil([&] { return std::ranges::any_of(m_unclaimed, fits); },
-                   part.empty() ? pattern : pattern + " with " + part, step.Option("seconds", SteppedHost::PATIENCE));
+  StepUntil([&] { return std::ranges::any_of(m_unclaimed, fits); }, part.empty() ? pattern : pattern + " with " + part,
+            step.Option("seconds", SteppedHost::PATIENCE));
   m_unclaimed.erase(std::ranges::find_if(m_unclaimed, fits));
 }
 
@@ -328,11 +396,55 @@ void Player::Print() {
 
 }  // namespace
 
-void Play(const Journey& journey, const std::filesystem::path& folder, std::ostream& output, Transcript::Logs logs) {
-  Player player(folder, output, logs);
+std::vector<Cover> CoversOf(const Journey& journey) {
+  const auto opens = [](const Step& step) { return step.Verb() == "open" ? step.Subject().AsString() : ""; };
+  Cover cover{.scene = DEFAULT_COVER};
+  std::vector<std::string> open;
   for (const Step& step : journey.steps) {
+    if (!open.empty() && !opens(step).empty() && std::ranges::count(open, opens(step)) == 0) {
+      cover = {.scene = opens(step), .data = step.SceneData()};
+      break;
+    }
+    if (!opens(step).empty()) open.push_back(opens(step));
+    if (step.Verb() == "close") std::erase(open, step.Subject().AsString());
+  }
+
+  std::vector<Cover> covers;
+  open.clear();
+  bool running = false;
+  for (size_t index = 0; index < journey.steps.size(); ++index) {
+    const Step& step = journey.steps[index];
+    running = running || !Player::CanPrecedeStart(step);
+    if (!opens(step).empty()) open.push_back(opens(step));
+    if (step.Verb() == "close") std::erase(open, step.Subject().AsString());
+    if (!running) continue;
+    const auto taken = [&](const std::string& scene) {
+      return std::ranges::count(open, scene) != 0 ||
+             (index + 1 < journey.steps.size() && opens(journey.steps[index + 1]) == scene);
+    };
+    if (!taken(cover.scene)) {
+      covers.push_back({index, cover.scene, cover.data});
+    } else {
+      covers.push_back({index, taken(DEFAULT_COVER) ? DEFAULT_COVER + std::string("#2") : DEFAULT_COVER});
+    }
+  }
+  return covers;
+}
+
+void Play(const Journey& journey, const std::filesystem::path& folder, std::ostream& output, Transcript::Logs logs,
+          const std::optional<Cover>& cover) {
+  Player player(folder, output, logs);
+  for (size_t index = 0; index < journey.steps.size(); ++index) {
+    const Step& step = journey.steps[index];
     try {
-      player.Perform(step);
+      if (cover && index == cover->after + 1) {
+        player.PerformCovered(step);
+      } else {
+        player.Perform(step);
+      }
+      if (cover && index == cover->after) player.OpenCover(*cover);
+      // A cover after the last step closes at once.
+      if (index + 1 == journey.steps.size()) player.CloseCover();
     } catch (const std::exception& error) {
       throw JourneyError(journey.file, step.line, error.what());
     }

@@ -1,6 +1,7 @@
 // Plays a journey, headless, on a stepped host of its own; so once in a process.
 #pragma once
 
+#include <optional>
 #include <ostream>
 
 #include "standin/host/journey/journey.h"
@@ -8,9 +9,25 @@
 
 namespace Standin {
 
+/// A scene that the host opens over the journey's for a while, as a messenger opens its own pages over a scene: after
+/// the step of index `after`, and closed once the next step is done. Under it, a step that waits for the module waits
+/// a while, and then again with the cover closed, since a covered scene may put its work off until it is shown; the
+/// user's hands and ears (tap, drag, pinch, type, listen) cannot reach a covered scene, so the cover closes a second
+/// before such a step.
+struct Cover {
+  size_t after = 0;
+  std::string scene;
+  std::string data;
+};
+
+/// One cover after each step from the first that needs the module on: the first scene that the journey opens over
+/// another of its own, else "AvatarShotScene". Where the next step opens that scene or it is open then, which would
+/// make the scene cover itself, "AvatarShotScene" covers, or a second of it ("AvatarShotScene#2") where it is open.
+std::vector<Cover> CoversOf(const Journey& journey);
+
 /// Writes the transcript to `output`, a JSON line for each event, and the pictures into `folder`. Throws JourneyError
-/// at the first step that fails.
+/// at the first step that fails, or when the module reports an error, under a cover too.
 void Play(const Journey& journey, const std::filesystem::path& folder, std::ostream& output,
-          Transcript::Logs logs = Transcript::Logs::Errors);
+          Transcript::Logs logs = Transcript::Logs::Errors, const std::optional<Cover>& cover = std::nullopt);
 
 }  // namespace Standin
