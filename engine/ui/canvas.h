@@ -50,7 +50,8 @@ private:
 class Clip : public Component {};
 
 /// Fades the graphics on and below its node as one: their alphas are multiplied by its `alpha`, and by those of the
-/// groups above it. A disabled group fades nothing. Fingers still hit what it has faded out.
+/// groups above it. A disabled group fades nothing. What it has faded out altogether takes no hits, though a graphic
+/// of a clear colour of its own does.
 class CanvasGroup : public Component {
 public:
   float alpha = 1;

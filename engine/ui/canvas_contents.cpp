@@ -112,10 +112,12 @@ const FlatGeometry& CanvasContents::Geometry(Canvas& canvas) {
 
 std::vector<Ref<Node>> CanvasContents::NodesAt(Canvas& canvas, Vec2 screenPoint) {
   UpdateClips(canvas.GetNode());
+  UpdateGroups();
   const Vec2 point = canvas.FromPixels(screenPoint);
   std::vector<Ref<Node>> nodes;
   for (const Entry& entry : std::views::reverse(m_entries)) {
     if (!entry.graphic->IsLive() || !entry.graphic->takesHits) continue;
+    if (entry.group != NO_GROUP && m_groups[entry.group].alpha <= 0) continue;
     if (const std::optional<Rect> clip = ClipRect(entry.clip); clip && !clip->Contains(point)) continue;
     const std::optional<Vec2> local = entry.element->ScreenToLocal(screenPoint);
     if (local && entry.element->LocalRect().Contains(*local)) nodes.emplace_back(entry.graphic->GetNode());
