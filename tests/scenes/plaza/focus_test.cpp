@@ -2,12 +2,15 @@
 // host goes back; the post page's focus of the user's own character; the picture of the focused avatar.
 #include <cmath>
 
+#include "engine/core/device.h"
 #include "engine/io/files.h"
 #include "engine/io/image.h"
 #include "engine/io/json_value.h"
 #include "engine/motion/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
+#include "scenes/plaza/camera/state_plaza_camera_manager.h"
+#include "scenes/plaza/characters/user_state.h"
 #include "scenes/plaza/focus/boarder_detect_shot_camera.h"
 #include "scenes/plaza/focus/getting_render_data.h"
 #include "scenes/plaza/look/state_plaza_scene_settings.h"
@@ -79,6 +82,54 @@ TEST_F(PlazaFocus, ATapShowsTheStateReadsItAndTheHostPlacesTheCloseUp) {
   const Vec3 friendAt = Player(20002)->originalPosition;
   EXPECT_NEAR(FarTarget().x, friendAt.x, 1e-4f);
   EXPECT_NEAR(FarTarget().z, friendAt.z, 1e-4f);
+}
+
+TEST_F(PlazaFocus, APlaceThatIsNoNumberIsRefusedAndTheNextOneTaken) {
+  Tap("20002");
+  AwaitCall("StatePost.showStateDetail");
+  const StatePlazaCameraManager& rig = *Plaza()->gestureRecognizerPersp->CameraManager;
+  for (const auto& [ratio, height] : {std::pair{NAN, 520.0f}, {0.58f, INFINITY}, {-INFINITY, 520.0f}}) {
+    Invoke("StatePlazaNativeBridge.SetAvatarPos", {ratio, height});
+    Wait(1.2f);
+    EXPECT_NE(State(), FocusState::Focused) << ratio << " " << height;
+  }
+  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(3));
+  Place();
+  EXPECT_EQ(State(), FocusState::Focused);
+  EXPECT_TRUE(std::isfinite(rig.NearCamera->aimScreenY));
+  const auto finite = [](const Vec3& point) { return std::isfinite(point.x + point.y + point.z); };
+  EXPECT_TRUE(finite(rig.NearTargetTransform->Position()));
+  EXPECT_TRUE(finite(Camera::Main()->GetNode().Position()));
+}
+
+/// A point of the screen inside what an element covers of it, as a finger finds it, if it covers any.
+std::optional<Standin::Point> OnScreen(const Element& element) {
+  const Screen& screen = Screen::Current();
+  const Rect inside = element.ScreenRect().Intersection(
+      {10, 10, static_cast<float>(screen.Width()) - 20, static_cast<float>(screen.Height()) - 20});
+  if (inside.width <= 0 || inside.height <= 0) return std::nullopt;
+  const Vec2 middle = inside.Center();
+  return Standin::Point{middle.x * screen.viewWidth / screen.Width(),
+                        (1 - middle.y / screen.Height()) * screen.viewHeight};
+}
+
+TEST_F(PlazaFocus, InTheCloseUpATapWhereAFadedBubbleSitsAsksToGoBack) {
+  Tap("20002");
+  AwaitCall("StatePost.showStateDetail");
+  Place();
+  ASSERT_EQ(State(), FocusState::Focused);
+  // A friend's bubble that stays in the picture, faded out.
+  std::optional<Standin::Point> faded;
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    const UserState& bubble = player->Bubble();
+    if (bubble.imgBubble && bubble.imgBubble->GetNode().IsActive()) faded = OnScreen(bubble.imgBubble->GetElement());
+    if (faded) break;
+  }
+  ASSERT_TRUE(faded) << "a bubble in the picture";
+  const size_t asked = ArgumentsOf("StatePost.pressBack").size();
+  Tap(*faded);
+  Wait(0.5f);
+  EXPECT_THAT(ArgumentsOf("StatePost.pressBack"), SizeIs(asked + 1));
 }
 
 TEST_F(PlazaFocus, APlacementAfterTheHostWentBackLeavesThePlazaAsItWas) {
