@@ -110,5 +110,26 @@ TEST_F(Carousel, SeveralPicturesSlideByOneEveryThreeAndAHalfSeconds) {
   EXPECT_EQ(WidthShown(1), 1);
 }
 
+TEST_F(Carousel, OnlyAChangeOfSizeRestartsTheSlidesAndThePictureShownStays) {
+  carousel->Init({urls[0], urls[1], urls[2]});
+  // The plaza asks for the size at every stop of its camera, and a finger that rests makes one a frame.
+  for (int frame = 0; frame < 130; ++frame) {
+    carousel->ChangeSize(100);
+    Step();
+  }
+  EXPECT_EQ(WidthShown(1), 2) << "the second slid in";
+  EXPECT_EQ(XOf(1), 0);
+
+  Wait(1);
+  carousel->ChangeSize(120);
+  EXPECT_EQ(XOf(1), 0) << "the second is still shown";
+  EXPECT_EQ(XOf(0), 120);
+  Wait(2.9f);
+  EXPECT_EQ(XOf(1), 0) << "after a full wait of its own";
+  Wait(0.7f);
+  EXPECT_EQ(XOf(0), 0);
+  EXPECT_EQ(WidthShown(0), 3) << "then the third";
+}
+
 }  // namespace
 }  // namespace Kivo
