@@ -45,7 +45,7 @@ const std::map<std::string, Answers, std::less<>>& AnsweringTable() {
       {"StatePlazaNativeBridge.ShotCurrentRole", Answers::Once},
       {"StateSingleAvatarNativeBridge.ShotCurrentRole", Answers::Once},
       {"StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim", Answers::Once},
-      // Before SelectGRole it answers nothing.
+      // Once, but for a call still waiting when the module stops.
       {"CharacterHeightSceneEditor.PlayerAnim", Answers::AtMostOnce},
   };
   return TABLE;
