@@ -205,7 +205,9 @@ TEST_F(PlazaFocus, TheHostsBubbleClickTakesOnlyADecimalUidOfAFocusedCharacter) {
 }
 
 TEST_F(PlazaFocus, AnUnfocusWhileTheRadarHoldsTheCameraKeepsTheFarView) {
-  // The radar's reveal sets FocusIng without any focus; the far view's angle is the one from the start.
+  // The radar's reveal sets FocusIng without any focus, and a focus then keeps the far view's angle as it was: here
+  // a level one, which points nowhere on the ground.
+  Camera::Main()->GetNode().SetRotation(Quat(1, 0, 0, 0));
   Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20003}});
   Plaza()->gestureRecognizerPersp->SetCurrentFocusState(FocusState::FocusIng);
   Invoke("StatePlazaNativeBridge.BackToStatePlaza");

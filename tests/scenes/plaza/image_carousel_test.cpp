@@ -94,6 +94,20 @@ TEST_F(Carousel, APathNamedTwiceIsHeldOnceAndGivenBackWhole) {
   EXPECT_FALSE(picture->IsLoaded());
 }
 
+TEST_F(Carousel, ItsPicturesAreGivenBackWhenItIsDestroyed) {
+  carousel->Init({urls[0], urls[1]});
+  Wait(0.5f);
+  ASSERT_EQ(WidthShown(1), 2);
+  std::vector<std::shared_ptr<Texture>> pictures = {ShareOf(urls[0]), ShareOf(urls[1])};
+  carousel->GetNode().Destroy();
+  Step();
+  for (const std::shared_ptr<Texture>& picture : pictures) {
+    ASSERT_TRUE(picture);
+    TextureLoader::Release(picture);
+    EXPECT_FALSE(picture->IsLoaded()) << "held by nobody";
+  }
+}
+
 TEST_F(Carousel, SeveralPicturesSlideByOneEveryThreeAndAHalfSeconds) {
   carousel->Init({urls[0], urls[1], urls[2]});
   Wait(0.5f);
