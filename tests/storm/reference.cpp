@@ -45,8 +45,7 @@ const std::map<std::string, Answers, std::less<>>& AnsweringTable() {
       {"StatePlazaNativeBridge.ShotCurrentRole", Answers::Once},
       {"StateSingleAvatarNativeBridge.ShotCurrentRole", Answers::Once},
       {"StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim", Answers::Once},
-      // Once, but for a call still waiting when the module stops.
-      {"CharacterHeightSceneEditor.PlayerAnim", Answers::AtMostOnce},
+      {"CharacterHeightSceneEditor.PlayerAnim", Answers::Once},
   };
   return TABLE;
 }
