@@ -132,6 +132,38 @@ TEST_F(PlazaFocus, InTheCloseUpATapWhereAFadedBubbleSitsAsksToGoBack) {
   EXPECT_THAT(ArgumentsOf("StatePost.pressBack"), SizeIs(asked + 1));
 }
 
+TEST_F(PlazaFocus, InTheFarViewTheFadedBigFormOfASmallTextBubbleTakesNoTap) {
+  // In and out again: the text bubbles switch to their big form and back, which fades out.
+  const Screen& screen = Screen::Current();
+  const Standin::Point middle{screen.viewWidth / 2.0f, screen.viewHeight / 2.0f};
+  Pinch(middle, 200, 600, 8);
+  Wait(2);
+  Pinch(middle, 600, 150, 8);
+  Wait(2);
+  std::optional<Standin::Point> unseen;
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    const UserState& bubble = player->Bubble();
+    if (bubble.GetStateType() != UserState::StateType::Text || bubble.GetBubbleType() != UserState::BubbleType::Small ||
+        !bubble.imgBubble->GetNode().IsActive() || bubble.canvasGroupBig->alpha > 0) {
+      continue;
+    }
+    // A corner of the big form, away from the small one.
+    const Rect big = bubble.imgBubble->GetElement().ScreenRect();
+    const Vec2 corner{big.x + 6, big.y + big.height - 6};
+    if (bubble.rtBubbleSmall->ScreenRect().Contains(corner)) continue;
+    const Standin::Point point{corner.x * screen.viewWidth / screen.Width(),
+                               (1 - corner.y / screen.Height()) * screen.viewHeight};
+    if (point.x < 10 || point.x > screen.viewWidth - 10 || point.y < 100 || point.y > screen.viewHeight - 100) continue;
+    unseen = point;
+    break;
+  }
+  ASSERT_TRUE(unseen) << "a small text bubble in the picture";
+  Tap(*unseen);
+  Wait(1);
+  EXPECT_THAT(Calls("StatePost.showStateDetail"), IsEmpty());
+  EXPECT_FALSE(Plaza()->IsFocusing());
+}
+
 TEST_F(PlazaFocus, APlacementAfterTheHostWentBackLeavesThePlazaAsItWas) {
   Tap("20002");
   AwaitCall("StatePost.showStateDetail");
