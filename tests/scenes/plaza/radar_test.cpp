@@ -88,6 +88,23 @@ TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
   EXPECT_THAT(Calls(FOUND), SizeIs(1));
 }
 
+// Switched on at their entrance: the view, which switches on the others, is not updated again until the camera moves.
+TEST_F(Radar, StrangersWhoseAvatarsComeAfterTheCameraHasSettledEnterThen) {
+  UntilAllLoaded();
+  faults.Hold("/ue-resource/*");
+  Enter();
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the end of the reveal");
+  Wait(6);  // The camera has settled.
+  EXPECT_FALSE(Shown(50001)) << "not built yet";
+  faults.Restore("/ue-resource/*");
+  StepUntil([] { return Shown(50001) && Shown(50002) && Shown(50003); }, "the strangers");
+  Wait(1);
+  for (const uint64_t uid : {50001, 50002, 50003}) {
+    EXPECT_FALSE(Player(uid)->isRadarScaleIn) << uid;
+    EXPECT_NEAR(Player(uid)->GetNode().LocalScale().x, 1, 1e-3f) << uid;
+  }
+}
+
 TEST_F(Radar, WaitsForRecordsThatAreSlowAndEndsAtOnceWithNobodyFound) {
   faults.Hold(RECORDS);
   Enter();
