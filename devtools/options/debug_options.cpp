@@ -8,6 +8,7 @@
 #include "devtools/role_test/role_test_gui.h"
 #include "devtools/room_quality/room_quality_test_ui.h"
 #include "engine/assets/bundle_request.h"
+#include "engine/core/device.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/io/preferences.h"
@@ -93,7 +94,8 @@ void DebugOptions::SetEnableOutline(bool value) {
 
 void DebugOptions::SetEnableMSAA(bool value) {
   _MSAAEnabled = value;
-  GlobalQualityManager::GetInstance().SetMsaaSampleCount(value ? 4 : 1);
+  // The pipeline's own count, which the next scene keeps: the quality manager's is undone by every load.
+  Quality::Current().Settings().samples = value ? 4 : 1;
 }
 
 void DebugOptions::SetEnableShaderLOD100(bool value) {

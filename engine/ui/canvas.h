@@ -51,7 +51,7 @@ class Clip : public Component {};
 
 /// Fades the graphics on and below its node as one: their alphas are multiplied by its `alpha`, and by those of the
 /// groups above it. A disabled group fades nothing. Fingers still hit what it has faded part of the way, and pass
-/// through what it has faded out wholly, to what lies behind.
+/// through what it has faded out wholly, to what lies behind; a graphic of a clear colour of its own still takes them.
 class CanvasGroup : public Component {
 public:
   float alpha = 1;

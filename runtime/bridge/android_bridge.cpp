@@ -41,14 +41,14 @@ std::vector<Java::Value> HandleArguments(std::vector<Argument> arguments) {
 
 AndroidBridge::AndroidBridge() : m_nativeBridgeClass(Java::FindClass("com.velmor3d.player.NativeBridge")) {}
 
-void AndroidBridge::Call(std::string_view module, std::string_view method, std::vector<Argument> arguments) const {
+bool AndroidBridge::Call(std::string_view module, std::string_view method, std::vector<Argument> arguments) const {
   if (HasCallback(arguments) && !MayCallHost()) {
     NativeHandler::Post([this, module = std::string(module), method = std::string(method),
                          values = HandleArguments(std::move(arguments))] { Invoke(module, method, values); });
-    return;
+    return true;
   }
   CheckThread();
-  Invoke(module, method, HandleArguments(std::move(arguments)));
+  return Invoke(module, method, HandleArguments(std::move(arguments))).has_value();
 }
 
 std::optional<Java::Value> AndroidBridge::Call(std::string_view module, std::string_view method,

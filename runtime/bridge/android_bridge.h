@@ -9,7 +9,7 @@ class AndroidBridge : public INativeBridge {
 public:
   AndroidBridge();
 
-  void Call(std::string_view module, std::string_view method, std::vector<Argument> arguments) const override;
+  bool Call(std::string_view module, std::string_view method, std::vector<Argument> arguments) const override;
   std::optional<Java::Value> Call(std::string_view module, std::string_view method, std::vector<Argument> arguments,
                                   ResultForm form) const override;
 
@@ -19,6 +19,7 @@ public:
 private:
   /// Null, and a line in the log, when the host has none of that name.
   Java::Object GetModule(std::string_view moduleName) const;
+  /// Nothing when the module is missing; what the method returned otherwise (null for a void one).
   std::optional<Java::Value> Invoke(std::string_view module, std::string_view method, Java::Arguments values) const;
 
   Java::Object m_nativeBridgeClass;

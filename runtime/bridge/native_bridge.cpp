@@ -10,7 +10,7 @@ namespace {
 /// For a process without a host, such as a tool or a benchmark that runs a scene by itself.
 class DefaultBridge : public INativeBridge {
 public:
-  void Call(std::string_view, std::string_view, std::vector<Argument>) const override {}
+  bool Call(std::string_view, std::string_view, std::vector<Argument>) const override { return false; }
 
   std::optional<Java::Value> Call(std::string_view, std::string_view, std::vector<Argument>,
                                   ResultForm) const override {

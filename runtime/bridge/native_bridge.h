@@ -5,7 +5,8 @@
 //
 // Booleans, characters, numbers, enumerations, texts and Java::Bytes reach the host as the Java type of the same
 // width, an empty optional or pointer as null, a NativeCallback as an object to answer through, and anything else as
-// its JSON text. A missing module is logged; what a module's method throws reaches the caller.
+// its JSON text. A missing module is logged, and a call without a result tells it: a caller that waits for an answer
+// through a callback then answers itself. What a module's method throws reaches the caller.
 //
 // Calls wait for the host, and are for the main thread and the worker thread. From any other, a call that has a
 // callback and no result is moved to the worker; the rest throw.
@@ -24,7 +25,8 @@ public:
 
   virtual ~INativeBridge() = default;
 
-  virtual void Call(std::string_view module, std::string_view method, std::vector<Argument> arguments) const = 0;
+  /// False when the host has no such module. A call that is moved to the worker counts as made.
+  virtual bool Call(std::string_view module, std::string_view method, std::vector<Argument> arguments) const = 0;
 
   /// Nothing when the host has no such module.
   virtual std::optional<Java::Value> Call(std::string_view module, std::string_view method,
@@ -36,16 +38,17 @@ public:
   static constexpr const char* TAG = "NativeBridge";
 
   /// T is void, bool, int32_t, a text or a record. Without the module the result is T(), so ask for an optional to
-  /// tell null from an empty text or record.
+  /// tell null from an empty text or record. For void it is whether the host has the module.
   template <class T = void, class... Args>
-  static T Call(std::string_view module, std::string_view method, const Args&... args) {
+  static std::conditional_t<std::is_void_v<T>, bool, T> Call(std::string_view module, std::string_view method,
+                                                             const Args&... args) {
     using enum INativeBridge::ResultForm;
     std::vector<INativeBridge::Argument> arguments;
     arguments.reserve(sizeof...(args));
     (arguments.push_back(ToArgument(args)), ...);
 
     if constexpr (std::is_void_v<T>) {
-      Impl().Call(module, method, std::move(arguments));
+      return Impl().Call(module, method, std::move(arguments));
     } else if constexpr (Java::Primitive<T> || HostText<T>) {
       const std::optional<Java::Value> result = Impl().Call(module, method, std::move(arguments), Plain);
       return result ? result->As<T>() : T();
@@ -60,7 +63,7 @@ public:
   template <class T, class... Args>
   static T CallOrDefault(std::string_view module, std::string_view method, const Args&... args) {
     try {
-      return Call<T>(module, method, args...);
+      return static_cast<T>(Call<T>(module, method, args...));
     } catch (...) {
       LogFailedCall(module, method);
       return T();

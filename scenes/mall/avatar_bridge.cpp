@@ -24,6 +24,13 @@ NativeCallback<T> Relay(NativeCallback<T> callback) {
   };
 }
 
+/// Asks the host, whose answer comes as Relay says: false from a host without the module.
+template <class... Args>
+void AskHost(const char* method, NativeCallback<bool> callback, const Args&... args) {
+  const NativeCallback<bool> answer = Relay(std::move(callback));
+  if (!NativeBridge::Call("AvatarModule", method, args..., answer)) answer(false);
+}
+
 }  // namespace
 
 void AvatarBridge::Expose(HostMethods<AvatarBridge>& methods) {
@@ -99,39 +106,39 @@ void AvatarBridge::OpenUserCenter(int64_t uid, int source) {
 
 void AvatarBridge::OnShareVorna(const std::string& content, const std::string& photoPath,
                                 NativeCallback<bool> callback) {
-  NativeBridge::Call("AvatarModule", "onShareVorna", content, photoPath, Relay(std::move(callback)));
+  AskHost("onShareVorna", std::move(callback), content, photoPath);
 }
 
 void AvatarBridge::OnShareZelvan(const std::string& content, const std::string& photoPath,
                                  NativeCallback<bool> callback) {
-  NativeBridge::Call("AvatarModule", "onShareZelvan", content, photoPath, Relay(std::move(callback)));
+  AskHost("onShareZelvan", std::move(callback), content, photoPath);
 }
 
 void AvatarBridge::OnShareQuessel(const std::string& content, const std::string& photoPath,
                                   NativeCallback<bool> callback) {
-  NativeBridge::Call("AvatarModule", "onShareQuessel", content, photoPath, Relay(std::move(callback)));
+  AskHost("onShareQuessel", std::move(callback), content, photoPath);
 }
 
 void AvatarBridge::OnShareQuesselFeedlet(const std::string& content, const std::string& photoPath,
                                          NativeCallback<bool> callback) {
-  NativeBridge::Call("AvatarModule", "onShareQuesselFeedlet", content, photoPath, Relay(std::move(callback)));
+  AskHost("onShareQuesselFeedlet", std::move(callback), content, photoPath);
 }
 
 void AvatarBridge::OnSaveImage(const std::string& photoPath, NativeCallback<bool> callback) {
-  NativeBridge::Call("AvatarModule", "onSaveImage", photoPath, Relay(std::move(callback)));
+  AskHost("onSaveImage", std::move(callback), photoPath);
 }
 
 void AvatarBridge::OnShareAddress(const std::string& photoPath, NativeCallback<bool> callback) {
-  NativeBridge::Call("AvatarModule", "onShareAddress", photoPath, Relay(std::move(callback)));
+  AskHost("onShareAddress", std::move(callback), photoPath);
 }
 
 void AvatarBridge::OnShareContact(const std::string& photoPath, NativeCallback<bool> callback) {
-  NativeBridge::Call("AvatarModule", "onShareContact", photoPath, Relay(std::move(callback)));
+  AskHost("onShareContact", std::move(callback), photoPath);
 }
 
 void AvatarBridge::OpenScanResultPage(const std::string& ootdId, const std::string& ootdPreviewUrl,
                                       NativeCallback<bool> callback) {
-  NativeBridge::Call("AvatarModule", "openScanResultPage", ootdId, ootdPreviewUrl, Relay(std::move(callback)));
+  AskHost("openScanResultPage", std::move(callback), ootdId, ootdPreviewUrl);
 }
 
 void AvatarBridge::Init() {

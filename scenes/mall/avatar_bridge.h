@@ -55,7 +55,8 @@ public:
   /// The same for the developer's scene "RoleSceneTest".
   void CloseRoleSceneTest(VelmorCallback<bool> callback);
 
-  // The mall's road to the host's "AvatarModule". Each answer comes on the main thread, if the host answers.
+  // The mall's road to the host's "AvatarModule". Each answer comes on the main thread, if the host answers; a host
+  // without the module answers each share false.
 
   static void GetSelfInfo(const NativeCallback<SelfInfo>& callback);
   static void OpenUserCenter(int64_t uid, int source);

@@ -101,7 +101,7 @@ void RoomSceneBridge::OnShareToVorna(int32_t type, std::string filePath, VelmorC
     if (!std::exchange(*answered, true)) CallIfSet(callback, shared);
   };
   try {
-    NativeBridge::Call(HOST_MODULE, "onShareToVorna", type, filePath, NativeCallback<bool>(answer));
+    if (!NativeBridge::Call(HOST_MODULE, "onShareToVorna", type, filePath, NativeCallback<bool>(answer))) answer(false);
   } catch (const std::exception& error) {
     Fault("ShareToVorna, the host cannot be asked: {0}", error.what());
     answer(false);

@@ -11,6 +11,8 @@
 #include "engine/render/light.h"
 #include "engine/ui/options_panel.h"
 #include "runtime/objects/singleton.h"
+#include "scenes/mall/grid/grole_base_grid_view_cell.h"
+#include "scenes/mall/role_mall_scene.h"
 #include "tests/support/host_test.h"
 
 namespace Kivo {
@@ -74,6 +76,9 @@ TEST_F(Options, ActOnWhatIsOpenAndSetTheirOwnValues) {
   for (const Ref<Light>& light : lights) EXPECT_TRUE(light->castsShadows);
   options.SetEnableMSAA(false);
   EXPECT_EQ(Quality::Current().Settings().samples, 1);
+  OpenScene("AvatarShotScene");
+  Step(2);
+  EXPECT_EQ(Quality::Current().Settings().samples, 1) << "the next scene keeps it";
   options.SetEnableShaderLOD100(true);
   options.SetEnableShaderLOD100(false);
   EXPECT_EQ(Quality::Current().maximumShaderDetail, 300);
@@ -103,6 +108,50 @@ TEST_F(Options, GoodIdsFollowTheSwitchInactiveAndLaterOnesToo) {
   EXPECT_TRUE(Resources::Instantiate("Test/Cell")->Find("GoodIdDebug")->IsSwitchedOn());
   Current().SetShowMallGoodId(false);
   EXPECT_FALSE(Resources::Instantiate("Test/Cell")->Find("GoodIdDebug")->IsSwitchedOn());
+}
+
+/// The goods' cells in view, each with its good.
+std::vector<Ref<Pellix::GRoleBaseGridViewCell>> FindCells() {
+  std::vector<Ref<Pellix::GRoleBaseGridViewCell>> cells;
+  for (const Ref<Node>& root : Scenes::AllRoots()) {
+    if (!root->IsActive()) continue;
+    for (const Ref<Pellix::GRoleBaseGridViewCell>& cell : root->FindComponents<Pellix::GRoleBaseGridViewCell>()) {
+      if (cell->Good() && !cell->Good()->isPlaceholder) cells.push_back(cell);
+    }
+  }
+  return cells;
+}
+
+/// The ids that those cells show.
+std::vector<std::string> ShownGoodIds() {
+  std::vector<std::string> shown;
+  for (const Ref<Pellix::GRoleBaseGridViewCell>& cell : FindCells()) {
+    const Ref<Node> label = cell->GetNode().Find("GoodIdDebug");
+    if (label && label->IsActive()) shown.push_back(label->GetComponent<Label>()->Text());
+  }
+  return shown;
+}
+
+TEST_F(Options, TheGoodIdsSwitchShowsTheIdOnEveryCellOfTheMall) {
+  Start();
+  Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "1:0");  // The tops.
+  OpenScene("RoleMallScene", R"({"from":"1"})");
+  StepUntil([] { return !FindCells().empty(); }, "the tops");
+  Wait(1);
+  EXPECT_THAT(ShownGoodIds(), IsEmpty());
+
+  Show("商城开关");
+  Tap("显示物品ID开关");
+  Tap(OptionsPanel::CLOSE_CAPTION);
+  std::vector<std::string> ids;
+  for (const Ref<Pellix::GRoleBaseGridViewCell>& cell : FindCells())
+    ids.push_back(std::to_string(cell->Good()->goodId));
+  EXPECT_THAT(ShownGoodIds(), testing::UnorderedElementsAreArray(ids));
+  EXPECT_THAT(ids, Not(IsEmpty()));
+  Screenshot("good ids");
+
+  Current().SetShowMallGoodId(false);
+  EXPECT_THAT(ShownGoodIds(), IsEmpty());
 }
 
 TEST_F(Options, TheTestExceptionReachesTheHostsReporter) {

@@ -45,8 +45,7 @@ const std::map<std::string, Answers, std::less<>>& AnsweringTable() {
       {"StatePlazaNativeBridge.ShotCurrentRole", Answers::Once},
       {"StateSingleAvatarNativeBridge.ShotCurrentRole", Answers::Once},
       {"StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim", Answers::Once},
-      // Before SelectGRole it answers nothing.
-      {"CharacterHeightSceneEditor.PlayerAnim", Answers::AtMostOnce},
+      {"CharacterHeightSceneEditor.PlayerAnim", Answers::Once},
   };
   return TABLE;
 }

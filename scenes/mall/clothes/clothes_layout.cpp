@@ -66,6 +66,7 @@ Ref<Cell> AddCellTemplate(const Parent& parent, std::string name) {
   if constexpr (std::is_same_v<Cell, GRoleTestGridViewCell>) {
     cell->m_id = AddLabel(face, "Id", BottomBand(32, 4), "", CAPTION, QUIET_TEXT);
   }
+  cell->debugGoodIdTxt = AddGoodIdLabel(face);
   return Hidden(cell);
 }
 
@@ -113,6 +114,13 @@ Ref<GRoleBaseGridView> AddGoodsGrid(const Ui::Parent& parent, std::string name) 
   // A wheel counts in lines: one is a row.
   grid->scrollSensitivity = CELL_SIZE.y + CELL_GAP;
   return grid;
+}
+
+Ref<Label> AddGoodIdLabel(const Ui::Parent& cell) {
+  const auto label =
+      AddLabel(cell, "GoodIdDebug", BottomBand(28, 2), "", {.size = 20, .bold = true}, Color::Hex(0xe0303a));
+  label->takesHits = false;
+  return Hidden(label);
 }
 
 Ref<GRoleClothPartGridViewCell> AddClothCellTemplate(const Ui::Parent& parent, std::string name) {

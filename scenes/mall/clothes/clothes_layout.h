@@ -13,5 +13,7 @@ Ref<GRoleDIYViewController> AddClothesMode(const Ui::Parent& parent, std::string
 Ref<GRoleBaseGridView> AddGoodsGrid(const Ui::Parent& parent, std::string name);
 /// The cell of a clothes good, inactive, for a grid to clone.
 Ref<GRoleClothPartGridViewCell> AddClothCellTemplate(const Ui::Parent& parent, std::string name);
+/// The good's id across a cell's foot, for developers: inactive, named "GoodIdDebug", which the debug options switch.
+Ref<Label> AddGoodIdLabel(const Ui::Parent& cell);
 
 }  // namespace Kivo

@@ -118,6 +118,7 @@ Ref<GRoleOfficialGridViewCell> AddOfficialCell(const Parent& parent) {
   cell->toGetButton = MakeControl<Button>(
       AddPicture(toGet, "GetIt", At(Bottom, {0, 12}, {120, 44}), MallViewAtlas()->GetSprite("toget")));
   cell->toGetBg = toGet->GetNode();
+  cell->debugGoodIdTxt = AddGoodIdLabel(face);
   cell->loading = AddCellSpinner(face);
   return Hidden(cell);
 }

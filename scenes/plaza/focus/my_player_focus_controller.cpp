@@ -147,6 +147,9 @@ void MyPlayerFocusController::AnimatorPropCallback(const Ref<Node>& prop, int an
 
 void MyPlayerFocusController::SetAvatarPos(float screenPosYRatio, float avatarHeight) {
   Log::i(TAG, "SetAvatarPos：pos = {0},height = {1}", screenPosYRatio, avatarHeight);
+  if (!std::isfinite(screenPosYRatio) || !std::isfinite(avatarHeight)) {
+    return Log::w(TAG, "SetAvatarPos refused: a place on the screen is a finite number");
+  }
   if (_containerHeight > 0) {
     _topYRatio = 1 - (_containerHeight * screenPosYRatio + avatarHeight) / _containerHeight;
   }

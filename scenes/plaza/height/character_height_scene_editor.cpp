@@ -1,5 +1,7 @@
 #include "scenes/plaza/height/character_height_scene_editor.h"
 
+#include <algorithm>
+
 #include "avatar/model/animation/grole_animator.h"
 #include "avatar/model/face/gface.h"
 #include "avatar/model/grole_manager.h"
@@ -8,6 +10,28 @@
 #include "runtime/log/log.h"
 
 namespace Kivo {
+namespace {
+
+/// A host's call that is answered once whatever becomes of it: by the measure, or, when the motion is never played or
+/// its routine ends first (the scene closes), by the empty box.
+class MeasureAnswer {
+public:
+  MeasureAnswer(int animID, VelmorCallback<PlayerAnimationSize> callback)
+      : m_animID(animID), m_callback(std::move(callback)) {}
+  MeasureAnswer(const MeasureAnswer&) = delete;
+  MeasureAnswer& operator=(const MeasureAnswer&) = delete;
+  ~MeasureAnswer() { Give(PlayerAnimationSize{.animid = m_animID}); }
+
+  void Give(const PlayerAnimationSize& size) {
+    if (const VelmorCallback<PlayerAnimationSize> callback = std::exchange(m_callback, nullptr)) callback(size);
+  }
+
+private:
+  int m_animID;
+  VelmorCallback<PlayerAnimationSize> m_callback;
+};
+
+}  // namespace
 
 const std::vector<int> CharacterHeightSceneEditor::MALE_PARTS = {9022, 9023, 9024, 9025, 9026, 209};
 const std::vector<int> CharacterHeightSceneEditor::FEMALE_PARTS = {9018, 9021, 9020, 9009, 203, 204};
@@ -36,6 +60,7 @@ Ref<GRole> CharacterHeightSceneEditor::CreateAvatar(Gender gender) {
   if (gender == Gender::Male || gender == Gender::Female) {
     (gender == Gender::Male ? playerRoleMale : playerRoleFemale) = role;
     role->SetGender(gender);
+    role->SetErrorCallback(Guarded(this, [this, role] { m_undressed.push_back(role); }));
     // A list of parts leaves the face out: the gender's default goes with it.
     role->face->ChangeFace({}, false);
     role->changeAvatar(gender == Gender::Male ? MALE_PARTS : FEMALE_PARTS, false);
@@ -62,7 +87,9 @@ void CharacterHeightSceneEditor::PlayerAnim(int animID, std::function<void(int)>
 Routine CharacterHeightSceneEditor::PlayAndReport(int animID, std::function<void(int)> callBack,
                                                   std::function<void(int)> callBackSecond) {
   const Ref<GRole> role = curPlayerRole;
-  co_await Until{[role] { return !role || role->isReady(); }};
+  co_await Until{
+      [this, role] { return !role || role->isReady() || std::ranges::find(m_undressed, role) != m_undressed.end(); }};
+  if (role && !role->isReady()) Log::w(TAG, "PlayerAnim {0}: the avatar cannot be dressed", animID);
   if (!role || !role->animator) co_return;
   role->animator->PlayAnimation(animID, LOOP_FOREVER);
   co_await EndOfFrame{};
@@ -83,9 +110,8 @@ PlayerAnimationSize CharacterHeightSceneEditor::Measure(int animID) const {
 }
 
 void CharacterHeightSceneEditor::MeasureMotion(int animID, VelmorCallback<PlayerAnimationSize> callback) {
-  // A motion that is not played is measured as nothing, so that the host is not left waiting.
-  if (animID <= 0 || !curPlayerRole) return callback(PlayerAnimationSize{.animid = animID});
-  PlayerAnim(animID, nullptr, Guarded(this, [this, callback](int id) { callback(Measure(id)); }));
+  const auto answer = std::make_shared<MeasureAnswer>(animID, std::move(callback));
+  PlayerAnim(animID, nullptr, Guarded(this, [this, answer](int id) { answer->Give(Measure(id)); }));
 }
 
 }  // namespace Kivo

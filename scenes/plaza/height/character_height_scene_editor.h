@@ -38,8 +38,9 @@ public:
   /// The box that the current avatar fills now.
   PlayerAnimationSize Measure(int animID) const;
 
-  // The host's calls: a gender of 1 or 2, and a motion whose measure comes back, empty for an id of 0 or less or
-  // before a pick.
+  // The host's calls: a gender of 1 or 2, and a motion whose measure comes back once, empty when it is not measured:
+  // for an id of 0 or less, before a pick, for an avatar that cannot be dressed or has no animator, and when the
+  // scene closes first.
   void SelectGender(int gender) { SelectGRole(static_cast<Gender>(gender)); }
   void MeasureMotion(int animID, VelmorCallback<PlayerAnimationSize> callback);
 
@@ -49,6 +50,9 @@ protected:
 
 private:
   Routine PlayAndReport(int animID, std::function<void(int)> callBack, std::function<void(int)> callBackSecond);
+
+  /// Those whose dressing failed: they never get ready.
+  std::vector<Ref<GRole>> m_undressed;
 };
 
 }  // namespace Kivo

@@ -107,17 +107,18 @@ void ImageCarousel::ReleaseTexture() {
 
 void ImageCarousel::ChangeSize(float size) {
   if (listImageView.size() < 2 || _imagePath.empty()) return;
-  GetNode().GetComponent<Element>()->SetSize({size, size});
+  const Ref<Element> own = GetNode().GetComponent<Element>();
+  // The plaza asks at every stop of its camera, and a finger at rest makes one a frame.
+  if (own->Size() == Vec2(size) && View(0).GetElement().Size() == Vec2(size)) return;
+  own->SetSize({size, size});
   if (_imagePath.size() == 1) {
     View(0).GetElement().SetSize({size, size});
     return;
   }
-  for (int i = 0; i < 2; ++i) {
-    View(i).GetElement().SetSize({size, size});
-    View(i).GetNode().SetLocalPosition({static_cast<float>(i) * size, 0, 0});
-  }
-  _currIndex = 0;
-  _currImageView = 0;
+  // The picture shown stays, and the next waits beside it.
+  for (int i = 0; i < 2; ++i) View(i).GetElement().SetSize({size, size});
+  View(_currImageView).GetNode().SetLocalPosition(Vec3(0));
+  View(1 - _currImageView).GetNode().SetLocalPosition({size, 0, 0});
   PlayCycle();
 }
 

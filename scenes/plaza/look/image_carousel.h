@@ -26,7 +26,8 @@ public:
   /// Shows these pictures, by URL or path. Nothing for none.
   void Init(const std::vector<std::string>& imagePath);
   void ReleaseTexture();
-  /// Makes the carousel and its views size x size, and starts the slides anew.
+  /// Makes the carousel and its views size x size. A new size starts the slides anew from the picture shown; the size
+  /// that they have already changes nothing.
   void ChangeSize(float size);
   /// Empty once released.
   const std::vector<std::string>& GetImagePath() const { return _imagePath; }

@@ -29,7 +29,8 @@ void StatePlazaSceneParams::SetMaterialProperty(float time, Ref<Light> light) {
 
 void StatePlazaSceneSettings::OnCreate() {
   s_instance = this;
-  if (volumeForCameraNear && volumeForCameraNear->profile.depthOfField.active) m_depthOfField = volumeForCameraNear;
+  // Switched on or not, the near volume's depth of field is there to be set for the night.
+  if (volumeForCameraNear) m_depthOfField = volumeForCameraNear;
   BlendPostProcessing(0);
   for (const auto& settings : settingsByTimes) {
     if (settings) settings->Init(this);

@@ -130,8 +130,9 @@ void NpcController::OnDisable() {
   }
   // So does a retry that was due.
   if (!_obj && _loadType == LoadType::None && serverStateData) _isNeedCreateNpc = true;
-  // Out of view the model goes, and comes again with the view.
-  if (_obj && serverStateData) {
+  // Out of view the model goes, and comes again with the view. Hidden otherwise (in the way of a close-up, or under
+  // another scene) it keeps its model.
+  if (_obj && serverStateData && !isInView) {
     Log::i(TAG, "^^^ SetActive(false) Destroy NPC = {0}", serverStateData->uid());
     DestroyRole();
     _loadType = LoadType::None;

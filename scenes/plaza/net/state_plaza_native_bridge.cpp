@@ -1,6 +1,7 @@
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "avatar/model/grole.h"
 #include "avatar/model/grole_game_object_extensions.h"
@@ -137,6 +138,9 @@ void StatePlazaNativeBridge::AddFriendRequest(uint64_t uid) {
 
 void StatePlazaNativeBridge::SetAvatarPos(float screenPosYRatio, float avatarHeight) {
   Log::i(TAG, "SetAvatarPos：pos = {0},height = {1}", screenPosYRatio, avatarHeight);
+  if (!std::isfinite(screenPosYRatio) || !std::isfinite(avatarHeight)) {
+    return Log::w(TAG, "SetAvatarPos refused: a place on the screen is a finite number");
+  }
   if (StatePlazaPersp* plaza = Plaza("SetAvatarPos")) plaza->FocusPlayerByPosionRatio(screenPosYRatio, avatarHeight);
 }
 

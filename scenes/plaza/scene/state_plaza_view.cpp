@@ -53,8 +53,8 @@ void StatePlazaPersp::UpdateViewPlayers() {
         if (const Ref<RoleController> role = node.GetComponent<RoleController>()) m_listNewPlayers.push_back(role);
       }
     } else {
+      player->isInView = false;  // First: a character that is switched off asks why.
       node.SetActive(false);
-      player->isInView = false;
       player->ActiveGui(false);
       StopMovingPlayer(uid);
     }

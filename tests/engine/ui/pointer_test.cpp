@@ -74,6 +74,21 @@ TEST_F(Pointer, ATapGoesToTheNearestEnabledHandlerAboveWhatItHits) {
   EXPECT_FALSE(ClickTargetAt({100, 100}));
 }
 
+TEST_F(Pointer, WhatAGroupHasFadedOutTakesNoTap) {
+  AddTarget(canvas, "Behind", Fill());
+  const auto front = AddTarget(canvas, "Front", Box(0, 0, 200, 200));
+  AddTarget(front, "Inner", Box(0, 0, 100, 100));
+  CanvasGroup& group = *front->GetNode().AddComponent<CanvasGroup>();
+  for (const auto& [alpha, tapped] : {std::pair{0.0f, "Behind"}, {0.01f, "Inner"}, {-1.0f, "Behind"}}) {
+    group.alpha = alpha;
+    EXPECT_EQ(Tapped({50, 50}), tapped) << alpha;
+    EXPECT_EQ(ClickTargetAt({50, 50})->Name(), tapped) << alpha;
+  }
+  group.alpha = 0;
+  group.SetEnabled(false);
+  EXPECT_EQ(Tapped({50, 50}), "Inner") << "a disabled group fades nothing";
+}
+
 TEST_F(Pointer, QuickTapsAreCounted) {
   AddTarget(canvas, "A", Fill());
   for (const float pause : {0.1f, 0.1f, 0.5f, 0.0f}) {

@@ -265,6 +265,20 @@ TEST_F(Card, AShareBeforeThePoseDoesNothingAndAFailedUploadKeepsThePosterAndShar
   EXPECT_EQ(servers.outfits->PosterOf(outfit), poster);
 }
 
+TEST_F(Card, AHostWithoutTheModuleForSharesAnswersThemAsFailed) {
+  SaveToCard();
+  AwaitFirstPoses();
+  modules.Remove("AvatarModule");
+  const size_t toasts = Toasts().size();
+  for (const char* target : {"ShareZelvan", "ShareSaveImage"}) {
+    Tap(target);
+    Wait(1);
+  }
+  const auto shown = Toasts();
+  ASSERT_EQ(shown.size(), toasts + 2);
+  EXPECT_THAT(std::vector(shown.end() - 2, shown.end()), ElementsAre("分享失败", "保存相册失败"));
+}
+
 TEST_F(Card, APosterThatCannotBeWrittenIsNeitherUploadedNorShared) {
   SaveToCard();
   AwaitFirstPoses();

@@ -9,6 +9,8 @@
 #include "engine/motion/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
+#include "scenes/plaza/camera/state_plaza_camera_manager.h"
+#include "scenes/plaza/characters/user_state.h"
 #include "scenes/plaza/focus/boarder_detect_shot_camera.h"
 #include "scenes/plaza/focus/getting_render_data.h"
 #include "scenes/plaza/look/state_plaza_scene_settings.h"
@@ -147,6 +149,24 @@ TEST_F(PlazaFocus, APostReadInACloseUpStaysReadWhenTheFriendIsBuiltAgain) {
   EXPECT_EQ(ArgumentsOf("Contacts.setUnreadUids").back(), R"(["[20006,20003,20007,20008]"])");
 }
 
+TEST_F(PlazaFocus, APlaceThatIsNoNumberIsRefusedAndTheNextOneTaken) {
+  Tap("20002");
+  AwaitCall("StatePost.showStateDetail");
+  const StatePlazaCameraManager& rig = *Plaza()->gestureRecognizerPersp->CameraManager;
+  for (const auto& [ratio, height] : {std::pair{NAN, 520.0f}, {0.58f, INFINITY}, {-INFINITY, 520.0f}}) {
+    Invoke("StatePlazaNativeBridge.SetAvatarPos", {ratio, height});
+    Wait(1.2f);
+    EXPECT_NE(State(), FocusState::Focused) << ratio << " " << height;
+  }
+  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(3));
+  Place();
+  EXPECT_EQ(State(), FocusState::Focused);
+  EXPECT_TRUE(std::isfinite(rig.NearCamera->aimScreenY));
+  const auto finite = [](const Vec3& point) { return std::isfinite(point.x + point.y + point.z); };
+  EXPECT_TRUE(finite(rig.NearTargetTransform->Position()));
+  EXPECT_TRUE(finite(Camera::Main()->GetNode().Position()));
+}
+
 TEST_F(PlazaFocus, APlacementAfterTheHostWentBackLeavesThePlazaAsItWas) {
   Tap("20002");
   AwaitCall("StatePost.showStateDetail");
@@ -220,7 +240,9 @@ TEST_F(PlazaFocus, TheHostsBubbleClickTakesOnlyADecimalUidOfAFocusedCharacter) {
 }
 
 TEST_F(PlazaFocus, AnUnfocusWhileTheRadarHoldsTheCameraKeepsTheFarView) {
-  // The radar's reveal sets FocusIng without any focus; the far view's angle is the one from the start.
+  // The radar's reveal sets FocusIng without any focus, and a focus then keeps the far view's angle as it was: here
+  // a level one, which points nowhere on the ground.
+  Camera::Main()->GetNode().SetRotation(Quat(1, 0, 0, 0));
   Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20003}});
   Plaza()->gestureRecognizerPersp->SetCurrentFocusState(FocusState::FocusIng);
   Invoke("StatePlazaNativeBridge.BackToStatePlaza");

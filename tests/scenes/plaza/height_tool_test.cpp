@@ -50,5 +50,50 @@ TEST_F(HeightTool, MeasuresAMotionOnTheAvatarPickedTwoFramesAfterItStarts) {
   EXPECT_EQ(none.x, 0);
 }
 
+/// The measure that the host hears for each of its calls: none, one box, or more.
+std::vector<PlayerAnimationSize> Measures(const std::vector<Standin::Answer>& answers) {
+  std::vector<PlayerAnimationSize> sizes;
+  for (const Standin::Answer& answer : answers) sizes.push_back(FromJson<PlayerAnimationSize>(answer.text));
+  return sizes;
+}
+
+MATCHER_P(IsEmptyBoxOf, animID, "") { return arg.animid == animID && arg.y == 0 && arg.x == 0 && arg.z == 0; }
+
+TEST_F(HeightTool, EveryCallIsAnsweredOnceAlsoWhenNothingCanBeMeasured) {
+  EXPECT_TRUE(Invoke("CharacterHeightSceneEditor.SelectGRole", {2}));
+  StepUntil([] { return Tool()->playerRoleFemale->isReady(); }, "the woman");
+
+  // Without an animator nothing plays.
+  Tool()->playerRoleFemale->animator->DestroyNow();
+  const int unplayable = Ask("CharacterHeightSceneEditor.PlayerAnim", {100001});
+  Wait(1);
+  EXPECT_THAT(Measures(Answers(unplayable)), testing::ElementsAre(IsEmptyBoxOf(100001)));
+
+  // The scene closes before the second frame.
+  const int closed = Ask("CharacterHeightSceneEditor.PlayerAnim", {100001});
+  Ask("SceneLoader.UnloadScene", {std::string("CharacterHeightScene")});
+  Wait(1);
+  ASSERT_FALSE(Tool());
+  EXPECT_THAT(Measures(Answers(closed)), testing::ElementsAre(IsEmptyBoxOf(100001)));
+}
+
+class HeightToolWithoutParts : public HeightTool {
+protected:
+  void SetUp() override {
+    faults.Fail("*/avatar9022*");  // One of the man's.
+    HeightTool::SetUp();
+  }
+};
+
+TEST_F(HeightToolWithoutParts, AnAvatarThatCannotBeDressedIsMeasuredAsNothing) {
+  Tolerate("*9022*");
+  EXPECT_TRUE(Invoke("CharacterHeightSceneEditor.SelectGRole", {1}));
+  const int measure = Ask("CharacterHeightSceneEditor.PlayerAnim", {100001});
+  Await(measure);  // Once the downloads' retries have all failed.
+  Wait(1);
+  EXPECT_FALSE(Tool()->playerRoleMale->isReady());
+  EXPECT_THAT(Measures(Answers(measure)), testing::ElementsAre(IsEmptyBoxOf(100001)));
+}
+
 }  // namespace
 }  // namespace Kivo

@@ -94,6 +94,20 @@ TEST_F(Carousel, APathNamedTwiceIsHeldOnceAndGivenBackWhole) {
   EXPECT_FALSE(picture->IsLoaded());
 }
 
+TEST_F(Carousel, ItsPicturesAreGivenBackWhenItIsDestroyed) {
+  carousel->Init({urls[0], urls[1]});
+  Wait(0.5f);
+  ASSERT_EQ(WidthShown(1), 2);
+  std::vector<std::shared_ptr<Texture>> pictures = {ShareOf(urls[0]), ShareOf(urls[1])};
+  carousel->GetNode().Destroy();
+  Step();
+  for (const std::shared_ptr<Texture>& picture : pictures) {
+    ASSERT_TRUE(picture);
+    TextureLoader::Release(picture);
+    EXPECT_FALSE(picture->IsLoaded()) << "held by nobody";
+  }
+}
+
 TEST_F(Carousel, SeveralPicturesSlideByOneEveryThreeAndAHalfSeconds) {
   carousel->Init({urls[0], urls[1], urls[2]});
   Wait(0.5f);
@@ -108,6 +122,27 @@ TEST_F(Carousel, SeveralPicturesSlideByOneEveryThreeAndAHalfSeconds) {
   Wait(3.5f);
   EXPECT_EQ(XOf(0), 0);
   EXPECT_EQ(WidthShown(1), 1);
+}
+
+TEST_F(Carousel, OnlyAChangeOfSizeRestartsTheSlidesAndThePictureShownStays) {
+  carousel->Init({urls[0], urls[1], urls[2]});
+  // The plaza asks for the size at every stop of its camera, and a finger that rests makes one a frame.
+  for (int frame = 0; frame < 130; ++frame) {
+    carousel->ChangeSize(100);
+    Step();
+  }
+  EXPECT_EQ(WidthShown(1), 2) << "the second slid in";
+  EXPECT_EQ(XOf(1), 0);
+
+  Wait(1);
+  carousel->ChangeSize(120);
+  EXPECT_EQ(XOf(1), 0) << "the second is still shown";
+  EXPECT_EQ(XOf(0), 120);
+  Wait(2.9f);
+  EXPECT_EQ(XOf(1), 0) << "after a full wait of its own";
+  Wait(0.7f);
+  EXPECT_EQ(XOf(0), 0);
+  EXPECT_EQ(WidthShown(0), 3) << "then the third";
 }
 
 }  // namespace

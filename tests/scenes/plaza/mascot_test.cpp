@@ -253,6 +253,21 @@ TEST_F(Mascot, ATapOnItsBubbleIsTheBubblesAndFocusesNobodyBehindIt) {
   EXPECT_FALSE(Plaza()->IsFocusing());
 }
 
+TEST_F(Mascot, SwitchedOffDuringALoadThatTheQueueStartedFreesItsPlace) {
+  AddMascot(1);  // In the first view.
+  faults.Hold(MODEL_DOWNLOAD);
+  Start();
+  OpenPlaza();
+  StepUntil([] { return Npc() && Npc()->GetLoadType() == LoadType::Loading; }, "the mascot's load");
+  StepUntil([] { return Plaza()->statePlazaLoad->LoadsInProgress() == 1; }, "the others built");
+  Npc()->GetNode().SetActive(false);
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), 0);
+  faults.Restore(MODEL_DOWNLOAD);
+  Npc()->GetNode().SetActive(true);
+  StepUntil([] { return Npc()->GetLoadType() == LoadType::Loaded; }, "the mascot's model");
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), 0);
+}
+
 TEST_F(Mascot, FreesItsLoadPlaceWhenItsLoadIsPutOffOrCutShortAndLoadsWhenShown) {
   // Beyond the first view: it is off when its record comes.
   AddMascot(30);
@@ -282,6 +297,18 @@ TEST_F(Mascot, FreesItsLoadPlaceWhenItsLoadIsPutOffOrCutShortAndLoadsWhenShown) 
   EXPECT_EQ(Npc()->GetLoadType(), LoadType::None);
   UntilMascotLoaded();
   EXPECT_TRUE(Npc()->Obj());
+
+  // Hidden in view, as in the way of a close-up, it keeps its model.
+  const Ref<Node> model = Npc()->Obj();
+  const size_t downloads = Downloads(MODEL_DOWNLOAD).size();
+  Npc()->GetNode().SetActive(false);
+  Step();
+  Npc()->GetNode().SetActive(true);
+  Wait(2);
+  EXPECT_EQ(Npc()->Obj(), model);
+  EXPECT_TRUE(model);
+  EXPECT_EQ(Npc()->GetLoadType(), LoadType::Loaded);
+  EXPECT_THAT(Downloads(MODEL_DOWNLOAD), SizeIs(downloads));
 
   // The model's request is held while the model lives, and let go with it.
   const auto request = ResManager::Instance().LoadAvatarAsync(MODEL);

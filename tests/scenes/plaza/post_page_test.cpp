@@ -68,6 +68,21 @@ TEST_F(PostPage, TheHostsBoxPutsTheMotionsTopWhereItSays) {
   EXPECT_EQ(Call("StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim"), "True");
 }
 
+TEST_F(PostPage, APlaceThatIsNoNumberIsRefused) {
+  AnswerPosition(R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":2000})");
+  Start();
+  ShowOwn("福");
+  Wait(1);
+  const Vec3 placed = Page()->avatarContainer->Position();
+  for (const auto& [ratio, height] : {std::pair{NAN, 500.0f}, {0.25f, INFINITY}, {-INFINITY, 500.0f}}) {
+    Invoke("StateSingleAvatarNativeBridge.SetAvatarPos", {ratio, height});
+    Wait(1);
+    EXPECT_EQ(Page()->avatarContainer->Position(), placed) << ratio << " " << height;
+    EXPECT_FLOAT_EQ(Page()->TopYRatio(), 0.5f);
+  }
+  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(3));
+}
+
 TEST_F(PostPage, WithoutAnAnswerOrWithAnEmptyContainerTheAvatarStandsAtTheUsualHeight) {
   Start();
   for (const char* answer : {"null", R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":0})"}) {

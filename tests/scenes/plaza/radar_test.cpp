@@ -1,6 +1,7 @@
 // The friend radar as the host drives it: the strangers' reveal and its end, slow and late replies, leaving, and a
 // plaza closed in radar mode.
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "kivo/recommend/friend_radar.pb.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/radar/state_plaza_radar_manager.h"
@@ -36,6 +37,16 @@ protected:
   static FocusState Focus() { return Plaza()->gestureRecognizerPersp->GetCurrentFocusState(); }
   static bool Shown(uint64_t uid) { return Player(uid) && Player(uid)->GetNode().IsActive(); }
   static int RadarFailureCode() { return StatePlazaNetPersp::RADAR_BUSY_CODE; }
+  /// The radar's waves that are alive anywhere, shown or not, whoever holds them.
+  static size_t EffectsAlive() {
+    size_t alive = 0;
+    for (const Ref<Node>& root : Scenes::AllRoots()) {
+      for (const Ref<ParticleSystem>& waves : root->FindComponents<ParticleSystem>(Inactive::Include)) {
+        alive += waves->GetNode().Name() == "Waves";
+      }
+    }
+    return alive;
+  }
 };
 
 TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
@@ -43,6 +54,7 @@ TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
   EXPECT_TRUE(PlayerModel::IsRadar);
   EXPECT_THAT(Plaza()->PlayerDict(), IsEmpty()) << "the friends go at once";
   StepUntil([] { return Shown(50001); }, "the first stranger");
+  EXPECT_EQ(EffectsAlive(), 1u);
   EXPECT_FALSE(Shown(50002));
   EXPECT_EQ(Focus(), FocusState::FocusIng) << "no gestures while they come";
   StepUntil([] { return Shown(50002); }, "the second");
@@ -74,6 +86,23 @@ TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
   EXPECT_THAT(Calls(BEEP), SizeIs(beeps));
   EXPECT_FALSE(Manager()->Waves()->IsAlive());
   EXPECT_THAT(Calls(FOUND), SizeIs(1));
+}
+
+// Switched on at their entrance: the view, which switches on the others, is not updated again until the camera moves.
+TEST_F(Radar, StrangersWhoseAvatarsComeAfterTheCameraHasSettledEnterThen) {
+  UntilAllLoaded();
+  faults.Hold("/ue-resource/*");
+  Enter();
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the end of the reveal");
+  Wait(6);  // The camera has settled.
+  EXPECT_FALSE(Shown(50001)) << "not built yet";
+  faults.Restore("/ue-resource/*");
+  StepUntil([] { return Shown(50001) && Shown(50002) && Shown(50003); }, "the strangers");
+  Wait(1);
+  for (const uint64_t uid : {50001, 50002, 50003}) {
+    EXPECT_FALSE(Player(uid)->isRadarScaleIn) << uid;
+    EXPECT_NEAR(Player(uid)->GetNode().LocalScale().x, 1, 1e-3f) << uid;
+  }
 }
 
 TEST_F(Radar, WaitsForRecordsThatAreSlowAndEndsAtOnceWithNobodyFound) {
@@ -162,7 +191,7 @@ TEST_F(Radar, CanBeLeftWhileItsSearchIsPendingAndALateAnswerChangesNothing) {
   EXPECT_THAT(Plaza()->PlayerDict(), SizeIs(10));
   EXPECT_EQ(PlayerModel::UidList.front(), USER);
   EXPECT_THAT(Calls(BEEP), SizeIs(beeps));
-  EXPECT_FALSE(Manager()->Effect());
+  EXPECT_EQ(EffectsAlive(), 0u);
 }
 
 TEST_F(Radar, LeavingNarrowsTheViewAgain) {
@@ -203,7 +232,7 @@ TEST_F(Radar, ARefusedSearchShowsTheServersMessageForItsCodeAloneAndFindsNobody)
   Enter();
   EXPECT_EQ(AwaitCall("CommonUI.showToast").ArgumentText(), R"(["雷达休息中"])");
   EXPECT_THAT(ArgumentsOf(FOUND), ElementsAre(R"(["[]"])")) << "the friends that went are not what was found";
-  EXPECT_FALSE(Manager()->Effect());
+  EXPECT_EQ(EffectsAlive(), 0u);
   Exit();
   StepUntil([] { return Plaza()->PlayerDict().size() == 10; }, "the friends back");
 

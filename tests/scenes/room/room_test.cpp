@@ -625,6 +625,11 @@ TEST_F(Room, ShareAnswersComeBackOnceAndFalseWhenTheHostCannotBeAsked) {
     throw Standin::ToldToFail("RoomSceneNativeBridge.onShareToVorna");
   });
   EXPECT_EQ(Call("RoomSceneBridge.OnShareToVorna", {2, path}), "False");
+
+  modules.Remove("RoomSceneNativeBridge");
+  const int unanswerable = Ask("RoomSceneBridge.OnShareToVorna", {2, path});
+  Step(3);
+  EXPECT_THAT(AnswerTexts(unanswerable), ElementsAre("False")) << "a host without the module";
 }
 
 TEST_F(Room, MotionsAreAnsweredOnceEachAndNotBeforeTheSetUp) {

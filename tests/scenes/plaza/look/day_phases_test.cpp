@@ -218,7 +218,8 @@ TEST_F(PlazaSceneSettings, TheVolumesBlendAndTheDepthOfFieldHasANightMode) {
   root->SetActive(false);
   const auto near = root->AddChild("Near")->AddComponent<PostVolume>();
   const auto far = root->AddChild("Far")->AddComponent<PostVolume>();
-  near->profile.depthOfField = {.gaussianStart = 7, .gaussianEnd = 19, .gaussianMaxRadius = 1.5f};
+  // Switched off for now: it is there all the same.
+  near->profile.depthOfField = {.active = false, .gaussianStart = 7, .gaussianEnd = 19, .gaussianMaxRadius = 1.5f};
   const auto settings = root->AddComponent<StatePlazaSceneSettings>();
   settings->volumeForCameraNear = near;
   settings->volumeForCameraFar = far;
@@ -234,9 +235,12 @@ TEST_F(PlazaSceneSettings, TheVolumesBlendAndTheDepthOfFieldHasANightMode) {
   }
 
   settings->SetDOFMode(true);
-  EXPECT_EQ(
-      near->profile.depthOfField,
-      (DepthOfField{.gaussianStart = 7, .gaussianEnd = 9, .gaussianMaxRadius = 0.7f, .highQualitySampling = true}));
+  EXPECT_EQ(near->profile.depthOfField, (DepthOfField{.active = false,
+                                                      .gaussianStart = 7,
+                                                      .gaussianEnd = 9,
+                                                      .gaussianMaxRadius = 0.7f,
+                                                      .highQualitySampling = true}));
+  near->profile.depthOfField.active = true;
   settings->SetDOFMode(false);
   EXPECT_EQ(near->profile.depthOfField,
             (DepthOfField{.gaussianStart = 7, .gaussianEnd = 19, .gaussianMaxRadius = 1.5f}));
