@@ -21,7 +21,7 @@ using PartRequests = std::vector<RetainedRequest<Template>>;
 template <class Part>
 std::optional<std::string> Unfit(const std::shared_ptr<Template>& recipe, const Ref<Node>& node) {
   if (!recipe) return "its first asset is no template";
-  if (!node->IsActive()) return "its template is inactive";
+  if (!node->IsActive() && !node->IsCovered()) return "its template is inactive";
   if (!node->GetComponent<Part>()) return Format("its template has no {0}", TypeName(typeid(Part)));
   return std::nullopt;
 }
@@ -41,7 +41,7 @@ Task<std::optional<std::vector<Ref<Part>>>> LoadParts(PartRequests requests, std
     if (request->getErrCode() != GResourceRequestBase::CODE_SUCCESS) co_return fail(request->getErrCode());
   }
 
-  // They begin as roots, so that they are created even while the avatar is hidden.
+  // They begin as roots, so that they are created even while the avatar is hidden or its scene covered.
   std::vector<Ref<Part>> parts;
   for (size_t i = 0; i < requests.size(); ++i) {
     const auto& request = requests[i];

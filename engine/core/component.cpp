@@ -17,7 +17,8 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Reconcile() {
   const RunningFor scope(*this);
-  if (!m_created && !m_dying && m_node->IsActive()) {
+  // A node that only a cover keeps inactive is made as any other, so that whoever makes it finds it set up.
+  if (!m_created && !m_dying && (m_node->IsActive() || m_node->IsCovered())) {
     m_created = true;
     Contain([this] { OnCreate(); });
   }

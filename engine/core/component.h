@@ -59,7 +59,8 @@ protected:
   /// When the component joins its node and whenever that node gets another parent, active or not. It is for keeping
   /// a placement in step, and must leave the hierarchy alone.
   virtual void OnAttach(bool /*keptWorld*/) {}
-  /// Once, when the node is first active, even if the component is disabled.
+  /// Once, when the node is first active, or would be but for a cover of its scene, even if the component is
+  /// disabled.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   /// Once, before the first of the three hooks below.

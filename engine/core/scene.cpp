@@ -73,8 +73,8 @@ std::shared_ptr<const SceneRequest> Scenes::Load(const std::string& name) { retu
 
 std::shared_ptr<const SceneRequest> Scenes::Load(std::string name, SceneBuilder builder) {
   auto request = std::make_shared<SceneRequest>();
-  PostToMain([request, name = std::move(name), builder = std::move(builder)] {
-    *request = {.done = true, .scene = OpenNow(name, builder)};
+  PostToMain([request, name = std::move(name), builder = std::move(builder), requester = RunningFor::Current()] {
+    *request = {.done = true, .scene = OpenNow(name, builder, requester)};
   });
   return request;
 }
@@ -82,7 +82,7 @@ std::shared_ptr<const SceneRequest> Scenes::Load(std::string name, SceneBuilder 
 std::shared_ptr<const SceneRequest> Scenes::LoadAlone(const std::string& name) {
   auto request = std::make_shared<SceneRequest>();
   PostToMain([request, name, builder = BuilderOf(name)] {
-    const Ref<Scene> scene = OpenNow(name, builder);
+    const Ref<Scene> scene = OpenNow(name, builder, Handle());
     *request = {.done = true, .scene = scene};
     if (!scene) return;
     SetActive(*scene);
@@ -104,14 +104,17 @@ std::shared_ptr<const SceneRequest> Scenes::Unload(Ref<Scene> scene) {
 
 void Scenes::OpenFirst(std::string name) {
   KeptAlive().Open();
-  SetActive(*OpenNow(std::move(name), [](Scene&) {}));
+  SetActive(*OpenNow(std::move(name), [](Scene&) {}, Handle()));
 }
 
-Ref<Scene> Scenes::OpenNow(std::string name, const SceneBuilder& builder) {
+Ref<Scene> Scenes::OpenNow(std::string name, const SceneBuilder& builder, Handle requester) {
   State& state = World::Service<State>();
   Scene& scene = *state.open.emplace_back(new Scene(std::move(name)));
   state.loading = scene;  // Through the creation hooks too: what they create belongs to this scene.
   const bool built = Contain([&] { builder(scene); });
+  // Opened for a scene that is covered now, it opens behind the cover too.
+  const Scene* const forScene = OwnSceneOf(ObjectTable::Find(requester));
+  scene.m_covered = forScene && forScene->IsCovered();
   if (built) scene.Open();
   state.loading = nullptr;
   if (built) return scene;

@@ -60,7 +60,9 @@ public:
   static void Register(std::string name, SceneBuilder builder);
   static bool IsRegistered(const std::string& name);
 
-  /// Opens the scene beside those that are open, without making it the active one.
+  /// Opens the scene beside those that are open, without making it the active one. One opened for a scene that is
+  /// covered then (by the code of its components) opens covered as well: work for a covered scene stays behind its
+  /// cover.
   static std::shared_ptr<const SceneRequest> Load(const std::string& name);
   static std::shared_ptr<const SceneRequest> Load(std::string name, SceneBuilder builder);
 
@@ -100,7 +102,7 @@ private:
 
   static SceneBuilder BuilderOf(const std::string& name);
   static void OpenFirst(std::string name);
-  static Ref<Scene> OpenNow(std::string name, const SceneBuilder& builder);
+  static Ref<Scene> OpenNow(std::string name, const SceneBuilder& builder, Handle requester);
   static void CloseNow(Scene& scene);
   static void CloseAll();
   static Scene& Receiving();

@@ -158,6 +158,8 @@ Routine RoomLoadingScene::EnterRoutine(int64_t memberA, int64_t memberB, int eHo
 
   m_activeScene = load->scene;
   Scenes::SetActive(*m_activeScene);
+  // Opened while another scene covered this one, it opened behind the cover too; it is in front now.
+  SceneLoader::SetSceneObjectActive(m_activeScene, true);
   Log::d(Tag, "SetActiveScene Scene:{0}", m_activeScene->Name());
   if (SceneObj) {
     SceneObj->SetActive(false);
@@ -193,15 +195,6 @@ bool RoomLoadingScene::ReActiveRoomScene() {
   if (Scenes::Active() != m_activeScene) return false;
   SceneLoader::SetSceneObjectActive(m_activeScene, true);
   return true;
-}
-
-void RoomLoadingScene::OnDisable() {
-  // Another scene has covered this one mid-enter, which stopped the enter's routines; it is undone as a later enter
-  // would undo it, and answered.
-  if (m_enterCallback) {
-    Log::d(Tag, "OnDisable, mid-enter: the enter stops");
-    DestroyRoom();
-  }
 }
 
 void RoomLoadingScene::OnDestroy() {

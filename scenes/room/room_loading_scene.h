@@ -77,7 +77,6 @@ public:
 protected:
   void OnCreate() override;
   void OnFrame() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
 private:

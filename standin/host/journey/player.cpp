@@ -87,8 +87,15 @@ private:
   void Restore(const Step& step) { m_host.faults.Restore(step.Subject().AsString()); }
   void Tolerate(const Step& step) { m_host.Tolerate(step.Subject().AsString()); }
 
-  void Open(const Step& step) { m_host.OpenScene(step.Subject().AsString(), step.SceneData()); }
-  void Close(const Step& step) { m_host.CloseScene(step.Subject().AsString()); }
+  void Open(const Step& step) {
+    m_host.OpenScene(step.Subject().AsString(), step.SceneData());
+    std::erase(m_opened, step.Subject().AsString());
+    m_opened.push_back(step.Subject().AsString());
+  }
+  void Close(const Step& step) {
+    m_host.CloseScene(step.Subject().AsString());
+    std::erase(m_opened, step.Subject().AsString());
+  }
   void Invoke(const Step& step);
   void Await(const Step& step);
   void Ask(const Step& step);
@@ -123,6 +130,8 @@ private:
   std::map<std::string, int> m_callbacks;
   /// The events that no "expect" has claimed yet.
   std::vector<Json> m_unclaimed;
+  /// The scenes that the journey has opened, the one in front last.
+  std::vector<std::string> m_opened;
   /// The scene that covers the journey's, while it is open.
   std::string m_cover;
   bool m_wasCovered = false;
@@ -130,8 +139,9 @@ private:
 
 /// How long a step waits under a cover before the cover closes.
 constexpr float COVERED_SECONDS = 2;
-/// A covered scene is out of the user's reach.
-constexpr std::string_view UNCOVERING_VERBS[] = {"tap", "drag", "pinch", "type", "listen"};
+/// A covered scene is out of the user's reach, and the host calls the scene that it shows: a call to a covered
+/// scene's module may be refused, as the chat's and the room's are.
+constexpr std::string_view UNCOVERING_VERBS[] = {"tap", "drag", "pinch", "type", "listen", "invoke", "ask"};
 constexpr const char* DEFAULT_COVER = "AvatarShotScene";
 
 void Player::Hour(const Step& step) {
@@ -235,6 +245,8 @@ void Player::CloseCover() {
   if (m_cover.empty()) return;
   try {
     m_host.CloseScene(std::exchange(m_cover, {}));
+    // The host app, back on its room's page, shows the room again.
+    if (!m_opened.empty() && m_opened.back() == "RoomLoadingScene") m_host.Call("RoomSceneBridge.ReActiveRoomScene");
   } catch (const StepError& error) {
     throw StepError(Format("the cover does not close: {0}", error.what()));
   }

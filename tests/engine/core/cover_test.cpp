@@ -13,6 +13,8 @@ using testing::IsEmpty;
 
 struct Worker : Component {
   std::function<void()> onEnable;
+  bool created = false;
+  void OnCreate() override { created = true; }
   void OnEnable() override { CallIfSet(onEnable); }
 };
 
@@ -21,6 +23,7 @@ protected:
   Covers() {
     Scenes::Register("Mall", [this](Scene&) { worker = Node::Create("counter")->AddComponent<Worker>(); });
     Scenes::Register("Shot", [](Scene&) { Node::Create("camera"); });
+    Scenes::Register("Room", [](Scene&) { Node::Create("lamp"); });
     const auto loads = std::array{Scenes::Load("Mall"), Scenes::Load("Shot")};
     Step();
     mall = loads[0]->scene;
@@ -121,6 +124,8 @@ TEST_F(Covers, ANodeMadeForACoveredSceneLandsInThatScene) {
   Step(2);
   reply();
   EXPECT_EQ(byCall->GetScene(), mall);
+  const Ref<Worker> made = byCall->AddComponent<Worker>();
+  EXPECT_TRUE(made->created && !made->IsLive()) << "set up at once, and enabled with its scene";
   EXPECT_EQ(byCallback->GetScene(), mall);
   EXPECT_EQ(Node::Create("from the host")->GetScene(), shot);
 
@@ -129,6 +134,21 @@ TEST_F(Covers, ANodeMadeForACoveredSceneLandsInThatScene) {
   Step();
   EXPECT_EQ(byHook->GetScene(), mall);
   EXPECT_EQ(byRoutine->GetScene(), mall);
+}
+
+TEST_F(Covers, ASceneOpenedForACoveredSceneOpensBehindItsCover) {
+  std::shared_ptr<const SceneRequest> room;
+  worker->CallAfter(0, [&] { room = Scenes::Load("Room"); });
+  Step(2);
+  const Ref<Scene> shown = room->scene;
+  worker->CallAfter(0, [&] { room = Scenes::Load("Room"); });
+  Step();
+  Cover();  // After the request, before the scene opens.
+  Step();
+  ASSERT_TRUE(room->scene);
+  EXPECT_TRUE(room->scene->IsCovered());
+  EXPECT_FALSE(room->scene->Roots()[0]->IsActive());
+  EXPECT_FALSE(shown->IsCovered()) << "one opened while its scene was shown opens shown";
 }
 
 }  // namespace

@@ -409,19 +409,21 @@ TEST_F(Room, ClosingTheLoadingSceneWhileTheRoomOpensClosesTheRoom) {
 }
 
 // A scene that covers the room's mid-enter stops the enter, whose routine cannot run while the room's is hidden.
-TEST_F(Room, AnotherSceneOverAnEnterStopsItWhichIsAnsweredFalse) {
+TEST_F(Room, AnEnterThatAnotherSceneCoversGoesOnBehindItAndEndsOnceTheRoomIsBack) {
   Open();
   faults.Hold(DAY_ROOM);
   const int entering = AskEnter();
   Step(5);
   OpenScene("AvatarShotScene");
-  EXPECT_THAT(AnswerTexts(entering), ElementsAre("False"));
   faults.Restore();
-  Step(5);
-  for (const Ref<Scene>& scene : Scenes::All()) EXPECT_NE(scene->Name(), "roomscene11001");
+  Step(10);
+  EXPECT_THAT(AnswerTexts(entering), IsEmpty()) << "not while covered";
+  EXPECT_FALSE(Scenes::FindNode("Backdrop"));
   CloseScene("AvatarShotScene");
-  EXPECT_EQ(Enter(), "True") << "once it is in front again";
-  EXPECT_THAT(AnswerTexts(entering), ElementsAre("False")) << "once";
+  Step(3);
+  EXPECT_THAT(AnswerTexts(entering), ElementsAre("True")) << "once";
+  EXPECT_TRUE(Scenes::FindNode("Backdrop"));
+  EXPECT_TRUE(TheRoom()->Config());
 }
 
 // While another scene covers the room's, it does nothing and answers false, as every scene's module does.
