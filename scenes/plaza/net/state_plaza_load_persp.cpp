@@ -14,6 +14,23 @@ using enum StatePlazaPrintDotType;
 
 }  // namespace
 
+class StatePlazaLoadPersp::Place {
+public:
+  Place(StatePlazaLoadPersp& queue, uint64_t uid) : m_queue(&queue), m_uid(uid) {}
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+  ~Place() { Free(); }
+
+  void Free() {
+    if (m_queue) m_queue->OnLoaded(m_uid);
+    m_queue = nullptr;
+  }
+
+private:
+  Ref<StatePlazaLoadPersp> m_queue;
+  uint64_t m_uid;
+};
+
 void StatePlazaLoadPersp::OnCreate() { isFirstLoadAvatar = StatePlazaPlayerPrefs::CheckIsFirstLoadAvatarPrinter(); }
 
 void StatePlazaLoadPersp::Add(std::shared_ptr<AvatarState> avatarState, bool isFirstLoad) {
@@ -86,7 +103,13 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
   if (!player) return;
   const uint64_t uid = state->uid();
   auto tokens = std::make_shared<std::pair<ListenerToken, ListenerToken>>();
-  const auto loaded = [this, uid, tokens](const AvatarState&) { OnLoaded(uid, tokens->first, tokens->second); };
+  const auto loaded = [player, tokens, place = std::make_shared<Place>(*this, uid)](const AvatarState&) {
+    if (player) {
+      player->OnGRoleFinish.Remove(tokens->first);
+      player->OnGRoleFinishBreak.Remove(tokens->second);
+    }
+    place->Free();
+  };
   tokens->first = player->OnGRoleFinish.Add(this, loaded);
   tokens->second = player->OnGRoleFinishBreak.Add(this, loaded);
   ++_updateNum;
@@ -101,11 +124,12 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
   player->UpdateState(*state, isFirstLoad, false);
 }
 
-void StatePlazaLoadPersp::OnLoaded(uint64_t uid, ListenerToken finish, ListenerToken breakOff) {
+void StatePlazaLoadPersp::OnLoaded(uint64_t uid) {
+  // The user's own build broke off, as when another scene covers the plaza before its retry: the hold ends, and the
+  // own record, queued again when the character is back, is built with the others.
+  if (IsHoldingForOwnAvatar()) _currentLoadNum = 0;
   ++_finishLoadNum;
-  if (const Ref<BaseController> player = _statePlaza ? _statePlaza->GetPlayerAvatar(uid) : nullptr) {
-    player->OnGRoleFinish.Remove(finish);
-    player->OnGRoleFinishBreak.Remove(breakOff);
+  if (_statePlaza && _statePlaza->GetPlayerAvatar(uid)) {
     try {
       PrintDots(uid, true);
     } catch (...) {

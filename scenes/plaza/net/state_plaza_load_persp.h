@@ -47,15 +47,14 @@ protected:
   void OnDisable() override { isStart = false; }
 
 private:
-  struct Loading {
-    ListenerToken finish;
-    ListenerToken breakOff;
-  };
+  /// One of the four places, which a character's build holds. It is freed once: when the build ends or breaks off,
+  /// or when the character goes, whose events hold it, since a character that was never active never hears OnDestroy.
+  class Place;
 
   Routine LoadQueue();
   bool CanGoOn() const;
   void StartLoad(std::shared_ptr<AvatarState> state, bool isFirstLoad);
-  void OnLoaded(uint64_t uid, ListenerToken finish, ListenerToken breakOff);
+  void OnLoaded(uint64_t uid);
   void PrintDots(uint64_t uid, bool isEnd);
 
   std::deque<std::pair<std::shared_ptr<AvatarState>, bool>> _updateLoadQueue;
