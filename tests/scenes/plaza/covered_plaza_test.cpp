@@ -3,6 +3,7 @@
 // a scene over it and closing that again.
 #include <span>
 
+#include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/io/json_value.h"
@@ -10,6 +11,7 @@
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/look/gradient_backgournd_persp.h"
 #include "scenes/plaza/mascot/ai_role_controller.h"
+#include "scenes/plaza/mascot/npc_controller.h"
 #include "standin/servers/avatar_server.h"
 #include "tests/scenes/plaza/plaza_test.h"
 
@@ -60,6 +62,28 @@ TEST_P(CoveredAIRole, AModelOnItsWayIsMadeInThePlazaWhenThePlazaIsShownAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosingThePage, CoveredAIRole, testing::Bool());
+
+// The mascot's model on its way when the page came: its load starts again when the plaza is shown, and the one cut
+// short makes no second model.
+TEST_F(CoveredPlaza, TheMascotsModelOnItsWayIsMadeOnceWhenThePlazaIsShownAgain) {
+  constexpr uint64_t MASCOT = 30001;
+  servers.states->Change(MASCOT, Json(Json::Object{{"nickname", "图维克"}, {"identity", 1}, {"model", 100003}}));
+  faults.Hold("/ue-resource/Android/10100003/*");
+  Start();
+  OpenPlaza();
+  StepUntil([] { return static_cast<bool>(Plaza()->NpcPlayer()); }, "the mascot");
+  ASSERT_TRUE(Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(MASCOT)}));
+  StepUntil([] { return Plaza()->NpcPlayer()->GetLoadType() == LoadType::Loading; }, "the model to load");
+
+  Cover();
+  faults.Restore();
+  Step(5);
+  Uncover();
+  StepUntil([] { return IsLoaded(MASCOT); }, "the model");
+  Wait(1);
+  EXPECT_THAT(Plaza()->NpcPlayer()->GetNode().FindComponents<Animator>(Inactive::Include), SizeIs(1));
+  EXPECT_EQ(Plaza()->NpcPlayer()->GetLoadType(), LoadType::Loaded);
+}
 
 // The radar's exit narrows the view half a second later, and the host's way back from a close-up flies the camera
 // back: each is a camera sequence that may begin while a page covers the plaza.
