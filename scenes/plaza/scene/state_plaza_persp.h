@@ -231,8 +231,8 @@ private:
   void BeginCountdown();
   void RefreshStates();
   void Recount();
-  /// Paused, hidden, or both at once: one time away, from whichever began first until neither lasts as far as the
-  /// plaza hears. A pause and its end while the plaza is hidden do not reach it.
+  /// Paused, hidden, or both at once: one time away, from whichever began first to the first return that the plaza
+  /// hears. A pause that begins or ends while the plaza is hidden does not reach it.
   void GoAway();
   void ComeBack();
 
