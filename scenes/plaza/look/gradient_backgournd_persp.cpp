@@ -128,6 +128,8 @@ bool GradientBackgourndPersp::IsPlazaActive() const {
 void GradientBackgourndPersp::SettlePhase() {
   const Ref<StatePlazaSceneSettings> settings = StatePlazaSceneSettings::Instance();
   if (!settings) return;
+  // A change under way was cut short by a pause or a cover, and would write its own end over the hour's look.
+  m_phaseAnimation.Stop();
   const auto [phase, sceneTime] = PhaseAt(LocalHour());
   m_timeType = phase;
   settings->SetSceneParamsByTime(sceneTime, mainLight);
@@ -155,7 +157,7 @@ void GradientBackgourndPersp::ChangePhase() {
   OnChangeNightMode(next);
   m_gradientColorStartTime = Time::RealSinceStart();
   // Night turns to morning through the rest of the cycle, to 1.0, which looks as 0 does.
-  StartRoutine(AnimatePhase(from, from + (next == StatePlazaTimeType::Morning ? 0.5f : 0.25f)));
+  m_phaseAnimation = StartRoutine(AnimatePhase(from, from + (next == StatePlazaTimeType::Morning ? 0.5f : 0.25f)));
   CallAfter(RECHECK_SECONDS, [this] { ArmPhaseTimer(); }, PHASE_CHECK);
 }
 
@@ -199,6 +201,7 @@ void GradientBackgourndPersp::ArmSunTimer() {
 void GradientBackgourndPersp::SetShadow() {
   const Ref<StatePlazaShadowStrengthSettings> settings = StatePlazaShadowStrengthSettings::Instance();
   if (!settings) return;
+  m_shadowAnimation.Stop();
   m_alphaNum = ShadowAt(LocalHour());
   settings->SetSceneParamsByTime(m_alphaNum, mainLight);
   ArmShadowTimer();
@@ -215,7 +218,7 @@ void GradientBackgourndPersp::ChangeShadow() {
   // 1.0 closes the cycle, and the next step sets out from its start.
   if (m_alphaNum == 1) m_alphaNum = 0;
   m_alphaNumStartTime = Time::RealSinceStart();
-  StartRoutine(AnimateShadow(m_alphaNum, m_alphaNum + 0.2f));
+  m_shadowAnimation = StartRoutine(AnimateShadow(m_alphaNum, m_alphaNum + 0.2f));
   CallAfter(RECHECK_SECONDS, [this] { ArmShadowTimer(); }, SHADOW_CHECK);
 }
 

@@ -86,6 +86,9 @@ private:
   Vec3 m_targetAngle{0};
   float m_alphaNum = 0;
   double m_alphaNumStartTime = 0;
+  /// The changes under way, which settling the phase or the shadow ends.
+  RoutineHandle m_phaseAnimation;
+  RoutineHandle m_shadowAnimation;
 };
 
 }  // namespace Kivo

@@ -122,8 +122,10 @@ void NpcController::OnEnable() {
 void NpcController::OnDisable() {
   isPlayRandomAnim = true;
   m_printer.Kill();
-  // The load ends with the activation; it starts again at the next one, and the load queue need not wait.
+  // The load ends with the activation; it starts again at the next one, and the load queue need not wait. Behind
+  // another scene its routine would only be held, and make a second model beside the next one.
   if (_loadType == LoadType::Loading) {
+    m_loadRoutine.Stop();
     _isNeedCreateNpc = true;
     _loadType = LoadType::None;
     SetOnGRoleFinishBreak();

@@ -14,6 +14,24 @@ using enum StatePlazaPrintDotType;
 
 }  // namespace
 
+class StatePlazaLoadPersp::Place {
+public:
+  Place(StatePlazaLoadPersp& queue, Handle character, uint64_t uid) : m_queue(&queue), m_character(character), m_uid(uid) {}
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+  ~Place() { Free(); }
+
+  /// Once. Freeing lets go of the listeners that hold this place, so nothing of it is read after the call.
+  void Free() {
+    if (const Ref<StatePlazaLoadPersp> queue = std::exchange(m_queue, nullptr)) queue->OnLoaded(m_character, m_uid);
+  }
+
+private:
+  Ref<StatePlazaLoadPersp> m_queue;
+  Handle m_character;
+  uint64_t m_uid;
+};
+
 void StatePlazaLoadPersp::OnCreate() { isFirstLoadAvatar = StatePlazaPlayerPrefs::CheckIsFirstLoadAvatarPrinter(); }
 
 void StatePlazaLoadPersp::Add(std::shared_ptr<AvatarState> avatarState, bool isFirstLoad) {
@@ -104,11 +122,12 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
     m_handingOver = {};
     return;
   }
+  // The character's listeners hold its place: were it destroyed unseen, with no OnDestroy, they free it as they go.
+  const auto place = std::make_shared<Place>(*this, character, uid);
   Loading& loading = m_loading[character.Key()];
-  loading.finish =
-      player->OnGRoleFinish.Add(this, [this, character, uid](const AvatarState&) { OnLoaded(character, uid); });
-  loading.breakOff = player->OnGRoleFinishBreak.Add(this, [this, character, uid](const AvatarState&) {
-    if (m_handingOver != character) OnLoaded(character, uid);
+  loading.finish = player->OnGRoleFinish.Add(this, [place](const AvatarState&) { place->Free(); });
+  loading.breakOff = player->OnGRoleFinishBreak.Add(this, [this, place, character](const AvatarState&) {
+    if (m_handingOver != character) place->Free();
   });
   ++_updateNum;
   if (++_currentLoadNum == 1)

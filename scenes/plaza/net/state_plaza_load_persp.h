@@ -51,6 +51,9 @@ protected:
   void OnDisable() override { isStart = false; }
 
 private:
+  /// One of the four places, which a character's build holds. It is freed once: when the build ends or breaks off,
+  /// or when the character goes, whose events hold it, since a character that was never active never hears OnDestroy.
+  class Place;
   struct Loading {
     ListenerToken finish;
     ListenerToken breakOff;

@@ -126,7 +126,7 @@ void StatePlazaPersp::OnEnable() {
   if (std::exchange(m_isGoPostStateNoActive, false)) {
     GoPostState(std::nullopt, false, std::exchange(m_postStateRecommendedMotionId, ""));
   }
-  Recount();
+  ComeBack();
   if (!m_isFocusing) {
     Log::i(TAG, "### this._curPlayer == null");
     PressBack();
@@ -174,16 +174,10 @@ void StatePlazaPersp::OnFrame() {
   if (Input::WasPressed(Key::Space)) LocatePlayer(0);
 }
 
-void StatePlazaPersp::OnPause(bool paused) {
-  if (paused) {
-    m_lastSinceStartupTime = static_cast<float>(Time::RealSinceStart());
-  } else {
-    Recount();
-  }
-}
+void StatePlazaPersp::OnPause(bool paused) { paused ? GoAway() : ComeBack(); }
 
 void StatePlazaPersp::OnDisable() {
-  m_lastSinceStartupTime = static_cast<float>(Time::RealSinceStart());
+  GoAway();
   CancelCalls(REFRESH_CALL);
 }
 
@@ -640,6 +634,14 @@ void StatePlazaPersp::RefreshStates() {
   }
   m_freshStateCountdown = STATE_REFRESH_SECONDS;
   BeginCountdown();
+}
+
+void StatePlazaPersp::GoAway() {
+  if (!std::exchange(m_isAway, true)) m_lastSinceStartupTime = static_cast<float>(Time::RealSinceStart());
+}
+
+void StatePlazaPersp::ComeBack() {
+  if (std::exchange(m_isAway, false)) Recount();
 }
 
 void StatePlazaPersp::Recount() {

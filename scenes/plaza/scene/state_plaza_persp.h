@@ -231,6 +231,10 @@ private:
   void BeginCountdown();
   void RefreshStates();
   void Recount();
+  /// Paused, hidden, or both at once: one time away, from whichever began first to the first return that the plaza
+  /// hears. A pause that begins or ends while the plaza is hidden does not reach it.
+  void GoAway();
+  void ComeBack();
 
   void RealExitRadar();
   void ScheduleRadarReveal();
@@ -305,6 +309,7 @@ private:
 
   int m_freshStateCountdown = STATE_REFRESH_SECONDS;
   float m_lastSinceStartupTime = 0;
+  bool m_isAway = true;  // Since the app started, until the first enable.
   StatePlazaTimeType m_statePlazaTimeType{};
   EventCaller::HandlerId m_selfChangeListener{};
   std::vector<ListenerToken> m_selfListeners;

@@ -95,5 +95,19 @@ TEST_F(HeightToolWithoutParts, AnAvatarThatCannotBeDressedIsMeasuredAsNothing) {
   EXPECT_THAT(Measures(Answers(measure)), testing::ElementsAre(IsEmptyBoxOf(100001)));
 }
 
+// Asked while a page covers the tool's scene, it measures once the scene is shown again.
+TEST_F(HeightTool, AMotionAskedForBehindAPageIsMeasuredWhenTheSceneIsShownAgain) {
+  ASSERT_TRUE(Invoke("CharacterHeightSceneEditor.SelectGRole", {1}));
+  OpenScene("AvatarShotScene");
+  const int asked = Ask("CharacterHeightSceneEditor.PlayerAnim", {100001});
+  Wait(1);
+  CloseScene("AvatarShotScene");
+  const auto size = FromJson<PlayerAnimationSize>(Await(asked).text);
+  EXPECT_EQ(size.animid, 100001);
+  EXPECT_THAT(size.y, testing::AllOf(testing::Gt(1.0f), testing::Lt(2.0f))) << "a standing man";
+  Wait(1);
+  EXPECT_THAT(Answers(asked), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace Kivo
