@@ -73,7 +73,14 @@ size_t EntriesOf(const Arguments& arguments) {
 }
 
 /// `closed`: whether the host has closed every scene that it could since, and given a chat that had to stay its room.
+/// While another scene covers one, the covered scene's work may wait for it: until every scene that the host opened
+/// is closed, a call's answer may still be to come. Which scene a call was for the storm cannot tell.
+bool MayWaitBehindACover(bool closed) {
+  return !closed && std::ranges::any_of(Scenes::All(), [](const Ref<Scene>& scene) { return scene->IsCovered(); });
+}
+
 bool HasEnough(const Accepted& call, size_t count, bool closed) {
+  if (MayWaitBehindACover(closed)) return true;
   switch (call.answers) {
     case Answers::Once: return count >= 1;
     case Answers::OncePerEntry: return count >= 1 || call.entries == 0;
@@ -85,6 +92,7 @@ bool HasEnough(const Accepted& call, size_t count, bool closed) {
 }
 
 bool IsRightCount(const Accepted& call, size_t count, bool closed) {
+  if (count == 0 && MayWaitBehindACover(closed)) return true;
   switch (call.answers) {
     case Answers::Once: return count == 1;
     case Answers::OncePerEntry: return count == 1 || count == call.entries || (call.entries == 0 && count == 0);

@@ -16,7 +16,8 @@ using enum StatePlazaPrintDotType;
 
 class StatePlazaLoadPersp::Place {
 public:
-  Place(StatePlazaLoadPersp& queue, Handle character, uint64_t uid) : m_queue(&queue), m_character(character), m_uid(uid) {}
+  Place(StatePlazaLoadPersp& queue, Handle character, uint64_t uid)
+      : m_queue(&queue), m_character(character), m_uid(uid) {}
   Place(const Place&) = delete;
   Place& operator=(const Place&) = delete;
   ~Place() { Free(); }

@@ -176,8 +176,8 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"open", {&Player::Open, {"data"}}},
       {"close", {&Player::Close}},
       {"invoke", {&Player::Invoke, {"args", "callback", "refused"}}},
-      {"await", {&Player::Await, {"equals", "picture", "field", "seconds"}}},
-      {"ask", {&Player::Ask, {"args", "equals", "picture", "field", "seconds"}}},
+      {"await", {&Player::Await, {"equals", "covered", "picture", "field", "seconds"}}},
+      {"ask", {&Player::Ask, {"args", "equals", "covered", "picture", "field", "seconds"}}},
       {"expect", {&Player::Expect, {"containing", "covered", "seconds"}}},
       {"answer", {&Player::AnswerCall, {"with"}}},
       {"push", {&Player::Push, {"body"}}},
@@ -308,7 +308,13 @@ void Player::CheckAnswer(const Step& step, int callback) {
   StepUntil([&] { return !m_host.Answers(callback).empty(); }, "the answer to " + m_host.CallbackName(callback),
             step.Option("seconds", SteppedHost::PATIENCE));
   const std::string text = m_host.Answers(callback).front().text;
-  if (const std::string expected = step.Option("equals", text); text != expected) {
+  // What a measure of motion or time reads moves with the time that a cover took: a play with a cover before looks for
+  // the part that stays.
+  if (m_wasCovered && step.Find("covered")) {
+    if (const auto part = step.Option<std::string>("covered"); text.find(part) == std::string::npos) {
+      throw StepError(Format("the answer is \"{0}\", without \"{1}\"", text, part));
+    }
+  } else if (const std::string expected = step.Option("equals", text); text != expected) {
     throw StepError(Format("the answer is \"{0}\", not \"{1}\"", text, expected));
   }
   if (!step.Find("picture")) return;
