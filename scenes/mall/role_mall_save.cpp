@@ -45,17 +45,29 @@ void RoleMallScene::StartSave(bool thenBack) {
   if (!m_role || m_role->GetAvatarIdList().empty()) return Log::d(TAG, "SaveAvatar. role or animator is null");
   isSaving = true;
   m_loading->SetActive(true);
-  m_shareRoutine.Stop();  // A shared outfit's card would take the double that is to be saved.
+  // A shared outfit's card, and a new pose of any card, would take the double that is to be saved.
+  m_shareRoutine.Stop();
+  StopCardPictures();
   // It outlives a scene that opens in front, and waits for this one to come back.
   m_saveRoutine = AliveFactory::StartLastingRoutine(thenBack ? BackSaveAvatarShotPic() : SaveAvatarShotPic());
+}
+
+/// A change that is still loading is saved once it is on; one that fails leaves the look before it, which is saved.
+Routine RoleMallScene::MakeSaveDouble() {
+  const auto failed = std::make_shared<bool>(false);
+  m_role->SetErrorCallback([failed] { *failed = true; });
+  co_await Until{[this, failed] { return !m_role || m_role->isReady() || *failed; }};
+  if (m_role) m_role->SetErrorCallback({});
+  if (!m_role) co_return;
+  m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
+  co_await m_shotRole.Settled();
 }
 
 Routine RoleMallScene::SaveAvatarShotPic() {
   Log::d(TAG, "SaveAvatarShotPic start");
   m_shotLight->SetActive(true);
-  m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
   m_lastModel.reset();
-  co_await m_shotRole.Settled();
+  co_await MakeSaveDouble();
   co_await NextFrame{};
   co_await Until{[this] { return IsLive(); }};  // Behind another scene there is nothing to photograph.
   Log::d(TAG, "SaveAvatarShotPic avatar create finished");
@@ -64,8 +76,7 @@ Routine RoleMallScene::SaveAvatarShotPic() {
 
 Routine RoleMallScene::BackSaveAvatarShotPic() {
   Log::d(TAG, "BackSaveAvatarShotPic start");
-  m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
-  co_await m_shotRole.Settled();
+  co_await MakeSaveDouble();
   co_await Until{[this] { return IsLive(); }};
   Log::d(TAG, "BackSaveAvatarShotPic avatar create finished");
   SaveAvatar([this](bool success) {

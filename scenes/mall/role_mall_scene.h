@@ -152,6 +152,8 @@ private:
   void OnFinishViewClick();
   void OnNextButtonClick();
   void StartSave(bool thenBack);
+  /// The double of the shown avatar, once whatever it is putting on is there.
+  Routine MakeSaveDouble();
   Routine SaveAvatarShotPic();
   Routine BackSaveAvatarShotPic();
   void SaveAvatar(const Outcome& callback);

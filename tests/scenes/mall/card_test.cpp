@@ -423,6 +423,25 @@ TEST_F(SharedOutfitCard, AnUploadAnsweredAfterTheCardMovedOnStoresThePosterOfThe
   EXPECT_FALSE(servers.outfits->PosterOf(second.ootdId).empty());
 }
 
+TEST_F(SharedOutfitCard, SaveAndGoBackWhileANewPoseWaitsForTheFirstOnesSavesAndLeaves) {
+  OpenWithPanel();
+  Tap("Row/DIY");
+  Step(2);
+  const int part = EditClothes();
+  panel->share(OwnOutfit());
+  StepUntil([] { return Controller()->IsOpen() && Page(0)->IsComplete(); }, "the first pose");
+  Tap("Repose");  // Waits for the five first poses.
+  Step(2);
+  EXPECT_EQ(Call("AvatarBridge.CloseRoleMall"), "True");
+  Choose(0);
+  StepUntil([] { return !Mall()->IsSaving(); }, "the end of the save");
+  Wait(1);
+  EXPECT_THAT(Toasts(), testing::Contains("保存成功"));
+  EXPECT_EQ(Calls("CommonUI.back").size(), 1u);
+  const auto& stored = servers.avatars->AvatarOf(servers.loggedInUser).dresses();
+  EXPECT_TRUE(std::ranges::any_of(stored, [&](const auto& dress) { return dress.part_id() == part; }));
+}
+
 TEST_F(Card, AWornPartThatThePartTableLacksHasNoIconAndTheOthersShow) {
   const std::string outfit = SaveToCard();
   AwaitFirstPoses();

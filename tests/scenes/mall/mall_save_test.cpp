@@ -69,6 +69,37 @@ TEST_F(MallSave, StoresThePictureTheAvatarAndTheSharePictureAndRefreshesTheUsers
   EXPECT_THAT(events, Contains(HasSubstr("em_kivo_complete_btn")));
 }
 
+TEST_F(MallSave, ASaveWhileAChangeLoadsWaitsBehindTheMaskAndStoresTheChange) {
+  OpenOnClothes();
+  EditClothes();  // Save is lit.
+  // The next top has to be fetched, and waits for it.
+  ResManager::Instance().cleanAvatarResource();
+  std::filesystem::remove_all(Device::Current().dataPath + "/bundles");
+  const int index = WearableGood();
+  ASSERT_GE(index, 0);
+  const int part = ShownTab()->ShownGoods()[index]->parts[0];
+  const std::string bundle = Format("*/avatar{0}*", part);
+  faults.Hold(bundle);
+  TapGood(index);
+  StepUntil([&] { return !Downloads(bundle).empty(); }, "the top's part");
+  Tap("Save");
+  Wait(2);
+  EXPECT_TRUE(IsShown("Saving"));
+  EXPECT_THAT(Calls("UploadService.*"), IsEmpty()) << "nothing is photographed before the top is on";
+
+  faults.Restore();
+  EXPECT_EQ(AwaitToast(1), SAVED);
+  EXPECT_TRUE(IsStored(part));
+  Wait(2);
+  std::vector<int> stored;
+  for (const auto& dress : StoredAvatar().dresses()) stored.push_back(static_cast<int>(dress.part_id()));
+  EXPECT_THAT(stored, testing::UnorderedElementsAreArray(ShownRole()->GetAvatarIdList()));
+  EXPECT_FALSE(ShownRole()->GetIsChanged());
+  Tap("CardClose");
+  Tap("Back");  // Nothing is left to save.
+  EXPECT_EQ(Calls("CommonUI.back").size(), 1u);
+}
+
 /// Keeps what the mall hands the outfit card.
 class RecordingCard final : public MallOutfitCard {
 public:
