@@ -39,9 +39,16 @@ std::shared_ptr<const RoleGood> Placeholder() {
 
 }  // namespace
 
-// A page that was chosen while its mode was hidden fills itself when the mode is shown.
-void GRoleBasePartViewController::OnEnable() {
-  if (!hasInited && !m_goods.empty()) StartShowBaseUI();
+// A page shown again, with its tab or with its mode, lists its goods anew: the sex, the worn goods and the time
+// windows may have changed while it was away, and its cells must show the goods that their taps put on.
+void GRoleBasePartViewController::OnEnable() { ShowGoods(); }
+
+void GRoleBasePartViewController::ShowGoods() {
+  if (hasInited) {
+    ConstructGoodsData();
+  } else if (!m_goods.empty()) {
+    StartShowBaseUI();
+  }
 }
 
 void GRoleBasePartViewController::OnDisable() {
@@ -60,14 +67,10 @@ void GRoleBasePartViewController::ForgetLastSelectedCell() {
 }
 
 void GRoleBasePartViewController::Refresh(bool isShow) {
+  const bool wasShown = GetNode().IsActive();
   GetNode().SetActive(isShow);
   if (!isShow) return;
-  // Time windows and worn goods may have changed while the page was away.
-  if (hasInited) {
-    ConstructGoodsData();
-  } else {
-    StartShowBaseUI();
-  }
+  if (wasShown) ShowGoods();  // A page that has just become active has shown them.
   if (m_tabType > 0 && !m_atlas && m_friendGo) {
     m_iconRoutine.Stop();
     m_atlasRequest = ResManager::Instance().LoadMallIconAsync(m_tabType);

@@ -77,6 +77,8 @@ protected:
   virtual void ConstructGoodsData();
   virtual void StartShowBaseUI();
   virtual void RefreshBaseUI();
+  /// Starts the grid the first time, and lists the goods anew after.
+  void ShowGoods();
   virtual void RevertDefaultPart(AvatarPartType partType);
   virtual std::vector<int> GetDefaultPart() { return {}; }
   virtual void ChangePart(AvatarPartType avatarPartType);
