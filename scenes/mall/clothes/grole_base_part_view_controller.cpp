@@ -139,10 +139,13 @@ bool GRoleBasePartViewController::IsListable(const RoleGood& good) const {
     Log::w(TAG, "good {0} of tab {1} has no parts, left out", good.goodId, m_tabType);
     return false;
   }
-  if (!GConfigManager::Instance().GetAvatarConfig(good.parts.front(), false)) {
-    Log::w(TAG, "good {0} of tab {1} names part {2}, which the part table lacks; left out", good.goodId, m_tabType,
-           good.parts.front());
-    return false;
+  // Every part is looked up when the worn goods are marked and when the good is put on.
+  for (const int part : good.parts) {
+    if (!GConfigManager::Instance().GetAvatarConfig(part, false)) {
+      Log::w(TAG, "good {0} of tab {1} names part {2}, which the part table lacks; left out", good.goodId, m_tabType,
+             part);
+      return false;
+    }
   }
   return true;
 }

@@ -90,6 +90,38 @@ protected:
   }
 };
 
+TEST_F(MallFace, AHairGoodWithAPartThatThePartTableLacksIsLeftOutAndTheOtherTabsGetTheirGoods) {
+  Start();
+  StepUntil([] { return GConfigManager::Instance().GetIsUpdateDone(); }, "the configuration");
+  // The worn hair's good, as a newer table of goods gives it, with a later part that this part table lacks.
+  const GConfigManager& config = GConfigManager::Instance();
+  int64_t hair = 0;
+  for (const auto& dress : servers.avatars->AvatarOf(servers.loggedInUser).dresses()) {
+    const auto row = config.GetAvatarConfig(static_cast<int>(dress.part_id()), false);
+    const auto item = config.GetSingleGoodItem(static_cast<int>(dress.part_id()));
+    if (row && row->type == AvatarPartType::Hair && item) hair = item->good_id;
+  }
+  ASSERT_NE(hair, 0);
+  config.GetRoleGood(hair)->parts.push_back(777003);
+  Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "2:0");
+  OpenMall();
+  StepUntil([] { return !Face()->m_loadingMask->IsActive(); }, "the face page's goods");
+
+  EXPECT_THAT(Logged(Format("good {0} of tab 3 names part 777003, which the part table lacks; left out", hair)),
+              testing::Not(testing::IsEmpty()));
+  for (const Tab tab : {HAIR, EYE, EYEBROW, MOUTH}) {
+    ChooseTab(tab);
+    const auto& goods = Face()->Tabs()[tab]->ShownGoods();
+    EXPECT_TRUE(std::ranges::any_of(goods, [](const auto& good) { return !good->isPlaceholder; })) << "tab " << tab;
+    EXPECT_FALSE(std::ranges::any_of(goods, [&](const auto& good) { return good->goodId == hair; })) << "tab " << tab;
+  }
+  ChooseTab(HAIR);
+  Tap("Sex");  // Lists every tab's goods again.
+  AwaitDressed();
+  EXPECT_TRUE(
+      std::ranges::any_of(Face()->Tabs()[HAIR]->ShownGoods(), [](const auto& good) { return !good->isPlaceholder; }));
+}
+
 TEST_F(MallFace, OpensOnTheShapeTabWithTheHeadViewAndEachTabHasItsView) {
   OpenOnFace();
   const Ref<GRoleFaceViewController> face = Face();
