@@ -1,5 +1,6 @@
 #include "avatar/assets/config_manager.h"
 #include "avatar/records/face_config.h"
+#include "engine/animation/animator.h"
 #include "engine/io/preferences.h"
 #include "scenes/mall/face/grole_face_view_controller.h"
 #include "standin/servers/avatar_server.h"
@@ -233,7 +234,11 @@ TEST_F(MallFace, LeavingTheFacePageCancelsAnOpenPanel) {
   TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
   DragSlider(0, 0.5f, 0.9f);
   ASSERT_NE(Slider(MOUTH_UP), opening);
+  const Ref<Animator> animator = ShownRole()->GetNode().FindComponent<Animator>();
+  ASSERT_TRUE(animator);
+  EXPECT_EQ(animator->speed, 0) << "still while the sliders are open";
   Tap("Row/DIY");
+  EXPECT_EQ(animator->speed, 1) << "moving again";
   Tap("Row/Face");
   EXPECT_FALSE(ShapePanel()->IsOpen());
   EXPECT_EQ(Slider(MOUTH_UP), opening);
