@@ -227,6 +227,8 @@ private:
   Gender m_cardGender = Gender::Male;
   /// The outfit that the card shows, when it is a shared one rather than the saved avatar.
   std::optional<GRoleOOTDModel> m_lastModel;
+  /// The avatar that the card was opened with.
+  GRoleAvatarModel m_cardModel;
   /// The outline of the card's first pages, while it is held.
   std::shared_ptr<OutlineFeature> rendererFeatrue;
   RoutineHandle m_poseRoutine;

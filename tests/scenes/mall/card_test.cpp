@@ -170,6 +170,20 @@ TEST_F(Card, ANewPoseAskedForDuringTheFirstOnesWaitsForThemAndGoesToItsOwnPage) 
   EXPECT_THAT(Posters(), testing::SizeIs(2));
 }
 
+TEST_F(Card, ANewPoseOfASavedOutfitWearsItWhateverTheStageAvatarPutOnMeanwhile) {
+  SaveToCard();
+  AwaitFirstPoses();
+  const std::vector<int> saved = ShownRole()->GetAvatarIdList();
+  // The host has an official outfit worn under the card.
+  EXPECT_EQ(Call("AvatarBridge.GotoSelectedDress", {1, std::string(R"({"goodId":90001,"tabType":2})")}), "True");
+  StepUntil([&] { return ShownRole()->isReady() && ShownRole()->GetAvatarIdList() != saved; }, "the official outfit");
+  ASSERT_TRUE(Controller()->IsOpen());
+  Tap("Repose");
+  StepUntil([&] { return Count("UpdateAvatarPosePic avatar create finished") == 1; }, "the new pose");
+  ASSERT_TRUE(Double());
+  EXPECT_THAT(Double()->GetAvatarIdList(), testing::UnorderedElementsAreArray(saved));
+}
+
 TEST_F(Card, ClosingTheCardOrTheMallWhileItPosesEndsThePicturesAndLetsTheOutlineGo) {
   SaveToCard();
   StepUntil([] { return Page(0)->IsComplete(); }, "the first pose");
