@@ -71,7 +71,8 @@ protected:
   std::vector<std::string> Posters() {
     std::vector<std::string> posters;
     for (const auto& call : Calls(POSTER_UPLOAD)) {
-      if (call.arguments[0].AsString().ends_with("_OOTDShot.png")) posters.push_back(call.arguments[0].AsString());
+      const std::string& file = call.arguments[0].AsString();
+      if (file.ends_with("_OOTDShot.png") || file.ends_with("_OOTDShare.png")) posters.push_back(file);
     }
     return posters;
   }
@@ -275,7 +276,8 @@ TEST_F(Card, AShareBeforeThePoseDoesNothingAndAFailedUploadKeepsThePosterAndShar
   EXPECT_EQ(Toasts().back(), "分享失败");
   EXPECT_EQ(servers.outfits->PosterOf(outfit), poster) << "an empty URL is no poster";
   Tap("ShareZelvan");
-  EXPECT_THAT(AwaitCall("AvatarModule.onShareZelvan").arguments.back().AsString(), HasSubstr("_OOTDShot.png"));
+  EXPECT_THAT(AwaitCall("AvatarModule.onShareZelvan").arguments.back().AsString(),
+              HasSubstr(Format("10001_{0}_OOTDShare.png", outfit)));
   EXPECT_EQ(servers.outfits->PosterOf(outfit), poster);
 }
 
@@ -283,8 +285,8 @@ TEST_F(Card, APosterThatCannotBeWrittenIsNeitherUploadedNorShared) {
   SaveToCard();
   AwaitFirstPoses();
   const size_t uploads = Posters().size();
-  std::filesystem::remove(Controller()->PosterPath());
-  std::filesystem::create_directory(Controller()->PosterPath());  // A folder keeps the file from being written.
+  std::filesystem::remove(Controller()->SharePath());
+  std::filesystem::create_directory(Controller()->SharePath());  // A folder keeps the file from being written.
   Tolerate();
   for (const char* target : {"ShareSaveImage", "ShareContact", "ShareAddress"}) Tap(target);
   Wait(1);
@@ -314,6 +316,7 @@ TEST_F(Card, AnIdThatIsNoFileNameStaysInTheDataFolder) {
   AwaitFirstPoses();
   EXPECT_EQ(Controller()->PosterPath(), Device::Current().dataPath + "/..%2F..%2Fescape_OOTDShot.png");
   EXPECT_TRUE(std::filesystem::is_regular_file(Controller()->PosterPath()));
+  EXPECT_THAT(Controller()->SharePath(), testing::StartsWith(Device::Current().dataPath + "/..%2F..%2Fescape_"));
 }
 
 TEST_F(Card, APoseThatGivesNoPictureLeavesItsPageAndUploadsNothing) {
@@ -454,6 +457,27 @@ TEST_F(SharedOutfitCard, SaveAndGoBackWhileANewPoseWaitsForTheFirstOnesSavesAndL
   EXPECT_EQ(Calls("CommonUI.back").size(), 1u);
   const auto& stored = servers.avatars->AvatarOf(servers.loggedInUser).dresses();
   EXPECT_TRUE(std::ranges::any_of(stored, [&](const auto& dress) { return dress.part_id() == part; }));
+}
+
+TEST_F(SharedOutfitCard, AShareHandsOnThePageAsTappedThoughAnotherOutfitsCardIsDrawnBeforeTheUploadAnswers) {
+  OpenWithPanel();
+  const GRoleOOTDModel first = OwnOutfit();
+  const GRoleOOTDModel second = OwnOutfit();
+  panel->share(first);
+  StepUntil([] { return Controller()->IsOpen(); }, "the card");
+  AwaitFirstPoses();
+  faults.Hold(POSTER_UPLOAD);
+  Tap("ShareZelvan");
+  Step(2);
+  const std::optional<std::string> tapped = ReadFile(Calls(POSTER_UPLOAD).back().arguments[0].AsString());
+  ASSERT_TRUE(tapped);
+  Tap("CardClose");
+  panel->share(second);
+  StepUntil([] { return Controller()->IsOpen(); }, "the second card");
+  AwaitFirstPoses();
+  faults.Restore();
+  const std::string shared = AwaitCall("AvatarModule.onShareZelvan").arguments.back().AsString();
+  EXPECT_TRUE(ReadFile(shared) == tapped) << "the first outfit's page, not the second's";
 }
 
 TEST_F(Card, AWornPartThatThePartTableLacksHasNoIconAndTheOthersShow) {
