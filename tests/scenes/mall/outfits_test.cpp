@@ -219,15 +219,27 @@ TEST_F(Outfits, EachHistoryOpeningAsksAfreshAndShowsOnlyItsOwnAnswer) {
   faults.Restore(HISTORY);
   Step(4);
   ASSERT_THAT(Commands(HISTORY), SizeIs(2));
-  for (const auto& command : Commands(HISTORY)) EXPECT_EQ(command.As<ListOOTDSharedHistoryReq>().cursor(), "");
   std::vector<uint64_t> savers;
   for (const auto& model : history->Models()) savers.push_back(model.uid);
   EXPECT_EQ(savers.size(), servers.outfits->SaversOf("1000901").size());
 
+  // A first answer that names a further page leaves no cursor for the next opening.
+  auto& many = servers.outfits->SaversOf(shared);
+  while (many.size() <= GRoleReceiveViewController::PAGE_SIZE) many.emplace_back().set_uid(20000 + many.size());
+  history->InitVC(shared);
+  Step(4);
+  ASSERT_EQ(history->Models().size(), GRoleReceiveViewController::PAGE_SIZE);
+  history->InitVC("1000901");
+  Step(4);
+  ASSERT_THAT(Commands(HISTORY), SizeIs(4));
+  for (const auto& command : Commands(HISTORY)) EXPECT_EQ(command.As<ListOOTDSharedHistoryReq>().cursor(), "");
+
+  // A failure is no empty answer: it shows no hint that nobody saved the outfit.
   faults.Fail(HISTORY, 1);
   history->InitVC(shared);
   Step(4);
   EXPECT_THAT(history->Models(), IsEmpty()) << "the first outfit's people are no longer shown";
+  EXPECT_FALSE(history->m_emptyHint->IsActive());
 }
 
 TEST_F(Outfits, ASaverWhoseIdIsNoSigned64BitNumberOpensNoProfile) {
