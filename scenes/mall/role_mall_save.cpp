@@ -185,10 +185,11 @@ void RoleMallScene::OnAvatarStored(const Outcome& callback, const GRoleAvatarMod
 void RoleMallScene::OnSaved(bool success) {
   if (!success) return Log::d(TAG, "SaveAvatar fail");
   GRoleManager::Instance().refeshSelfCache(true);
+  // An open colour or shape panel would put the avatar back to its look before the save: it closes quietly, also in
+  // sign-up's entry, where the user stays when the profile fails.
+  m_faceVC->OnSaveAvatarFinish();
   if (IsRegisterSceneType()) return UpdateUserProfile();
 
-  // An open colour or shape panel would put the avatar back to its look before the save: it closes quietly.
-  m_faceVC->OnSaveAvatarFinish();
   // A save that has made an outfit goes on to its card, whose poses keep the shot light on.
   if (m_ootdUrl.empty()) {
     m_shotLight->SetActive(false);

@@ -245,6 +245,25 @@ TEST_F(MallFace, LeavingTheFacePageCancelsAnOpenPanel) {
   EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
 }
 
+TEST_F(MallFace, SignUpsSaveClosesAnOpenPanelSoThatAFailedProfileLeavesWhatWasSaved) {
+  Start();
+  Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "2:0");
+  OpenMall(R"({"from":"3","mallType":1,"gender":1,"nickname":"Mia","birthday":946684800})");
+  StepUntil([] { return !Face()->m_loadingMask->IsActive(); }, "the face page's goods");
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.9f);
+  const float edited = Slider(MOUTH_UP);
+  faults.Fail("Gateway.UserProfileSvc_UpdateProfile", 1);
+  Tap("Next");
+  StepUntil([this] { return !Mall()->IsSaving() && !Commands("Gateway.UserProfileSvc_UpdateProfile").empty(); },
+            "the profile's failure");
+  EXPECT_FALSE(ShapePanel()->IsOpen());
+  EXPECT_EQ(Slider(MOUTH_UP), edited);
+  const auto request = Commands(SAVE_AVATAR).at(0).As<naxel::kivo::useravatar::SaveAvatarReq>();
+  EXPECT_EQ(ReadFaceData(request.facees(0).params())->bone.at(MOUTH_UP).data, edited) << "as it was saved";
+}
+
 TEST_F(MallFace, CancelPutsTheSlidersBackAndAnUndoWithThePanelOpenKeepsItsOwnValues) {
   OpenOnFace();
   ChooseTab(MOUTH);
