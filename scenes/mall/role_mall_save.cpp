@@ -201,9 +201,10 @@ void RoleMallScene::OnSaved(bool success) {
 
 /// The mask stays until the profile has been answered, so that the avatar is not saved twice meanwhile.
 void RoleMallScene::UpdateUserProfile() {
-  EngineLog::Info(Format("UpdateUserProfile Nickname:{0}, birthday:{1}", m_nickname, m_birthday));
-  if (m_nickname.empty() || m_birthday <= 0) return NativeUI::ShowToast("保存资料失败：昵称或者生日不能为空");
-  const std::string nickname = ToUtf8(Trimmed(ToUtf32(m_nickname)));
+  EngineLog::Info(Format("UpdateUserProfile Nickname:{0}, birthday:{1}", m_nickname.value_or(""), m_birthday));
+  if (!m_nickname || m_birthday <= 0) return NativeUI::ShowToast("保存资料失败：昵称或者生日不能为空");
+  // An empty one is blank too.
+  const std::string nickname = ToUtf8(Trimmed(ToUtf32(*m_nickname)));
   if (nickname.empty()) return NativeUI::ShowToast("保存资料失败：昵称不能为空白");
 
   m_awaitsProfile = true;

@@ -212,7 +212,7 @@ private:
   std::optional<SelfInfo> m_selfInfo;
   int m_selectedIndex = 0;
   std::shared_ptr<const RoleMallSceneData> m_mallSceneData;
-  std::string m_nickname;
+  std::optional<std::string> m_nickname;
   int64_t m_birthday = 0;
   RoleMallSceneType m_sceneType = RoleMallSceneType::DefaultSceneType;
 

@@ -377,5 +377,31 @@ TEST_F(MallSave, SignUpsSaveHoldsTheMaskUntilTheProfileIsAnsweredAndMayBeTriedAg
   EXPECT_FALSE(IsShown("Saving"));
 }
 
+struct ProfileRow {
+  const char* name;
+  /// What sign-up sends besides its avatars.
+  const char* profile;
+  const char* toast;
+};
+
+class MallSignUpProfile : public MallSave, public testing::WithParamInterface<ProfileRow> {};
+
+TEST_P(MallSignUpProfile, WhatCannotBeStoredIsToldAfterTheAvatarsSave) {
+  OpenOnClothes(std::string(R"({"from":"3","mallType":1,"gender":1,)") + GetParam().profile + "}");
+  Tap("Next");
+  StepUntil([this] { return Toasts().size() == 2; }, "the toasts");
+  EXPECT_THAT(Toasts(), ElementsAre(GetParam().toast, SAVED));
+  EXPECT_THAT(Commands(UPDATE_PROFILE), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MallSignUpProfile,
+    testing::Values(
+        ProfileRow{"NoNickname", R"("birthday":946684800)", "保存资料失败：昵称或者生日不能为空"},
+        ProfileRow{"NoBirthday", R"("nickname":"Mia")", "保存资料失败：昵称或者生日不能为空"},
+        ProfileRow{"AnEmptyNickname", R"("nickname":"","birthday":946684800)", "保存资料失败：昵称不能为空白"},
+        ProfileRow{"ABlankNickname", R"("nickname":" 　 ","birthday":946684800)", "保存资料失败：昵称不能为空白"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace Kivo
