@@ -1,4 +1,5 @@
 #include "avatar/assets/config_manager.h"
+#include "avatar/assets/res_manager.h"
 #include "avatar/records/face_config.h"
 #include "engine/animation/animator.h"
 #include "engine/io/preferences.h"
@@ -415,6 +416,33 @@ TEST_F(MallFace, APricedMouthNeverHadAsksForTheNewVersion) {
   EXPECT_THAT(AwaitCall("CommonUI.showDialog").ArgumentText(), testing::HasSubstr("更新版本后才可以进行服饰的更换哦"));
   EXPECT_EQ(ShownRole()->GetFaceIdList(), worn);
   EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
+}
+
+TEST_F(MallFace, AnEyeAtlasThatComesAfterASwitchOfSubTabIsNotTakenForTheNewOnes) {
+  faults.Hold("*/mallicon12");  // The eye shapes'.
+  OpenOnFace();
+  ChooseTab(EYE);
+  const Ref<GRoleEyePartViewController> eye = Face()->m_eyeVC;
+  TapOn(eye->m_pupilTopCell->GetNode());
+  ASSERT_EQ(eye->TabType(), 13);
+  faults.Restore();
+  Wait(1);
+  ChooseTab(MOUTH);
+  ChooseTab(EYE);  // Lists the pupils again, with the atlas that the tab holds.
+  Wait(1);
+  const auto pupils = ResManager::Instance().LoadMallIconAsync(13);
+  ASSERT_TRUE(pupils->IsDone() && pupils->asset());
+  int checked = 0;
+  for (int index = 0; index < std::ssize(eye->ShownGoods()); ++index) {
+    const auto& good = eye->ShownGoods()[index];
+    const Ref<Element> cell = eye->m_UIGridView->GetCellByIndex(index);
+    if (good->isPlaceholder || !cell) continue;
+    ++checked;
+    EXPECT_EQ(cell->GetNode().GetComponent<GRoleBaseGridViewCell>()->iconImage->GetSprite(),
+              pupils->asset()->GetSprite(std::to_string(good->iconId)))
+        << good->goodId;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(MallFace, ThePupilsAreasAreTheEyeColoursZonesAndAFewerAreaPupilEditsZoneZero) {
