@@ -203,6 +203,19 @@ TEST_F(Card, ClosingTheCardOrTheMallWhileItPosesEndsThePicturesAndLetsTheOutline
   EXPECT_EQ(Count("RemoveOutlineFeature"), 2u);
 }
 
+TEST_F(Card, ClosingTheCardEndsANewPoseThatWaitsForTheFirstOnes) {
+  SaveToCard();
+  StepUntil([] { return Page(0)->IsComplete(); }, "the first pose");
+  Tap("Repose");
+  Step(2);
+  Tap("CardClose");
+  Wait(8);
+  EXPECT_EQ(Count("UpdateAvatarPosePic avatar create finished"), 0u);
+  EXPECT_FALSE(Double());
+  EXPECT_EQ(PagesPosed(), 0);
+  EXPECT_EQ(Count("AddOutlineFeature"), Count("RemoveOutlineFeature")) << "no pass is held";
+}
+
 struct ShareRow {
   const char* icon;
   const char* method;

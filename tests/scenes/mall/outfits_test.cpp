@@ -336,6 +336,26 @@ TEST_F(Outfits, TheCodePanelGrowsWhileTypingAndASubmittedCodeEmptiesTheFieldAtOn
   EXPECT_THAT(Commands("Gateway.OOTDSvc_QueryOOTD"), SizeIs(1));
 }
 
+TEST_F(Outfits, HidingTheCodeTabEndsItsEditingAndLowersThePanel) {
+  OpenMall();
+  Tap("PrivateOutfits");
+  Wait(0.5f);
+  const auto lookup = Scenes::FindComponent<GRolePrivateViewContoller>();
+  Tap("Code");
+  Step(2);
+  ASSERT_EQ(lookup->m_panel->SizeDelta().y, 1166);
+  EXPECT_EQ(Call("AvatarBridge.ShowMyDress", {0}), "True");  // The host's switch: no finger leaves the field.
+  Step(2);
+  Type("2000202");  // Goes to no field.
+  Tap("PrivateOutfits");
+  Step(2);
+  EXPECT_EQ(lookup->m_panel->SizeDelta().y, lookup->m_restingHeight);
+  EXPECT_EQ(lookup->m_inputField->Text(), "");
+  Type("\n");
+  Step(2);
+  EXPECT_THAT(Commands("Gateway.OOTDSvc_QueryOOTD"), IsEmpty());
+}
+
 TEST_F(Outfits, AWearWhoseDressingFailsOnlyClearsTheSpinner) {
   OpenMine();
   const float save = SaveAlpha();
