@@ -124,6 +124,28 @@ TEST_F(MallFace, AHairGoodWithAPartThatThePartTableLacksIsLeftOutAndTheOtherTabs
       std::ranges::any_of(Face()->Tabs()[HAIR]->ShownGoods(), [](const auto& good) { return !good->isPlaceholder; }));
 }
 
+TEST_F(MallFace, ATabShownAgainAfterASexSwitchInTheClothesModeShowsTheGoodsThatItsTapsPutOn) {
+  OpenOnFace();
+  ChooseTab(HAIR);  // Of goods for one sex each.
+  Tap("Row/DIY");
+  Wait(1);
+  Tap("Sex");
+  AwaitDressed();
+  Tap("Row/Face");
+  Wait(1);
+  const Ref<GRoleBasePartViewController> hair = Face()->Tabs()[HAIR];
+  int checked = 0;
+  hair->m_UIGridView->UpdateCells([&](int, const Ref<Element>& element) {
+    const auto cell = element->GetNode().GetComponent<GRoleBaseGridViewCell>();
+    if (!cell || !cell->Good() || cell->Good()->isPlaceholder) return;
+    ++checked;
+    EXPECT_EQ(cell->Good(), hair->ShownGoods().at(cell->Index())) << "cell " << cell->Index();
+    EXPECT_TRUE(cell->Good()->gender == Gender::NoGender || cell->Good()->gender == ShownRole()->GetGender())
+        << "good " << cell->Good()->goodId;
+  });
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(MallFace, OpensOnTheShapeTabWithTheHeadViewAndEachTabHasItsView) {
   OpenOnFace();
   const Ref<GRoleFaceViewController> face = Face();
