@@ -54,10 +54,7 @@ void RoleMallScene::StartSave(bool thenBack) {
 
 /// A change that is still loading is saved once it is on; one that fails leaves the look before it, which is saved.
 Routine RoleMallScene::MakeSaveDouble() {
-  const auto failed = std::make_shared<bool>(false);
-  m_role->SetErrorCallback([failed] { *failed = true; });
-  co_await Until{[this, failed] { return !m_role || m_role->isReady() || *failed; }};
-  if (m_role) m_role->SetErrorCallback({});
+  co_await Until{[this] { return !m_role || m_role->isReady() || !m_role->IsDressing(); }};
   if (!m_role) co_return;
   m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
   co_await m_shotRole.Settled();

@@ -100,6 +100,29 @@ TEST_F(MallSave, ASaveWhileAChangeLoadsWaitsBehindTheMaskAndStoresTheChange) {
   EXPECT_EQ(Calls("CommonUI.back").size(), 1u);
 }
 
+TEST_F(MallSave, ASaveAfterAChangeThatFailedStoresTheLookThatStayed) {
+  OpenOnClothes();
+  EditClothes();  // Save is lit.
+  ResManager::Instance().cleanAvatarResource();
+  std::filesystem::remove_all(Device::Current().dataPath + "/bundles");
+  const int index = WearableGood();
+  ASSERT_GE(index, 0);
+  const int part = ShownTab()->ShownGoods()[index]->parts[0];
+  faults.Fail(Format("*/avatar{0}*", part));
+  Tolerate();
+  const std::vector<int> worn = ShownRole()->GetAvatarIdList();
+  TapGood(index);
+  StepUntil([this] { return !Logged("load failed").empty(); }, "the failure", 120);
+  Wait(1);
+  ASSERT_FALSE(ShownRole()->isReady()) << "the dressing failed";
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(1), SAVED);
+  EXPECT_FALSE(IsStored(part));
+  std::vector<int> stored;
+  for (const auto& dress : StoredAvatar().dresses()) stored.push_back(static_cast<int>(dress.part_id()));
+  EXPECT_THAT(stored, testing::UnorderedElementsAreArray(worn));
+}
+
 /// Keeps what the mall hands the outfit card.
 class RecordingCard final : public MallOutfitCard {
 public:
