@@ -79,6 +79,8 @@ public:
 
   /// Dressed and coloured, with no dressing under way. False after one that failed or was cancelled.
   bool isReady() const { return m_isReady; }
+  /// A dressing is under way: not ready, and not yet failed.
+  bool IsDressing() const;
   /// Its bones have their first simulated pose, or need none: always, as long as bone physics is off.
   bool isPhysicsReady() const;
 

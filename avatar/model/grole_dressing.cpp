@@ -67,6 +67,8 @@ void GRole::Begin(Dressing dressing) {
   m_changeReq.push_back(routine);  // Beside any that its callbacks have begun meanwhile.
 }
 
+bool GRole::IsDressing() const { return std::ranges::any_of(m_changeReq, &RoutineHandle::IsRunning); }
+
 void GRole::stopAllChangeReq() {
   for (const RoutineHandle& routine : std::exchange(m_changeReq, {})) routine.Stop();
   m_lodCom->StopLodChange();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct RoleMallSceneData {
 
   /// Of the avatar shown first: 1 male, 2 female.
   int32_t gender = 1;
-  std::string nickname;
+  /// None when sign-up sent none, which is another fault than an empty one.
+  std::optional<std::string> nickname;
   /// In Unix seconds. The profile cannot be saved below 1.
   int64_t birthday = 0;
   /// The part ids of the two avatars. A missing list dresses the avatar in the defaults of its important slots.

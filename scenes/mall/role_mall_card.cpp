@@ -46,11 +46,11 @@ Task<std::shared_ptr<Texture>> TakeCardPose(Ref<GRole> role, Gender gender, int 
 
 void RoleMallScene::ShowRoleCard() {
   const Ref<GRole> shot = m_shotRole.Role();
+  m_cardModel = shot ? shot->GetAvatarModel() : m_role->GetAvatarModel();
   m_cardVC->GetNode().SetActive(true);
   m_cardVC->InitCardVC(
-      m_selfInfo ? m_selfInfo->uid : "", m_selfInfo ? m_selfInfo->nickName : "", m_ootdId, m_ootdUrl,
-      shot ? shot->GetAvatarModel() : m_role->GetAvatarModel(), [this](int page) { OnCardPoseAsked(page); },
-      [this](bool) { CloseRoleCard(); });
+      m_selfInfo ? m_selfInfo->uid : "", m_selfInfo ? m_selfInfo->nickName : "", m_ootdId, m_ootdUrl, m_cardModel,
+      [this](int page) { OnCardPoseAsked(page); }, [this](bool) { CloseRoleCard(); });
 }
 
 /// After a save: the pages are taken from the very double that was saved.
@@ -99,10 +99,11 @@ Routine RoleMallScene::UpdateAvatarPosePic(int page) {
   Log::d(TAG, "UpdateAvatarPosePic start");
   co_await Until{[this] { return !m_poseRoutine.IsRunning(); }};
   if (page < OUTLINED_PAGES) AddOutlineFeature();
+  // The stage avatar may have put on something else under the card since.
   if (m_lastModel) {
     m_shotRole.Make(*m_lastModel, CARD_SPOT, m_mallRoot);
   } else {
-    m_shotRole.Make(m_role->GetAvatarModel(), CARD_SPOT, m_mallRoot);
+    m_shotRole.Make(m_cardModel, CARD_SPOT, m_mallRoot);
   }
   co_await m_shotRole.Settled();
   co_await NextFrame{};

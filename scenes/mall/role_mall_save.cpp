@@ -45,17 +45,26 @@ void RoleMallScene::StartSave(bool thenBack) {
   if (!m_role || m_role->GetAvatarIdList().empty()) return Log::d(TAG, "SaveAvatar. role or animator is null");
   isSaving = true;
   m_loading->SetActive(true);
-  m_shareRoutine.Stop();  // A shared outfit's card would take the double that is to be saved.
+  // A shared outfit's card, and a new pose of any card, would take the double that is to be saved.
+  m_shareRoutine.Stop();
+  StopCardPictures();
   // It outlives a scene that opens in front, and waits for this one to come back.
   m_saveRoutine = AliveFactory::StartLastingRoutine(thenBack ? BackSaveAvatarShotPic() : SaveAvatarShotPic());
+}
+
+/// A change that is still loading is saved once it is on; one that fails leaves the look before it, which is saved.
+Routine RoleMallScene::MakeSaveDouble() {
+  co_await Until{[this] { return !m_role || m_role->isReady() || !m_role->IsDressing(); }};
+  if (!m_role) co_return;
+  m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
+  co_await m_shotRole.Settled();
 }
 
 Routine RoleMallScene::SaveAvatarShotPic() {
   Log::d(TAG, "SaveAvatarShotPic start");
   m_shotLight->SetActive(true);
-  m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
   m_lastModel.reset();
-  co_await m_shotRole.Settled();
+  co_await MakeSaveDouble();
   co_await NextFrame{};
   co_await Until{[this] { return IsLive(); }};  // Behind another scene there is nothing to photograph.
   Log::d(TAG, "SaveAvatarShotPic avatar create finished");
@@ -64,8 +73,7 @@ Routine RoleMallScene::SaveAvatarShotPic() {
 
 Routine RoleMallScene::BackSaveAvatarShotPic() {
   Log::d(TAG, "BackSaveAvatarShotPic start");
-  m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
-  co_await m_shotRole.Settled();
+  co_await MakeSaveDouble();
   co_await Until{[this] { return IsLive(); }};
   Log::d(TAG, "BackSaveAvatarShotPic avatar create finished");
   SaveAvatar([this](bool success) {
@@ -174,10 +182,11 @@ void RoleMallScene::OnAvatarStored(const Outcome& callback, const GRoleAvatarMod
 void RoleMallScene::OnSaved(bool success) {
   if (!success) return Log::d(TAG, "SaveAvatar fail");
   GRoleManager::Instance().refeshSelfCache(true);
+  // An open colour or shape panel would put the avatar back to its look before the save: it closes quietly, also in
+  // sign-up's entry, where the user stays when the profile fails.
+  m_faceVC->OnSaveAvatarFinish();
   if (IsRegisterSceneType()) return UpdateUserProfile();
 
-  // An open colour or shape panel would put the avatar back to its look before the save: it closes quietly.
-  m_faceVC->OnSaveAvatarFinish();
   // A save that has made an outfit goes on to its card, whose poses keep the shot light on.
   if (m_ootdUrl.empty()) {
     m_shotLight->SetActive(false);
@@ -189,9 +198,10 @@ void RoleMallScene::OnSaved(bool success) {
 
 /// The mask stays until the profile has been answered, so that the avatar is not saved twice meanwhile.
 void RoleMallScene::UpdateUserProfile() {
-  EngineLog::Info(Format("UpdateUserProfile Nickname:{0}, birthday:{1}", m_nickname, m_birthday));
-  if (m_nickname.empty() || m_birthday <= 0) return NativeUI::ShowToast("保存资料失败：昵称或者生日不能为空");
-  const std::string nickname = ToUtf8(Trimmed(ToUtf32(m_nickname)));
+  EngineLog::Info(Format("UpdateUserProfile Nickname:{0}, birthday:{1}", m_nickname.value_or(""), m_birthday));
+  if (!m_nickname || m_birthday <= 0) return NativeUI::ShowToast("保存资料失败：昵称或者生日不能为空");
+  // An empty one is blank too.
+  const std::string nickname = ToUtf8(Trimmed(ToUtf32(*m_nickname)));
   if (nickname.empty()) return NativeUI::ShowToast("保存资料失败：昵称不能为空白");
 
   m_awaitsProfile = true;

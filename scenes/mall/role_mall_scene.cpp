@@ -72,7 +72,7 @@ void RoleMallScene::OnStart() {
     }
   }
   Log::d(TAG, "sceneData:{0} nickname:{1} sceneType:{2} sex:{3}", m_mallSceneData ? ToJson(*m_mallSceneData) : "",
-         m_nickname, m_sceneType, m_sex);
+         m_nickname.value_or(""), m_sceneType, m_sex);
   ReportPage("ev_kivo_pgin");
   WireViews();
   m_startUp = StartRoutine(StartUp());

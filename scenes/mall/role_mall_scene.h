@@ -152,6 +152,8 @@ private:
   void OnFinishViewClick();
   void OnNextButtonClick();
   void StartSave(bool thenBack);
+  /// The double of the shown avatar, once whatever it is putting on is there.
+  Routine MakeSaveDouble();
   Routine SaveAvatarShotPic();
   Routine BackSaveAvatarShotPic();
   void SaveAvatar(const Outcome& callback);
@@ -210,7 +212,7 @@ private:
   std::optional<SelfInfo> m_selfInfo;
   int m_selectedIndex = 0;
   std::shared_ptr<const RoleMallSceneData> m_mallSceneData;
-  std::string m_nickname;
+  std::optional<std::string> m_nickname;
   int64_t m_birthday = 0;
   RoleMallSceneType m_sceneType = RoleMallSceneType::DefaultSceneType;
 
@@ -225,6 +227,8 @@ private:
   Gender m_cardGender = Gender::Male;
   /// The outfit that the card shows, when it is a shared one rather than the saved avatar.
   std::optional<GRoleOOTDModel> m_lastModel;
+  /// The avatar that the card was opened with.
+  GRoleAvatarModel m_cardModel;
   /// The outline of the card's first pages, while it is held.
   std::shared_ptr<OutlineFeature> rendererFeatrue;
   RoutineHandle m_poseRoutine;

@@ -159,25 +159,29 @@ Routine GRoleCardViewController::GetMallIconInternal(std::vector<int> ids) {
   Log::d(TAG, "Card nickName: " + m_nickName + ", uid: " + m_displayUid);
   // A pose that came before the icons made a poster without them.
   const Ref<GRoleCardCell> shown = m_cardView->GetCurrentShowCardObj();
-  if (shown && shown->IsComplete()) UploadOOTDPreviewPhoto(nullptr);
+  if (shown && shown->IsComplete()) UploadOOTDPreviewPhoto(PosterPath(), nullptr);
 }
 
 void GRoleCardViewController::UpdateTexture(const std::shared_ptr<Texture>& texture, int index) {
   m_cardView->UpdateTexture(texture, index);
-  if (index == m_cardView->GetCurrentPage()) UploadOOTDPreviewPhoto(nullptr);
+  if (index == m_cardView->GetCurrentPage()) UploadOOTDPreviewPhoto(PosterPath(), nullptr);
 }
 
 std::string GRoleCardViewController::PosterPath() const {
   return Device::Current().dataPath + "/" + PercentEncodeId(m_displayUid) + "_OOTDShot.png";
 }
 
+std::string GRoleCardViewController::SharePath() const {
+  return Device::Current().dataPath + "/" + PercentEncodeId(m_displayUid) + "_" + PercentEncodeId(m_ootdId) +
+         "_OOTDShare.png";
+}
+
 bool GRoleCardViewController::UploadOOTDPreviewPhoto(
-    std::function<void(const std::string& savePath, const std::string& url)> callback) {
+    const std::string& path, std::function<void(const std::string& savePath, const std::string& url)> callback) {
   if (m_ootdId.empty()) {
     Log::d(TAG, "UploadOOTDPreviewPhoto error. ootdId is null");
     return false;
   }
-  const std::string path = PosterPath();
   if (!SaveCardTexture(path)) return false;
   // The card may have moved on to another outfit by the time the host answers.
   UploadPhotoByPath(path, [ootdId = m_ootdId, path, callback](const std::string& url) {
@@ -213,8 +217,9 @@ void GRoleCardViewController::OnShare(int index) {
   const Ref<GRoleCardCell> page = m_cardView->GetCurrentShowCardObj();
   if (!page || !page->IsComplete()) return Log::d(TAG, "a share before the page has its pose does nothing");
 
-  const bool rendering =
-      UploadOOTDPreviewPhoto([index, ootdId = m_ootdId](const std::string& savePath, const std::string& url) {
+  // The share's own file, which no later pose or card rewrites before the target has it.
+  const bool rendering = UploadOOTDPreviewPhoto(
+      SharePath(), [index, ootdId = m_ootdId](const std::string& savePath, const std::string& url) {
         const ShareTarget& target = SHARE_TARGETS[index];
         Orbel::ReportEvent("ev_kivo_share_components_click", {{"share_template_id", ootdId},
                                                               {"now_page", NOW_PAGE},

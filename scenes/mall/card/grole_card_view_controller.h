@@ -42,10 +42,11 @@ public:
   /// Of the page shown, the poster is uploaded again.
   void UpdateTexture(const std::shared_ptr<Texture>& texture, int index) override;
 
-  /// Renders the page shown, uploads it and stores it as the poster; then `callback` gets the file and the URL, empty
-  /// when the upload failed. False, and nothing happens, when there is no outfit, the page has no pose yet, or the
-  /// picture cannot be written.
-  bool UploadOOTDPreviewPhoto(std::function<void(const std::string& savePath, const std::string& url)> callback);
+  /// Renders the page shown into `path`, uploads it and stores it as the poster; then `callback` gets the file and the
+  /// URL, empty when the upload failed. False, and nothing happens, when there is no outfit, the page has no pose yet,
+  /// or the picture cannot be written.
+  bool UploadOOTDPreviewPhoto(const std::string& path,
+                              std::function<void(const std::string& savePath, const std::string& url)> callback);
   /// Writes the page shown as a PNG file: false when there is none, or the file cannot be written.
   bool SaveCardTexture(const std::string& path);
 
@@ -54,6 +55,9 @@ public:
 
   /// Where the page shown is written: the user's display id, made safe for a file name, and "_OOTDShot.png".
   std::string PosterPath() const;
+  /// Where a share writes the page shown: the same id, the outfit's, and "_OOTDShare.png". A share is handed this file
+  /// only once its upload has answered, and the poses and cards that come meanwhile write the poster's.
+  std::string SharePath() const;
 
 protected:
   void OnCreate() override;

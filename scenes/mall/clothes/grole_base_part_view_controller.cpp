@@ -39,9 +39,16 @@ std::shared_ptr<const RoleGood> Placeholder() {
 
 }  // namespace
 
-// A page that was chosen while its mode was hidden fills itself when the mode is shown.
-void GRoleBasePartViewController::OnEnable() {
-  if (!hasInited && !m_goods.empty()) StartShowBaseUI();
+// A page shown again, with its tab or with its mode, lists its goods anew: the sex, the worn goods and the time
+// windows may have changed while it was away, and its cells must show the goods that their taps put on.
+void GRoleBasePartViewController::OnEnable() { ShowGoods(); }
+
+void GRoleBasePartViewController::ShowGoods() {
+  if (hasInited) {
+    ConstructGoodsData();
+  } else if (!m_goods.empty()) {
+    StartShowBaseUI();
+  }
 }
 
 void GRoleBasePartViewController::OnDisable() {
@@ -60,18 +67,14 @@ void GRoleBasePartViewController::ForgetLastSelectedCell() {
 }
 
 void GRoleBasePartViewController::Refresh(bool isShow) {
+  const bool wasShown = GetNode().IsActive();
   GetNode().SetActive(isShow);
   if (!isShow) return;
-  // Time windows and worn goods may have changed while the page was away.
-  if (hasInited) {
-    ConstructGoodsData();
-  } else {
-    StartShowBaseUI();
-  }
+  if (wasShown) ShowGoods();  // A page that has just become active has shown them.
   if (m_tabType > 0 && !m_atlas && m_friendGo) {
     m_iconRoutine.Stop();
     m_atlasRequest = ResManager::Instance().LoadMallIconAsync(m_tabType);
-    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_atlasRequest));
+    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_tabType, m_atlasRequest));
   }
   if (hasInited) RefreshBaseUI();
 }
@@ -136,10 +139,13 @@ bool GRoleBasePartViewController::IsListable(const RoleGood& good) const {
     Log::w(TAG, "good {0} of tab {1} has no parts, left out", good.goodId, m_tabType);
     return false;
   }
-  if (!GConfigManager::Instance().GetAvatarConfig(good.parts.front(), false)) {
-    Log::w(TAG, "good {0} of tab {1} names part {2}, which the part table lacks; left out", good.goodId, m_tabType,
-           good.parts.front());
-    return false;
+  // Every part is looked up when the worn goods are marked and when the good is put on.
+  for (const int part : good.parts) {
+    if (!GConfigManager::Instance().GetAvatarConfig(part, false)) {
+      Log::w(TAG, "good {0} of tab {1} names part {2}, which the part table lacks; left out", good.goodId, m_tabType,
+             part);
+      return false;
+    }
   }
   return true;
 }
@@ -275,9 +281,10 @@ Routine GRoleBasePartViewController::ChangePartFinish(AvatarPartType avatarPartT
   m_role->animator->PlayAnimation(TryOnAnimation(avatarPartType, female), 1, 0, {}, [](bool /*finished*/) {});
 }
 
-Routine GRoleBasePartViewController::LoadSpriteIcon(RetainedRequest<SpriteAtlas> req) {
+// A tab of several sub tabs may have moved on to another one when the atlas comes: it is that one's no longer.
+Routine GRoleBasePartViewController::LoadSpriteIcon(int tabType, RetainedRequest<SpriteAtlas> req) {
   co_await req.Get();
-  SetSpriteAtlas(req->AssetFor(Format("the icons of tab {0}", m_tabType)));
+  if (m_tabType == tabType) SetSpriteAtlas(req->AssetFor(Format("the icons of tab {0}", tabType)));
 }
 
 }  // namespace Kivo

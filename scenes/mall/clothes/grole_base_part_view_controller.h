@@ -77,6 +77,8 @@ protected:
   virtual void ConstructGoodsData();
   virtual void StartShowBaseUI();
   virtual void RefreshBaseUI();
+  /// Starts the grid the first time, and lists the goods anew after.
+  void ShowGoods();
   virtual void RevertDefaultPart(AvatarPartType partType);
   virtual std::vector<int> GetDefaultPart() { return {}; }
   virtual void ChangePart(AvatarPartType avatarPartType);
@@ -98,7 +100,7 @@ protected:
   virtual bool IsListable(const RoleGood& good) const;
 
   Routine ChangePartFinish(AvatarPartType avatarPartType);
-  Routine LoadSpriteIcon(RetainedRequest<SpriteAtlas> req);
+  Routine LoadSpriteIcon(int tabType, RetainedRequest<SpriteAtlas> req);
   /// Stops the pending try-on wait, and starts one for this change.
   void StartChangeFinish(AvatarPartType avatarPartType);
   void ForgetLastSelectedCell();

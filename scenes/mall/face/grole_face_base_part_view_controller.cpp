@@ -278,22 +278,16 @@ void GRoleEyePartViewController::RefreshUI() {
     if (cell) cell->UpdateSelectedIndex(m_subTabIndex);
   }
   m_atlas = nullptr;
-  m_subTabIconRoutine.Stop();
+  m_iconRoutine.Stop();  // The sub tab's before, which the page's showing may have started too.
   if (m_loadIconReqDic.contains(m_tabType)) {
     const RetainedRequest<SpriteAtlas>& request = m_loadIconReqDic.at(m_tabType);
     if (request->IsDone()) {
       m_atlas = request->asset();
     } else if (m_friendGo) {
-      m_subTabIconRoutine = m_friendGo->StartRoutine(LoadSubTabIcons(m_tabType, request));
+      m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_tabType, request));
     }
   }
   ConstructGoodsData();
-}
-
-// An atlas that comes later goes to the tab only while its sub tab is still the one shown.
-Routine GRoleEyePartViewController::LoadSubTabIcons(int tabType, RetainedRequest<SpriteAtlas> request) {
-  co_await request.Get();
-  if (m_tabType == tabType) SetSpriteAtlas(request->asset());
 }
 
 GRoleEyebrowPartViewController::GRoleEyebrowPartViewController()

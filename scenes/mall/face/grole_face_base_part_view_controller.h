@@ -103,10 +103,8 @@ public:
 
 private:
   void RefreshUI();
-  Routine LoadSubTabIcons(int tabType, RetainedRequest<SpriteAtlas> request);
 
   OrderedMap<int, RetainedRequest<SpriteAtlas>> m_loadIconReqDic;
-  NotCopied<RoutineHandle> m_subTabIconRoutine;
 };
 
 class GRoleEyebrowPartViewController : public GRoleFaceBasePartViewController {

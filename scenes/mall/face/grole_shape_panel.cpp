@@ -258,9 +258,11 @@ void GRoleShapePanelViewController::UpdateRole(const Ref<GRole>& role, Gender /*
   CancelShapePanel();
 }
 
-// The avatar is let go and forgotten, so that a later opening for the other sex holds that one only.
+// The avatar is let go and forgotten, so that a later opening for the other sex holds that one only. A panel whose
+// page was hidden first has had its disable already, so the closing moves the avatar again itself.
 void GRoleShapePanelViewController::Close() {
   GetNode().SetActive(false);
+  Hold(false);
   if (m_turned && m_role) CallIfSet(m_roleCameraCallback, m_openingYaw);
   m_turned = false;
   m_role = nullptr;

@@ -30,11 +30,8 @@ void GRoleReceiveViewController::InitVC(const std::string& ootdId) {
   RoleNetwork::FetchListOOTDSharedHistory(PAGE_SIZE, m_cursor, ootdId,
                                           Guarded(this, [this, request](bool success, const auto& reply) {
                                             if (request != m_request) return;
-                                            if (!success) {
-                                              Log::d(TAG, "FetchListOOTDSharedHistory fail");
-                                              if (m_emptyHint) m_emptyHint->SetActive(true);
-                                              return;
-                                            }
+                                            // A failure is no empty answer, and has no hint.
+                                            if (!success) return Log::d(TAG, "FetchListOOTDSharedHistory fail");
                                             m_hasMore = reply.has_more();
                                             m_cursor = reply.next_cursor();
                                             ConstructData(reply);

@@ -1,5 +1,6 @@
 #include "scenes/mall/widgets/outfit_cells.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/format.h"
@@ -18,6 +19,13 @@ void Show(const Ref<Node>& node, bool shown) {
 }
 
 int64_t NowSeconds() { return (WallClock::NowMs() + 500) / 1000; }
+
+/// A time of the servers', in seconds, as milliseconds. Beyond the last second of the year 9999 it is that second, so
+/// that no product overflows.
+int64_t ToMs(int64_t seconds) {
+  constexpr int64_t LATEST = 253'402'300'799;
+  return std::clamp(seconds, -LATEST, LATEST) * 1000;
+}
 
 std::shared_ptr<Sprite> SpriteOf(std::shared_ptr<Texture> texture) {
   return texture ? std::make_shared<Sprite>(std::move(texture)) : nullptr;
@@ -136,7 +144,7 @@ void GRoleMyGridViewCell::UpdateIsLoading(bool isLoading) { Show(loading, isLoad
 bool GRoleMyGridViewCell::IsExpired(int64_t expiredTime) { return expiredTime < NowSeconds(); }
 
 std::string GRoleMyGridViewCell::GetTimeUntilExpiration(int64_t expiredTime) {
-  const int64_t left = expiredTime * 1000 - WallClock::NowMs();
+  const int64_t left = ToMs(expiredTime) - WallClock::NowMs();
   // Both toward zero, as a span's parts are.
   const int64_t days = left / 86'400'000;
   const int64_t hours = left / 3'600'000 % 24;
@@ -216,9 +224,16 @@ void GRoleReceiveCell::SetModel(const GRoleReceiveModel& model, std::function<vo
   if (!model.photoUrl.empty()) {
     m_downloads.push_back(StartRoutine(DownloadImage(model.photoUrl + PHOTO_QUERY, m_avatar, TAG)));
   }
-  if (!model.name.empty() && m_nick) Pellix::GRoleTextTruncationUtils::textTruncation(*m_nick, model.name);
+  // A record without a name or a time shows none, rather than those of the record before.
+  if (m_nick) {
+    if (model.name.empty()) {
+      m_nick->SetText("");
+    } else {
+      Pellix::GRoleTextTruncationUtils::textTruncation(*m_nick, model.name);
+    }
+  }
   Log::d(TAG, "{0}:{1}", model.name, m_nick ? m_nick->Text() : "");
-  if (model.saveTime > 0 && m_time) m_time->SetText(GetDateTime(model.saveTime));
+  if (m_time) m_time->SetText(model.saveTime > 0 ? GetDateTime(model.saveTime) : "");
 }
 
 void GRoleReceiveCell::OnClick(const PointerEvent& /*event*/) {
@@ -226,7 +241,7 @@ void GRoleReceiveCell::OnClick(const PointerEvent& /*event*/) {
 }
 
 std::string GRoleReceiveCell::GetDateTime(int64_t timeStamp) {
-  const LocalTime time = WallClock::ToLocal(timeStamp * 1000);
+  const LocalTime time = WallClock::ToLocal(ToMs(timeStamp));
   return Format("{0:0000}-{1:00}-{2:00} {3:00}:{4:00}:{5:00}", time.year, time.month, time.day, time.hour, time.minute,
                 time.second);
 }

@@ -71,7 +71,8 @@ protected:
   std::vector<std::string> Posters() {
     std::vector<std::string> posters;
     for (const auto& call : Calls(POSTER_UPLOAD)) {
-      if (call.arguments[0].AsString().ends_with("_OOTDShot.png")) posters.push_back(call.arguments[0].AsString());
+      const std::string& file = call.arguments[0].AsString();
+      if (file.ends_with("_OOTDShot.png") || file.ends_with("_OOTDShare.png")) posters.push_back(file);
     }
     return posters;
   }
@@ -170,6 +171,20 @@ TEST_F(Card, ANewPoseAskedForDuringTheFirstOnesWaitsForThemAndGoesToItsOwnPage) 
   EXPECT_THAT(Posters(), testing::SizeIs(2));
 }
 
+TEST_F(Card, ANewPoseOfASavedOutfitWearsItWhateverTheStageAvatarPutOnMeanwhile) {
+  SaveToCard();
+  AwaitFirstPoses();
+  const std::vector<int> saved = ShownRole()->GetAvatarIdList();
+  // The host has an official outfit worn under the card.
+  EXPECT_EQ(Call("AvatarBridge.GotoSelectedDress", {1, std::string(R"({"goodId":90001,"tabType":2})")}), "True");
+  StepUntil([&] { return ShownRole()->isReady() && ShownRole()->GetAvatarIdList() != saved; }, "the official outfit");
+  ASSERT_TRUE(Controller()->IsOpen());
+  Tap("Repose");
+  StepUntil([&] { return Count("UpdateAvatarPosePic avatar create finished") == 1; }, "the new pose");
+  ASSERT_TRUE(Double());
+  EXPECT_THAT(Double()->GetAvatarIdList(), testing::UnorderedElementsAreArray(saved));
+}
+
 TEST_F(Card, ClosingTheCardOrTheMallWhileItPosesEndsThePicturesAndLetsTheOutlineGo) {
   SaveToCard();
   StepUntil([] { return Page(0)->IsComplete(); }, "the first pose");
@@ -186,6 +201,19 @@ TEST_F(Card, ClosingTheCardOrTheMallWhileItPosesEndsThePicturesAndLetsTheOutline
   Wait(3);
   EXPECT_EQ(Count("AddOutlineFeature"), 2u);
   EXPECT_EQ(Count("RemoveOutlineFeature"), 2u);
+}
+
+TEST_F(Card, ClosingTheCardEndsANewPoseThatWaitsForTheFirstOnes) {
+  SaveToCard();
+  StepUntil([] { return Page(0)->IsComplete(); }, "the first pose");
+  Tap("Repose");
+  Step(2);
+  Tap("CardClose");
+  Wait(8);
+  EXPECT_EQ(Count("UpdateAvatarPosePic avatar create finished"), 0u);
+  EXPECT_FALSE(Double());
+  EXPECT_EQ(PagesPosed(), 0);
+  EXPECT_EQ(Count("AddOutlineFeature"), Count("RemoveOutlineFeature")) << "no pass is held";
 }
 
 struct ShareRow {
@@ -261,7 +289,8 @@ TEST_F(Card, AShareBeforeThePoseDoesNothingAndAFailedUploadKeepsThePosterAndShar
   EXPECT_EQ(Toasts().back(), "分享失败");
   EXPECT_EQ(servers.outfits->PosterOf(outfit), poster) << "an empty URL is no poster";
   Tap("ShareZelvan");
-  EXPECT_THAT(AwaitCall("AvatarModule.onShareZelvan").arguments.back().AsString(), HasSubstr("_OOTDShot.png"));
+  EXPECT_THAT(AwaitCall("AvatarModule.onShareZelvan").arguments.back().AsString(),
+              HasSubstr(Format("10001_{0}_OOTDShare.png", outfit)));
   EXPECT_EQ(servers.outfits->PosterOf(outfit), poster);
 }
 
@@ -283,8 +312,8 @@ TEST_F(Card, APosterThatCannotBeWrittenIsNeitherUploadedNorShared) {
   SaveToCard();
   AwaitFirstPoses();
   const size_t uploads = Posters().size();
-  std::filesystem::remove(Controller()->PosterPath());
-  std::filesystem::create_directory(Controller()->PosterPath());  // A folder keeps the file from being written.
+  std::filesystem::remove(Controller()->SharePath());
+  std::filesystem::create_directory(Controller()->SharePath());  // A folder keeps the file from being written.
   Tolerate();
   for (const char* target : {"ShareSaveImage", "ShareContact", "ShareAddress"}) Tap(target);
   Wait(1);
@@ -314,6 +343,7 @@ TEST_F(Card, AnIdThatIsNoFileNameStaysInTheDataFolder) {
   AwaitFirstPoses();
   EXPECT_EQ(Controller()->PosterPath(), Device::Current().dataPath + "/..%2F..%2Fescape_OOTDShot.png");
   EXPECT_TRUE(std::filesystem::is_regular_file(Controller()->PosterPath()));
+  EXPECT_THAT(Controller()->SharePath(), testing::StartsWith(Device::Current().dataPath + "/..%2F..%2Fescape_"));
 }
 
 TEST_F(Card, APoseThatGivesNoPictureLeavesItsPageAndUploadsNothing) {
@@ -435,6 +465,46 @@ TEST_F(SharedOutfitCard, AnUploadAnsweredAfterTheCardMovedOnStoresThePosterOfThe
   AwaitCall("AvatarModule.onShareZelvan");
   AwaitFirstPoses();
   EXPECT_FALSE(servers.outfits->PosterOf(second.ootdId).empty());
+}
+
+TEST_F(SharedOutfitCard, SaveAndGoBackWhileANewPoseWaitsForTheFirstOnesSavesAndLeaves) {
+  OpenWithPanel();
+  Tap("Row/DIY");
+  Step(2);
+  const int part = EditClothes();
+  panel->share(OwnOutfit());
+  StepUntil([] { return Controller()->IsOpen() && Page(0)->IsComplete(); }, "the first pose");
+  Tap("Repose");  // Waits for the five first poses.
+  Step(2);
+  EXPECT_EQ(Call("AvatarBridge.CloseRoleMall"), "True");
+  Choose(0);
+  StepUntil([] { return !Mall()->IsSaving(); }, "the end of the save");
+  Wait(1);
+  EXPECT_THAT(Toasts(), testing::Contains("保存成功"));
+  EXPECT_EQ(Calls("CommonUI.back").size(), 1u);
+  const auto& stored = servers.avatars->AvatarOf(servers.loggedInUser).dresses();
+  EXPECT_TRUE(std::ranges::any_of(stored, [&](const auto& dress) { return dress.part_id() == part; }));
+}
+
+TEST_F(SharedOutfitCard, AShareHandsOnThePageAsTappedThoughAnotherOutfitsCardIsDrawnBeforeTheUploadAnswers) {
+  OpenWithPanel();
+  const GRoleOOTDModel first = OwnOutfit();
+  const GRoleOOTDModel second = OwnOutfit();
+  panel->share(first);
+  StepUntil([] { return Controller()->IsOpen(); }, "the card");
+  AwaitFirstPoses();
+  faults.Hold(POSTER_UPLOAD);
+  Tap("ShareZelvan");
+  Step(2);
+  const std::optional<std::string> tapped = ReadFile(Calls(POSTER_UPLOAD).back().arguments[0].AsString());
+  ASSERT_TRUE(tapped);
+  Tap("CardClose");
+  panel->share(second);
+  StepUntil([] { return Controller()->IsOpen(); }, "the second card");
+  AwaitFirstPoses();
+  faults.Restore();
+  const std::string shared = AwaitCall("AvatarModule.onShareZelvan").arguments.back().AsString();
+  EXPECT_TRUE(ReadFile(shared) == tapped) << "the first outfit's page, not the second's";
 }
 
 TEST_F(Card, AWornPartThatThePartTableLacksHasNoIconAndTheOthersShow) {

@@ -82,7 +82,9 @@ TEST_F(CardViews, AShortDragGoesBackALongOneTurnsOnePageAndThePageIsClampedPastT
 TEST_F(CardViews, APageShowsItsIconsOrTheirDefaultsAndOneWithTwoIconsHasItsOwnLayout) {
   std::vector<GRoleCardModel> models(5, Record({AvatarPartType::Top, AvatarPartType::Cap, AvatarPartType::Sock}));
   models[1] = Record({AvatarPartType::Top, AvatarPartType::Shoes});
+  models[2].ootdUrl = "https://outfits.invalid/1000101";
   Pager()->SetModels(models, card->m_inspectView);
+  ASSERT_TRUE(Pager()->Page(2)->qrCodeImage->GetNode().IsActive()) << "a link has its code";
   const Ref<GRoleCardCell> page = Pager()->Page(0);
   EXPECT_EQ(page->NameText->Text(), "Mia");
   EXPECT_EQ(page->OOTDText->Text(), "NO:1000101");
@@ -108,6 +110,7 @@ TEST_F(CardViews, APageShowsItsIconsOrTheirDefaultsAndOneWithTwoIconsHasItsOwnLa
   EXPECT_FALSE(limited->limitObj->IsActive());
   EXPECT_EQ(page->avatarImage->GetColor(), Color::Clear());
   EXPECT_EQ(page->capImage->m_icon->GetSprite(), page->capDefault);
+  EXPECT_FALSE(Pager()->Page(2)->qrCodeImage->GetNode().IsActive()) << "the next outfit's card may have no link";
 }
 
 TEST_F(CardViews, TheShareStripReportsTheIndexOfTheTargetTapped) {

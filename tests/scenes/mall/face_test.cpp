@@ -1,5 +1,7 @@
 #include "avatar/assets/config_manager.h"
+#include "avatar/assets/res_manager.h"
 #include "avatar/records/face_config.h"
+#include "engine/animation/animator.h"
 #include "engine/io/preferences.h"
 #include "scenes/mall/face/grole_face_view_controller.h"
 #include "standin/servers/avatar_server.h"
@@ -89,6 +91,60 @@ protected:
     return ShapePanel()->SliderCells().at(row)->GetComponent<GRoleShapeSettingCell>()->m_value->Text();
   }
 };
+
+TEST_F(MallFace, AHairGoodWithAPartThatThePartTableLacksIsLeftOutAndTheOtherTabsGetTheirGoods) {
+  Start();
+  StepUntil([] { return GConfigManager::Instance().GetIsUpdateDone(); }, "the configuration");
+  // The worn hair's good, as a newer table of goods gives it, with a later part that this part table lacks.
+  const GConfigManager& config = GConfigManager::Instance();
+  int64_t hair = 0;
+  for (const auto& dress : servers.avatars->AvatarOf(servers.loggedInUser).dresses()) {
+    const auto row = config.GetAvatarConfig(static_cast<int>(dress.part_id()), false);
+    const auto item = config.GetSingleGoodItem(static_cast<int>(dress.part_id()));
+    if (row && row->type == AvatarPartType::Hair && item) hair = item->good_id;
+  }
+  ASSERT_NE(hair, 0);
+  config.GetRoleGood(hair)->parts.push_back(777003);
+  Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "2:0");
+  OpenMall();
+  StepUntil([] { return !Face()->m_loadingMask->IsActive(); }, "the face page's goods");
+
+  EXPECT_THAT(Logged(Format("good {0} of tab 3 names part 777003, which the part table lacks; left out", hair)),
+              testing::Not(testing::IsEmpty()));
+  for (const Tab tab : {HAIR, EYE, EYEBROW, MOUTH}) {
+    ChooseTab(tab);
+    const auto& goods = Face()->Tabs()[tab]->ShownGoods();
+    EXPECT_TRUE(std::ranges::any_of(goods, [](const auto& good) { return !good->isPlaceholder; })) << "tab " << tab;
+    EXPECT_FALSE(std::ranges::any_of(goods, [&](const auto& good) { return good->goodId == hair; })) << "tab " << tab;
+  }
+  ChooseTab(HAIR);
+  Tap("Sex");  // Lists every tab's goods again.
+  AwaitDressed();
+  EXPECT_TRUE(
+      std::ranges::any_of(Face()->Tabs()[HAIR]->ShownGoods(), [](const auto& good) { return !good->isPlaceholder; }));
+}
+
+TEST_F(MallFace, ATabShownAgainAfterASexSwitchInTheClothesModeShowsTheGoodsThatItsTapsPutOn) {
+  OpenOnFace();
+  ChooseTab(HAIR);  // Of goods for one sex each.
+  Tap("Row/DIY");
+  Wait(1);
+  Tap("Sex");
+  AwaitDressed();
+  Tap("Row/Face");
+  Wait(1);
+  const Ref<GRoleBasePartViewController> hair = Face()->Tabs()[HAIR];
+  int checked = 0;
+  hair->m_UIGridView->UpdateCells([&](int, const Ref<Element>& element) {
+    const auto cell = element->GetNode().GetComponent<GRoleBaseGridViewCell>();
+    if (!cell || !cell->Good() || cell->Good()->isPlaceholder) return;
+    ++checked;
+    EXPECT_EQ(cell->Good(), hair->ShownGoods().at(cell->Index())) << "cell " << cell->Index();
+    EXPECT_TRUE(cell->Good()->gender == Gender::NoGender || cell->Good()->gender == ShownRole()->GetGender())
+        << "good " << cell->Good()->goodId;
+  });
+  EXPECT_GT(checked, 0);
+}
 
 TEST_F(MallFace, OpensOnTheShapeTabWithTheHeadViewAndEachTabHasItsView) {
   OpenOnFace();
@@ -201,11 +257,34 @@ TEST_F(MallFace, LeavingTheFacePageCancelsAnOpenPanel) {
   TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
   DragSlider(0, 0.5f, 0.9f);
   ASSERT_NE(Slider(MOUTH_UP), opening);
+  const Ref<Animator> animator = ShownRole()->GetNode().FindComponent<Animator>();
+  ASSERT_TRUE(animator);
+  EXPECT_EQ(animator->speed, 0) << "still while the sliders are open";
   Tap("Row/DIY");
+  EXPECT_EQ(animator->speed, 1) << "moving again";
   Tap("Row/Face");
   EXPECT_FALSE(ShapePanel()->IsOpen());
   EXPECT_EQ(Slider(MOUTH_UP), opening);
   EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
+}
+
+TEST_F(MallFace, SignUpsSaveClosesAnOpenPanelSoThatAFailedProfileLeavesWhatWasSaved) {
+  Start();
+  Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "2:0");
+  OpenMall(R"({"from":"3","mallType":1,"gender":1,"nickname":"Mia","birthday":946684800})");
+  StepUntil([] { return !Face()->m_loadingMask->IsActive(); }, "the face page's goods");
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.9f);
+  const float edited = Slider(MOUTH_UP);
+  faults.Fail("Gateway.UserProfileSvc_UpdateProfile", 1);
+  Tap("Next");
+  StepUntil([this] { return !Mall()->IsSaving() && !Commands("Gateway.UserProfileSvc_UpdateProfile").empty(); },
+            "the profile's failure");
+  EXPECT_FALSE(ShapePanel()->IsOpen());
+  EXPECT_EQ(Slider(MOUTH_UP), edited);
+  const auto request = Commands(SAVE_AVATAR).at(0).As<naxel::kivo::useravatar::SaveAvatarReq>();
+  EXPECT_EQ(ReadFaceData(request.facees(0).params())->bone.at(MOUTH_UP).data, edited) << "as it was saved";
 }
 
 TEST_F(MallFace, CancelPutsTheSlidersBackAndAnUndoWithThePanelOpenKeepsItsOwnValues) {
@@ -359,6 +438,33 @@ TEST_F(MallFace, APricedMouthNeverHadAsksForTheNewVersion) {
   EXPECT_THAT(AwaitCall("CommonUI.showDialog").ArgumentText(), testing::HasSubstr("更新版本后才可以进行服饰的更换哦"));
   EXPECT_EQ(ShownRole()->GetFaceIdList(), worn);
   EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
+}
+
+TEST_F(MallFace, AnEyeAtlasThatComesAfterASwitchOfSubTabIsNotTakenForTheNewOnes) {
+  faults.Hold("*/mallicon12");  // The eye shapes'.
+  OpenOnFace();
+  ChooseTab(EYE);
+  const Ref<GRoleEyePartViewController> eye = Face()->m_eyeVC;
+  TapOn(eye->m_pupilTopCell->GetNode());
+  ASSERT_EQ(eye->TabType(), 13);
+  faults.Restore();
+  Wait(1);
+  ChooseTab(MOUTH);
+  ChooseTab(EYE);  // Lists the pupils again, with the atlas that the tab holds.
+  Wait(1);
+  const auto pupils = ResManager::Instance().LoadMallIconAsync(13);
+  ASSERT_TRUE(pupils->IsDone() && pupils->asset());
+  int checked = 0;
+  for (int index = 0; index < std::ssize(eye->ShownGoods()); ++index) {
+    const auto& good = eye->ShownGoods()[index];
+    const Ref<Element> cell = eye->m_UIGridView->GetCellByIndex(index);
+    if (good->isPlaceholder || !cell) continue;
+    ++checked;
+    EXPECT_EQ(cell->GetNode().GetComponent<GRoleBaseGridViewCell>()->iconImage->GetSprite(),
+              pupils->asset()->GetSprite(std::to_string(good->iconId)))
+        << good->goodId;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(MallFace, ThePupilsAreasAreTheEyeColoursZonesAndAFewerAreaPupilEditsZoneZero) {

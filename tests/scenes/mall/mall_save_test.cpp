@@ -69,6 +69,60 @@ TEST_F(MallSave, StoresThePictureTheAvatarAndTheSharePictureAndRefreshesTheUsers
   EXPECT_THAT(events, Contains(HasSubstr("em_kivo_complete_btn")));
 }
 
+TEST_F(MallSave, ASaveWhileAChangeLoadsWaitsBehindTheMaskAndStoresTheChange) {
+  OpenOnClothes();
+  EditClothes();  // Save is lit.
+  // The next top has to be fetched, and waits for it.
+  ResManager::Instance().cleanAvatarResource();
+  std::filesystem::remove_all(Device::Current().dataPath + "/bundles");
+  const int index = WearableGood();
+  ASSERT_GE(index, 0);
+  const int part = ShownTab()->ShownGoods()[index]->parts[0];
+  const std::string bundle = Format("*/avatar{0}*", part);
+  faults.Hold(bundle);
+  TapGood(index);
+  StepUntil([&] { return !Downloads(bundle).empty(); }, "the top's part");
+  Tap("Save");
+  Wait(2);
+  EXPECT_TRUE(IsShown("Saving"));
+  EXPECT_THAT(Calls("UploadService.*"), IsEmpty()) << "nothing is photographed before the top is on";
+
+  faults.Restore();
+  EXPECT_EQ(AwaitToast(1), SAVED);
+  EXPECT_TRUE(IsStored(part));
+  Wait(2);
+  std::vector<int> stored;
+  for (const auto& dress : StoredAvatar().dresses()) stored.push_back(static_cast<int>(dress.part_id()));
+  EXPECT_THAT(stored, testing::UnorderedElementsAreArray(ShownRole()->GetAvatarIdList()));
+  EXPECT_FALSE(ShownRole()->GetIsChanged());
+  Tap("CardClose");
+  Tap("Back");  // Nothing is left to save.
+  EXPECT_EQ(Calls("CommonUI.back").size(), 1u);
+}
+
+TEST_F(MallSave, ASaveAfterAChangeThatFailedStoresTheLookThatStayed) {
+  OpenOnClothes();
+  EditClothes();  // Save is lit.
+  ResManager::Instance().cleanAvatarResource();
+  std::filesystem::remove_all(Device::Current().dataPath + "/bundles");
+  const int index = WearableGood();
+  ASSERT_GE(index, 0);
+  const int part = ShownTab()->ShownGoods()[index]->parts[0];
+  faults.Fail(Format("*/avatar{0}*", part));
+  Tolerate();
+  const std::vector<int> worn = ShownRole()->GetAvatarIdList();
+  TapGood(index);
+  StepUntil([this] { return !Logged("load failed").empty(); }, "the failure", 120);
+  Wait(1);
+  ASSERT_FALSE(ShownRole()->isReady()) << "the dressing failed";
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(1), SAVED);
+  EXPECT_FALSE(IsStored(part));
+  std::vector<int> stored;
+  for (const auto& dress : StoredAvatar().dresses()) stored.push_back(static_cast<int>(dress.part_id()));
+  EXPECT_THAT(stored, testing::UnorderedElementsAreArray(worn));
+}
+
 /// Keeps what the mall hands the outfit card.
 class RecordingCard final : public MallOutfitCard {
 public:
@@ -345,6 +399,32 @@ TEST_F(MallSave, SignUpsSaveHoldsTheMaskUntilTheProfileIsAnsweredAndMayBeTriedAg
   EXPECT_EQ(servers.profiles->ProfileOf(servers.loggedInUser).nickname(), "Mia");
   EXPECT_FALSE(IsShown("Saving"));
 }
+
+struct ProfileRow {
+  const char* name;
+  /// What sign-up sends besides its avatars.
+  const char* profile;
+  const char* toast;
+};
+
+class MallSignUpProfile : public MallSave, public testing::WithParamInterface<ProfileRow> {};
+
+TEST_P(MallSignUpProfile, WhatCannotBeStoredIsToldAfterTheAvatarsSave) {
+  OpenOnClothes(std::string(R"({"from":"3","mallType":1,"gender":1,)") + GetParam().profile + "}");
+  Tap("Next");
+  StepUntil([this] { return Toasts().size() == 2; }, "the toasts");
+  EXPECT_THAT(Toasts(), ElementsAre(GetParam().toast, SAVED));
+  EXPECT_THAT(Commands(UPDATE_PROFILE), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MallSignUpProfile,
+    testing::Values(
+        ProfileRow{"NoNickname", R"("birthday":946684800)", "保存资料失败：昵称或者生日不能为空"},
+        ProfileRow{"NoBirthday", R"("nickname":"Mia")", "保存资料失败：昵称或者生日不能为空"},
+        ProfileRow{"AnEmptyNickname", R"("nickname":"","birthday":946684800)", "保存资料失败：昵称不能为空白"},
+        ProfileRow{"ABlankNickname", R"("nickname":" 　 ","birthday":946684800)", "保存资料失败：昵称不能为空白"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Kivo

@@ -325,6 +325,70 @@ TEST_F(MallScene, UndoRedoAndResetPutTheHistoryOnTheAvatar) {
   EXPECT_EQ(Mall()->m_stepVC->GetCurrentIndex(), 3);
 }
 
+/// A step taken in the face mode, which changes what the clothes page that it hides should show.
+enum class StepElsewhere { SexSwitch, Undo, Reset };
+
+const char* NameOf(StepElsewhere step) {
+  constexpr const char* NAMES[] = {"SexSwitch", "Undo", "Reset"};
+  return NAMES[static_cast<int>(step)];
+}
+
+class ClothesShownAgain : public MallScene, public testing::WithParamInterface<StepElsewhere> {
+protected:
+  void Take(StepElsewhere step) {
+    switch (step) {
+      case StepElsewhere::SexSwitch: return Tap("Sex");
+      case StepElsewhere::Undo: return Tap("Undo");
+      case StepElsewhere::Reset: Tap("Reset"); return Choose(1);
+    }
+  }
+
+  /// The cells in view of the shown tab that show another good than the one that their tap puts on, or a mark that
+  /// the avatar's parts do not bear out.
+  static std::vector<std::string> CellFaults() {
+    std::vector<std::string> found;
+    const Ref<GRoleBasePartViewController> tab = ShownTab();
+    const std::vector<int> worn = ShownRole()->GetAvatarIdList();
+    tab->GetNode().FindComponent<GRoleBaseGridView>()->UpdateCells([&](int, const Ref<Element>& element) {
+      const auto cell = element->GetNode().GetComponent<GRoleBaseGridViewCell>();
+      if (!cell || !cell->Good() || cell->Good()->isPlaceholder) return;
+      const RoleGood& good = *cell->Good();
+      if (cell->Good() != tab->ShownGoods().at(cell->Index()))
+        found.push_back(Format("cell {0} shows good {1}, and its tap puts on another", cell->Index(), good.goodId));
+      const bool wears = std::ranges::all_of(good.parts, [&](int part) { return std::ranges::count(worn, part) > 0; });
+      if (cell->selectedBg->IsActive() != wears)
+        found.push_back(Format("good {0} is marked {1}, worn {2}", good.goodId, cell->selectedBg->IsActive(), wears));
+    });
+    return found;
+  }
+};
+
+TEST_P(ClothesShownAgain, ShowsTheGoodsThatItsTapsPutOnMarkedAsWorn) {
+  OpenWithStoredTab("1:0");
+  EditClothes();
+  ASSERT_THAT(CellFaults(), IsEmpty());
+  Tap("Row/Face");
+  Wait(1);
+  Take(GetParam());
+  AwaitDressed();
+  Tap("Row/DIY");
+  Wait(1);
+  EXPECT_THAT(CellFaults(), IsEmpty());
+
+  // And a tap puts on the good of the cell tapped.
+  const int index = WearableGood();
+  ASSERT_GE(index, 0);
+  const int part = ShownTab()->ShownGoods()[index]->parts[0];
+  const size_t edits = Logged("change part success").size();
+  TapGood(index);
+  StepUntil([&] { return Logged("change part success").size() > edits; }, "the change");
+  EXPECT_THAT(ShownRole()->GetAvatarIdList(), Contains(part));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClothesShownAgain,
+                         testing::Values(StepElsewhere::SexSwitch, StepElsewhere::Undo, StepElsewhere::Reset),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
 TEST_F(MallScene, AnAvatarThatCannotBeHadLeavesTheWayBack) {
   faults.Fail("Gateway.AvatarSvc_GetAvatar");
   Tolerate();

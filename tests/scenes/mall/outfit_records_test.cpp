@@ -1,5 +1,7 @@
 // What the outfit page makes of the servers' replies and of scanned texts, the expiry of kept outfits, and the queue
 // that renders previews one at a time.
+#include <limits>
+
 #include "engine/core/time.h"
 #include "kivo/useravatar/ootd.pb.h"
 #include "scenes/mall/grole_mall_friend_go.h"
@@ -81,6 +83,18 @@ TEST(Expiry, TheTimeLeftCountsWholeDaysAndHours) {
   for (const auto& [expiry, text] : cases) EXPECT_EQ(GRoleMyGridViewCell::GetTimeUntilExpiration(expiry), text);
   EXPECT_TRUE(GRoleMyGridViewCell::IsExpired(NOW - 1));
   EXPECT_FALSE(GRoleMyGridViewCell::IsExpired(NOW));
+}
+
+TEST(Expiry, TimesBeyondTheYear9999AreItsLastSecond) {
+  constexpr int64_t NOW = 1716206400;  // 2024-05-20 12:00 UTC
+  WallClock::Set(NOW * 1000, 0);
+  for (const int64_t far : {int64_t{9'300'000'000'000'000}, std::numeric_limits<int64_t>::max()}) {
+    EXPECT_EQ(GRoleMyGridViewCell::GetTimeUntilExpiration(far), "2913033天11小时后过期") << far;
+    EXPECT_FALSE(GRoleMyGridViewCell::IsExpired(far));
+    EXPECT_EQ(GRoleReceiveCell::GetDateTime(far), "9999-12-31 23:59:59") << far;
+  }
+  EXPECT_TRUE(GRoleMyGridViewCell::IsExpired(std::numeric_limits<int64_t>::min()));
+  EXPECT_EQ(GRoleReceiveCell::GetDateTime(NOW), "2024-05-20 12:00:00");
 }
 
 class Queue : public Velmor::WorldFixture {

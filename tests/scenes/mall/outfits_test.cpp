@@ -194,17 +194,21 @@ TEST_F(Outfits, APictureThatComesForAnOutfitNoLongerShownIsDropped) {
   OpenMine();
   const Ref<GRoleMyGridViewCell> cell = CellOf(2);
   const auto util = Scenes::FindComponent<GRoleMallAvatarShotUtil>();
+  const Ref<GRoleMallFriendGo> runner = Mall()->GetNode().FindComponent<GRoleMallFriendGo>();
   auto first = std::make_shared<GRoleOOTDModel>(*Mine()->Models()[2]);
   first->ootdId = "unrendered";
   first->previewUrl.clear();
   auto second = std::make_shared<GRoleOOTDModel>(*first);
-  second->ootdId = "also-unrendered";
-  cell->SetModel(first, 2, Mall()->GetNode().FindComponent<GRoleMallFriendGo>(), {}, {}, {});
-  cell->SetModel(second, 2, Mall()->GetNode().FindComponent<GRoleMallFriendGo>(), {}, {}, {});
-  StepUntil([&] { return util->Cached("unrendered") && util->Cached("also-unrendered"); }, "both renders", 120);
+  second->ootdId = "rendered";
+  // The second's picture is there already, so that it comes at once, and the first's render answers after it.
+  cell->SetModel(second, 2, runner, {}, {}, {});
+  StepUntil([&] { return static_cast<bool>(util->Cached("rendered")); }, "the second's render", 120);
+  cell->SetModel(first, 2, runner, {}, {}, {});
+  cell->SetModel(second, 2, runner, {}, {}, {});
+  ASSERT_EQ(cell->m_avatar->GetSprite()->texture, util->Cached("rendered"));
+  StepUntil([&] { return static_cast<bool>(util->Cached("unrendered")); }, "the first's render", 120);
   Step(2);
-  ASSERT_TRUE(cell->m_avatar->GetSprite());
-  EXPECT_EQ(cell->m_avatar->GetSprite()->texture, util->Cached("also-unrendered"));
+  EXPECT_EQ(cell->m_avatar->GetSprite()->texture, util->Cached("rendered"));
 }
 
 TEST_F(Outfits, EachHistoryOpeningAsksAfreshAndShowsOnlyItsOwnAnswer) {
@@ -219,15 +223,64 @@ TEST_F(Outfits, EachHistoryOpeningAsksAfreshAndShowsOnlyItsOwnAnswer) {
   faults.Restore(HISTORY);
   Step(4);
   ASSERT_THAT(Commands(HISTORY), SizeIs(2));
-  for (const auto& command : Commands(HISTORY)) EXPECT_EQ(command.As<ListOOTDSharedHistoryReq>().cursor(), "");
   std::vector<uint64_t> savers;
   for (const auto& model : history->Models()) savers.push_back(model.uid);
   EXPECT_EQ(savers.size(), servers.outfits->SaversOf("1000901").size());
 
+  // A first answer that names a further page leaves no cursor for the next opening.
+  auto& many = servers.outfits->SaversOf(shared);
+  while (many.size() <= GRoleReceiveViewController::PAGE_SIZE) many.emplace_back().set_uid(20000 + many.size());
+  history->InitVC(shared);
+  Step(4);
+  ASSERT_EQ(history->Models().size(), GRoleReceiveViewController::PAGE_SIZE);
+  history->InitVC("1000901");
+  Step(4);
+  ASSERT_THAT(Commands(HISTORY), SizeIs(4));
+  for (const auto& command : Commands(HISTORY)) EXPECT_EQ(command.As<ListOOTDSharedHistoryReq>().cursor(), "");
+
+  // A failure is no empty answer: it shows no hint that nobody saved the outfit.
   faults.Fail(HISTORY, 1);
   history->InitVC(shared);
   Step(4);
   EXPECT_THAT(history->Models(), IsEmpty()) << "the first outfit's people are no longer shown";
+  EXPECT_FALSE(history->m_emptyHint->IsActive());
+}
+
+TEST_F(Outfits, ACellOfTheHistoryShowsNoNameOrTimeOfTheSaverItShowedBefore) {
+  OpenMine();
+  // Savers with a name and a time, then as many with nothing but their id, whose cells were the first ones'.
+  constexpr int SAVERS = 40;
+  auto& savers = servers.outfits->SaversOf("1000901");
+  savers.clear();
+  for (int index = 0; index < SAVERS; ++index) {
+    auto& saver = savers.emplace_back();
+    saver.set_uid(30000 + index);
+    if (index >= SAVERS / 2) continue;
+    saver.set_name(Format("Saver{0}", index));
+    saver.set_saved_at(1700000000 + index);
+  }
+  const auto history = Mine()->m_receiveVC;
+  history->GetNode().SetActive(true);
+  const auto cellOf = [&](int index) {
+    const Ref<Element> cell = history->m_UIGridView->GetCellByIndex(index);
+    return cell ? cell->GetNode().GetComponent<GRoleReceiveCell>() : nullptr;
+  };
+  history->InitVC("1000901");
+  StepUntil([&] { return history->Models().size() == SAVERS && cellOf(0); }, "the savers");
+  EXPECT_EQ(cellOf(0)->m_nick->Text(), "Saver0");
+  EXPECT_FALSE(cellOf(0)->m_time->Text().empty());
+  history->m_UIGridView->ScrollToCell(SAVERS - 1);
+  StepUntil([&] { return static_cast<bool>(cellOf(SAVERS - 1)); }, "the last saver");
+  Wait(0.6f);
+  int checked = 0;
+  for (int index = SAVERS / 2; index < SAVERS; ++index) {
+    const auto cell = cellOf(index);
+    if (!cell) continue;
+    ++checked;
+    EXPECT_EQ(cell->m_nick->Text(), "") << index;
+    EXPECT_EQ(cell->m_time->Text(), "") << index;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(Outfits, ASaverWhoseIdIsNoSigned64BitNumberOpensNoProfile) {
@@ -281,6 +334,26 @@ TEST_F(Outfits, TheCodePanelGrowsWhileTypingAndASubmittedCodeEmptiesTheFieldAtOn
   Step(2);
   EXPECT_EQ(height(), lookup->m_restingHeight);
   EXPECT_THAT(Commands("Gateway.OOTDSvc_QueryOOTD"), SizeIs(1));
+}
+
+TEST_F(Outfits, HidingTheCodeTabEndsItsEditingAndLowersThePanel) {
+  OpenMall();
+  Tap("PrivateOutfits");
+  Wait(0.5f);
+  const auto lookup = Scenes::FindComponent<GRolePrivateViewContoller>();
+  Tap("Code");
+  Step(2);
+  ASSERT_EQ(lookup->m_panel->SizeDelta().y, 1166);
+  EXPECT_EQ(Call("AvatarBridge.ShowMyDress", {0}), "True");  // The host's switch: no finger leaves the field.
+  Step(2);
+  Type("2000202");  // Goes to no field.
+  Tap("PrivateOutfits");
+  Step(2);
+  EXPECT_EQ(lookup->m_panel->SizeDelta().y, lookup->m_restingHeight);
+  EXPECT_EQ(lookup->m_inputField->Text(), "");
+  Type("\n");
+  Step(2);
+  EXPECT_THAT(Commands("Gateway.OOTDSvc_QueryOOTD"), IsEmpty());
 }
 
 TEST_F(Outfits, AWearWhoseDressingFailsOnlyClearsTheSpinner) {
