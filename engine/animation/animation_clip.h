@@ -38,7 +38,11 @@ public:
   /// Not in the order of the tracks that were given.
   std::span<const Target> Targets() const { return m_targets; }
 
-  /// Writes one value for each target. Before a track's first key and after its last, that key holds.
+  /// Writes one value for each target. Before a track's first key and after its last, that key holds. `cursors` has
+  /// an entry for each target, zero at first, which whoever samples the clip keeps from one call to the next: where
+  /// each track's keys were found, and so where the next call looks first.
+  void Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const;
+  /// Once, with no cursors kept.
   void Sample(float seconds, std::span<Vec4> values) const;
 
 protected:
@@ -46,24 +50,53 @@ protected:
   void OnUnload() override;
 
 private:
-  /// Tracks with the same key times, which one search serves. A key's values lie side by side, in groups of four
-  /// tracks whose x, y, z and w are each in lanes, so that four tracks are sampled at once.
-  struct Timeline {
-    std::vector<float> times;
+  /// Up to LANES tracks of one interpolation, rotations or not, sampled side by side. Tracks with the same key times
+  /// go in step, four to a group, with their keys in lanes; the rest go four to a group whatever their times, each
+  /// with a cursor of its own.
+  struct Group {
     Interpolation interpolation;
     bool rotations;
-    size_t trackCount;
-    /// Rows of GroupCount() groups, the last one padded with zeros: one row for each key, or three if it is cubic.
-    std::vector<LaneVectors> rows;
-
-    size_t GroupCount() const { return (trackCount + LANES - 1) / LANES; }
-    void Sample(float seconds, Vec4* values) const;
+    bool inStep;
+    uint32_t first;
+    uint32_t count;
+    /// In step: where the times lie in m_times, the index of the last key, and where the keys lie in m_rows.
+    uint32_t times = 0;
+    uint32_t last = 0;
+    uint32_t rows = 0;
   };
 
-  void AddTimeline(const std::vector<const Track*>& tracks);
+  /// Where the keys of a track that is not in step lie in m_times and m_values.
+  struct Keys {
+    uint32_t times = 0;
+    uint32_t values = 0;
+    uint32_t last = 0;
+  };
+
+  void AddGroup(std::span<const Track* const> tracks, bool inStep);
+  /// Appends the times, and one later than any, so that every time from the first key on lies between two keys.
+  uint32_t AddTimes(const std::vector<float>& times);
+  /// The key that groups in step last found, which those that follow with the same times share.
+  struct Found {
+    uint32_t times = UINT32_MAX;
+    uint32_t key = 0;
+    float start = 0;
+    float end = 0;
+    /// How far from the key to the next.
+    float share = 0;
+  };
+  void Sample(const Group& group, float seconds, Vec4* values, uint32_t* cursors, Found& found) const;
 
   std::vector<Target> m_targets;
-  std::vector<Timeline> m_timelines;
+  std::vector<Group> m_groups;
+  /// For each target.
+  std::vector<Keys> m_keys;
+  std::vector<float> m_times;
+  /// The keys of tracks that are not in step: for each key x, y, z and w, or x, y and z and a zero, or a shape's
+  /// weight and three zeros; a cubic key has its slope before it, its value and its slope after it. After the last
+  /// key, a copy of it.
+  std::vector<Vec4> m_values;
+  /// The keys of groups in step, as m_values has them, in lanes.
+  std::vector<LaneVectors> m_rows;
   float m_length = 0;
 };
 
