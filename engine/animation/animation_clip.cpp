@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -50,6 +51,15 @@ LaneVectors Mix(const LaneVectors& from, const LaneVectors& to, Lanes share) {
           from.w + (to.w - from.w) * share};
 }
 
+/// A cubic's value from its keys and slopes, weighed by the eased share of the way and the slopes' weights.
+LaneVectors Cubic(const LaneVectors& from, const LaneVectors& to, const LaneVectors& slopeOut,
+                  const LaneVectors& slopeIn, Lanes eased, Lanes outWeight, Lanes inWeight) {
+  const LaneVectors mixed = Mix(from, to, eased);
+  return {
+      mixed.x + slopeOut.x * outWeight + slopeIn.x * inWeight, mixed.y + slopeOut.y * outWeight + slopeIn.y * inWeight,
+      mixed.z + slopeOut.z * outWeight + slopeIn.z * inWeight, mixed.w + slopeOut.w * outWeight + slopeIn.w * inWeight};
+}
+
 /// UnitRotation, in every lane.
 LaneVectors UnitRotations(const LaneVectors& rotations) {
   const Lanes squared = Dot(rotations, rotations);
@@ -85,17 +95,19 @@ AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tra
     bands[{track.interpolation, track.property == TrackProperty::Rotation}].push_back(kept);
   }
   for (const auto& [kind, band] : bands) {
-    // Tracks with the same times, four at a time, and the rest together.
+    // Tracks of the same times go in step when there are enough of them to fill the lanes; the rest go together.
     std::map<std::vector<float>, std::vector<const Track*>> byTimes;
     for (const Track* track : band) byTimes[track->times].push_back(track);
     std::vector<const Track*> loose;
     for (const auto& [times, same] : byTimes) {
-      const size_t whole = same.size() / LANES * LANES;
-      for (size_t first = 0; first < whole; first += LANES) AddGroup({&same[first], LANES}, true);
-      loose.insert(loose.end(), same.begin() + static_cast<ptrdiff_t>(whole), same.end());
+      if (same.size() >= LANES) {
+        AddTimeline(same);
+      } else {
+        loose.insert(loose.end(), same.begin(), same.end());
+      }
     }
     for (size_t first = 0; first < loose.size(); first += LANES) {
-      AddGroup({&loose[first], std::min<size_t>(LANES, loose.size() - first)}, false);
+      AddGroup({&loose[first], std::min<size_t>(LANES, loose.size() - first)});
     }
   }
 }
@@ -107,137 +119,56 @@ uint32_t AnimationClip::AddTimes(const std::vector<float>& times) {
   return at;
 }
 
-void AnimationClip::AddGroup(std::span<const Track* const> tracks, bool inStep) {
+void AnimationClip::AddKeys(const Track& track, const std::function<void(size_t row, const Vec4& value)>& add) {
+  m_targets.push_back({track.path, track.property, track.shape});
+  const bool takesShortWay = track.property == TrackProperty::Rotation && track.interpolation == Interpolation::Linear;
+  const size_t width = track.Width();
+  Vec4 previous(0);
+  for (size_t row = 0; row < track.values.size() / width; ++row) {
+    Vec4 value(0);
+    std::memcpy(&value, &track.values[row * width], width * sizeof(float));
+    if (takesShortWay && glm::dot(previous, value) < 0) value = -value;
+    add(row, value);
+    previous = value;
+  }
+}
+
+void AnimationClip::AddTimeline(std::span<const Track* const> tracks) {
   const Track& first = *tracks.front();
-  const bool cubic = first.interpolation == Interpolation::Cubic;
-  const auto last = static_cast<uint32_t>(first.times.size() - 1);
-  Group group{first.interpolation, first.property == TrackProperty::Rotation, inStep,
-              static_cast<uint32_t>(m_targets.size()), static_cast<uint32_t>(tracks.size())};
-  if (inStep)
-    group = {group.interpolation, group.rotations,       true, group.first,
-             group.count,         AddTimes(first.times), last, static_cast<uint32_t>(m_rows.size())};
-  const size_t perKey = cubic ? 3 : 1;
-  if (inStep) m_rows.resize(m_rows.size() + (first.times.size() + 1) * perKey, LaneVectors{});
-
-  for (size_t lane = 0; lane < tracks.size(); ++lane) {
-    const Track& track = *tracks[lane];
-    m_targets.push_back({track.path, track.property, track.shape});
-    Keys& keys = m_keys.emplace_back();
-    if (!inStep)
-      keys = {AddTimes(track.times), static_cast<uint32_t>(m_values.size()),
-              static_cast<uint32_t>(track.times.size() - 1)};
-
-    const bool takesShortWay = group.rotations && track.interpolation == Interpolation::Linear;
-    const size_t width = track.Width();
-    const size_t rowCount = track.values.size() / width;
-    Vec4 previous(0);
-    for (size_t row = 0; row <= rowCount + perKey - 1; ++row) {
-      // After the last key, a copy of it.
-      const size_t from = row < rowCount ? row : row - perKey;
-      Vec4 value(0);
-      std::memcpy(&value, &track.values[from * width], width * sizeof(float));
-      if (takesShortWay && glm::dot(previous, value) < 0) value = -value;
-      if (row < rowCount) previous = value;
-      if (!inStep) {
-        m_values.push_back(value);
-        continue;
-      }
-      LaneVectors& lanes = m_rows[group.rows + row];
+  Timeline timeline{first.interpolation,
+                    first.property == TrackProperty::Rotation,
+                    static_cast<uint32_t>(m_targets.size()),
+                    static_cast<uint32_t>(tracks.size()),
+                    AddTimes(first.times),
+                    static_cast<uint32_t>(first.times.size() - 1),
+                    static_cast<uint32_t>(m_rows.size())};
+  const size_t groups = timeline.GroupCount();
+  m_rows.resize(m_rows.size() + first.values.size() / first.Width() * groups);
+  for (size_t column = 0; column < tracks.size(); ++column) {
+    const auto lane = static_cast<uint32_t>(column % LANES);
+    m_keys.emplace_back();
+    AddKeys(*tracks[column], [&](size_t row, const Vec4& value) {
+      LaneVectors& lanes = m_rows[timeline.rows + row * groups + column / LANES];
       lanes.x[lane] = value.x;
       lanes.y[lane] = value.y;
       lanes.z[lane] = value.z;
       lanes.w[lane] = value.w;
-    }
+    });
   }
-  m_groups.push_back(group);
+  m_timelines.push_back(timeline);
 }
 
-[[gnu::always_inline]] inline void AnimationClip::Sample(const Group& group, float seconds, Vec4* values,
-                                                         uint32_t* cursors, Found& found) const {
-  const uint32_t first = group.first;
-  const uint32_t count = group.count;
-  const bool cubic = group.interpolation == Interpolation::Cubic;
-  const uint32_t perKey = cubic ? 3 : 1;
-  // Each lane's key, or its value if it is cubic, and their times. The next values (a cubic's slopes, then the next
-  // key) are read only where they are needed.
-  const LaneVectors* row = nullptr;
-  const Vec4* keys[LANES];
-  Lanes start;
-  Lanes end;
-  bool lastKey = false;
-  Lanes t;
-  if (group.inStep) {
-    if (group.times != found.times) {
-      const float* times = &m_times[group.times];
-      uint32_t key = cursors[first];
-      if (!(times[key] <= seconds && seconds < times[key + 1])) [[unlikely]]
-        key = cursors[first] = FindKey(times, group.last, seconds, key);
-      found = {group.times, key, times[key], times[key + 1],
-               std::clamp((seconds - times[key]) / (times[key + 1] - times[key]), 0.0f, 1.0f)};
-    }
-    start = found.start;
-    end = found.end;
-    t = found.share;
-    lastKey = found.key == group.last;
-    row = &m_rows[group.rows + perKey * found.key + (cubic ? 1 : 0)];
-  } else {
-    // Lanes past the group's end repeat its last track, and are not given.
-    for (uint32_t lane = 0; lane < LANES; ++lane) {
-      const uint32_t track = first + std::min(lane, count - 1);
-      const Keys& where = m_keys[track];
-      const float* times = &m_times[where.times];
-      uint32_t key = cursors[track];
-      if (!(times[key] <= seconds && seconds < times[key + 1])) [[unlikely]]
-        key = cursors[track] = FindKey(times, where.last, seconds, key);
-      start[lane] = times[key];
-      end[lane] = times[key + 1];
-      keys[lane] = &m_values[where.values + perKey * key + (cubic ? 1 : 0)];
-    }
-    // Before the first key, and between the last and the one later than any, a track stays at its key.
-    t = (seconds - start) / (end - start);
-    t = Select(t > 0, t, 0);
-    t = Select(t < 1, t, 1);
-  }
-  const auto at = [&](uint32_t offset) { return row ? row[offset] : Gather(keys, offset); };
-  const LaneVectors from = at(0);
-
-  const auto give = [&](const LaneVectors& lanes) {
-    const LaneVectors rows = Transposed(lanes.x, lanes.y, lanes.z, lanes.w);
-    const Lanes* row = &rows.x;
-    if (count == LANES) [[likely]] {
-      std::memcpy(&values[first], &rows, sizeof rows);
-      return;
-    }
-    for (uint32_t lane = 0; lane < count; ++lane) std::memcpy(&values[first + lane], &row[lane], sizeof(Vec4));
-  };
-  // A group in step at its last key, which one that holds is, stays there.
-  if (group.interpolation == Interpolation::Step || lastKey) return give(from);
-
-  if (cubic) {
-    const LaneVectors slopeOut = at(1);
-    const LaneVectors slopeIn = at(2);
-    const LaneVectors to = at(3);
-    const Lanes finiteSpan = Select(end < std::numeric_limits<float>::infinity(), end - start, 0);
-    const Lanes eased = t * t * (3 - 2 * t);
-    const Lanes outWeight = finiteSpan * t * (1 - t) * (1 - t);
-    const Lanes inWeight = finiteSpan * t * t * (t - 1);
-    const LaneVectors mixed = Mix(from, to, eased);
-    const LaneVectors value{mixed.x + slopeOut.x * outWeight + slopeIn.x * inWeight,
-                            mixed.y + slopeOut.y * outWeight + slopeIn.y * inWeight,
-                            mixed.z + slopeOut.z * outWeight + slopeIn.z * inWeight,
-                            mixed.w + slopeOut.w * outWeight + slopeIn.w * inWeight};
-    return give(group.rotations ? UnitRotations(value) : value);
-  }
-
-  const LaneVectors to = at(1);
-  if (!group.rotations) return give(Mix(from, to, t));
-  // Along the chord, as MixRotations does for rotations near each other; the rare lanes of others apart.
-  give(UnitRotations(Mix(from, to, t)));
-  const LaneMask far = Dot(from, to) <= NEAR_ROTATION;
-  if (!Any(far)) [[likely]]
-    return;
-  for (uint32_t lane = 0; lane < count; ++lane) {
-    if (far[lane]) values[first + lane] = MixRotations(Lane(from, lane), Lane(to, lane), t[lane]);
+void AnimationClip::AddGroup(std::span<const Track* const> tracks) {
+  const Track& first = *tracks.front();
+  m_groups.push_back({first.interpolation, first.property == TrackProperty::Rotation,
+                      static_cast<uint32_t>(m_targets.size()), static_cast<uint32_t>(tracks.size())});
+  for (const Track* track : tracks) {
+    m_keys.push_back({AddTimes(track->times), static_cast<uint32_t>(m_values.size()),
+                      static_cast<uint32_t>(track->times.size() - 1)});
+    AddKeys(*track, [&](size_t, const Vec4& value) { m_values.push_back(value); });
+    // After the last key, a copy of it: its value, or its value and slopes.
+    const size_t perKey = track->interpolation == Interpolation::Cubic ? 3 : 1;
+    for (size_t i = 0; i < perKey; ++i) m_values.push_back(Vec4(m_values[m_values.size() - perKey]));
   }
 }
 
@@ -248,12 +179,118 @@ void AnimationClip::Sample(float seconds, std::span<Vec4> values) const {
 
 void AnimationClip::Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const {
   VELMOR_ASSERT(values.size() >= m_targets.size() && cursors.size() >= m_targets.size());
-  Found found;
-  for (const Group& group : m_groups) Sample(group, seconds, values.data(), cursors.data(), found);
+  for (const Timeline& timeline : m_timelines) Sample(timeline, seconds, values.data(), cursors[timeline.first]);
+  for (const Group& group : m_groups) Sample(group, seconds, values.data(), cursors.data());
+}
+
+void AnimationClip::Sample(const Timeline& timeline, float seconds, Vec4* values, uint32_t& cursor) const {
+  const float* times = &m_times[timeline.times];
+  if (!(times[cursor] <= seconds && seconds < times[cursor + 1])) [[unlikely]]
+    cursor = FindKey(times, timeline.last, seconds, cursor);
+  const uint32_t key = cursor;
+  const bool cubic = timeline.interpolation == Interpolation::Cubic;
+  const bool between = key < timeline.last && seconds > times[0];
+  const size_t groups = timeline.GroupCount();
+  const LaneVectors* from = &m_rows[timeline.rows + (cubic ? 3 * key + 1 : key) * groups];
+  Vec4* const out = values + timeline.first;
+  const auto give = [&](size_t group, const LaneVectors& lanes) {
+    const size_t first = group * LANES;
+    const auto count = static_cast<uint32_t>(std::min<size_t>(LANES, timeline.count - first));
+    for (uint32_t lane = 0; lane < count; ++lane) out[first + lane] = Lane(lanes, lane);
+  };
+  if (!between || timeline.interpolation == Interpolation::Step) {
+    for (size_t group = 0; group < groups; ++group) give(group, from[group]);
+    return;
+  }
+
+  const float span = times[key + 1] - times[key];
+  const float t = (seconds - times[key]) / span;
+  if (cubic) {
+    const LaneVectors* slopeOut = from + groups;
+    const LaneVectors* slopeIn = slopeOut + groups;
+    const LaneVectors* to = slopeIn + groups;
+    const float eased = t * t * (3 - 2 * t);
+    const float outWeight = span * t * (1 - t) * (1 - t);
+    const float inWeight = span * t * t * (t - 1);
+    for (size_t group = 0; group < groups; ++group) {
+      const LaneVectors value =
+          Cubic(from[group], to[group], slopeOut[group], slopeIn[group], eased, outWeight, inWeight);
+      give(group, timeline.rotations ? UnitRotations(value) : value);
+    }
+    return;
+  }
+
+  const LaneVectors* to = from + groups;
+  for (size_t group = 0; group < groups; ++group) {
+    if (!timeline.rotations) {
+      give(group, Mix(from[group], to[group], t));
+      continue;
+    }
+    give(group, UnitRotations(Mix(from[group], to[group], t)));
+    const LaneMask far = Dot(from[group], to[group]) <= NEAR_ROTATION;
+    if (!Any(far)) [[likely]]
+      continue;
+    for (uint32_t lane = 0; lane < LANES && group * LANES + lane < timeline.count; ++lane) {
+      if (far[lane]) out[group * LANES + lane] = MixRotations(Lane(from[group], lane), Lane(to[group], lane), t);
+    }
+  }
+}
+
+void AnimationClip::Sample(const Group& group, float seconds, Vec4* values, uint32_t* cursors) const {
+  const uint32_t first = group.first;
+  const uint32_t count = group.count;
+  const bool cubic = group.interpolation == Interpolation::Cubic;
+  const uint32_t perKey = cubic ? 3 : 1;
+  // Each lane's key, or its value if it is cubic, and their times. Lanes past the group's end repeat its last track,
+  // and are not given.
+  const Vec4* keys[LANES];
+  Lanes start;
+  Lanes end;
+  for (uint32_t lane = 0; lane < LANES; ++lane) {
+    const uint32_t track = first + std::min(lane, count - 1);
+    const Keys& where = m_keys[track];
+    const float* times = &m_times[where.times];
+    uint32_t key = cursors[track];
+    if (!(times[key] <= seconds && seconds < times[key + 1])) [[unlikely]]
+      key = cursors[track] = FindKey(times, where.last, seconds, key);
+    start[lane] = times[key];
+    end[lane] = times[key + 1];
+    keys[lane] = &m_values[where.values + perKey * key + (cubic ? 1 : 0)];
+  }
+  const auto give = [&](const LaneVectors& lanes) {
+    const LaneVectors rows = Transposed(lanes.x, lanes.y, lanes.z, lanes.w);
+    const Lanes* row = &rows.x;
+    for (uint32_t lane = 0; lane < count; ++lane) std::memcpy(&values[first + lane], &row[lane], sizeof(Vec4));
+  };
+  const LaneVectors from = Gather(keys, 0);
+  if (group.interpolation == Interpolation::Step) return give(from);
+
+  // Before the first key, and between the last and the one later than any, a track stays at its key.
+  Lanes t = (seconds - start) / (end - start);
+  t = Select(t > 0, t, 0);
+  t = Select(t < 1, t, 1);
+  if (cubic) {
+    const Lanes span = Select(end < std::numeric_limits<float>::infinity(), end - start, 0);
+    const LaneVectors value = Cubic(from, Gather(keys, 3), Gather(keys, 1), Gather(keys, 2), t * t * (3 - 2 * t),
+                                    span * t * (1 - t) * (1 - t), span * t * t * (t - 1));
+    return give(group.rotations ? UnitRotations(value) : value);
+  }
+
+  const LaneVectors to = Gather(keys, 1);
+  if (!group.rotations) return give(Mix(from, to, t));
+  // Along the chord, as MixRotations does for rotations near each other; the rare lanes of others apart.
+  give(UnitRotations(Mix(from, to, t)));
+  const LaneMask far = Dot(from, to) <= NEAR_ROTATION;
+  if (!Any(far)) [[likely]]
+    return;
+  for (uint32_t lane = 0; lane < count; ++lane) {
+    if (far[lane]) values[first + lane] = MixRotations(*keys[lane], keys[lane][1], t[lane]);
+  }
 }
 
 void AnimationClip::OnUnload() {
   m_targets = {};
+  m_timelines = {};
   m_groups = {};
   m_keys = {};
   m_times = {};

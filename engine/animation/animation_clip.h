@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,52 +51,58 @@ protected:
   void OnUnload() override;
 
 private:
-  /// Up to LANES tracks of one interpolation, rotations or not, sampled side by side. Tracks with the same key times
-  /// go in step, four to a group, with their keys in lanes; the rest go four to a group whatever their times, each
+  /// Four or more tracks of one interpolation, rotations or not, and the same key times, which one search serves.
+  /// Their keys lie in m_rows, in groups of four tracks whose x, y, z and w are each in lanes: one row of GroupCount()
+  /// groups for each key, or three if it is cubic, the last group padded with zeros.
+  struct Timeline {
+    Interpolation interpolation;
+    bool rotations;
+    uint32_t first;
+    uint32_t count;
+    /// Where the times lie in m_times, and the index of the last key.
+    uint32_t times;
+    uint32_t last;
+    uint32_t rows;
+
+    size_t GroupCount() const { return (count + LANES - 1) / LANES; }
+  };
+
+  /// Up to LANES other tracks of one interpolation, rotations or not, sampled side by side whatever their times, each
   /// with a cursor of its own.
   struct Group {
     Interpolation interpolation;
     bool rotations;
-    bool inStep;
     uint32_t first;
     uint32_t count;
-    /// In step: where the times lie in m_times, the index of the last key, and where the keys lie in m_rows.
-    uint32_t times = 0;
-    uint32_t last = 0;
-    uint32_t rows = 0;
   };
 
-  /// Where the keys of a track that is not in step lie in m_times and m_values.
+  /// Where the keys of a track in a group lie in m_times and m_values.
   struct Keys {
     uint32_t times = 0;
     uint32_t values = 0;
     uint32_t last = 0;
   };
 
-  void AddGroup(std::span<const Track* const> tracks, bool inStep);
   /// Appends the times, and one later than any, so that every time from the first key on lies between two keys.
   uint32_t AddTimes(const std::vector<float>& times);
-  /// The key that groups in step last found, which those that follow with the same times share.
-  struct Found {
-    uint32_t times = UINT32_MAX;
-    uint32_t key = 0;
-    float start = 0;
-    float end = 0;
-    /// How far from the key to the next.
-    float share = 0;
-  };
-  void Sample(const Group& group, float seconds, Vec4* values, uint32_t* cursors, Found& found) const;
+  /// Adds the track's target and gives each of its rows of values, turned the short way round where it matters.
+  void AddKeys(const Track& track, const std::function<void(size_t row, const Vec4& value)>& add);
+  void AddTimeline(std::span<const Track* const> tracks);
+  void AddGroup(std::span<const Track* const> tracks);
+  /// A timeline keeps one cursor, the first of its tracks'.
+  void Sample(const Timeline& timeline, float seconds, Vec4* values, uint32_t& cursor) const;
+  void Sample(const Group& group, float seconds, Vec4* values, uint32_t* cursors) const;
 
   std::vector<Target> m_targets;
+  std::vector<Timeline> m_timelines;
   std::vector<Group> m_groups;
-  /// For each target.
+  /// For each target; those of timelines leave theirs empty.
   std::vector<Keys> m_keys;
   std::vector<float> m_times;
-  /// The keys of tracks that are not in step: for each key x, y, z and w, or x, y and z and a zero, or a shape's
-  /// weight and three zeros; a cubic key has its slope before it, its value and its slope after it. After the last
-  /// key, a copy of it.
+  /// The keys of the groups' tracks: for each key x, y, z and w, or x, y and z and a zero, or a shape's weight and
+  /// three zeros; a cubic key has its slope before it, its value and its slope after it. After the last key, a copy
+  /// of it.
   std::vector<Vec4> m_values;
-  /// The keys of groups in step, as m_values has them, in lanes.
   std::vector<LaneVectors> m_rows;
   float m_length = 0;
 };
