@@ -17,12 +17,19 @@ namespace {
 constexpr float NEAR_ROTATION = 0.99f;
 
 /// The last key at or before `seconds` of a track's `times`, which end with one later than any; the first key when
-/// `seconds` lies before it. `key` is where it was found last.
-uint32_t FindKey(const float* times, uint32_t last, float seconds, uint32_t key) {
-  // Played forwards, a track is most often at its next key.
-  if (key < last && times[key + 1] <= seconds && seconds < times[key + 2]) return key + 1;
+/// `seconds` lies before it.
+uint32_t FindKey(const float* times, uint32_t last, float seconds) {
   if (!(seconds >= times[0])) return 0;
   return static_cast<uint32_t>(std::upper_bound(times, times + last + 1, seconds) - times - 1);
+}
+
+/// FindKey, from the key found the frame before. Played forwards, that key or the next is the one, and this is a
+/// step that takes no branch; anything else, a loop or a jump, is searched for.
+uint32_t NextKey(const float* times, uint32_t last, float seconds, uint32_t key) {
+  key += times[key + 1] <= seconds;
+  if (!(times[key] <= seconds && seconds < times[key + 1])) [[unlikely]]
+    return FindKey(times, last, seconds);
+  return key;
 }
 
 Lanes Load(const Vec4& vector) {
@@ -185,9 +192,7 @@ void AnimationClip::Sample(float seconds, std::span<Vec4> values, std::span<uint
 
 void AnimationClip::Sample(const Timeline& timeline, float seconds, Vec4* values, uint32_t& cursor) const {
   const float* times = &m_times[timeline.times];
-  if (!(times[cursor] <= seconds && seconds < times[cursor + 1])) [[unlikely]]
-    cursor = FindKey(times, timeline.last, seconds, cursor);
-  const uint32_t key = cursor;
+  const uint32_t key = cursor = NextKey(times, timeline.last, seconds, cursor);
   const bool cubic = timeline.interpolation == Interpolation::Cubic;
   const bool between = key < timeline.last && seconds > times[0];
   const size_t groups = timeline.GroupCount();
@@ -250,9 +255,7 @@ void AnimationClip::Sample(const Group& group, float seconds, Vec4* values, uint
     const uint32_t track = first + std::min(lane, count - 1);
     const Keys& where = m_keys[track];
     const float* times = &m_times[where.times];
-    uint32_t key = cursors[track];
-    if (!(times[key] <= seconds && seconds < times[key + 1])) [[unlikely]]
-      key = cursors[track] = FindKey(times, where.last, seconds, key);
+    const uint32_t key = cursors[track] = NextKey(times, where.last, seconds, cursors[track]);
     start[lane] = times[key];
     end[lane] = times[key + 1];
     keys[lane] = &m_values[where.values + perKey * key + (cubic ? 1 : 0)];
