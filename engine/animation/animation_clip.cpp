@@ -179,18 +179,8 @@ void AnimationClip::AddGroup(std::span<const Track* const> tracks) {
   }
 }
 
-void AnimationClip::Sample(float seconds, std::span<Vec4> values) const {
-  std::vector<uint32_t> cursors(m_targets.size());
-  Sample(seconds, values, cursors);
-}
-
-void AnimationClip::Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const {
-  VELMOR_ASSERT(values.size() >= m_targets.size() && cursors.size() >= m_targets.size());
-  for (const Timeline& timeline : m_timelines) Sample(timeline, seconds, values.data(), cursors[timeline.first]);
-  for (const Group& group : m_groups) Sample(group, seconds, values.data(), cursors.data());
-}
-
-void AnimationClip::Sample(const Timeline& timeline, float seconds, Vec4* values, uint32_t& cursor) const {
+[[gnu::always_inline]] inline void AnimationClip::Sample(const Timeline& timeline, float seconds, Vec4* values,
+                                                         uint32_t& cursor) const {
   const float* times = &m_times[timeline.times];
   const uint32_t key = cursor = NextKey(times, timeline.last, seconds, cursor);
   const bool cubic = timeline.interpolation == Interpolation::Cubic;
@@ -241,7 +231,8 @@ void AnimationClip::Sample(const Timeline& timeline, float seconds, Vec4* values
   }
 }
 
-void AnimationClip::Sample(const Group& group, float seconds, Vec4* values, uint32_t* cursors) const {
+[[gnu::always_inline]] inline void AnimationClip::Sample(const Group& group, float seconds, Vec4* values,
+                                                         uint32_t* cursors) const {
   const uint32_t first = group.first;
   const uint32_t count = group.count;
   const bool cubic = group.interpolation == Interpolation::Cubic;
@@ -289,6 +280,17 @@ void AnimationClip::Sample(const Group& group, float seconds, Vec4* values, uint
   for (uint32_t lane = 0; lane < count; ++lane) {
     if (far[lane]) values[first + lane] = MixRotations(*keys[lane], keys[lane][1], t[lane]);
   }
+}
+
+void AnimationClip::Sample(float seconds, std::span<Vec4> values) const {
+  std::vector<uint32_t> cursors(m_targets.size());
+  Sample(seconds, values, cursors);
+}
+
+void AnimationClip::Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const {
+  VELMOR_ASSERT(values.size() >= m_targets.size() && cursors.size() >= m_targets.size());
+  for (const Timeline& timeline : m_timelines) Sample(timeline, seconds, values.data(), cursors[timeline.first]);
+  for (const Group& group : m_groups) Sample(group, seconds, values.data(), cursors.data());
 }
 
 void AnimationClip::OnUnload() {
