@@ -169,6 +169,12 @@ void Pose::Reset() {
   m_layerIsMixed = false;
 }
 
+size_t Pose::FrameBytes() const {
+  size_t bytes = m_progress.size() * sizeof(Progress) + m_samples.size() * sizeof(Vec4) + m_skeleton.Bytes();
+  for (const Progress& progress : m_progress) bytes += progress.inPlace ? 0 : sizeof(Channel);
+  return bytes;
+}
+
 Vec4 Pose::Channel::Get() const {
   Object* object = target.Get();
   if (!object) return Vec4(0);
