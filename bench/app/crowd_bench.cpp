@@ -32,6 +32,16 @@ std::vector<Ref<Node>> BonesOf(std::span<const Ref<GRole>> roles) {
   return bones;
 }
 
+/// What a frame walks of an avatar's own state, apart from what avatars share: of each of its bones' nodes, the cache
+/// line that answers for its world matrix, and its animators with their poses, skeletons and bindings.
+size_t FrameBytesOf(GRole& role) {
+  constexpr size_t CACHE_LINE = 64;
+  size_t bytes = 0;
+  role.m_avatar->BoneRoot->Walk([&](Node&) { bytes += CACHE_LINE; });
+  for (const Ref<Animator>& animator : role.GetNode().FindComponents<Animator>()) bytes += animator->FrameBytes();
+  return bytes;
+}
+
 /// Between the frames of an app, drawing passes more than this through the caches. Many times a core's own caches.
 constexpr size_t DRAWING_BYTES = 16 << 20;
 
@@ -86,12 +96,16 @@ void CrowdFrame(benchmark::State& state) {
   const double growthAfterDrawing = Median(ratiosAfterDrawing) * FEW / MANY;
 
   state.counters["bones"] = static_cast<double>(BonesOf(crowd).size());
+  size_t frameBytes = 0;
+  for (const Ref<GRole>& role : crowd) frameBytes += FrameBytesOf(*role);
+  const double kilobytesEach = static_cast<double>(frameBytes) / MANY / 1024;
   state.counters["growth after drawing"] = growthAfterDrawing;
   AddRow("one frame of 120 dressed, animated avatars at low detail, drawing left out",
          "2 ms, no heap allocation, and at most 1.2 times the cost for each avatar that 10 have",
          Format("{0:0.00} ms, allocations in {1} of {2} frames, {3:0.00} times; "
-                "{4:0.00} times with the caches taken between frames, as drawing takes them",
-                frame.seconds * 1e3, mostThatAllocate, FRAMES, growth, growthAfterDrawing),
+                "{4:0.00} times with the caches taken between frames, as drawing takes them; "
+                "{5:0.0} KB of each avatar's own walked: its bones' nodes and its animator",
+                frame.seconds * 1e3, mostThatAllocate, FRAMES, growth, growthAfterDrawing, kilobytesEach),
          frame.seconds <= 2e-3 && mostThatAllocate == 0 && growth <= 1.2);
 }
 BENCHMARK(CrowdFrame)->Apply(Rounds<5>);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
-#include <tuple>
 
 #include "engine/core/error.h"
 
@@ -15,13 +16,30 @@ namespace {
 /// Rotations nearer than this, about 16 degrees, mix along the chord with no error that shows.
 constexpr float NEAR_ROTATION = 0.99f;
 
-/// The last key at or before `seconds`, which lies within the keys.
-size_t FindKey(const std::vector<float>& times, float seconds) {
-  // Most clips are baked at a steady rate, which makes the first guess right.
-  const float share = (seconds - times.front()) / (times.back() - times.front());
-  const size_t guess = std::min(static_cast<size_t>(share * static_cast<float>(times.size() - 1)), times.size() - 2);
-  if (times[guess] <= seconds && seconds < times[guess + 1]) return guess;
-  return std::ranges::upper_bound(times, seconds) - times.begin() - 1;
+/// The last key at or before `seconds` of a track's `times`, which end with one later than any; the first key when
+/// `seconds` lies before it.
+uint32_t FindKey(const float* times, uint32_t last, float seconds) {
+  if (!(seconds >= times[0])) return 0;
+  return static_cast<uint32_t>(std::upper_bound(times, times + last + 1, seconds) - times - 1);
+}
+
+/// FindKey, from the key found the frame before. Played forwards, that key or the next is the one, and this is a
+/// step that takes no branch; anything else, a loop or a jump, is searched for.
+uint32_t NextKey(const float* times, uint32_t last, float seconds, uint32_t key) {
+  key += times[key + 1] <= seconds;
+  if (!(times[key] <= seconds && seconds < times[key + 1])) [[unlikely]]
+    return FindKey(times, last, seconds);
+  return key;
+}
+
+Lanes Load(const Vec4& vector) {
+  Lanes lanes;
+  std::memcpy(&lanes, &vector, sizeof lanes);
+  return lanes;
+}
+
+LaneVectors Gather(const Vec4* const keys[LANES], uint32_t offset) {
+  return Transposed(Load(keys[0][offset]), Load(keys[1][offset]), Load(keys[2][offset]), Load(keys[3][offset]));
 }
 
 Vec4 MixRotations(Vec4 from, Vec4 to, float share) {
@@ -35,16 +53,25 @@ Vec4 Lane(const LaneVectors& lanes, uint32_t lane) {
   return {lanes.x[lane], lanes.y[lane], lanes.z[lane], lanes.w[lane]};
 }
 
-LaneVectors Mix(const LaneVectors& from, const LaneVectors& to, float share) {
+LaneVectors Mix(const LaneVectors& from, const LaneVectors& to, Lanes share) {
   return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share, from.z + (to.z - from.z) * share,
           from.w + (to.w - from.w) * share};
+}
+
+/// A cubic's value from its keys and slopes, weighed by the eased share of the way and the slopes' weights.
+LaneVectors Cubic(const LaneVectors& from, const LaneVectors& to, const LaneVectors& slopeOut,
+                  const LaneVectors& slopeIn, Lanes eased, Lanes outWeight, Lanes inWeight) {
+  const LaneVectors mixed = Mix(from, to, eased);
+  return {
+      mixed.x + slopeOut.x * outWeight + slopeIn.x * inWeight, mixed.y + slopeOut.y * outWeight + slopeIn.y * inWeight,
+      mixed.z + slopeOut.z * outWeight + slopeIn.z * inWeight, mixed.w + slopeOut.w * outWeight + slopeIn.w * inWeight};
 }
 
 /// UnitRotation, in every lane.
 LaneVectors UnitRotations(const LaneVectors& rotations) {
   const Lanes squared = Dot(rotations, rotations);
   const LaneMask turns = squared > 1e-12f;
-  const Lanes scale = Select(turns, 1 / SquareRoot(squared), Lanes(0));
+  const Lanes scale = Select(turns, ReciprocalSquareRoot(squared), Lanes(0));
   return {rotations.x * scale, rotations.y * scale, rotations.z * scale, Select(turns, rotations.w * scale, 1)};
 }
 
@@ -52,67 +79,121 @@ LaneVectors UnitRotations(const LaneVectors& rotations) {
 
 AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tracks) {
   name = std::move(clipName);
-  std::map<std::tuple<Interpolation, bool, const std::vector<float>&>, std::vector<const Track*>> groups;
+  // A track that holds one value is kept as one key, which is cheaper to sample.
+  std::vector<Track> still;
+  still.reserve(tracks.size());
+  std::map<std::pair<Interpolation, bool>, std::vector<const Track*>> bands;
   for (const Track& track : tracks) {
     if (track.times.empty() || track.values.size() != track.times.size() * track.FloatsPerKey()) {
       throw std::invalid_argument("Clip " + name + ": the keys of \"" + track.path + "\" do not fit their times");
     }
-    groups[{track.interpolation, track.property == TrackProperty::Rotation, track.times}].push_back(&track);
     m_length = std::max(m_length, track.times.back());
+    const Track* kept = &track;
+    const size_t width = track.Width();
+    const bool holds =
+        track.interpolation != Interpolation::Cubic &&
+        std::equal(track.values.begin() + static_cast<ptrdiff_t>(width), track.values.end(), track.values.begin());
+    if (holds && track.times.size() > 1) {
+      Track& one = still.emplace_back(track);
+      one.times.resize(1);
+      one.values.resize(width);
+      kept = &one;
+    }
+    bands[{track.interpolation, track.property == TrackProperty::Rotation}].push_back(kept);
   }
-  for (const auto& [key, group] : groups) AddTimeline(group);
+  for (const auto& [kind, band] : bands) {
+    // Tracks of the same times go in step when there are enough of them to fill the lanes; the rest go together.
+    std::map<std::vector<float>, std::vector<const Track*>> byTimes;
+    for (const Track* track : band) byTimes[track->times].push_back(track);
+    std::vector<const Track*> loose;
+    for (const auto& [times, same] : byTimes) {
+      if (same.size() >= LANES) {
+        AddTimeline(same);
+      } else {
+        loose.insert(loose.end(), same.begin(), same.end());
+      }
+    }
+    for (size_t first = 0; first < loose.size(); first += LANES) {
+      AddGroup({&loose[first], std::min<size_t>(LANES, loose.size() - first)});
+    }
+  }
 }
 
-void AnimationClip::AddTimeline(const std::vector<const Track*>& tracks) {
-  const Track& first = *tracks.front();
-  const size_t rowCount = first.values.size() / first.Width();
-  Timeline timeline{first.times, first.interpolation, first.property == TrackProperty::Rotation, tracks.size()};
-  const size_t groups = timeline.GroupCount();
-  timeline.rows.resize(rowCount * groups);
-  const bool takesShortWay = timeline.rotations && timeline.interpolation == Interpolation::Linear;
+uint32_t AnimationClip::AddTimes(const std::vector<float>& times) {
+  const auto at = static_cast<uint32_t>(m_times.size());
+  m_times.insert(m_times.end(), times.begin(), times.end());
+  m_times.push_back(std::numeric_limits<float>::infinity());
+  return at;
+}
 
+void AnimationClip::AddKeys(const Track& track, const std::function<void(size_t row, const Vec4& value)>& add) {
+  m_targets.push_back({track.path, track.property, track.shape});
+  const bool takesShortWay = track.property == TrackProperty::Rotation && track.interpolation == Interpolation::Linear;
+  const size_t width = track.Width();
+  Vec4 previous(0);
+  for (size_t row = 0; row < track.values.size() / width; ++row) {
+    Vec4 value(0);
+    std::memcpy(&value, &track.values[row * width], width * sizeof(float));
+    if (takesShortWay && glm::dot(previous, value) < 0) value = -value;
+    add(row, value);
+    previous = value;
+  }
+}
+
+void AnimationClip::AddTimeline(std::span<const Track* const> tracks) {
+  const Track& first = *tracks.front();
+  Timeline timeline{first.interpolation,
+                    first.property == TrackProperty::Rotation,
+                    static_cast<uint32_t>(m_targets.size()),
+                    static_cast<uint32_t>(tracks.size()),
+                    AddTimes(first.times),
+                    static_cast<uint32_t>(first.times.size() - 1),
+                    static_cast<uint32_t>(m_rows.size())};
+  const size_t groups = timeline.GroupCount();
+  m_rows.resize(m_rows.size() + first.values.size() / first.Width() * groups);
   for (size_t column = 0; column < tracks.size(); ++column) {
-    const Track& track = *tracks[column];
-    m_targets.push_back({track.path, track.property, track.shape});
-    const size_t group = column / LANES;
     const auto lane = static_cast<uint32_t>(column % LANES);
-    Vec4 previous(0);
-    for (size_t row = 0; row < rowCount; ++row) {
-      Vec4 value(0);
-      std::memcpy(&value, &track.values[row * track.Width()], track.Width() * sizeof(float));
-      if (takesShortWay && glm::dot(previous, value) < 0) value = -value;
-      LaneVectors& lanes = timeline.rows[row * groups + group];
+    m_keys.emplace_back();
+    AddKeys(*tracks[column], [&](size_t row, const Vec4& value) {
+      LaneVectors& lanes = m_rows[timeline.rows + row * groups + column / LANES];
       lanes.x[lane] = value.x;
       lanes.y[lane] = value.y;
       lanes.z[lane] = value.z;
       lanes.w[lane] = value.w;
-      previous = value;
-    }
+    });
   }
-  m_timelines.push_back(std::move(timeline));
+  m_timelines.push_back(timeline);
 }
 
-void AnimationClip::Sample(float seconds, std::span<Vec4> values) const {
-  VELMOR_ASSERT(values.size() >= m_targets.size());
-  Vec4* next = values.data();
-  for (const Timeline& timeline : m_timelines) {
-    timeline.Sample(seconds, next);
-    next += timeline.trackCount;
+void AnimationClip::AddGroup(std::span<const Track* const> tracks) {
+  const Track& first = *tracks.front();
+  m_groups.push_back({first.interpolation, first.property == TrackProperty::Rotation,
+                      static_cast<uint32_t>(m_targets.size()), static_cast<uint32_t>(tracks.size())});
+  for (const Track* track : tracks) {
+    m_keys.push_back({AddTimes(track->times), static_cast<uint32_t>(m_values.size()),
+                      static_cast<uint32_t>(track->times.size() - 1)});
+    AddKeys(*track, [&](size_t, const Vec4& value) { m_values.push_back(value); });
+    // After the last key, a copy of it: its value, or its value and slopes.
+    const size_t perKey = track->interpolation == Interpolation::Cubic ? 3 : 1;
+    for (size_t i = 0; i < perKey; ++i) m_values.push_back(Vec4(m_values[m_values.size() - perKey]));
   }
 }
 
-void AnimationClip::Timeline::Sample(float seconds, Vec4* values) const {
-  const bool cubic = interpolation == Interpolation::Cubic;
-  const bool between = seconds > times.front() && seconds < times.back();
-  const size_t key = between ? FindKey(times, seconds) : seconds > times.front() ? times.size() - 1 : 0;
-  const size_t groups = GroupCount();
-  const LaneVectors* from = &rows[(cubic ? 3 * key + 1 : key) * groups];
+[[gnu::always_inline]] inline void AnimationClip::Sample(const Timeline& timeline, float seconds, Vec4* values,
+                                                         uint32_t& cursor) const {
+  const float* times = &m_times[timeline.times];
+  const uint32_t key = cursor = NextKey(times, timeline.last, seconds, cursor);
+  const bool cubic = timeline.interpolation == Interpolation::Cubic;
+  const bool between = key < timeline.last && seconds > times[0];
+  const size_t groups = timeline.GroupCount();
+  const LaneVectors* from = &m_rows[timeline.rows + (cubic ? 3 * key + 1 : key) * groups];
+  Vec4* const out = values + timeline.first;
   const auto give = [&](size_t group, const LaneVectors& lanes) {
     const size_t first = group * LANES;
-    const auto count = static_cast<uint32_t>(std::min<size_t>(LANES, trackCount - first));
-    for (uint32_t lane = 0; lane < count; ++lane) values[first + lane] = Lane(lanes, lane);
+    const auto count = static_cast<uint32_t>(std::min<size_t>(LANES, timeline.count - first));
+    for (uint32_t lane = 0; lane < count; ++lane) out[first + lane] = Lane(lanes, lane);
   };
-  if (!between || interpolation == Interpolation::Step) {
+  if (!between || timeline.interpolation == Interpolation::Step) {
     for (size_t group = 0; group < groups; ++group) give(group, from[group]);
     return;
   }
@@ -127,37 +208,99 @@ void AnimationClip::Timeline::Sample(float seconds, Vec4* values) const {
     const float outWeight = span * t * (1 - t) * (1 - t);
     const float inWeight = span * t * t * (t - 1);
     for (size_t group = 0; group < groups; ++group) {
-      const LaneVectors mixed = Mix(from[group], to[group], eased);
-      const LaneVectors& out = slopeOut[group];
-      const LaneVectors& in = slopeIn[group];
-      const LaneVectors value{
-          mixed.x + out.x * outWeight + in.x * inWeight, mixed.y + out.y * outWeight + in.y * inWeight,
-          mixed.z + out.z * outWeight + in.z * inWeight, mixed.w + out.w * outWeight + in.w * inWeight};
-      give(group, rotations ? UnitRotations(value) : value);
+      const LaneVectors value =
+          Cubic(from[group], to[group], slopeOut[group], slopeIn[group], eased, outWeight, inWeight);
+      give(group, timeline.rotations ? UnitRotations(value) : value);
     }
     return;
   }
 
   const LaneVectors* to = from + groups;
   for (size_t group = 0; group < groups; ++group) {
-    if (!rotations) {
+    if (!timeline.rotations) {
       give(group, Mix(from[group], to[group], t));
       continue;
     }
-    // Along the chord, as MixRotations does for rotations near each other; the rare lanes of others apart.
     give(group, UnitRotations(Mix(from[group], to[group], t)));
     const LaneMask far = Dot(from[group], to[group]) <= NEAR_ROTATION;
     if (!Any(far)) [[likely]]
       continue;
-    for (uint32_t lane = 0; lane < LANES && group * LANES + lane < trackCount; ++lane) {
-      if (far[lane]) values[group * LANES + lane] = MixRotations(Lane(from[group], lane), Lane(to[group], lane), t);
+    for (uint32_t lane = 0; lane < LANES && group * LANES + lane < timeline.count; ++lane) {
+      if (far[lane]) out[group * LANES + lane] = MixRotations(Lane(from[group], lane), Lane(to[group], lane), t);
     }
   }
+}
+
+[[gnu::always_inline]] inline void AnimationClip::Sample(const Group& group, float seconds, Vec4* values,
+                                                         uint32_t* cursors) const {
+  const uint32_t first = group.first;
+  const uint32_t count = group.count;
+  const bool cubic = group.interpolation == Interpolation::Cubic;
+  const uint32_t perKey = cubic ? 3 : 1;
+  // Each lane's key, or its value if it is cubic, and their times. Lanes past the group's end repeat its last track,
+  // and are not given.
+  const Vec4* keys[LANES];
+  Lanes start;
+  Lanes end;
+  for (uint32_t lane = 0; lane < LANES; ++lane) {
+    const uint32_t track = first + std::min(lane, count - 1);
+    const Keys& where = m_keys[track];
+    const float* times = &m_times[where.times];
+    const uint32_t key = cursors[track] = NextKey(times, where.last, seconds, cursors[track]);
+    start[lane] = times[key];
+    end[lane] = times[key + 1];
+    keys[lane] = &m_values[where.values + perKey * key + (cubic ? 1 : 0)];
+  }
+  const auto give = [&](const LaneVectors& lanes) {
+    const LaneVectors rows = Transposed(lanes.x, lanes.y, lanes.z, lanes.w);
+    const Lanes* row = &rows.x;
+    for (uint32_t lane = 0; lane < count; ++lane) std::memcpy(&values[first + lane], &row[lane], sizeof(Vec4));
+  };
+  const LaneVectors from = Gather(keys, 0);
+  if (group.interpolation == Interpolation::Step) return give(from);
+
+  // Before the first key, and between the last and the one later than any, a track stays at its key.
+  Lanes t = (seconds - start) / (end - start);
+  t = Select(t > 0, t, 0);
+  t = Select(t < 1, t, 1);
+  if (cubic) {
+    const Lanes span = Select(end < std::numeric_limits<float>::infinity(), end - start, 0);
+    const LaneVectors value = Cubic(from, Gather(keys, 3), Gather(keys, 1), Gather(keys, 2), t * t * (3 - 2 * t),
+                                    span * t * (1 - t) * (1 - t), span * t * t * (t - 1));
+    return give(group.rotations ? UnitRotations(value) : value);
+  }
+
+  const LaneVectors to = Gather(keys, 1);
+  if (!group.rotations) return give(Mix(from, to, t));
+  // Along the chord, as MixRotations does for rotations near each other; the rare lanes of others apart.
+  give(UnitRotations(Mix(from, to, t)));
+  const LaneMask far = Dot(from, to) <= NEAR_ROTATION;
+  if (!Any(far)) [[likely]]
+    return;
+  for (uint32_t lane = 0; lane < count; ++lane) {
+    if (far[lane]) values[first + lane] = MixRotations(*keys[lane], keys[lane][1], t[lane]);
+  }
+}
+
+void AnimationClip::Sample(float seconds, std::span<Vec4> values) const {
+  std::vector<uint32_t> cursors(m_targets.size());
+  Sample(seconds, values, cursors);
+}
+
+void AnimationClip::Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const {
+  VELMOR_ASSERT(values.size() >= m_targets.size() && cursors.size() >= m_targets.size());
+  for (const Timeline& timeline : m_timelines) Sample(timeline, seconds, values.data(), cursors[timeline.first]);
+  for (const Group& group : m_groups) Sample(group, seconds, values.data(), cursors.data());
 }
 
 void AnimationClip::OnUnload() {
   m_targets = {};
   m_timelines = {};
+  m_groups = {};
+  m_keys = {};
+  m_times = {};
+  m_values = {};
+  m_rows = {};
 }
 
 }  // namespace Velmor

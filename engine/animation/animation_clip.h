@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,7 +39,11 @@ public:
   /// Not in the order of the tracks that were given.
   std::span<const Target> Targets() const { return m_targets; }
 
-  /// Writes one value for each target. Before a track's first key and after its last, that key holds.
+  /// Writes one value for each target. Before a track's first key and after its last, that key holds. `cursors` has
+  /// an entry for each target, zero at first, which whoever samples the clip keeps from one call to the next: where
+  /// each track's keys were found, and so where the next call looks first.
+  void Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const;
+  /// Once, with no cursors kept.
   void Sample(float seconds, std::span<Vec4> values) const;
 
 protected:
@@ -46,24 +51,59 @@ protected:
   void OnUnload() override;
 
 private:
-  /// Tracks with the same key times, which one search serves. A key's values lie side by side, in groups of four
-  /// tracks whose x, y, z and w are each in lanes, so that four tracks are sampled at once.
+  /// Four or more tracks of one interpolation, rotations or not, and the same key times, which one search serves.
+  /// Their keys lie in m_rows, in groups of four tracks whose x, y, z and w are each in lanes: one row of GroupCount()
+  /// groups for each key, or three if it is cubic, the last group padded with zeros.
   struct Timeline {
-    std::vector<float> times;
     Interpolation interpolation;
     bool rotations;
-    size_t trackCount;
-    /// Rows of GroupCount() groups, the last one padded with zeros: one row for each key, or three if it is cubic.
-    std::vector<LaneVectors> rows;
+    uint32_t first;
+    uint32_t count;
+    /// Where the times lie in m_times, and the index of the last key.
+    uint32_t times;
+    uint32_t last;
+    uint32_t rows;
 
-    size_t GroupCount() const { return (trackCount + LANES - 1) / LANES; }
-    void Sample(float seconds, Vec4* values) const;
+    size_t GroupCount() const { return (count + LANES - 1) / LANES; }
   };
 
-  void AddTimeline(const std::vector<const Track*>& tracks);
+  /// Up to LANES other tracks of one interpolation, rotations or not, sampled side by side whatever their times, each
+  /// with a cursor of its own.
+  struct Group {
+    Interpolation interpolation;
+    bool rotations;
+    uint32_t first;
+    uint32_t count;
+  };
+
+  /// Where the keys of a track in a group lie in m_times and m_values.
+  struct Keys {
+    uint32_t times = 0;
+    uint32_t values = 0;
+    uint32_t last = 0;
+  };
+
+  /// Appends the times, and one later than any, so that every time from the first key on lies between two keys.
+  uint32_t AddTimes(const std::vector<float>& times);
+  /// Adds the track's target and gives each of its rows of values, turned the short way round where it matters.
+  void AddKeys(const Track& track, const std::function<void(size_t row, const Vec4& value)>& add);
+  void AddTimeline(std::span<const Track* const> tracks);
+  void AddGroup(std::span<const Track* const> tracks);
+  /// A timeline keeps one cursor, the first of its tracks'.
+  void Sample(const Timeline& timeline, float seconds, Vec4* values, uint32_t& cursor) const;
+  void Sample(const Group& group, float seconds, Vec4* values, uint32_t* cursors) const;
 
   std::vector<Target> m_targets;
   std::vector<Timeline> m_timelines;
+  std::vector<Group> m_groups;
+  /// For each target; those of timelines leave theirs empty.
+  std::vector<Keys> m_keys;
+  std::vector<float> m_times;
+  /// The keys of the groups' tracks: for each key x, y, z and w, or x, y and z and a zero, or a shape's weight and
+  /// three zeros; a cubic key has its slope before it, its value and its slope after it. After the last key, a copy
+  /// of it.
+  std::vector<Vec4> m_values;
+  std::vector<LaneVectors> m_rows;
   float m_length = 0;
 };
 

@@ -47,6 +47,14 @@ void Animator::OnEnable() { World::Service<AnimationSystem>().animators.Add(this
 
 void Animator::OnDisable() { World::Service<AnimationSystem>().animators.Remove(this); }
 
+size_t Animator::FrameBytes() const {
+  size_t bytes = sizeof(Animator) + m_pose.FrameBytes() + m_slots.size() * sizeof(Slot);
+  for (const Slot& slot : m_slots) {
+    bytes += (slot.binding.channels.size() + slot.binding.cursors.size()) * sizeof(uint32_t);
+  }
+  return bytes;
+}
+
 void Animator::SetController(std::shared_ptr<AnimationController> controller) {
   m_controller = std::move(controller);
   m_slots.clear();

@@ -75,6 +75,9 @@ public:
   /// slots, floats and the speed stay.
   void Rebind();
 
+  /// The memory of its own that a frame of it walks: itself, its pose, and its slots with their bindings.
+  size_t FrameBytes() const;
+
   /// 0 freezes.
   float speed = 1;
   AnimatorCulling culling = AnimatorCulling::Never;

@@ -1,11 +1,14 @@
 #include "engine/animation/pose.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/render/skinned_renderer.h"
 
 namespace Velmor {
 namespace {
+
+static_assert(offsetof(Quat, x) == 0 && offsetof(Quat, w) == 3 * sizeof(float), "written in place as x, y, z, w");
 
 /// q and -q are one rotation; summing needs the one on the same side as the rest.
 Vec4 Plus(const Vec4& sum, const Vec4& value, float weight, TrackProperty property) {
@@ -16,7 +19,8 @@ Vec4 Plus(const Vec4& sum, const Vec4& value, float weight, TrackProperty proper
 }  // namespace
 
 void Pose::Bind(const AnimationClip& clip, Binding& binding) {
-  binding.clear();
+  binding.channels.clear();
+  binding.cursors.assign(clip.Targets().size(), 0);
   for (const AnimationClip::Target& address : clip.Targets()) {
     const auto key = std::tie(address.path, address.property, address.shape);
     auto entry = m_channelByAddress.find(key);
@@ -26,10 +30,10 @@ void Pose::Bind(const AnimationClip& clip, Binding& binding) {
       m_progress.emplace_back();
       m_details.push_back({.address = address});
     }
-    binding.push_back(entry->second);
+    binding.channels.push_back(entry->second);
     if (!std::exchange(m_details[entry->second].bound, true)) m_searchedVersion = 0;
   }
-  m_samples.resize(std::max(m_samples.size(), binding.size()));
+  m_samples.resize(std::max(m_samples.size(), binding.channels.size()));
 }
 
 void Pose::Begin(Node& root) {
@@ -72,8 +76,16 @@ void Pose::BuildSkeleton(Node& root) {
   for (size_t i = 0; i < m_channels.size(); ++i) {
     Channel& channel = m_channels[i];
     channel.joint = m_joints[i];
-    const bool inPlace = channel.joint >= 0 && channel.property == TrackProperty::Rotation;
-    m_progress[i].inPlace = inPlace ? &m_skeleton[channel.joint].rotation : nullptr;
+    Progress& progress = m_progress[i];
+    progress.inPlace = nullptr;
+    if (channel.joint < 0 || channel.property == TrackProperty::Shape) continue;
+    NodePlacement& placement = m_skeleton[channel.joint];
+    const bool rotation = channel.property == TrackProperty::Rotation;
+    // A quaternion's x, y, z and w lie in that order, as a clip gives them.
+    progress.inPlace = rotation                                      ? &placement.rotation.x
+                       : channel.property == TrackProperty::Position ? &placement.position.x
+                                                                     : &placement.scale.x;
+    progress.width = rotation ? 4 : 3;
   }
 }
 
@@ -90,16 +102,17 @@ void Pose::FindTarget(Node& root, Channel& channel, const AnimationClip::Target&
 }
 
 void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds, float weight) {
-  clip.Sample(seconds, m_samples);
+  clip.Sample(seconds, m_samples, binding.cursors);
   const size_t count = clip.Targets().size();
+  const std::vector<uint32_t>& channels = binding.channels;
   if (weight >= 1) {
-    for (size_t i = 0; i < count; ++i) Drive(binding[i], m_samples[i]);
+    for (size_t i = 0; i < count; ++i) Drive(channels[i], m_samples[i]);
     return;
   }
 
   m_layerIsMixed = true;
   for (size_t i = 0; i < count; ++i) {
-    Details& details = m_details[binding[i]];
+    Details& details = m_details[channels[i]];
     details.sum = Plus(details.sum, m_samples[i], weight, details.address.property);
     details.weight += weight;
   }
@@ -154,6 +167,12 @@ void Pose::Reset() {
   }
   m_searchedVersion = 0;
   m_layerIsMixed = false;
+}
+
+size_t Pose::FrameBytes() const {
+  size_t bytes = m_progress.size() * sizeof(Progress) + m_samples.size() * sizeof(Vec4) + m_skeleton.Bytes();
+  for (const Progress& progress : m_progress) bytes += progress.inPlace ? 0 : sizeof(Channel);
+  return bytes;
 }
 
 Vec4 Pose::Channel::Get() const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
@@ -20,8 +21,12 @@ namespace Velmor {
 
 class Pose {
 public:
-  /// For each of a clip's targets, its channel here.
-  using Binding = std::vector<uint32_t>;
+  /// For each of a clip's targets, its channel here, and where its keys were last found.
+  struct Binding {
+    std::vector<uint32_t> channels;
+    /// Only ever a shortcut to the same values.
+    mutable std::vector<uint32_t> cursors;
+  };
 
   /// Fills `binding` in the memory that it has. A target bound before, since Reset too, keeps its channel.
   void Bind(const AnimationClip& clip, Binding& binding);
@@ -32,6 +37,10 @@ public:
   void Add(const AnimationClip& clip, const Binding& binding, float seconds, float weight);
   void EndLayer();
   void Write();
+
+  /// The memory that each evaluation walks: the channels' progress, the channels that are not written in place, the
+  /// samples and the skeleton.
+  size_t FrameBytes() const;
 
   /// Gives back everything that is driven, and forgets every target. The channels stay, unbound, so that binding the
   /// same clips again asks for no memory; one that is not bound again is never looked for.
@@ -54,9 +63,10 @@ private:
   /// What every evaluation reads and writes of a channel, apart from the rest, so that a pose written in place
   /// passes through few cache lines.
   struct Progress {
-    /// The rotation of a bone in the skeleton is written in place, straight into its placement there, as each layer
-    /// gives it. Null for every other channel.
-    Quat* inPlace = nullptr;
+    /// The rotation, position or scale of a bone in the skeleton is written in place, straight into its placement
+    /// there, as each layer gives it: `width` floats. Null for every other channel.
+    float* inPlace = nullptr;
+    uint8_t width = 0;
     bool driven = false;
     bool wasDriven = false;
   };
@@ -82,13 +92,20 @@ private:
       // What it had before is kept before the first layer writes over it.
       if (!progress.driven && !progress.wasDriven) [[unlikely]]
         m_details[index].rest = m_channels[index].Get();
-      *progress.inPlace = {value.w, value.x, value.y, value.z};
+      if (progress.width == 4) {
+        std::memcpy(progress.inPlace, &value, 4 * sizeof(float));
+      } else {
+        std::memcpy(progress.inPlace, &value, 3 * sizeof(float));
+      }
     }
     progress.driven = true;
   }
   Vec4 Value(uint32_t index) const {
-    const Quat* inPlace = m_progress[index].inPlace;
-    return inPlace ? Vec4(inPlace->x, inPlace->y, inPlace->z, inPlace->w) : m_channels[index].value;
+    const Progress& progress = m_progress[index];
+    if (!progress.inPlace) return m_channels[index].value;
+    Vec4 value(0);
+    std::memcpy(&value, progress.inPlace, progress.width * sizeof(float));
+    return value;
   }
   /// Returns whether it wrote into the skeleton.
   bool Set(const Channel& channel, const Vec4& value) {

@@ -38,6 +38,9 @@ public:
   /// After a break-up, or as a copy: the indices that the last build gave out mean nothing.
   bool NeedsBuild() const { return m_needsBuild; }
 
+  /// Of what working out the world matrices walks: the bones' placements and parents.
+  size_t Bytes() const { return m_placements.size() * sizeof(NodePlacement) + m_parents.size() * sizeof(int32_t); }
+
   /// For a pose to write into; then it calls Placed.
   NodePlacement& operator[](int32_t joint) { return m_placements[joint]; }
   /// Some bones were placed through operator[]. Works out their world matrices at once, while their placements are

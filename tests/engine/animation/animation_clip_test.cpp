@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Velmor {
 namespace {
 
@@ -78,6 +80,56 @@ TEST(AnimationClip, SamplesTracksSideBySideAsEachAlone) {
       const Quat sampled(values[i].w, values[i].x, values[i].y, values[i].z);
       EXPECT_GT(std::abs(glm::dot(sampled, expected)), 1 - 1e-5f) << "track " << track << " at " << seconds;
       EXPECT_NEAR(glm::length(sampled), 1, 1e-5f);
+    }
+  }
+}
+
+/// What a track of positions gives at `seconds`: its keys joined by straight lines, its first key before it and its
+/// last after it.
+Vec3 Between(const Track& track, float seconds) {
+  const auto key = [&](size_t i) {
+    return Vec3(track.values[3 * i], track.values[3 * i + 1], track.values[3 * i + 2]);
+  };
+  const size_t last = track.times.size() - 1;
+  if (seconds <= track.times.front()) return key(0);
+  if (seconds >= track.times.back()) return key(last);
+  const size_t next = std::ranges::upper_bound(track.times, seconds) - track.times.begin();
+  const float share = (seconds - track.times[next - 1]) / (track.times[next] - track.times[next - 1]);
+  return glm::mix(key(next - 1), key(next), share);
+}
+
+/// Tracks of their own key times, many or one, regular or not, some sharing them and some not, are sampled side by side
+/// with a cursor each, kept from call to call: wherever time goes, forwards by frames, back, or on by many keys, each
+/// track gives what its own keys say.
+TEST(AnimationClip, EachTrackFollowsItsOwnTimesWhereverTimeGoes) {
+  std::vector<Track> tracks;
+  for (int i = 0; i < 15; ++i) {
+    Track& track = tracks.emplace_back(Track{.path = "bone" + std::to_string(i), .property = TrackProperty::Position});
+    // Five share their times, which puts four of them in step, and the last four share others; the rest each have
+    // their own, shifted or sparse, and two of them a single key or one that they hold.
+    const int keys = i < 5 ? 31 : i == 5 ? 1 : i == 6 ? 3 : i > 10 ? 9 : 4 + i;
+    for (int key = 0; key < keys; ++key) {
+      const float even = 2.0f * static_cast<float>(key) / static_cast<float>(std::max(keys - 1, 1));
+      const bool shifts = i >= 5 && i <= 10 && key > 0 && key < keys - 1;
+      const float shift = shifts ? 1e-3f * static_cast<float>(i) * static_cast<float>(key % 3) : 0;
+      track.times.push_back((i == 10 ? 0.3f : 0) + even * (i == 10 ? 0.5f : 1) + shift);
+      const Vec3 value = i == 6 ? Vec3(7, 8, 9) : Vec3(std::sin(3.0f * even + i), static_cast<float>(key), i);
+      track.values.insert(track.values.end(), {value.x, value.y, value.z});
+    }
+  }
+  const AnimationClip clip("clip", tracks);
+  std::vector<Vec4> values(clip.Targets().size());
+  std::vector<uint32_t> cursors(clip.Targets().size());
+
+  std::vector<float> times;
+  for (int frame = 0; frame <= 130; ++frame) times.push_back(static_cast<float>(frame) / 60);
+  times.insert(times.end(), {0.5f, 0.49f, 1.9f, 0.0f, 2.5f, -1.0f, 1.234f, 1.25f, 0.001f});
+  for (const float seconds : times) {
+    clip.Sample(seconds, values, cursors);
+    for (size_t i = 0; i < values.size(); ++i) {
+      const int track = std::stoi(clip.Targets()[i].path.substr(4));
+      EXPECT_TRUE(NearlyEqual(Vec3(values[i]), Between(tracks[track], seconds)))
+          << "track " << track << " at " << seconds << ": " << values[i].x << ", " << values[i].y;
     }
   }
 }

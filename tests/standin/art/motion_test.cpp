@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/animation/animation_clip.h"
+#include "standin/art/motion/clips.h"
 #include "standin/art/motion/solver.h"
 #include "standin/art/repertoire/repertoire.h"
 
@@ -111,6 +116,37 @@ TEST(Motions, PosesAreHeldForThePictureAndDifferFromEachOther) {
       EXPECT_GT(Difference(ending, Last(motion)).first, 45) << name << " and " << other;
     }
     endings[name] = Last(motion);
+  }
+}
+
+/// Every motion's clip, played forwards through each of its key times twice, as a looping animator plays it, gives at
+/// each time what its tracks' keys say there: the key, or where a key was left out in a hold, the value held.
+TEST(Motions, TheirClipsGiveTheirKeys) {
+  for (const Take& take : AllTakes()) {
+    const ClipData data = BodyClip(take.name, take.motion);
+    const Velmor::AnimationClip clip(data.name, data.tracks);
+    std::set<float> times;
+    for (const Track& track : data.tracks) times.insert(track.times.begin(), track.times.end());
+    std::vector<Vec4> values(clip.Targets().size());
+    std::vector<uint32_t> cursors(values.size());
+    for (int round = 0; round < 2; ++round) {
+      for (const float time : times) {
+        clip.Sample(time, values, cursors);
+        for (size_t i = 0; i < values.size(); ++i) {
+          const Velmor::AnimationClip::Target& target = clip.Targets()[i];
+          const Track& track = *std::ranges::find_if(data.tracks, [&](const Track& track) {
+            return track.path == target.path && track.property == target.property;
+          });
+          const size_t key = std::ranges::upper_bound(track.times, time) - track.times.begin() - 1;
+          Vec4 expected(0);
+          std::copy_n(&track.values[key * track.Width()], track.Width(), &expected.x);
+          const bool same = target.property == TrackProperty::Rotation
+                                ? std::abs(glm::dot(values[i], expected)) > 1 - 1e-6f
+                                : glm::distance(values[i], expected) < 1e-5f;
+          ASSERT_TRUE(same) << take.name << ": " << target.path << " at " << time;
+        }
+      }
+    }
   }
 }
 
