@@ -146,7 +146,11 @@ protected:
   /// Each file is as it was before the writes or as they leave it, and nothing else is there.
   void ExpectEachFileWhole(const Tree& before, const Tree& whole) {
     const Tree now = ReadTree(dataFolder.Path());
-    for (const auto& [path, bytes] : before) EXPECT_TRUE(now.contains(path)) << path << " is lost";
+    for (const auto& [path, bytes] : before) {
+      // A picture's download that the end of the earlier run cut short is no stored file: the next run starts it again.
+      if (path.string().ends_with("_temp")) continue;
+      EXPECT_TRUE(now.contains(path)) << path << " is lost";
+    }
     for (const auto& [path, bytes] : now) {
       const bool asBefore = before.contains(path) && before.at(path) == bytes;
       const bool asWritten = whole.contains(path) && whole.at(path) == bytes;
