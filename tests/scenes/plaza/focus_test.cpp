@@ -196,6 +196,20 @@ TEST_F(PlazaFocus, ThePictureHasAClearBorderAndLeavesLayersAndBlurAsTheyWere) {
   EXPECT_EQ(Plaza()->SelfPlayer()->Role()->GetNode().Layer(), layer);
 }
 
+TEST_F(PlazaFocus, APathWithANulOrARelativePathIsRefusedEveryTime) {
+  Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+  Place();
+  // The system would take a name cut at the NUL; a relative one would land in the process's folder.
+  const std::string cut = (dataFolder.Path() / "shot.png").string() + std::string("\0.evil", 6);
+  for (const std::string& path : {cut, cut, std::string("relative.png")}) {
+    EXPECT_EQ(Call("StatePlazaNativeBridge.ShotCurrentRole", {path, 300, 400}), "False") << path.size();
+  }
+  EXPECT_THAT(Logged("Shot. input param error."), SizeIs(3));
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "shot.png"));
+  EXPECT_FALSE(std::filesystem::exists("relative.png"));
+  EXPECT_EQ(ShotInto("shot.png"), "True");
+}
+
 using PlazaFocusEarly = PlazaTest;
 
 TEST_F(PlazaFocusEarly, AFocusedMascotHasNoAvatarToPictureAndKeepsItsLayers) {

@@ -256,6 +256,17 @@ TEST_F(PostPage, WithoutAPlazaThePictureIsRefusedAndTheNewStateGoesNowhere) {
   EXPECT_THAT(Logged("UpdateStateInfoDeferred"), IsEmpty());
 }
 
+TEST_F(PostPage, APathWithANulIsRefusedEveryTime) {
+  Start();
+  OpenPlaza();
+  ShowOwn("福");
+  const std::string cut = (dataFolder.Path() / "post.png").string() + std::string("\0.evil", 6);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {cut, 300, 400}), "False");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "post.png"));
+}
+
 TEST_F(PostPage, AMotionThatTheConfigurationPlacesTakesItsFirstEntryForThePicture) {
   // Level with the avatar's middle, 6 m before it; a second entry for the motion, and one for another, count for
   // nothing.
