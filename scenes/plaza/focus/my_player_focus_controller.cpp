@@ -62,7 +62,7 @@ void MyPlayerFocusController::OnDestroy() {
   Log::i(TAG, "Destroy Scene MyPlayerFocus");
   // The motion waits on a runner that outlives the scene; it must not wait for an avatar that has gone with it.
   delayAnimation.Stop();
-  VelmorBridge::UnregisterModule(MODULE);
+  VelmorBridge::UnregisterModule(MODULE, this);
 }
 
 Routine MyPlayerFocusController::WaitForAvatar() {

@@ -28,7 +28,7 @@ void StatePlazaSceneParams::SetMaterialProperty(float time, Ref<Light> light) {
 }
 
 void StatePlazaSceneSettings::OnCreate() {
-  s_instance = this;
+  s_instance.Add(this);
   if (volumeForCameraNear && volumeForCameraNear->profile.depthOfField.active) m_depthOfField = volumeForCameraNear;
   BlendPostProcessing(0);
   for (const auto& settings : settingsByTimes) {

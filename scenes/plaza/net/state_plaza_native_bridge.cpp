@@ -50,14 +50,13 @@ void StatePlazaNativeBridge::Expose(HostMethods<StatePlazaNativeBridge>& methods
 
 void StatePlazaNativeBridge::OnCreate() {
   _avatarCapturer = std::make_unique<StatePostAvatarCapturer>();
-  Instance = this;
+  Instance.Add(this);
   Log::i(TAG, "StatePlazaNativeBridge ()");
   VelmorBridge::RegisterModule(MODULE, Ref<StatePlazaNativeBridge>(this));
 }
 
 void StatePlazaNativeBridge::OnDestroy() {
-  VelmorBridge::UnregisterModule(MODULE);
-  if (Instance == this) Instance = nullptr;
+  VelmorBridge::UnregisterModule(MODULE, this);
   Log::i(TAG, "StatePlazaNativeBridge ~");
 }
 

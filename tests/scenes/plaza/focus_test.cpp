@@ -234,6 +234,29 @@ TEST_F(PlazaFocusEarly, AFocusedMascotHasNoAvatarToPictureAndKeepsItsLayers) {
   EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "mascot.png"));
 }
 
+TEST_F(PlazaFocusEarly, APlazaOpenedOverARoomBeingEnteredKeepsToItsOwnCamera) {
+  Start();
+  OpenScene("RoomLoadingScene");
+  const auto enter = [this] {
+    return Ask("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, 1001, false});
+  };
+  ASSERT_EQ(Await(enter()).text, "True");
+  // The room's scene opens again, and the plaza starts beside it and closes it.
+  const int entering = enter();
+  StepUntil([this] { return Logged("EnterRoom, opening roomscene11001").size() == 2; }, "the room's scene again");
+  OpenPlaza();
+  UntilAllLoaded();
+  EXPECT_EQ(Await(entering).text, "False");
+  EXPECT_TRUE(
+      std::ranges::none_of(Scenes::All(), [](const Ref<Scene>& scene) { return scene->Name() == "roomscene11001"; }));
+
+  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20002}});
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  Wait(1.2f);
+  EXPECT_EQ(Plaza()->GetCurrentFocusState(), GestureRecognizerPersp::FocusState::Focused);
+  EXPECT_THAT(UntoleratedErrors(), IsEmpty());
+}
+
 TEST_F(PlazaFocusEarly, APostPageBeforeTheOwnCharacterEndsWithTheBlur) {
   // No character yet: the servers hold their answers back.
   faults.Hold("Gateway.State_*");

@@ -343,6 +343,27 @@ TEST_F(StatePlaza, ClosingEndsRadarModeAndTheHostModule) {
   EXPECT_THAT(Commands("Gateway.State_QuerySortedAllFriends"), SizeIs(asked + 1));
 }
 
+TEST_F(StatePlaza, ASecondPlazaThatClosesLeavesTheFirstAnsweringTheHostAndTakingItsFriends) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const Ref<StatePlazaPersp> first = Plaza();
+  OpenScene("StatePlaza#2");
+  StepUntil([first] { return Plaza() && Plaza() != first && Plaza()->SelfRoleFinish(); }, "the second plaza");
+  CloseScene("StatePlaza#2");
+  Wait(1);
+
+  EXPECT_EQ(Plaza(), first);
+  EXPECT_EQ(Call("StatePlazaNativeBridge.SelfRoleIsLoadFinishedAnim"), "True");
+  for (std::string& body : servers.states->Change(20002, Json::Parse(R"({"note": "小满"})"))) {
+    Push(3842, 4, std::move(body));
+  }
+  UntilAllLoaded();
+  ASSERT_TRUE(Player(20002));
+  EXPECT_EQ(Player(20002)->GetUserName(), "小满");
+  EXPECT_THAT(UntoleratedErrors(), IsEmpty());
+}
+
 TEST_F(StatePlaza, TheUsersNewStateReachesEveryCopyOfTheRecord) {
   Start();
   Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("x"), std::string("")});
