@@ -39,7 +39,7 @@ public:
   // The host's calls
   void SelfRoleIsLoadFinishedAnim(VelmorCallback<bool> callback);
   void RefreshPlayerPosition();
-  void SetMotionId(const std::string& motionId, const std::string& oneCharacter);
+  void SetMotionId(const std::string& motionId, std::string oneCharacter);
   void PositionMySelf();
   void PositionPlayer(uint64_t playerId);
   void UpdateStateInfo(const StateUpdateParams& newParams);

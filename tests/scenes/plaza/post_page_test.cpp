@@ -116,6 +116,14 @@ TEST_F(PostPage, OnlyTheLastMotionBeforeTheAvatarIsReadyPlaysAndNonsenseIsIgnore
   EXPECT_EQ(Sign()->config->oneTMPs.front()->Text(), "赞");
 }
 
+TEST_F(PostPage, AOneCharacterTextIsCutToTheCharacterThatItShows) {
+  Start();
+  ShowOwn("👩\u200d🚀" + std::string(1'000'000, 'x'));
+  EXPECT_EQ(Sign()->Text(), "👩\u200d🚀");
+  EXPECT_EQ(Sign()->config->oneTMPs.front()->Text(), "👩\u200d🚀");
+  EXPECT_THAT(Logged("A one-character text of 1000011 bytes is cut to its first 1 characters"), SizeIs(1));
+}
+
 TEST_F(PostPage, ANewUserRebuildsOnlyAReadyAvatarAndWithoutAMotion) {
   Start();
   OpenScene(PAGE);

@@ -508,6 +508,18 @@ TEST_F(Room, TapsOnAFrameAndTheCalendarGoToTheHost) {
   AwaitCall("RoomSceneNativeBridge.clickCalendar");
 }
 
+TEST_F(Room, TheHostsHugeTitlesAreCutToWhatTheirLabelsShowWithALogLine) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const std::string huge = "相" + std::string(1'000'000, 'x');
+  Invoke("RoomSceneBridge.SetCalendar", {huge, 1});
+  EXPECT_EQ(TheRoom()->Config()->TimeObj->FindComponents<WorldText>()[0]->Text(), "相" + std::string(63, 'x'));
+  EXPECT_THAT(Logged("SetCalendar's title of 1000003 bytes is cut to its first 64 characters"), testing::SizeIs(1));
+  Call("RoomSceneBridge.GetShareCardFromVelmor", {std::string("https://kivo.example/home"), huge});
+  EXPECT_THAT(Logged("GetShareCardFromVelmor's title of 1000003 bytes is cut to its first 64 characters"),
+              testing::SizeIs(1));
+}
+
 TEST_F(Room, SetStateChangesTheBubbleAndPokesGoBothWays) {
   Open();
   ASSERT_EQ(Enter(), "True");
