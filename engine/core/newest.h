@@ -19,6 +19,11 @@ public:
     m_all.emplace_back(object);
   }
 
+  /// Before it is destroyed, when it should be reached no more.
+  void Remove(const T* object) {
+    std::erase_if(m_all, [object](const Ref<T>& one) { return !one || one.Get() == object; });
+  }
+
   /// Null when none is alive.
   T* Get() const {
     for (auto one = m_all.rbegin(); one != m_all.rend(); ++one) {

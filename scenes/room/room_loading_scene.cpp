@@ -206,7 +206,8 @@ void RoomLoadingScene::OnDisable() {
 
 void RoomLoadingScene::OnDestroy() {
   Log::d(Tag, "OnDestroy");
-  if (const Ref<RoomSceneBridge> bridge = RoomSceneBridge::Existing()) bridge->UnRegisterRoomScene();
+  if (const Ref<RoomSceneBridge> bridge = RoomSceneBridge::Existing())
+    bridge->UnRegisterRoomScene(*this, m_roomScene.Get());
   DestroyRoom();
   if (ResManager::HasInstance()) ResManager::Instance().cleanRoomResource();
 }

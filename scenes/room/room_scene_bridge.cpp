@@ -55,13 +55,13 @@ void RoomSceneBridge::Expose(HostMethods<RoomSceneBridge>& methods) {
 }
 
 void RoomSceneBridge::RegisterRoomScene(Ref<RoomLoadingScene> roomLoadingScene, Ref<RoomScene> roomScene) {
-  m_roomLoadingScene = std::move(roomLoadingScene);
-  m_roomScene = std::move(roomScene);
+  m_roomLoadingScene.Add(roomLoadingScene.Get());
+  m_roomScene.Add(roomScene.Get());
 }
 
-void RoomSceneBridge::UnRegisterRoomScene() {
-  m_roomLoadingScene = nullptr;
-  m_roomScene = nullptr;
+void RoomSceneBridge::UnRegisterRoomScene(const RoomLoadingScene& roomLoadingScene, const RoomScene* roomScene) {
+  m_roomLoadingScene.Remove(&roomLoadingScene);
+  m_roomScene.Remove(roomScene);
 }
 
 // Called by the host

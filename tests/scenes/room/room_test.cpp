@@ -520,6 +520,17 @@ TEST_F(Room, TheHostsHugeTitlesAreCutToWhatTheirLabelsShowWithALogLine) {
               testing::SizeIs(1));
 }
 
+TEST_F(Room, ASecondRoomSceneThatClosesLeavesTheFirstAnsweringTheHost) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const Ref<RoomScene> first = TheRoom();
+  OpenScene("RoomLoadingScene#2");
+  CloseScene("RoomLoadingScene#2");
+  Invoke("RoomSceneBridge.SetCalendar", {std::string("相识"), 1});
+  EXPECT_EQ(first->Config()->TimeObj->FindComponents<WorldText>()[0]->Text(), "相识");
+  EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
+}
+
 TEST_F(Room, SetStateChangesTheBubbleAndPokesGoBothWays) {
   Open();
   ASSERT_EQ(Enter(), "True");
