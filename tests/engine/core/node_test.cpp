@@ -135,6 +135,10 @@ TEST_F(Nodes, TheNewestLivingOneOfAKindComesBackToTheOneBeforeWhenItGoes) {
   EXPECT_EQ(newest, second);
   first->DestroyNow();
   EXPECT_EQ(newest->Name(), "second") << "an older one that goes changes nothing";
+  const Ref<Node> fourth = Node::Create("fourth");
+  newest.Add(fourth.Get());
+  newest.Remove(fourth.Get());
+  EXPECT_EQ(newest->Name(), "second") << "one taken away before it goes";
   second->DestroyNow();
   EXPECT_FALSE(newest);
   EXPECT_EQ(newest.Get(), nullptr);
