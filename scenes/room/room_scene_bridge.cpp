@@ -64,6 +64,8 @@ void RoomSceneBridge::UnRegisterRoomScene(const RoomLoadingScene& roomLoadingSce
   m_roomScene.Remove(roomScene);
 }
 
+bool RoomSceneBridge::HasRoomScene() const { return static_cast<bool>(m_roomLoadingScene); }
+
 // Called by the host
 
 void RoomSceneBridge::EnterRoom(int64_t memberA, int64_t memberB, int64_t homeId, int32_t eHomeTheme, bool isGuide,

@@ -45,6 +45,7 @@ public:
   void RegisterRoomScene(Ref<RoomLoadingScene> roomLoadingScene, Ref<RoomScene> roomScene);
   /// Only the scene's own, so that the one opened before it is reached again.
   void UnRegisterRoomScene(const RoomLoadingScene& roomLoadingScene, const RoomScene* roomScene);
+  bool HasRoomScene() const;
 
   // Called by the host
 
