@@ -390,6 +390,19 @@ TEST_F(StatePlaza, TheUsersNewStateReachesEveryCopyOfTheRecord) {
   EXPECT_EQ(own->serverStateData->state_info().content(), "第一条状态");
 }
 
+TEST_F(StatePlaza, AHugeStateTextIsCutToWhatItsBubbleShowsAndTheRecordKeepsItWhole) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const std::string text = "早" + std::string(1'000'000, 'x');
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo", {R"({"stateText": ")" + text + R"(", "motionId": "100046"})"});
+  UntilAllLoaded();
+  const UserState& bubble = Player(USER)->Bubble();
+  EXPECT_EQ(bubble.textState->Text(), "早" + std::string(UserState::MAX_SHOWN_CHARACTERS - 1, 'x'));
+  EXPECT_EQ(bubble.textStateSmall->Text(), bubble.textState->Text());
+  EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), text);
+}
+
 TEST_F(StatePlaza, TheUsersOwnPostWithPicturesShowsThemThroughLaterRebuilds) {
   Start();
   OpenPlaza();
