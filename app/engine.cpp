@@ -25,6 +25,16 @@ enum class State { New, Running, Stopped };
 
 /// Far beyond any frame, and far from where the clocks would overflow.
 constexpr float MAX_FRAME_SECONDS = 24 * 3600;
+/// A phone numbers its fingers from 0, and far fewer than this.
+constexpr int MAX_FINGER = 31;
+/// How far from the top left a point may lie, beyond the largest view, in pixels.
+constexpr float MAX_POINT = 32768;
+
+void CheckPoint(float x, float y) {
+  if (!(std::abs(x) <= MAX_POINT && std::abs(y) <= MAX_POINT)) {
+    throw std::invalid_argument(Format("the point {0}, {1} is not within {2} pixels", x, y, MAX_POINT));
+  }
+}
 
 std::mutex s_stateMutex;
 State s_state = State::New;
@@ -120,11 +130,19 @@ void Engine::Resize(int width, int height) {
 void Engine::Touch(int finger, int phase, float x, float y) {
   CheckCaller("touch");
   if (phase < BEGAN || phase > CANCELLED) throw std::invalid_argument(Format("there is no touch phase {0}", phase));
+  if (finger < 0 || finger > MAX_FINGER) {
+    throw std::invalid_argument(Format("there is no finger {0}: 0 to {1}", finger, MAX_FINGER));
+  }
+  CheckPoint(x, y);
   Input::ReportTouch(finger, static_cast<TouchPhase>(phase), x, y);
 }
 
 void Engine::Scroll(float x, float y, float deltaX, float deltaY) {
   CheckCaller("scroll");
+  CheckPoint(x, y);
+  if (!std::isfinite(deltaX) || !std::isfinite(deltaY)) {
+    throw std::invalid_argument(Format("a turn of the wheel cannot be {0}, {1} lines", deltaX, deltaY));
+  }
   Input::ReportScroll(x, y, deltaX, deltaY);
 }
 

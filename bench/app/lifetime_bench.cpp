@@ -59,6 +59,8 @@ struct Holdings {
   double heapMb;
   double objectMb;
   double heapFreeMb;
+  /// Before the C library handed back what it keeps free.
+  double untrimmedMb;
 };
 
 Holdings HoldingsOf(SteppedHost& host) {
@@ -68,9 +70,10 @@ Holdings HoldingsOf(SteppedHost& host) {
   Graphics::Screenshot();
   // The C library keeps the pages of freed blocks that lie between live ones, and the amount it keeps moves with how
   // the module's threads happened to share its heaps. A phone's allocator hands such pages back by itself; here they
-  // are handed back before each reading, so that what is read is what is held.
+  // are handed back before each reading, so that what is read is what is held, and what they were is shown beside it.
+  const double untrimmedMb = ResidentBytes() / 1e6;
   malloc_trim(0);
-  return {census, ResidentBytes() / 1e6, HeapBytes() / 1e6, ObjectBytes() / 1e6, HeapFreeBytes() / 1e6};
+  return {census, ResidentBytes() / 1e6, HeapBytes() / 1e6, ObjectBytes() / 1e6, HeapFreeBytes() / 1e6, untrimmedMb};
 }
 
 double Growth(const Holdings& settled, const Holdings& last) { return last.residentMb / settled.residentMb - 1; }
@@ -82,11 +85,12 @@ std::string Describe(const Holdings& settled, const Holdings& last) {
   return Format(
       "nodes and components {0} → {1}, bundle requests {2} → {3} with {4} → {5} retains, transfers under way "
       "{6} → {7}, GPU objects {8} → {9} and compiled programs {10} → {11}; resident {12:0} → {13:0} MB ({14:0.0}%), "
-      "heap in use {15:0.0} → {16:0.0} MB (C++ objects {17:0.0} → {18:0.0} MB), free in the heap {19:0} → {20:0} MB",
+      "heap in use {15:0.0} → {16:0.0} MB (C++ objects {17:0.0} → {18:0.0} MB), free in the heap {19:0} → {20:0} MB, "
+      "resident before the C library hands back its free pages {21:0} → {22:0} MB",
       a.sceneObjects, b.sceneObjects, a.resourceRequests, b.resourceRequests, a.retains, b.retains, a.transfers,
       b.transfers, a.gpuObjects, b.gpuObjects, a.programs, b.programs, settled.residentMb, last.residentMb,
       Growth(settled, last) * 100, settled.heapMb, last.heapMb, settled.objectMb, last.objectMb, settled.heapFreeMb,
-      last.heapFreeMb);
+      last.heapFreeMb, settled.untrimmedMb, last.untrimmedMb);
 }
 
 /// Everything back where it was, but for programs compiled since, which stay.

@@ -16,6 +16,8 @@ namespace {
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
+constexpr int MAX_NAMING_ATTEMPTS = 100;
+
 struct Descriptor {
   int number = -1;
 
@@ -74,6 +76,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  // The system would cut the name at a NUL, and every temporary name beside it at the same place.
+  if (path.native().find('\0') != std::string::npos) Fail(path, EINVAL);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::filesystem::create_directories(folder);
 
@@ -96,8 +100,10 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     // A new file takes its name at once. One that replaces another is named beside it and renamed over it: a process
     // that dies between those two calls leaves that name behind.
     if (Name(file, path.string(), path)) return;
-    do temporary = TemporaryName(path);
-    while (!Name(file, temporary, path));
+    // Each name is new to this process, so only another process that takes them all could keep this going.
+    for (int attempt = 0; !Name(file, temporary = TemporaryName(path), path); ++attempt) {
+      if (attempt == MAX_NAMING_ATTEMPTS) Fail(path, EEXIST);
+    }
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
 }

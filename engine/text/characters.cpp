@@ -35,6 +35,28 @@ std::vector<std::u32string_view> SplitGraphemes(std::u32string_view text) {
   return graphemes;
 }
 
+std::string_view LeadingCharacters(std::string_view text, size_t count) {
+  const size_t bytes = count > text.size() / MAX_CHARACTER_BYTES ? text.size() : count * MAX_CHARACTER_BYTES;
+  utf8proc_int32_t state = 0;
+  utf8proc_int32_t previous = -1;
+  size_t kept = 0;
+  for (size_t at = 0; at < text.size();) {
+    utf8proc_int32_t code = 0;
+    const auto length =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at), text.size() - at, &code);
+    const size_t step = length > 0 ? length : 1;
+    if (length <= 0) code = 0xFFFD;
+    if (at + step > bytes) return text.substr(0, at);
+    if (previous < 0 || utf8proc_grapheme_break_stateful(previous, code, &state)) {
+      if (kept == count) return text.substr(0, at);
+      ++kept;
+    }
+    previous = code;
+    at += step;
+  }
+  return text;
+}
+
 bool IsWhiteSpace(char32_t character) {
   const utf8proc_category_t category = utf8proc_category(Code(character));
   return (character >= U'\t' && character <= U'\r') || character == U'\x85' || category == UTF8PROC_CATEGORY_ZS ||

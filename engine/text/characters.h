@@ -9,6 +9,12 @@ namespace Velmor {
 /// Splits text into what a reader sees as one character each: a letter with its accents, or a whole emoji.
 std::vector<std::u32string_view> SplitGraphemes(std::u32string_view text);
 
+/// The start of UTF-8 text that holds its first `count` characters as a reader sees them, and no more than
+/// MAX_CHARACTER_BYTES bytes for each. It reads no further than it keeps, so that it is as quick for a text of
+/// megabytes. A byte that is no UTF-8 counts as a character.
+std::string_view LeadingCharacters(std::string_view text, size_t count);
+inline constexpr size_t MAX_CHARACTER_BYTES = 64;
+
 /// A space of any width, a tab, or anything that ends a line.
 bool IsWhiteSpace(char32_t character);
 

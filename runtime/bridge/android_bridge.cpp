@@ -55,7 +55,8 @@ std::optional<Java::Value> AndroidBridge::Call(std::string_view module, std::str
                                                std::vector<Argument> arguments, ResultForm form) const {
   CheckThread();
   std::optional<Java::Value> result = Invoke(module, method, HandleArguments(std::move(arguments)));
-  if (result && form == ResultForm::Json) result = SerializeObject(*result);
+  // A record may come as its JSON text, or as an object that the host's JSON writer turns into that.
+  if (result && form == ResultForm::Json && !result->Is<std::string>()) result = SerializeObject(*result);
   return result;
 }
 

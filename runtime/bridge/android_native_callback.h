@@ -31,6 +31,8 @@ private:
       return result.IsNull() ? T() : ToText(result);
     } else {
       static_assert(std::is_class_v<T>, "The host answers with a bool, an int32_t, a text or a record");
+      // A record may come as its JSON text, as a returned one may.
+      if (result.Is<std::string>()) return FromHostJson<T>(result.As<std::string>());
       if (!result.IsNull()) Refuse(result, "a record");
       return T();
     }

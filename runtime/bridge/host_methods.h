@@ -31,6 +31,8 @@ struct HostMethod {
 struct HostModule {
   std::map<std::string, HostMethod, std::less<>> methods;
   std::function<bool()> isAlive;
+  /// The object whose methods these are.
+  const void* owner = nullptr;
 };
 
 template <class T>

@@ -14,7 +14,10 @@ public:
   /// Gives the host the handler through which it calls.
   static void Init();
 
-  /// Keeps the module alive. Like the other forms, replaces whatever had the name.
+  // A name belongs to whoever registered it last, while that is alive. When it is unregistered or destroyed, the one
+  // that had the name before answers again, as the first of a scene opened twice does once the second closes.
+
+  /// Keeps the module alive.
   template <class Module>
   static void RegisterModule(const std::string& name, std::shared_ptr<Module> module) {
     Register<Module>(name, std::move(module));
@@ -31,8 +34,8 @@ public:
     Register<Module>(name, Ref<Module>(module));
   }
 
-  /// An unknown name is ignored.
-  static void UnregisterModule(const std::string& name);
+  /// Takes away what `owner` registered under the name, and nothing else: an unknown name or owner is ignored.
+  static void UnregisterModule(const std::string& name, const void* owner);
 
   /// Null when there is none.
   static std::shared_ptr<const HostModule> GetModule(const std::string& name);
@@ -40,10 +43,19 @@ public:
 private:
   template <class Module>
   static void Register(const std::string& name, auto pointer) {
-    HostModule module{.isAlive = [pointer] { return static_cast<bool>(pointer); }};
+    HostModule module{.isAlive = [pointer] { return static_cast<bool>(pointer); }, .owner = Address(pointer)};
     HostMethods<Module> methods(module, [pointer]() -> Module& { return *pointer; });
     Module::Expose(methods);
     Store(name, std::move(module));
+  }
+
+  template <class Module>
+  static const void* Address(const std::shared_ptr<Module>& module) {
+    return module.get();
+  }
+  template <class Module>
+  static const void* Address(const Ref<Module>& module) {
+    return module.Get();
   }
 
   static void Store(const std::string& name, HostModule module);

@@ -146,7 +146,8 @@ void AvatarBridge::Init() {
 }
 
 void AvatarBridge::GetSelfInfo(const NativeCallback<SelfInfo>& callback) {
-  NativeBridge::Call("AvatarModule", "getSelfInfo", Relay(callback));
+  // The mall goes on without the user's identity when the host cannot give it.
+  NativeBridge::CallOrDefault<void>("AvatarModule", "getSelfInfo", Relay(callback));
 }
 
 }  // namespace Kivo

@@ -58,6 +58,7 @@ public:
   // The mall's road to the host's "AvatarModule". Each answer comes on the main thread, if the host answers; a host
   // without the module answers each share false.
 
+  /// A host that throws is logged, and leaves the callback unanswered.
   static void GetSelfInfo(const NativeCallback<SelfInfo>& callback);
   static void OpenUserCenter(int64_t uid, int source);
   static void OnShareVorna(const std::string& content, const std::string& photoPath, NativeCallback<bool> callback);

@@ -238,6 +238,7 @@ void BuildStatePlazaScene(Scene& scene) {
   hands->AddComponent<TouchEventManager>();
   plaza->gestureRecognizerPersp = hands->AddComponent<GestureRecognizerPersp>();
   plaza->gestureRecognizerPersp->CameraManager = rig;
+  plaza->gestureRecognizerPersp->sceneCamera = camera;
 
   // The sun, the park and the ground that taps land on.
   const auto sun = root.AddChild("Sun");

@@ -2,6 +2,7 @@
 // open, if one is, or to the load-timing manager.
 #pragma once
 
+#include "engine/core/newest.h"
 #include "engine/core/ref.h"
 #include "runtime/modules/plaza_service.h"
 
@@ -10,7 +11,7 @@ namespace Kivo {
 /// The players of an open plaza. The component that keeps them sets `Instance` when it is created.
 class IPlazaPlayers {
 public:
-  static inline Ref<IPlazaPlayers> Instance;
+  static inline Newest<IPlazaPlayers> Instance;
 
   virtual ~IPlazaPlayers() = default;
   virtual void UpdatePlayerName(uint64_t uid, const std::string& nickName) = 0;
@@ -22,7 +23,7 @@ public:
 /// The missions of an open plaza, likewise.
 class IPlazaMissions {
 public:
-  static inline Ref<IPlazaMissions> Instance;
+  static inline Newest<IPlazaMissions> Instance;
 
   virtual ~IPlazaMissions() = default;
   virtual void CompleteMission(const naxel::kivo::msg_proto::MissionCompleteEvent& event) = 0;

@@ -199,9 +199,11 @@ bool RoomLoadingScene::ReActiveRoomScene() {
 
 void RoomLoadingScene::OnDestroy() {
   Log::d(Tag, "OnDestroy");
-  if (const Ref<RoomSceneBridge> bridge = RoomSceneBridge::Existing()) bridge->UnRegisterRoomScene();
+  const Ref<RoomSceneBridge> bridge = RoomSceneBridge::Existing();
+  if (bridge) bridge->UnRegisterRoomScene(*this, m_roomScene.Get());
   DestroyRoom();
-  if (ResManager::HasInstance()) ResManager::Instance().cleanRoomResource();
+  // The rooms' bundles serve every room scene, and another may still be open ("RoomLoadingScene#2").
+  if (ResManager::HasInstance() && !(bridge && bridge->HasRoomScene())) ResManager::Instance().cleanRoomResource();
 }
 
 }  // namespace Kivo

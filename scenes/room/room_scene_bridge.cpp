@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "avatar/assets/room_utils.h"
+#include "runtime/bridge/host_texts.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
@@ -54,14 +55,16 @@ void RoomSceneBridge::Expose(HostMethods<RoomSceneBridge>& methods) {
 }
 
 void RoomSceneBridge::RegisterRoomScene(Ref<RoomLoadingScene> roomLoadingScene, Ref<RoomScene> roomScene) {
-  m_roomLoadingScene = std::move(roomLoadingScene);
-  m_roomScene = std::move(roomScene);
+  m_roomLoadingScene.Add(roomLoadingScene.Get());
+  m_roomScene.Add(roomScene.Get());
 }
 
-void RoomSceneBridge::UnRegisterRoomScene() {
-  m_roomLoadingScene = nullptr;
-  m_roomScene = nullptr;
+void RoomSceneBridge::UnRegisterRoomScene(const RoomLoadingScene& roomLoadingScene, const RoomScene* roomScene) {
+  m_roomLoadingScene.Remove(&roomLoadingScene);
+  m_roomScene.Remove(roomScene);
 }
+
+bool RoomSceneBridge::HasRoomScene() const { return static_cast<bool>(m_roomLoadingScene); }
 
 // Called by the host
 
@@ -84,6 +87,7 @@ void RoomSceneBridge::ReActiveRoomScene(VelmorCallback<bool> callback) {
 
 void RoomSceneBridge::GetShareCardFromVelmor(std::string linkUrl, std::string roomTitle,
                                              VelmorCallback<ShareRoomCallbackData> callback) {
+  roomTitle = FitHostText(std::move(roomTitle), MAX_TITLE_CHARACTERS, "GetShareCardFromVelmor's title");
   Note("GetShareCardFromVelmor linkUrl:{0} roomTitle:{1}", linkUrl, roomTitle);
   if (!callback) return Note("{0}{1}, callback is null", linkUrl, roomTitle);
   if (!m_roomScene) {
@@ -123,6 +127,7 @@ void RoomSceneBridge::SetState(uint64_t uid, int32_t stateType) {
 }
 
 void RoomSceneBridge::SetCalendar(std::string title, int32_t days) {
+  title = FitHostText(std::move(title), MAX_TITLE_CHARACTERS, "SetCalendar's title");
   if (!m_roomScene) return Fault("SetCalendar but roomscene is null");
   Note("SetCalendar with title:{0} days:{1}", title, days);
   m_roomScene->UpdateCalendar(std::move(title), days);

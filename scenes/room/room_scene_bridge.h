@@ -9,6 +9,7 @@
 
 #include "avatar/model/animation/aio_animation_model.h"
 #include "engine/core/component.h"
+#include "engine/core/newest.h"
 #include "runtime/bridge/native_callback.h"
 #include "runtime/bridge/velmor_bridge.h"
 #include "runtime/bridge/velmor_callback.h"
@@ -42,7 +43,9 @@ public:
   };
 
   void RegisterRoomScene(Ref<RoomLoadingScene> roomLoadingScene, Ref<RoomScene> roomScene);
-  void UnRegisterRoomScene();
+  /// Only the scene's own, so that the one opened before it is reached again.
+  void UnRegisterRoomScene(const RoomLoadingScene& roomLoadingScene, const RoomScene* roomScene);
+  bool HasRoomScene() const;
 
   // Called by the host
 
@@ -87,8 +90,8 @@ public:
 private:
   static inline Ref<RoomSceneBridge> s_instance;
 
-  Ref<RoomLoadingScene> m_roomLoadingScene;
-  Ref<RoomScene> m_roomScene;
+  Newest<RoomLoadingScene> m_roomLoadingScene;
+  Newest<RoomScene> m_roomScene;
 };
 
 }  // namespace Kivo

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/newest.h"
 #include "runtime/namespaces.h"
 
 namespace naxel::kivo::friend_home {
@@ -27,10 +28,10 @@ public:
   void ReqEnterHome(uint64_t friendUid, EnterHomeCallBack callBack);
 
 protected:
-  void OnCreate() override { s_instance = this; }
+  void OnCreate() override { s_instance.Add(this); }
 
 private:
-  static inline Ref<RoomSceneNet> s_instance;
+  static inline Newest<RoomSceneNet> s_instance;
 };
 
 }  // namespace Kivo

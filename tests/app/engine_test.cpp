@@ -6,6 +6,7 @@
 
 #include "app/settings.h"
 #include "engine/core/device.h"
+#include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/io/web_request.h"
 #include "runtime/bridge/native_ui.h"
@@ -65,6 +66,25 @@ TEST_F(EngineEntry, EveryCallChecksItsTimeAndItsThread) {
   Stop();
   expectMisuse("after stop");
   EXPECT_THROW(Engine::Start(R"({"dataPath":"d"})"), Engine::Misuse);
+}
+
+TEST_F(EngineEntry, ATouchOrATurnOfTheWheelWithABadValueThrowsAndReachesNothing) {
+  Start();
+  const float huge = 1e30f;
+  const std::function<void()> calls[] = {
+      [] { Engine::Touch(0, Engine::BEGAN, NAN, 10); },    [=] { Engine::Touch(0, Engine::BEGAN, 10, huge); },
+      [=] { Engine::Touch(0, Engine::BEGAN, -huge, 10); }, [] { Engine::Touch(-1, Engine::BEGAN, 10, 10); },
+      [] { Engine::Touch(1000, Engine::BEGAN, 10, 10); },  [] { Engine::Scroll(NAN, 10, 0, 1); },
+      [] { Engine::Scroll(10, 10, 0, INFINITY); },
+  };
+  for (const auto& call : calls) EXPECT_THROW(call(), std::invalid_argument);
+  Step(1);
+  EXPECT_TRUE(Input::Touches().empty());
+
+  // Fingers a little beyond the view's edge are a drag's, and count.
+  Engine::Touch(31, Engine::BEGAN, -20, 1400);
+  Step(1);
+  EXPECT_EQ(Input::Touches().size(), 1u);
 }
 
 TEST_F(EngineEntry, TheHostCannotStopTheModuleFromInsideItsCalls) {

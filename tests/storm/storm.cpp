@@ -515,6 +515,10 @@ void Storm::BadEngineCall() {
       {"a view of 0 x 10", [] { Engine::Resize(0, 10); }},
       {"a view of 20000 x 10", [] { Engine::Resize(20000, 10); }},
       {"a touch of phase 7", [] { Engine::Touch(0, 7, 10, 10); }},
+      {"a touch at NaN", [] { Engine::Touch(0, Engine::BEGAN, std::numeric_limits<float>::quiet_NaN(), 10); }},
+      {"a touch 1e30 pixels away", [] { Engine::Touch(0, Engine::BEGAN, 10, 1e30f); }},
+      {"a touch of finger -1", [] { Engine::Touch(-1, Engine::BEGAN, 10, 10); }},
+      {"a turn of the wheel by NaN lines", [] { Engine::Scroll(10, 10, 0, std::numeric_limits<float>::quiet_NaN()); }},
   };
   const auto& [what, call] = calls[Between(m_random, 0, static_cast<int>(calls.size()) - 1)];
   try {

@@ -40,6 +40,7 @@ void AIOScene::OnCreate() {
   m_screen_height = quality.OriginalScreenHeight();
   AIOLoader::Init();
   VelmorBridge::RegisterModule("AIOLoader", &AIOLoader::Instance());
+  s_open.Add(this);
 }
 
 void AIOScene::OnStart() { GlobalQualityManager::GetInstance().SetShadowDistance(SHADOW_DISTANCE); }
@@ -54,7 +55,8 @@ void AIOScene::OnDisable() {
 }
 
 void AIOScene::OnDestroy() {
-  if (ResManager::HasInstance()) ResManager::Instance().CleanAioRoomResource();
+  s_open.Remove(this);
+  if (ResManager::HasInstance() && !s_open) ResManager::Instance().CleanAioRoomResource();
 }
 
 // The front room

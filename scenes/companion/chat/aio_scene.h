@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "avatar/model/animation/room_scene_anim.h"
+#include "engine/core/newest.h"
 
 namespace Kivo {
 
@@ -84,6 +85,8 @@ private:
   void ShowTapMarker(const Vec3& position);
 
   static constexpr float m_scaleSize = 0.7f;
+  /// Every chat that is open ("AIOScene#2" too): they share the rooms' bundles.
+  static inline Newest<AIOScene> s_open;
 
   int m_screen_width = 0;
   int m_screen_height = 0;

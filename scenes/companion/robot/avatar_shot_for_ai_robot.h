@@ -25,7 +25,7 @@ public:
   /// gender.
   void StartEnter(int animId);
   void Register() { VelmorBridge::RegisterModule(Tag, this); }
-  void Unregister() { VelmorBridge::UnregisterModule(Tag); }
+  void Unregister() { VelmorBridge::UnregisterModule(Tag, this); }
 
 protected:
   void OnCreate() override { Register(); }

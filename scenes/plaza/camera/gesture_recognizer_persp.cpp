@@ -28,9 +28,9 @@ void GestureRecognizerPersp::OnStart() {
   } else {
     Log::e(TAG, "OnCreate(): no TouchEventManager on {0}", GetNode().Name());
   }
-  m_mainCamera = Camera::Main();
+  m_mainCamera = sceneCamera;
   if (!m_mainCamera) {
-    Log::e(TAG, "OnCreate(): no main camera");
+    Log::e(TAG, "OnCreate(): no camera");
     return;
   }
   m_cameraRotationBeforFocus = m_mainCamera->GetNode().Rotation();

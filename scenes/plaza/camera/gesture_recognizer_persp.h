@@ -69,8 +69,9 @@ public:
   static constexpr int BorderOffsetThreshold = 10;
   static constexpr Vec3 BORDER_MARGIN{0.5f, 0, 3.5f};
 
-  /// The camera rig, set by the scene.
+  /// The camera rig, and the plaza's own camera that it moves, set by the scene.
   Ref<StatePlazaCameraManager> CameraManager;
+  Ref<Camera> sceneCamera;
 
   /// Bounds of the slots that the border spans (y always 0), and the border's corners relative to its anchor.
   Vec3 playerBottomLeftCorner{0};

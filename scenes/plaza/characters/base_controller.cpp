@@ -40,7 +40,7 @@ void BaseController::InitPlayer(const AvatarState& state, UserType type) {
     if (PlayerModel::IsRadar) slot *= 1.2f;
     SetPosition(slot);
   }
-  if (const Ref<Camera> camera = StatePlazaPersp::mainCamera) {
+  if (const Ref<Camera> camera = StatePlazaPersp::MainCamera()) {
     const Vec3 point = camera->WorldToViewportPoint(originalPosition);
     isInView = point.z > 0 && plaza.GetRectView().Contains(Vec2(point));
   }
@@ -207,11 +207,12 @@ void BaseController::UpdateBubble() {
   EngineLog::Info(Format("^^^ uid: {0} UpdateBubble {1} {2}", _playerID, Media ? ToJson(*Media) : "null", content));
   _userState->SetData(Media, content);
   SetUnreadState();
-  if (const Ref<Camera> camera = StatePlazaPersp::mainCamera) _userState->SwitchBubble(camera->GetNode().Position().y);
+  if (const Ref<Camera> camera = StatePlazaPersp::MainCamera())
+    _userState->SwitchBubble(camera->GetNode().Position().y);
 }
 
 std::optional<Vec3> BaseController::ScreenPointAbove(const Vec3& offset) const {
-  const Ref<Camera> camera = StatePlazaPersp::mainCamera;
+  const Ref<Camera> camera = StatePlazaPersp::MainCamera();
   if (!camera) {
     Log::i(TAG, "UpdateGuiPosition StatePlazaPersp.mainCamera is null");
     return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "engine/io/image.h"
 #include "engine/render/texture.h"
+#include "runtime/bridge/host_texts.h"
 #include "runtime/log/log.h"
 #include "scenes/plaza/net/state_plaza_native_bridge.h"
 
@@ -44,6 +45,11 @@ bool GRoleAnimOneCharacter::IsValidOneCharacter() const {
     return false;
   }
   return true;
+}
+
+std::string GRoleAnimOneCharacter::Shown(std::string text) {
+  const size_t shown = text.starts_with(EmojiStart) ? Kivo::MAX_TITLE_CHARACTERS : 1;
+  return Kivo::FitHostText(std::move(text), shown, "A one-character text");
 }
 
 bool GRoleAnimOneCharacter::IsEmoji() const { return m_oneCharacterTxt.starts_with(EmojiStart); }

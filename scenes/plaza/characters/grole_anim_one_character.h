@@ -27,6 +27,9 @@ public:
 
   /// An empty text keeps what the prop shows.
   void SetOneCharacter(const std::string& txt);
+  /// What a sign shows of the host's text, cut to that before anything else sees it: "emoji:NAME" as long as a
+  /// title, and any other text its first character.
+  static std::string Shown(std::string text);
   void UpdateOneText();
   void UpdateOneTMP();
   void UpdateOneImg();

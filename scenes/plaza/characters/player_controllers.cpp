@@ -87,7 +87,7 @@ void MyPlayerController::UpdateGuiPosition() {
   if (!serverStateData) return;
   RoleController::UpdateGuiPosition();
   if (!newbieGuide) return Log::i(TAG, "UpdateGuiPosition this.newbieGuide.gameObject is null");
-  if (!StatePlazaPersp::mainCamera) return Log::i(TAG, "UpdateGuiPosition StatePlazaPersp.mainCamera is null");
+  if (!StatePlazaPersp::MainCamera()) return Log::i(TAG, "UpdateGuiPosition StatePlazaPersp.mainCamera is null");
   if (m_hintShown) {
     if (const auto point = ScreenPointAbove({0, _animSize.y, 0})) PlaceAtScreenPoint(newbieGuide->GetNode(), *point);
   }

@@ -1,6 +1,7 @@
 #include "scenes/plaza/characters/user_state.h"
 
 #include "engine/io/json.h"
+#include "engine/text/characters.h"
 #include "runtime/log/log.h"
 #include "scenes/plaza/characters/user_name.h"
 #include "scenes/plaza/scene/player_model.h"
@@ -44,7 +45,8 @@ void UserState::SetImage(const std::vector<std::string>& imgPaths) {
   imgState->Init(imgPaths);
 }
 
-void UserState::SetText(const std::string& text) {
+void UserState::SetText(const std::string& whole) {
+  const std::string text(LeadingCharacters(whole, MAX_SHOWN_CHARACTERS));
   Log::i(TAG, "SetText {0}", text);
   imgState->ReleaseTexture();
   _stateType = StateType::Text;

@@ -29,6 +29,8 @@ public:
   static constexpr float HIGH_CAMERA = 9.2f;
   static constexpr float SMALL_ABOVE = 8.4f;
   static constexpr float MAX_TEXT_WIDTH = 280;
+  /// More than two lines of MAX_TEXT_WIDTH hold: the rest of a longer text is cut before it is laid out.
+  static constexpr size_t MAX_SHOWN_CHARACTERS = 200;
 
   Ref<CanvasGroup> canvasGroup;
   Ref<CanvasGroup> canvasGroupSmall;
@@ -54,6 +56,7 @@ public:
 
   void SetData(const std::optional<VelmorMediaModel>& media, const std::string& text);
   void SetImage(const std::vector<std::string>& imgPaths);
+  /// Shows as much of the text as the bubble can, MAX_SHOWN_CHARACTERS at most.
   void SetText(const std::string& text);
   void SetNone();
 

@@ -62,7 +62,7 @@ void MyPlayerFocusController::OnDestroy() {
   Log::i(TAG, "Destroy Scene MyPlayerFocus");
   // The motion waits on a runner that outlives the scene; it must not wait for an avatar that has gone with it.
   delayAnimation.Stop();
-  VelmorBridge::UnregisterModule(MODULE);
+  VelmorBridge::UnregisterModule(MODULE, this);
 }
 
 Routine MyPlayerFocusController::WaitForAvatar() {
@@ -109,7 +109,8 @@ void MyPlayerFocusController::SetUid(int64_t uid) {
   if (_gRole && _gRole->isReady()) StartRoutine(CreateAvatar(uid));
 }
 
-void MyPlayerFocusController::SetMotionId(const std::string& motionId, const std::string& oneCharacter) {
+void MyPlayerFocusController::SetMotionId(const std::string& motionId, std::string oneCharacter) {
+  oneCharacter = Pellix::GRoleAnimOneCharacter::Shown(std::move(oneCharacter));
   Log::i(TAG, "setMotionId:{0} {1}", motionId, _gRole && _gRole->animator && _gRole->animator->IsPlaying());
   int id = 0;
   const char* end = motionId.data() + motionId.size();
@@ -117,7 +118,7 @@ void MyPlayerFocusController::SetMotionId(const std::string& motionId, const std
   if (motionId.empty() || error != std::errc() || parsed != end || id == -1) return;
   _MotionId = id;
   delayAnimation.Stop();
-  delayAnimation = AliveFactory::StartLastingRoutine(StartMotion(id, oneCharacter));
+  delayAnimation = AliveFactory::StartLastingRoutine(StartMotion(id, std::move(oneCharacter)));
 }
 
 Routine MyPlayerFocusController::StartMotion(int motionId, std::string oneCharacter) {

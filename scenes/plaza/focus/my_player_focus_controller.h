@@ -52,7 +52,7 @@ public:
 
   // The host's calls
   void SetUid(int64_t uid);
-  void SetMotionId(const std::string& motionId, const std::string& oneCharacter);
+  void SetMotionId(const std::string& motionId, std::string oneCharacter);
   void SetAvatarPos(float screenPosYRatio, float avatarHeight);
   void ShotCurrentRole(const std::string& savePath, int width, int height, VelmorCallback<bool> callback);
   void UpdateStateInfo(const StateUpdateParams& newParams);

@@ -51,7 +51,10 @@ bool StatePostAvatarCapturer::Shot(const Ref<Node>& role, const std::string& fil
                                    bool needChangeLayer, const std::string& cameraPath, const std::string& layerName) {
   Log::i(TAG, "Shot. {0}", fileSaveName);
   // The checks come first, so that a shot of nothing leaves everything as it was.
-  if (!role || fileSaveName.empty() || size.size() != 2 || size[0] <= 0 || size[1] <= 0) {
+  // The host's path is a whole one: a relative path would land in the process's folder, and the system would take
+  // one with a NUL cut short.
+  const bool isPath = fileSaveName.find('\0') == std::string::npos && std::filesystem::path(fileSaveName).is_absolute();
+  if (!role || !isPath || size.size() != 2 || size[0] <= 0 || size[1] <= 0) {
     Log::e(TAG, "Shot. input param error.");
     return false;
   }
@@ -98,7 +101,7 @@ bool StatePostAvatarCapturer::Shot(const Ref<Node>& role, const std::string& fil
   try {
     const Image picture = Graphics::Photograph(*camera, {size[0], size[1], SAMPLES});
     const std::filesystem::path file = fileSaveName;
-    if (!std::filesystem::is_directory(std::filesystem::absolute(file).parent_path())) {
+    if (!std::filesystem::is_directory(file.parent_path())) {
       throw Error("no folder for " + fileSaveName);
     }
     WriteFile(file, EncodePng(picture));

@@ -45,7 +45,8 @@ public:
   /// Starts loading the configuration.
   StatePostAvatarCapturer();
 
-  /// Renders `role` with the camera template at `cameraPath` into a `size[0]` x `size[1]` PNG at `fileSaveName`.
+  /// Renders `role` with the camera template at `cameraPath` into a `size[0]` x `size[1]` PNG at `fileSaveName`, an
+  /// absolute path.
   /// With `needChangeLayer` the avatar moves to `layerName`, which is all that the camera sees, and stays there: the
   /// caller puts it back. True when the file was written. Bad input changes nothing.
   bool Shot(const Ref<Node>& role, const std::string& fileSaveName, const std::vector<int>& size, bool needChangeLayer,

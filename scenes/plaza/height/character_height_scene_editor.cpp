@@ -47,7 +47,7 @@ void CharacterHeightSceneEditor::OnStart() {
   CreateAvatar(Gender::Male);
 }
 
-void CharacterHeightSceneEditor::OnDestroy() { VelmorBridge::UnregisterModule(MODULE); }
+void CharacterHeightSceneEditor::OnDestroy() { VelmorBridge::UnregisterModule(MODULE, this); }
 
 Ref<GRole> CharacterHeightSceneEditor::CreateAvatar(Gender gender) {
   const Ref<GRole> role = GRoleManager::Instance().CreateGRole(GRole::RoleType::Source);

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/newest.h"
 #include "engine/core/routine.h"
 #include "engine/render/light.h"
 #include "scenes/plaza/look/state_plaza_time_type.h"
@@ -42,7 +43,7 @@ public:
   static float ShadowAt(int hour);
 
 protected:
-  void OnCreate() override { s_instance = this; }
+  void OnCreate() override { s_instance.Add(this); }
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
@@ -66,7 +67,7 @@ private:
   void Halt();
   bool IsPlazaActive() const;
 
-  static inline Ref<GradientBackgourndPersp> s_instance;
+  static inline Newest<GradientBackgourndPersp> s_instance;
 
   std::string m_targetSceneName = "StatePlaza";
   static constexpr int m_morningHourTime = 6;

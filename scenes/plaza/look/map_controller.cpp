@@ -8,8 +8,8 @@
 
 namespace Kivo {
 
-void MapController::Initialize(float width, float height, bool force) {
-  _mainCamera = Camera::Main();
+void MapController::Initialize(const Ref<Camera>& camera, float width, float height, bool force) {
+  _camera = camera;
   const Vec3 size = blockModel->FindComponent<StatePlazaMapBlock>(Inactive::Include)->BlockSize();
   _tileSize = {size.x, size.z};
   Resize(width, height);
@@ -58,7 +58,8 @@ void MapController::UpdateMap(bool force) {
 }
 
 std::optional<Vec2> MapController::GroundPointAt(Vec2 viewportPoint) const {
-  const Ray ray = _mainCamera->ViewportPointToRay(viewportPoint);
+  if (!_camera) return std::nullopt;
+  const Ray ray = _camera->ViewportPointToRay(viewportPoint);
   if (ray.origin.y * ray.direction.y >= 0) return std::nullopt;
   const Vec3 point = ray.At(-ray.origin.y / ray.direction.y);
   return Vec2(point.x, point.z);

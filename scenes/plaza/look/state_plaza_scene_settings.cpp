@@ -28,7 +28,7 @@ void StatePlazaSceneParams::SetMaterialProperty(float time, Ref<Light> light) {
 }
 
 void StatePlazaSceneSettings::OnCreate() {
-  s_instance = this;
+  s_instance.Add(this);
   // Switched on or not, the near volume's depth of field is there to be set for the night.
   if (volumeForCameraNear) m_depthOfField = volumeForCameraNear;
   BlendPostProcessing(0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/newest.h"
 #include "engine/render/curve.h"
 #include "engine/render/post_volume.h"
 #include "kit/time_of_day/material_params.h"
@@ -70,7 +71,7 @@ protected:
   void OnDisable() override;
 
 private:
-  static inline Ref<StatePlazaSceneSettings> s_instance;
+  static inline Newest<StatePlazaSceneSettings> s_instance;
   /// The near volume, when it has depth of field.
   Ref<PostVolume> m_depthOfField;
 };
@@ -84,10 +85,10 @@ public:
   std::shared_ptr<ObjectSettingMaterialByTime> shadowStrengthSettingByTimes;
 
 protected:
-  void OnCreate() override { s_instance = this; }
+  void OnCreate() override { s_instance.Add(this); }
 
 private:
-  static inline Ref<StatePlazaShadowStrengthSettings> s_instance;
+  static inline Newest<StatePlazaShadowStrengthSettings> s_instance;
 };
 
 }  // namespace Kivo

@@ -7,14 +7,11 @@
 namespace Kivo {
 
 void StatePlazaTaskManager::OnCreate() {
-  Instance = this;
-  IPlazaMissions::Instance = this;
+  Instance.Add(this);
+  IPlazaMissions::Instance.Add(this);
 }
 
-void StatePlazaTaskManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-  if (IPlazaMissions::Instance == this) IPlazaMissions::Instance = nullptr;
-}
+void StatePlazaTaskManager::OnDestroy() {}
 
 void StatePlazaTaskManager::SetMissionInfo(int bizType, const MissionInfo& newMissionInfo) {
   if (bizType == TUVIK_V2) {

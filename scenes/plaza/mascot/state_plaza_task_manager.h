@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/core/component.h"
+#include "engine/core/newest.h"
 #include "kivo/mission_query_svr/mission_query.pb.h"
 #include "scenes/plaza/state_plaza_module.h"
 
@@ -22,7 +23,7 @@ public:
   static constexpr int TUVIK = 1;
   static constexpr int TUVIK_V2 = 3;
 
-  static inline Ref<StatePlazaTaskManager> Instance;
+  static inline Newest<StatePlazaTaskManager> Instance;
 
   /// Type 3 replaces the record; type 1 keeps a record already stored under the template id, and makes that id the
   /// current one. Other types are not kept. The mascot is refreshed either way.

@@ -12,6 +12,7 @@
 #include "runtime/bridge/velmor_bridge.h"
 #include "runtime/dispatch/main_handler.h"
 #include "runtime/log/log.h"
+#include "scenes/plaza/characters/grole_anim_one_character.h"
 #include "scenes/plaza/focus/plaza_focus_resources.h"
 #include "scenes/plaza/look/state_plaza_scene_settings.h"
 #include "scenes/plaza/scene/player_model.h"
@@ -51,14 +52,13 @@ void StatePlazaNativeBridge::Expose(HostMethods<StatePlazaNativeBridge>& methods
 
 void StatePlazaNativeBridge::OnCreate() {
   _avatarCapturer = std::make_unique<StatePostAvatarCapturer>();
-  Instance = this;
+  Instance.Add(this);
   Log::i(TAG, "StatePlazaNativeBridge ()");
   VelmorBridge::RegisterModule(MODULE, Ref<StatePlazaNativeBridge>(this));
 }
 
 void StatePlazaNativeBridge::OnDestroy() {
-  VelmorBridge::UnregisterModule(MODULE);
-  if (Instance == this) Instance = nullptr;
+  VelmorBridge::UnregisterModule(MODULE, this);
   Log::i(TAG, "StatePlazaNativeBridge ~");
 }
 
@@ -78,7 +78,8 @@ void StatePlazaNativeBridge::RefreshPlayerPosition() {
   if (StatePlazaPersp* plaza = Plaza("RefreshPlayerPosition")) plaza->RefreshPosition();
 }
 
-void StatePlazaNativeBridge::SetMotionId(const std::string& motionId, const std::string& oneCharacter) {
+void StatePlazaNativeBridge::SetMotionId(const std::string& motionId, std::string oneCharacter) {
+  oneCharacter = Pellix::GRoleAnimOneCharacter::Shown(std::move(oneCharacter));
   Log::i(TAG, "SetMotionId {0} {1}", motionId, oneCharacter);
   int id = 0;
   const auto [end, error] = std::from_chars(motionId.data(), motionId.data() + motionId.size(), id);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/newest.h"
 #include "engine/render/post_volume.h"
 #include "runtime/bridge/host_methods.h"
 #include "runtime/bridge/velmor_callback.h"
@@ -29,7 +30,7 @@ public:
   /// What the host's media decoding is always told.
   static constexpr int MEDIA_KIND = 256;
 
-  static inline Ref<StatePlazaNativeBridge> Instance;
+  static inline Newest<StatePlazaNativeBridge> Instance;
 
   Ref<StatePlazaPersp> _statePlaza;
 
@@ -38,7 +39,7 @@ public:
   // The host's calls
   void SelfRoleIsLoadFinishedAnim(VelmorCallback<bool> callback);
   void RefreshPlayerPosition();
-  void SetMotionId(const std::string& motionId, const std::string& oneCharacter);
+  void SetMotionId(const std::string& motionId, std::string oneCharacter);
   void PositionMySelf();
   void PositionPlayer(uint64_t playerId);
   void UpdateStateInfo(const StateUpdateParams& newParams);

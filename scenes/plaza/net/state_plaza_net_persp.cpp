@@ -65,7 +65,6 @@ void StatePlazaNetPersp::OnEnable() {
 
 void StatePlazaNetPersp::OnDestroy() {
   if (m_writeStateThread.joinable()) m_writeStateThread.join();
-  if (Instance == this) Instance = nullptr;
 }
 
 void StatePlazaNetPersp::RefreshState(std::function<void(bool)> callback) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/newest.h"
 #include "kivo/mission_query_svr/mission_query.pb.h"
 #include "kivo/state/state.pb.h"
 #include "scenes/plaza/characters/plaza_types.h"
@@ -33,7 +34,7 @@ public:
   static constexpr int FIRST_PAGE = 7;
   static constexpr int PAGE = 100;
 
-  static inline Ref<StatePlazaNetPersp> Instance;
+  static inline Newest<StatePlazaNetPersp> Instance;
 
   Ref<StatePlazaPersp> statePlazaPersp;
 
@@ -78,7 +79,7 @@ public:
   std::optional<std::vector<std::string>> CurrentPage() const;
 
 protected:
-  void OnCreate() override { Instance = this; }
+  void OnCreate() override { Instance.Add(this); }
   void OnEnable() override;
   void OnDisable() override { CancelCalls(MISSION_RETRY_CALL); }
   void OnDestroy() override;

@@ -57,9 +57,9 @@ std::vector<AvatarState*> OwnRecords(const BaseController& player) {
 
 void StatePlazaPersp::OnCreate() {
   // The camera's own hooks may not have run yet.
-  m_camera = mainCamera = sceneCamera ? sceneCamera : Camera::Main();
-  Instance = this;
-  IPlazaPlayers::Instance = this;
+  m_camera = sceneCamera ? sceneCamera : Camera::Main();
+  Instance.Add(this);
+  IPlazaPlayers::Instance.Add(this);
   roleLayer = std::max(Layers::Find(ROLE_LAYER), 0);
   m_nativeBridge = GetNode().AddComponent<StatePlazaNativeBridge>();
   m_nativeBridge->_statePlaza = this;
@@ -146,7 +146,7 @@ void StatePlazaPersp::OnStart() {
   }
   SetCameraBorder(FIRST_BORDER_SIZE);
   if (const auto settings = StatePlazaSceneSettings::Instance()) settings->BlendPostProcessing(0);
-  if (mapController) mapController->Initialize(mapArea, mapArea, true);
+  if (mapController) mapController->Initialize(m_camera, mapArea, mapArea, true);
   CallAfter(FIRST_VIEW_UPDATE_DELAY, [this] { UpdateViewPlayers(); });
   BeginCountdown();
   m_selfChangeListener = GRoleManager::Instance().GetEventCaller().AddEvent(
@@ -196,8 +196,6 @@ void StatePlazaPersp::OnDestroy() {
   // Radar mode ends with the plaza, or the next visit would ask for no friends.
   PlayerModel::IsRadar = false;
   PlayerModel::TypeList.clear();
-  if (Instance == this) Instance = nullptr;
-  if (IPlazaPlayers::Instance == this) IPlazaPlayers::Instance = nullptr;
 }
 
 // Characters

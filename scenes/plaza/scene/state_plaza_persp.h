@@ -4,8 +4,9 @@
 // spinner until the user's own model is built, refreshes the states every 300 s, keeps only the characters in view
 // active, and lets up to two friends without a state stroll.
 //
-// `Instance` is the open plaza, and is empty while none is open; characters, the push module and the host module
-// reach the plaza only through it. `SelfPlayerID` outlives the plaza, as does PlayerModel. Main thread only.
+// `Instance` is the open plaza, the one opened last of two, and is empty while none is open; characters, the push
+// module and the host module reach the plaza only through it. `SelfPlayerID` outlives the plaza, as does PlayerModel.
+// Main thread only.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/newest.h"
 #include "engine/motion/tween.h"
 #include "engine/render/camera.h"
 #include "engine/ui/control.h"
@@ -49,8 +51,9 @@ public:
   static constexpr int STATE_REFRESH_SECONDS = 300;
   static constexpr char REFRESH_CALL[] = "RefreshState";
 
-  static inline Ref<StatePlazaPersp> Instance;
-  static inline Ref<Camera> mainCamera;
+  static inline Newest<StatePlazaPersp> Instance;
+  /// The open plaza's own camera.
+  static Ref<Camera> MainCamera() { return Instance ? Instance->m_camera : nullptr; }
   /// The user's own id, from the first id of the sorted friend list; 0 until then.
   static inline uint64_t SelfPlayerID = 0;
 

@@ -56,7 +56,7 @@ Routine RegisterEnterScene::Open() {
   m_role->SetErrorCallback(Guarded(this, [this] { m_hasRoleFailed = true; }));
   m_role->GetNode().SetParent(registerRoot);
   m_role->SetVisible(true);
-  // It begins only in front, since the map is laid for the main camera.
+  // It begins only in front, since the map is laid for the scene's own camera.
   co_await Until{[this] { return IsLive() && (m_role->isReady() || m_hasRoleFailed); }};
 
   // The host waits for the end of the sequence, so that plays even without an avatar.
@@ -98,7 +98,7 @@ void RegisterEnterScene::ShowPlaza() {
   for (const Ref<Node>& node : {profileLight, shadowReceiver, profileVolume}) node->SetActive(false);
   for (const Ref<Node>& node : {statePlazaVolume, plazaLight, registerSixth}) node->SetActive(true);
   mapController->GetNode().SetActive(true);
-  mapController->Initialize(10, 10, true);
+  mapController->Initialize(baseCamera, 10, 10, true);
 }
 
 void RegisterEnterScene::PlayIdleAnimation() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/in_place_function.h"
+#include "engine/core/newest.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/skeleton.h"
@@ -118,6 +119,29 @@ TEST_F(Nodes, DestroyingNoMoreThanAnEarlierFrameAsksForNoMemory) {
   Step();
   EXPECT_EQ(Testing::Allocations() - before, 0u);
   EXPECT_FALSE(second);
+}
+
+TEST_F(Nodes, TheNewestLivingOneOfAKindComesBackToTheOneBeforeWhenItGoes) {
+  Newest<Node> newest;
+  EXPECT_FALSE(newest);
+  EXPECT_THROW(newest->Name(), NullReference);
+  const Ref<Node> first = Node::Create("first");
+  const Ref<Node> second = Node::Create("second");
+  const Ref<Node> third = Node::Create("third");
+  for (const Ref<Node>& node : {first, second, third}) newest.Add(node.Get());
+  EXPECT_EQ(newest->Name(), "third");
+
+  third->DestroyNow();
+  EXPECT_EQ(newest, second);
+  first->DestroyNow();
+  EXPECT_EQ(newest->Name(), "second") << "an older one that goes changes nothing";
+  const Ref<Node> fourth = Node::Create("fourth");
+  newest.Add(fourth.Get());
+  newest.Remove(fourth.Get());
+  EXPECT_EQ(newest->Name(), "second") << "one taken away before it goes";
+  second->DestroyNow();
+  EXPECT_FALSE(newest);
+  EXPECT_EQ(newest.Get(), nullptr);
 }
 
 TEST(InPlaceFunctions, KeepASmallTargetInPlaceALargeOneOnTheHeapAndNothingForAnEmptyOne) {

@@ -38,6 +38,13 @@ TEST_F(Storage, FilesAreReplacedWholeAndLeaveNothingBehind) {
   EXPECT_FALSE(ReadFile(folder / "missing"));
 }
 
+TEST_F(Storage, ANameWithANulIsRefusedEachTimeAndWritesNothing) {
+  // The system would cut the name, and every temporary name beside it, at the NUL.
+  const fs::path cut = folder / std::string("shot.png\0.evil", 14);
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(WriteFile(cut, "picture"), std::system_error);
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
 TEST(Files, PlainNamesCannotLeaveTheirFolder) {
   EXPECT_TRUE(IsPlainFileName("..a.json"));
   for (const std::string& name : {std::string("..\0x", 4), {}, {"."}, {".."}, {"../a"}, {"/a"}, {"a\\b"}}) {

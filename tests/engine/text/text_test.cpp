@@ -95,6 +95,17 @@ TEST_F(Text, TakesFromTheFallbacksWhatItsOwnFontLacks) {
 
 TEST_F(Text, KeepsGraphemesWhole) {
   EXPECT_THAT(SplitGraphemes(U"e\u0301好👩\u200d🚀!"), ElementsAre(U"e\u0301", U"好", U"👩\u200d🚀", U"!"));
+  EXPECT_EQ(LeadingCharacters("e\u0301好👩\u200d🚀!", 3), "e\u0301好👩\u200d🚀");
+  EXPECT_EQ(LeadingCharacters("好", 0), "");
+  EXPECT_EQ(LeadingCharacters("ab", 5), "ab");
+  EXPECT_EQ(LeadingCharacters("\xff\xfe"
+                              "ab",
+                              2),
+            "\xff\xfe");
+  // A character of endless accents keeps a bound.
+  std::string accented = "e";
+  for (int mark = 0; mark < 5'000; ++mark) accented += "\u0301";
+  EXPECT_EQ(LeadingCharacters(accented, 1).size(), MAX_CHARACTER_BYTES - 1);
 }
 
 TEST_F(Text, AtlasReusesGlyphsAndFreesThePagesThatNobodyShows) {

@@ -39,6 +39,12 @@ TEST_F(HostServices, StateComesFromTheHostAtStartUp) {
   EXPECT_EQ(Network::ActiveType(), Network::Type::Wifi);
 }
 
+TEST_F(HostServices, ARecordMayComeAsItsJsonText) {
+  modules.Define("AppSetting.getSettings", [] { return std::string(R"({"isPowerSaving":true})"); });
+  Start();
+  EXPECT_TRUE(AppSetting::IsPowerSavingVersion());
+}
+
 TEST_F(HostServices, StartUpSurvivesAHostWithoutThoseModules) {
   for (const char* module : {"AppSetting", "Account", "Network"}) modules.Remove(module);
   EXPECT_TRUE(AppSetting::IsDebugVersion());

@@ -31,7 +31,7 @@ struct Probe {
   void Keep(VelmorCallback<std::optional<std::string>> callback) { kept = std::move(callback); }
   int Count() { return ++count; }
   void Leave() {
-    VelmorBridge::UnregisterModule("Probe");
+    VelmorBridge::UnregisterModule("Probe", this);
     ++count;
   }
   static void AnswerThenThrow(const VelmorCallback<bool>& callback) {
@@ -238,15 +238,24 @@ TEST_F(CallsFromTheHost, AnswersLeaveOnTheWorkerAndOneThatFailsSparesTheNext) {
   EXPECT_THAT(threads, ElementsAre(NativeHandler::ThreadId()));
 }
 
-TEST_F(CallsFromTheHost, ANameBelongsToWhoeverRegisteredLast) {
+TEST_F(CallsFromTheHost, ANameBelongsToWhoeverRegisteredLastAndThenToTheOneBefore) {
   VelmorBridge::RegisterModule("Probe", std::make_shared<Probe>(Probe{.name = "second"}));
-  VelmorBridge::UnregisterModule("Unknown");
+  VelmorBridge::UnregisterModule("Unknown", m_probe.get());
+  VelmorBridge::UnregisterModule("Probe", nullptr);
   EXPECT_EQ(Call("Probe.Name"), "second");
-  EXPECT_EQ(m_probe.use_count(), 1);
 
-  // The bridge holds the only pointer to the module that removes itself here.
+  // The bridge holds the only pointer to the module that removes itself here; the first answers again.
+  EXPECT_TRUE(Invoke("Probe.Leave"));
+  EXPECT_EQ(m_probe->count, 0);
+  EXPECT_EQ(Call("Probe.Name"), "");
+  EXPECT_TRUE(Invoke("Probe.Count"));
+  EXPECT_EQ(m_probe->count, 1);
+
+  // Registered again, it is still one module, which leaves at once.
+  VelmorBridge::RegisterModule("Probe", m_probe);
   EXPECT_TRUE(Invoke("Probe.Leave"));
   EXPECT_FALSE(Invoke("Probe.Count"));
+  EXPECT_EQ(m_probe.use_count(), 1);
 }
 
 TEST_F(CallsFromTheHost, AComponentIsAModuleUntilItIsDestroyed) {

@@ -101,6 +101,22 @@ TEST_F(Chat, ShowsNothingUntilRoomAndPairAreThere) {
   EXPECT_EQ(Call("AIOLoader.GetAvatarGender", {"[20002,7,10001]"}), "[2,3,1]");
 }
 
+TEST_F(Chat, ASecondChatThatClosesKeepsTheRoomOfTheFirst) {
+  OpenWithPair();
+  const auto drawn = [this] {
+    size_t vertices = 0;
+    for (const Ref<MeshRenderer>& part : scene->FrontScene->FindComponents<MeshRenderer>(Inactive::Include)) {
+      if (part->GetMesh()) vertices += part->GetMesh()->Data().positions.size();
+    }
+    return vertices;
+  };
+  const size_t vertices = drawn();
+  ASSERT_GT(vertices, 0u);
+  OpenScene("AIOScene#2");
+  CloseScene("AIOScene#2");
+  EXPECT_EQ(drawn(), vertices);
+}
+
 TEST_F(Chat, ThePairWaitsForARoomAndAFailedRoomLeavesTheOldOne) {
   Open();
   const int avatars = AskAvatars();

@@ -1,5 +1,7 @@
 // The outfit card as the user meets it after a save or a share: its poses, its poster, its share targets, and the
 // faults that the mall mends on the way.
+#include <thread>
+
 #include <filesystem>
 
 #include "avatar/assets/config_manager.h"
@@ -393,6 +395,43 @@ TEST_F(Card, WithoutTheUsersIdentityItShowsAnEmptyNameAndId) {
   EXPECT_EQ(Controller()->PosterPath(), Device::Current().dataPath + "/_OOTDShot.png");
   EXPECT_FALSE(servers.outfits->PosterOf(outfit).empty());
 }
+
+struct SelfInfoAnswer {
+  const char* name;
+  std::function<void(const Standin::Callback&)> answer;
+  const char* nickName;
+  const char* uid;
+};
+
+class CardIdentity : public Card, public testing::WithParamInterface<SelfInfoAnswer> {};
+
+TEST_P(CardIdentity, TheMallOpensWhateverTheHostDoesWithTheUsersIdentity) {
+  modules.Define("AvatarModule.getSelfInfo", GetParam().answer);
+  SaveToCard();
+  AwaitFirstPoses();
+  EXPECT_THAT(Calls("Performance.reportFullLoaded"), testing::SizeIs(1));
+  EXPECT_EQ(Page(0)->NameText->Text(), GetParam().nickName);
+  EXPECT_EQ(Page(0)->IDText->Text(), GetParam().uid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CardIdentity,
+    testing::Values(
+        SelfInfoAnswer{"Throws",
+                       [](const Standin::Callback&) { throw Standin::ToldToFail("AvatarModule.getSelfInfo"); }, "", ""},
+        SelfInfoAnswer{"TextInTheCall",
+                       [](const Standin::Callback& answer) {
+                         answer(Java::Value(std::string(R"({"uid":"10001","nickName":"Mia"})")));
+                       },
+                       "Mia", "10001"},
+        SelfInfoAnswer{"TextFromAnotherThread",
+                       [](const Standin::Callback& answer) {
+                         std::thread([answer] {
+                           answer(Java::Value(std::string(R"({"uid":"7","nickName":"Li"})")));
+                         }).join();
+                       },
+                       "Li", "7"}),
+    [](const testing::TestParamInfo<SelfInfoAnswer>& info) { return info.param.name; });
 
 class SharedOutfitCard : public Card {
 protected:

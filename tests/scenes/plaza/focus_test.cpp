@@ -284,6 +284,20 @@ TEST_F(PlazaFocus, ThePictureHasAClearBorderAndLeavesLayersAndBlurAsTheyWere) {
   EXPECT_EQ(Plaza()->SelfPlayer()->Role()->GetNode().Layer(), layer);
 }
 
+TEST_F(PlazaFocus, APathWithANulOrARelativePathIsRefusedEveryTime) {
+  Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+  Place();
+  // The system would take a name cut at the NUL; a relative one would land in the process's folder.
+  const std::string cut = (dataFolder.Path() / "shot.png").string() + std::string("\0.evil", 6);
+  for (const std::string& path : {cut, cut, std::string("relative.png")}) {
+    EXPECT_EQ(Call("StatePlazaNativeBridge.ShotCurrentRole", {path, 300, 400}), "False") << path.size();
+  }
+  EXPECT_THAT(Logged("Shot. input param error."), SizeIs(3));
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "shot.png"));
+  EXPECT_FALSE(std::filesystem::exists("relative.png"));
+  EXPECT_EQ(ShotInto("shot.png"), "True");
+}
+
 using PlazaFocusEarly = PlazaTest;
 
 TEST_F(PlazaFocusEarly, AFocusedMascotHasNoAvatarToPictureAndKeepsItsLayers) {
@@ -306,6 +320,29 @@ TEST_F(PlazaFocusEarly, AFocusedMascotHasNoAvatarToPictureAndKeepsItsLayers) {
             "False");
   EXPECT_EQ(layers(), before);
   EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "mascot.png"));
+}
+
+TEST_F(PlazaFocusEarly, APlazaOpenedOverARoomBeingEnteredKeepsToItsOwnCamera) {
+  Start();
+  OpenScene("RoomLoadingScene");
+  const auto enter = [this] {
+    return Ask("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, 1001, false});
+  };
+  ASSERT_EQ(Await(enter()).text, "True");
+  // The room's scene opens again, and the plaza starts beside it and closes it.
+  const int entering = enter();
+  StepUntil([this] { return Logged("EnterRoom, opening roomscene11001").size() == 2; }, "the room's scene again");
+  OpenPlaza();
+  UntilAllLoaded();
+  EXPECT_EQ(Await(entering).text, "False");
+  EXPECT_TRUE(
+      std::ranges::none_of(Scenes::All(), [](const Ref<Scene>& scene) { return scene->Name() == "roomscene11001"; }));
+
+  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20002}});
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  Wait(1.2f);
+  EXPECT_EQ(Plaza()->GetCurrentFocusState(), GestureRecognizerPersp::FocusState::Focused);
+  EXPECT_THAT(UntoleratedErrors(), IsEmpty());
 }
 
 TEST_F(PlazaFocusEarly, APostPageBeforeTheOwnCharacterEndsWithTheBlur) {

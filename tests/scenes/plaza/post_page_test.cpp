@@ -131,6 +131,14 @@ TEST_F(PostPage, OnlyTheLastMotionBeforeTheAvatarIsReadyPlaysAndNonsenseIsIgnore
   EXPECT_EQ(Sign()->config->oneTMPs.front()->Text(), "赞");
 }
 
+TEST_F(PostPage, AOneCharacterTextIsCutToTheCharacterThatItShows) {
+  Start();
+  ShowOwn("👩\u200d🚀" + std::string(1'000'000, 'x'));
+  EXPECT_EQ(Sign()->Text(), "👩\u200d🚀");
+  EXPECT_EQ(Sign()->config->oneTMPs.front()->Text(), "👩\u200d🚀");
+  EXPECT_THAT(Logged("A one-character text of 1000011 bytes is cut to its first 1 characters"), SizeIs(1));
+}
+
 TEST_F(PostPage, ANewUserRebuildsOnlyAReadyAvatarAndWithoutAMotion) {
   Start();
   OpenScene(PAGE);
@@ -269,6 +277,17 @@ TEST_F(PostPage, WithoutAPlazaThePictureIsRefusedAndTheNewStateGoesNowhere) {
   Invoke("StateSingleAvatarNativeBridge.UpdateStateInfo", {std::string(R"({"stateText":"你好","motionId":"100190"})")});
   Step(2);
   EXPECT_THAT(Logged("UpdateStateInfoDeferred"), IsEmpty());
+}
+
+TEST_F(PostPage, APathWithANulIsRefusedEveryTime) {
+  Start();
+  OpenPlaza();
+  ShowOwn("福");
+  const std::string cut = (dataFolder.Path() / "post.png").string() + std::string("\0.evil", 6);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {cut, 300, 400}), "False");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "post.png"));
 }
 
 TEST_F(PostPage, AMotionThatTheConfigurationPlacesTakesItsFirstEntryForThePicture) {

@@ -55,7 +55,7 @@ TEST_F(PlazaService, APauseWhileLoadingSuppressesTheEvent) {
 TEST_F(PlazaService, ForwardsOnlyWhileAPlazaIsOpen) {
   struct Missions : Component, IPlazaMissions {
     explicit Missions(int& count) : completed(count) {}
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override { Instance.Add(this); }
     void CompleteMission(const naxel::kivo::msg_proto::MissionCompleteEvent&) override { ++completed; }
     int& completed;
   };

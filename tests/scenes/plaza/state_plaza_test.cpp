@@ -477,6 +477,27 @@ TEST_F(StatePlaza, ClosingEndsRadarModeAndTheHostModule) {
   EXPECT_THAT(Commands("Gateway.State_QuerySortedAllFriends"), SizeIs(asked + 1));
 }
 
+TEST_F(StatePlaza, ASecondPlazaThatClosesLeavesTheFirstAnsweringTheHostAndTakingItsFriends) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const Ref<StatePlazaPersp> first = Plaza();
+  OpenScene("StatePlaza#2");
+  StepUntil([first] { return Plaza() && Plaza() != first && Plaza()->SelfRoleFinish(); }, "the second plaza");
+  CloseScene("StatePlaza#2");
+  Wait(1);
+
+  EXPECT_EQ(Plaza(), first);
+  EXPECT_EQ(Call("StatePlazaNativeBridge.SelfRoleIsLoadFinishedAnim"), "True");
+  for (std::string& body : servers.states->Change(20002, Json::Parse(R"({"note": "小满"})"))) {
+    Push(3842, 4, std::move(body));
+  }
+  UntilAllLoaded();
+  ASSERT_TRUE(Player(20002));
+  EXPECT_EQ(Player(20002)->GetUserName(), "小满");
+  EXPECT_THAT(UntoleratedErrors(), IsEmpty());
+}
+
 TEST_F(StatePlaza, TheUsersNewStateReachesEveryCopyOfTheRecord) {
   Start();
   Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("x"), std::string("")});
@@ -501,6 +522,19 @@ TEST_F(StatePlaza, TheUsersNewStateReachesEveryCopyOfTheRecord) {
   EXPECT_TRUE(
       Invoke("StatePlazaNativeBridge.UpdateStateInfo", {std::string(R"({"stateText": "x", "motionId": "-1"})")}));
   EXPECT_EQ(own->serverStateData->state_info().content(), "第一条状态");
+}
+
+TEST_F(StatePlaza, AHugeStateTextIsCutToWhatItsBubbleShowsAndTheRecordKeepsItWhole) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  const std::string text = "早" + std::string(1'000'000, 'x');
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo", {R"({"stateText": ")" + text + R"(", "motionId": "100046"})"});
+  UntilAllLoaded();
+  const UserState& bubble = Player(USER)->Bubble();
+  EXPECT_EQ(bubble.textState->Text(), "早" + std::string(UserState::MAX_SHOWN_CHARACTERS - 1, 'x'));
+  EXPECT_EQ(bubble.textStateSmall->Text(), bubble.textState->Text());
+  EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), text);
 }
 
 TEST_F(StatePlaza, TheUsersOwnPostWithPicturesShowsThemThroughLaterRebuilds) {

@@ -546,6 +546,44 @@ TEST_F(Room, TapsOnAFrameAndTheCalendarGoToTheHost) {
   AwaitCall("RoomSceneNativeBridge.clickCalendar");
 }
 
+TEST_F(Room, TheHostsHugeTitlesAreCutToWhatTheirLabelsShowWithALogLine) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const std::string huge = "相" + std::string(1'000'000, 'x');
+  Invoke("RoomSceneBridge.SetCalendar", {huge, 1});
+  EXPECT_EQ(TheRoom()->Config()->TimeObj->FindComponents<WorldText>()[0]->Text(), "相" + std::string(63, 'x'));
+  EXPECT_THAT(Logged("SetCalendar's title of 1000003 bytes is cut to its first 64 characters"), testing::SizeIs(1));
+  Call("RoomSceneBridge.GetShareCardFromVelmor", {std::string("https://kivo.example/home"), huge});
+  EXPECT_THAT(Logged("GetShareCardFromVelmor's title of 1000003 bytes is cut to its first 64 characters"),
+              testing::SizeIs(1));
+}
+
+TEST_F(Room, ASecondRoomSceneThatClosesLeavesTheFirstAnsweringTheHost) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const Ref<RoomScene> first = TheRoom();
+  const auto drawn = [] {
+    size_t vertices = 0;
+    for (const Ref<Scene>& scene : Scenes::All()) {
+      if (scene->Name() != "roomscene11001") continue;
+      for (const Ref<Node>& root : scene->Roots()) {
+        for (const Ref<MeshRenderer>& part : root->FindComponents<MeshRenderer>(Inactive::Include)) {
+          if (part->GetMesh()) vertices += part->GetMesh()->Data().positions.size();
+        }
+      }
+    }
+    return vertices;
+  };
+  const size_t vertices = drawn();
+  ASSERT_GT(vertices, 0u);
+  OpenScene("RoomLoadingScene#2");
+  CloseScene("RoomLoadingScene#2");
+  EXPECT_EQ(drawn(), vertices) << "the room's bundle is the first scene's too";
+  Invoke("RoomSceneBridge.SetCalendar", {std::string("相识"), 1});
+  EXPECT_EQ(first->Config()->TimeObj->FindComponents<WorldText>()[0]->Text(), "相识");
+  EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
+}
+
 TEST_F(Room, SetStateChangesTheBubbleAndPokesGoBothWays) {
   Open();
   ASSERT_EQ(Enter(), "True");

@@ -340,6 +340,8 @@ public final class Scenarios extends Driver {
     checkThrows(IllegalStateException.class, "once", () -> Engine.start(settings));
     checkThrows(IllegalStateException.class, "thread", () -> onOtherThread(Engine::stop));
     checkThrows(IllegalArgumentException.class, "phase", () -> Engine.touch(0, 4, 0, 0));
+    checkThrows(IllegalArgumentException.class, "finger", () -> Engine.touch(-1, 0, 0, 0));
+    checkThrows(IllegalArgumentException.class, "point", () -> Engine.touch(0, 0, Float.NaN, 0));
     checkThrows(IllegalArgumentException.class, "a frame cannot take", () -> Engine.frame(1e30f));
     Engine.stop();
     checkThrows(IllegalStateException.class, "after stop", () -> Engine.text("a"));

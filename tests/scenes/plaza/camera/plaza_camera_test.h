@@ -45,7 +45,8 @@ protected:
     const auto eye = Node::Create("Main Camera");
     eye->SetPosition(FOLLOW_OFFSET);
     eye->SetEuler(LOOK);
-    eye->AddComponent<Camera>()->isMain = true;
+    const auto camera = eye->AddComponent<Camera>();
+    camera->isMain = true;
     eye->AddComponent<CameraDirector>();
 
     const auto target = Node::Create("FarTarget");
@@ -61,7 +62,9 @@ protected:
 
     const auto hands = Node::Create("Gestures");
     hands->AddComponent<TouchEventManager>();
-    hands->AddComponent<GestureRecognizerPersp>()->CameraManager = rig;
+    const auto gestures = hands->AddComponent<GestureRecognizerPersp>();
+    gestures->CameraManager = rig;
+    gestures->sceneCamera = camera;
 
     const auto ground = Node::Create("Ground")->AddComponent<BoxCollider>();
     ground->size = {200, 0.1f, 200};

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Map, ShowsTheBlocksBetweenTheCornersAndReusesThoseThatLeave) {
   Look(5, 0, 2);
-  map->Initialize(10, 10, false);
+  map->Initialize(camera, 10, 10, false);
   EXPECT_THAT(Shown(), UnorderedElementsAre("0,0", "10,0"));
   Look(-10, -5, 2);
   map->UpdateMap(false);
@@ -59,14 +59,14 @@ TEST_F(Map, ShowsTheBlocksBetweenTheCornersAndReusesThoseThatLeave) {
   EXPECT_EQ(map->GetNode().ChildCount(), 2);
 
   Look(0, 0, 12);
-  for (int time = 0; time < 2; ++time) map->Initialize(10, 10, false);
+  for (int time = 0; time < 2; ++time) map->Initialize(camera, 10, 10, false);
   EXPECT_EQ(Shown().size(), 9u);
   EXPECT_EQ(map->GetNode().ChildCount(), 9);
 }
 
 TEST_F(Map, EndsABlockBeyondItsAreaUntilThatGrows) {
   Look(20, 0, 2);
-  map->Initialize(20, 10, false);
+  map->Initialize(camera, 20, 10, false);
   EXPECT_THAT(Shown(), IsEmpty());
   map->Resize(21, 10);
   map->UpdateMap(false);
@@ -75,7 +75,7 @@ TEST_F(Map, EndsABlockBeyondItsAreaUntilThatGrows) {
 
 TEST_F(Map, ACornerInTheSkyStopsTheUpdateOrCountsAsTheOrigin) {
   Look(10, 10, 2);
-  map->Initialize(10, 10, false);
+  map->Initialize(camera, 10, 10, false);
   camera->GetNode().SetEuler({-90, 0, 0});
   map->UpdateMap(false);
   EXPECT_THAT(Shown(), UnorderedElementsAre("10,10"));
