@@ -329,14 +329,12 @@ TEST_F(PlazaFocusEarly, APlazaOpenedOverARoomBeingEnteredKeepsToItsOwnCamera) {
     return Ask("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, 1001, false});
   };
   ASSERT_EQ(Await(enter()).text, "True");
-  // The room's scene opens again, and the plaza starts beside it and closes it.
+  // The room's scene opens again, and the plaza comes over it meanwhile: the enter waits behind the plaza.
   const int entering = enter();
   StepUntil([this] { return Logged("EnterRoom, opening roomscene11001").size() == 2; }, "the room's scene again");
   OpenPlaza();
   UntilAllLoaded();
-  EXPECT_EQ(Await(entering).text, "False");
-  EXPECT_TRUE(
-      std::ranges::none_of(Scenes::All(), [](const Ref<Scene>& scene) { return scene->Name() == "roomscene11001"; }));
+  EXPECT_THAT(Answers(entering), IsEmpty());
 
   Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20002}});
   Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
