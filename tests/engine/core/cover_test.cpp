@@ -44,17 +44,6 @@ protected:
     mall->SetCovered(false);
   }
 
-  template <class Wait>
-  Routine NoteAfter(Wait wait, std::string what) {
-    co_await std::move(wait);
-    journal.push_back(what + " in " + std::to_string(Time::FrameCount()));
-  }
-
-  Routine Holding() {
-    const std::shared_ptr<void> held(nullptr, [this](void*) { journal.push_back("released"); });
-    co_await Seconds{100};
-  }
-
   Ref<Scene> mall;
   Ref<Scene> shot;
   Ref<Worker> worker;

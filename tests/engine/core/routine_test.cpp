@@ -12,17 +12,6 @@ struct Runner : Component {};
 
 class Routines : public WorldFixture {
 protected:
-  template <class Wait>
-  Routine NoteAfter(Wait wait, std::string what) {
-    co_await std::move(wait);
-    journal.push_back(what + " in " + std::to_string(Time::FrameCount()));
-  }
-
-  Routine Holding() {
-    const std::shared_ptr<void> held(nullptr, [this](void*) { journal.push_back("released"); });
-    co_await Seconds{100};
-  }
-
   Task<int> Answer(bool fails) {
     co_await NextFrame{};
     if (fails) throw Error("no answer");

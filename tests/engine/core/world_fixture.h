@@ -9,6 +9,7 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/node.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 
 namespace Velmor {
@@ -27,6 +28,19 @@ protected:
   Journal Noted() { return std::exchange(journal, {}); }
   auto Note(std::string what) {
     return [this, what] { journal.push_back(what); };
+  }
+
+  /// Notes `what` and the frame once the wait is over.
+  template <class Wait>
+  Routine NoteAfter(Wait wait, std::string what) {
+    co_await std::move(wait);
+    journal.push_back(what + " in " + std::to_string(Time::FrameCount()));
+  }
+
+  /// Waits long, and notes "released" when it ends and lets go of what it holds.
+  Routine Holding() {
+    const std::shared_ptr<void> held(nullptr, [this](void*) { journal.push_back("released"); });
+    co_await Seconds{100};
   }
 
   Journal journal;
