@@ -74,7 +74,7 @@ void GRoleBasePartViewController::Refresh(bool isShow) {
   if (m_tabType > 0 && !m_atlas && m_friendGo) {
     m_iconRoutine.Stop();
     m_atlasRequest = ResManager::Instance().LoadMallIconAsync(m_tabType);
-    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_tabType, m_atlasRequest));
+    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_atlasRequest));
   }
   if (hasInited) RefreshBaseUI();
 }
@@ -281,10 +281,9 @@ Routine GRoleBasePartViewController::ChangePartFinish(AvatarPartType avatarPartT
   m_role->animator->PlayAnimation(TryOnAnimation(avatarPartType, female), 1, 0, {}, [](bool /*finished*/) {});
 }
 
-// A tab of several sub tabs may have moved on to another one when the atlas comes: it is that one's no longer.
-Routine GRoleBasePartViewController::LoadSpriteIcon(int tabType, RetainedRequest<SpriteAtlas> req) {
+Routine GRoleBasePartViewController::LoadSpriteIcon(RetainedRequest<SpriteAtlas> req) {
   co_await req.Get();
-  if (m_tabType == tabType) SetSpriteAtlas(req->AssetFor(Format("the icons of tab {0}", tabType)));
+  SetSpriteAtlas(req->AssetFor(Format("the icons of tab {0}", m_tabType)));
 }
 
 }  // namespace Kivo

@@ -100,7 +100,7 @@ protected:
   virtual bool IsListable(const RoleGood& good) const;
 
   Routine ChangePartFinish(AvatarPartType avatarPartType);
-  Routine LoadSpriteIcon(int tabType, RetainedRequest<SpriteAtlas> req);
+  Routine LoadSpriteIcon(RetainedRequest<SpriteAtlas> req);
   /// Stops the pending try-on wait, and starts one for this change.
   void StartChangeFinish(AvatarPartType avatarPartType);
   void ForgetLastSelectedCell();

@@ -278,13 +278,15 @@ void GRoleEyePartViewController::RefreshUI() {
     if (cell) cell->UpdateSelectedIndex(m_subTabIndex);
   }
   m_atlas = nullptr;
-  m_iconRoutine.Stop();  // The sub tab's before, which the page's showing may have started too.
+  // The atlas of the sub tab before, which the page's showing may have started too, is no longer this one's.
+  m_iconRoutine.Stop();
+
   if (m_loadIconReqDic.contains(m_tabType)) {
     const RetainedRequest<SpriteAtlas>& request = m_loadIconReqDic.at(m_tabType);
     if (request->IsDone()) {
       m_atlas = request->asset();
     } else if (m_friendGo) {
-      m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_tabType, request));
+      m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(request));
     }
   }
   ConstructGoodsData();
