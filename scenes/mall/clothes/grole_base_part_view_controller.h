@@ -111,6 +111,8 @@ protected:
   std::vector<std::shared_ptr<const RoleGood>> m_goods;
   OrderedMap<AvatarPartType, int> m_selectedIndexes;
   bool hasInited = false;
+  /// The page went away only under another scene.
+  bool m_coveredAway = false;
   std::shared_ptr<SpriteAtlas> m_atlas;
   Ref<GRole> m_role;
   Gender m_gender{};

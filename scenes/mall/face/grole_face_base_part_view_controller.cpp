@@ -33,8 +33,11 @@ void GRoleFaceBasePartViewController::OnStart() {
   if (m_colorSelectedBtn) m_colorSelectedBtn->onClick.Add(this, [this] { ShowColorPanel(); });
 }
 
-// A change under way keeps running on the mall's runner, and its cell keeps its mark until it ends.
+// A change under way keeps running on the mall's runner, and its cell keeps its mark until it ends. Under another scene
+// the icons and an open panel go on too.
 void GRoleFaceBasePartViewController::OnDisable() {
+  m_coveredAway = GetNode().IsCovered();
+  if (m_coveredAway) return;
   m_iconRoutine.Stop();
   if (IsOpen(m_shapePanel)) m_shapePanel->CancelShapePanel();
   if (IsOpen(m_colorPanel)) m_colorPanel->CancelColorPanel();
@@ -333,6 +336,8 @@ void GRoleHairPartViewController::OnStart() {
 }
 
 void GRoleHairPartViewController::OnDisable() {
+  m_coveredAway = GetNode().IsCovered();
+  if (m_coveredAway) return;
   m_iconRoutine.Stop();
   if (IsOpen(m_colorPanel)) m_colorPanel->CancelColorPanel();
 }
