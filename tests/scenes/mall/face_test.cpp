@@ -493,6 +493,20 @@ TEST_F(MallFace, ThePupilsAreasAreTheEyeColoursZonesAndAFewerAreaPupilEditsZoneZ
   EXPECT_EQ(ColourPanel()->SelectedZone(), 0);
 }
 
+TEST_F(MallFace, AnotherSceneOverTheMallLeavesAnOpenPanelAsItWas) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.9f);
+  const float moved = Slider(MOUTH_UP);
+  OpenScene("AvatarShotScene");
+  Wait(1);
+  CloseScene("AvatarShotScene");
+  Step(3);
+  EXPECT_TRUE(ShapePanel()->IsOpen());
+  EXPECT_EQ(Slider(MOUTH_UP), moved);
+}
+
 TEST_F(MallFace, ASaveClosesAnOpenPanelWithoutPuttingTheOldLookBack) {
   OpenOnFace();
   ChooseTab(MOUTH);
