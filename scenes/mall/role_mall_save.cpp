@@ -52,9 +52,10 @@ void RoleMallScene::StartSave(bool thenBack) {
   m_saveRoutine = AliveFactory::StartLastingRoutine(thenBack ? BackSaveAvatarShotPic() : SaveAvatarShotPic());
 }
 
-/// A change that is still loading is saved once it is on; one that fails leaves the look before it, which is saved.
+/// A change of clothes or face parts that is still loading is saved once it is on; one that fails leaves the look
+/// before it, which is saved.
 Routine RoleMallScene::MakeSaveDouble() {
-  co_await Until{[this] { return !m_role || m_role->isReady() || !m_role->IsDressing(); }};
+  co_await Until{[this] { return !m_role || (!m_role->IsDressing() && !m_role->face->IsChanging()); }};
   if (!m_role) co_return;
   m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
   co_await m_shotRole.Settled();

@@ -41,6 +41,8 @@ public:
   bool IsReady() const { return m_isReady; }
   /// The last change ended because something could not be loaded.
   bool HasFailed() const { return m_hasFailed; }
+  /// A change of face parts is under way.
+  bool IsChanging() const { return m_changeReq.IsRunning(); }
 
   /// With `needRemoveUnImportantPart`, whatever is not always worn and not asked for goes, and the sliders go to 0.
   void ChangeFace(std::vector<int> ids, bool needRemoveUnImportantPart);

@@ -40,8 +40,18 @@ std::shared_ptr<const RoleGood> Placeholder() {
 }  // namespace
 
 // A page shown again, with its tab or with its mode, lists its goods anew: the sex, the worn goods and the time
-// windows may have changed while it was away, and its cells must show the goods that their taps put on.
-void GRoleBasePartViewController::OnEnable() { ShowGoods(); }
+// windows may have changed while it was away, and its cells must show the goods that their taps put on. One back from
+// under another scene stays where it was scrolled to, unless its goods have changed meanwhile.
+void GRoleBasePartViewController::OnEnable() {
+  const bool wasCovered = std::exchange(m_coveredAway, false);
+  const std::vector<std::shared_ptr<const RoleGood>> shown = m_goods;
+  const Vec2 scrolled = m_UIGridView ? m_UIGridView->NormalizedPosition() : Vec2{};
+  ShowGoods();
+  if (wasCovered && hasInited && m_UIGridView && m_goods == shown) {
+    m_UIGridView->SetHorizontalPosition(scrolled.x);
+    m_UIGridView->SetVerticalPosition(scrolled.y);
+  }
+}
 
 void GRoleBasePartViewController::ShowGoods() {
   if (hasInited) {
@@ -51,7 +61,10 @@ void GRoleBasePartViewController::ShowGoods() {
   }
 }
 
+// Under another scene the page is only out of sight: its icons and the mark of a change go on there.
 void GRoleBasePartViewController::OnDisable() {
+  m_coveredAway = GetNode().IsCovered();
+  if (m_coveredAway) return;
   m_iconRoutine.Stop();
   ForgetLastSelectedCell();
 }
@@ -74,7 +87,7 @@ void GRoleBasePartViewController::Refresh(bool isShow) {
   if (m_tabType > 0 && !m_atlas && m_friendGo) {
     m_iconRoutine.Stop();
     m_atlasRequest = ResManager::Instance().LoadMallIconAsync(m_tabType);
-    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_tabType, m_atlasRequest));
+    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_atlasRequest));
   }
   if (hasInited) RefreshBaseUI();
 }
@@ -281,10 +294,9 @@ Routine GRoleBasePartViewController::ChangePartFinish(AvatarPartType avatarPartT
   m_role->animator->PlayAnimation(TryOnAnimation(avatarPartType, female), 1, 0, {}, [](bool /*finished*/) {});
 }
 
-// A tab of several sub tabs may have moved on to another one when the atlas comes: it is that one's no longer.
-Routine GRoleBasePartViewController::LoadSpriteIcon(int tabType, RetainedRequest<SpriteAtlas> req) {
+Routine GRoleBasePartViewController::LoadSpriteIcon(RetainedRequest<SpriteAtlas> req) {
   co_await req.Get();
-  if (m_tabType == tabType) SetSpriteAtlas(req->AssetFor(Format("the icons of tab {0}", tabType)));
+  SetSpriteAtlas(req->AssetFor(Format("the icons of tab {0}", m_tabType)));
 }
 
 }  // namespace Kivo

@@ -100,7 +100,7 @@ protected:
   virtual bool IsListable(const RoleGood& good) const;
 
   Routine ChangePartFinish(AvatarPartType avatarPartType);
-  Routine LoadSpriteIcon(int tabType, RetainedRequest<SpriteAtlas> req);
+  Routine LoadSpriteIcon(RetainedRequest<SpriteAtlas> req);
   /// Stops the pending try-on wait, and starts one for this change.
   void StartChangeFinish(AvatarPartType avatarPartType);
   void ForgetLastSelectedCell();
@@ -111,6 +111,8 @@ protected:
   std::vector<std::shared_ptr<const RoleGood>> m_goods;
   OrderedMap<AvatarPartType, int> m_selectedIndexes;
   bool hasInited = false;
+  /// The page went away only under another scene.
+  bool m_coveredAway = false;
   std::shared_ptr<SpriteAtlas> m_atlas;
   Ref<GRole> m_role;
   Gender m_gender{};

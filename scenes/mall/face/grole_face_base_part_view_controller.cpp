@@ -33,8 +33,11 @@ void GRoleFaceBasePartViewController::OnStart() {
   if (m_colorSelectedBtn) m_colorSelectedBtn->onClick.Add(this, [this] { ShowColorPanel(); });
 }
 
-// A change under way keeps running on the mall's runner, and its cell keeps its mark until it ends.
+// A change under way keeps running on the mall's runner, and its cell keeps its mark until it ends. Under another scene
+// the icons and an open panel go on too.
 void GRoleFaceBasePartViewController::OnDisable() {
+  m_coveredAway = GetNode().IsCovered();
+  if (m_coveredAway) return;
   m_iconRoutine.Stop();
   if (IsOpen(m_shapePanel)) m_shapePanel->CancelShapePanel();
   if (IsOpen(m_colorPanel)) m_colorPanel->CancelColorPanel();
@@ -278,13 +281,15 @@ void GRoleEyePartViewController::RefreshUI() {
     if (cell) cell->UpdateSelectedIndex(m_subTabIndex);
   }
   m_atlas = nullptr;
-  m_iconRoutine.Stop();  // The sub tab's before, which the page's showing may have started too.
+  // The atlas of the sub tab before, which the page's showing may have started too, is no longer this one's.
+  m_iconRoutine.Stop();
+
   if (m_loadIconReqDic.contains(m_tabType)) {
     const RetainedRequest<SpriteAtlas>& request = m_loadIconReqDic.at(m_tabType);
     if (request->IsDone()) {
       m_atlas = request->asset();
     } else if (m_friendGo) {
-      m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_tabType, request));
+      m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(request));
     }
   }
   ConstructGoodsData();
@@ -331,6 +336,8 @@ void GRoleHairPartViewController::OnStart() {
 }
 
 void GRoleHairPartViewController::OnDisable() {
+  m_coveredAway = GetNode().IsCovered();
+  if (m_coveredAway) return;
   m_iconRoutine.Stop();
   if (IsOpen(m_colorPanel)) m_colorPanel->CancelColorPanel();
 }

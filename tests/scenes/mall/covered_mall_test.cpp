@@ -1,4 +1,5 @@
 // The mall behind another scene: what comes to it meanwhile is there when it is shown again, and nothing is reported.
+#include "avatar/assets/res_manager.h"
 #include "scenes/mall/face/grole_face_view_controller.h"
 #include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
 #include "standin/servers/wardrobe.h"
@@ -57,6 +58,39 @@ TEST_F(CoveredMall, TheBagThatComesWhileItIsCoveredFillsTheFacePage) {
   Step(2);
   EXPECT_FALSE(Face()->m_mouthVC->ShownGoods().empty());
   EXPECT_THAT(Logged("cannot start a routine"), testing::IsEmpty());
+}
+
+TEST_F(CoveredMall, AGoodsPageShownAgainAfterACoverKeepsWhereItWasScrolledTo) {
+  OpenOnClothes();
+  const Ref<GRoleBaseGridView> grid = ShownTab()->GetNode().FindComponent<GRoleBaseGridView>();
+  const int last = static_cast<int>(ShownTab()->ShownGoods().size()) - 1;
+  grid->ScrollToCell(last);
+  Step(3);
+  const Vec2 scrolled = grid->NormalizedPosition();
+  ASSERT_LT(scrolled.y, 0.9f) << "the tops fill more than the view";
+  OpenScene(SHOT);
+  Wait(1);
+  CloseScene(SHOT);
+  Step(3);
+  EXPECT_EQ(grid->NormalizedPosition(), scrolled);
+  EXPECT_TRUE(grid->GetCellByIndex(last));
+}
+
+TEST_F(CoveredMall, TheIconsOfAGoodsPageThatComeWhileItIsCoveredAreShown) {
+  faults.Hold("*/mallicon5*");  // The tops'.
+  OpenOnClothes();
+  OpenScene(SHOT);
+  faults.Restore();
+  Wait(2);
+  CloseScene(SHOT);
+  Step(3);
+  const auto tops = ResManager::Instance().LoadMallIconAsync(5);
+  ASSERT_TRUE(tops->IsDone() && tops->asset());
+  const auto& good = ShownTab()->ShownGoods().at(0);
+  const Ref<Element> cell = ShownTab()->GetNode().FindComponent<GRoleBaseGridView>()->GetCellByIndex(0);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->GetNode().GetComponent<GRoleBaseGridViewCell>()->iconImage->GetSprite(),
+            tops->asset()->GetSprite(std::to_string(good->iconId)));
 }
 
 }  // namespace

@@ -493,6 +493,20 @@ TEST_F(MallFace, ThePupilsAreasAreTheEyeColoursZonesAndAFewerAreaPupilEditsZoneZ
   EXPECT_EQ(ColourPanel()->SelectedZone(), 0);
 }
 
+TEST_F(MallFace, AnotherSceneOverTheMallLeavesAnOpenPanelAsItWas) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.9f);
+  const float moved = Slider(MOUTH_UP);
+  OpenScene("AvatarShotScene");
+  Wait(1);
+  CloseScene("AvatarShotScene");
+  Step(3);
+  EXPECT_TRUE(ShapePanel()->IsOpen());
+  EXPECT_EQ(Slider(MOUTH_UP), moved);
+}
+
 TEST_F(MallFace, ASaveClosesAnOpenPanelWithoutPuttingTheOldLookBack) {
   OpenOnFace();
   ChooseTab(MOUTH);
@@ -508,6 +522,46 @@ TEST_F(MallFace, ASaveClosesAnOpenPanelWithoutPuttingTheOldLookBack) {
   Step(2);
   EXPECT_FALSE(ShapePanel()->IsOpen());
   EXPECT_EQ(Slider(MOUTH_UP), moved) << "what was saved (" << saved << " and the move) stays on";
+}
+
+TEST_F(MallFace, ASaveWhileAFacePartLoadsWaitsBehindTheMaskAndStoresIt) {
+  OpenOnFace();
+  ChooseTab(EYEBROW);
+  const Ref<GRoleEyebrowPartViewController> tab = Face()->m_eyebrowVC;
+  const auto tapAnother = [&](bool held) {
+    const auto& goods = tab->ShownGoods();
+    const auto worn = ShownRole()->GetFaceIdList();
+    // One that was never fetched, so that its part has to be.
+    const auto other = std::ranges::find_if(goods, [&](const auto& good) {
+      return !good->isPlaceholder && good->parts.size() == 1 && !std::ranges::count(worn, good->parts[0]) &&
+             !GRoleBasePartViewController::CheckNeedUpdate(*good) &&
+             Downloads(Format("*face12{0}*", good->parts[0])).empty();
+    });
+    EXPECT_NE(other, goods.end());
+    const int index = static_cast<int>(other - goods.begin());
+    const int part = (*other)->parts[0];
+    if (held) faults.Hold(Format("*face12{0}*", part));
+    tab->m_UIGridView->ScrollToCell(index);
+    StepUntil([&] { return static_cast<bool>(tab->m_UIGridView->GetCellByIndex(index)); }, "the cell");
+    TapOn(tab->m_UIGridView->GetCellByIndex(index)->GetNode());
+    return part;
+  };
+  tapAnother(false);
+  StepUntil([] { return ShownRole()->face->IsReady(); }, "the first eyebrow");
+  Step(2);
+  ASSERT_FLOAT_EQ(SaveAlpha(), 1);
+  const int part = tapAnother(true);
+  StepUntil([&] { return !Downloads(Format("*face12{0}*", part)).empty(); }, "the second eyebrow's part");
+  Tap("Save");
+  Wait(2);
+  EXPECT_TRUE(IsShown("Saving"));
+  EXPECT_THAT(Calls("UploadService.*"), testing::IsEmpty()) << "nothing is photographed before the eyebrow is on";
+
+  faults.Restore();
+  EXPECT_EQ(AwaitToast(1), "保存成功");
+  const auto& stored = servers.avatars->AvatarOf(servers.loggedInUser).faces();
+  EXPECT_TRUE(std::ranges::any_of(stored, [&](const auto& face) { return face.part_id() == part; }));
+  EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
 }
 
 TEST_F(MallFace, APupilThatCannotBeLoadedClearsItsSpinnerAndRecordsNothing) {
