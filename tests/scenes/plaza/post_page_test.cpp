@@ -219,10 +219,12 @@ TEST_F(PostPage, AnAvatarThatCannotBeHadKeepsTheLoadingView) {
   OpenScene(PAGE);
   Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{20002}});
   Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("福")});
+  const RoutineHandle motion = Page()->MotionRoutine();
+  ASSERT_TRUE(motion.IsRunning());
   Wait(3);
   EXPECT_TRUE(Page()->IsLoadingShown());
   EXPECT_EQ(Call("StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim"), "False");
-  EXPECT_THAT(Logged("the loading view stays"), Not(IsEmpty()));
+  EXPECT_FALSE(motion.IsRunning()) << "the motion waits for an avatar that has failed";
 }
 
 TEST_F(PostPage, TheSpinnerTurnsOnceASecondFromUprightEachTimeItShows) {
@@ -252,10 +254,12 @@ TEST_F(PostPage, APageClosedWhileItsMotionWaitsLeavesNothingWaiting) {
   Start();
   OpenScene(PAGE);
   Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("福")});
+  const RoutineHandle motion = Page()->MotionRoutine();
+  ASSERT_TRUE(motion.IsRunning());
   CloseScene(PAGE);
+  EXPECT_FALSE(motion.IsRunning()) << "the motion waits, on a runner that outlives the page, for the page's avatar";
   Wait(2);
   EXPECT_THAT(UntoleratedErrors(), IsEmpty());
-  EXPECT_THAT(Logged("maybe this component is destroying"), IsEmpty());
 }
 
 TEST_F(PostPage, WithoutAPlazaThePictureIsRefusedAndTheNewStateGoesNowhere) {
