@@ -74,18 +74,23 @@ TEST_F(PostPage, APlaceThatIsNoNumberIsRefused) {
   ShowOwn("福");
   Wait(1);
   const Vec3 placed = Page()->avatarContainer->Position();
-  for (const auto& [ratio, height] : {std::pair{NAN, 500.0f}, {0.25f, INFINITY}, {-INFINITY, 500.0f}}) {
+  // The last is finite, and gives an infinity in the container of 2000 pixels.
+  for (const auto& [ratio, height] :
+       {std::pair{NAN, 500.0f}, {0.25f, INFINITY}, {-INFINITY, 500.0f}, {1e38f, 500.0f}}) {
     Invoke("StateSingleAvatarNativeBridge.SetAvatarPos", {ratio, height});
     Wait(1);
     EXPECT_EQ(Page()->avatarContainer->Position(), placed) << ratio << " " << height;
     EXPECT_FLOAT_EQ(Page()->TopYRatio(), 0.5f);
   }
-  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(3));
+  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(4));
 }
 
-TEST_F(PostPage, WithoutAnAnswerOrWithAnEmptyContainerTheAvatarStandsAtTheUsualHeight) {
+TEST_F(PostPage, WithoutAnAnswerOrWithAnEmptyContainerOrNoFiniteBoxTheAvatarStandsAtTheUsualHeight) {
   Start();
-  for (const char* answer : {"null", R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":0})"}) {
+  // A number beyond a float's range would be an infinity, and lose the avatar.
+  for (const char* answer : {"null", R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":0})",
+                             R"({"screenPosYRatio":0.25,"avatarHeight":1e39,"containerHeight":2000})",
+                             R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":1e39})"}) {
     SCOPED_TRACE(answer);
     AnswerPosition(answer);
     OpenScene(PAGE);
