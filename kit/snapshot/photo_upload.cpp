@@ -15,13 +15,18 @@ std::string UploadKey(std::string_view pattern) {
 }  // namespace
 
 void UploadPhotoByPath(const std::string& photoPath, const NativeCallback<std::string>& callback) {
-  NativeBridge::Call("UploadService", "upload", photoPath, UploadKey("kivoavatar/{0}_{1}"), callback);
+  // A host without the service answers nothing; so that whoever waits goes on, the upload then has failed.
+  if (!NativeBridge::Call("UploadService", "upload", photoPath, UploadKey("kivoavatar/{0}_{1}"), callback)) {
+    CallIfSet(callback, std::string());
+  }
 }
 
 void UploadSharePhotoByPath(const std::string& photoPath, int64_t version,
                             const NativeCallback<std::string>& callback) {
-  NativeBridge::Call("UploadService", "uploadShareImage", photoPath, UploadKey("kivoavatar/share_{0}_{1}"), version,
-                     callback);
+  if (!NativeBridge::Call("UploadService", "uploadShareImage", photoPath, UploadKey("kivoavatar/share_{0}_{1}"),
+                          version, callback)) {
+    CallIfSet(callback, std::string());
+  }
 }
 
 }  // namespace Kivo

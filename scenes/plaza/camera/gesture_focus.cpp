@@ -12,8 +12,6 @@ namespace {
 /// Post-processing weights of the close-up and of the far view.
 constexpr float PostProcessNear = 1;
 constexpr float PostProcessFar = 0;
-/// As long as the camera director's blend, so that the blur comes and goes with the view.
-constexpr float BLUR_SECONDS = 0.8f;
 
 }  // namespace
 
@@ -61,13 +59,9 @@ void GestureRecognizerPersp::DoNoFocusAction() {
 }
 
 void GestureRecognizerPersp::BlendPostProcessing(float weight) {
-  const Ref<StatePlazaSceneSettings> settings = StatePlazaSceneSettings::Instance();
-  if (!settings) return;
-  m_blurTween.Kill();
-  const float from = settings->volumeForCameraNear ? settings->volumeForCameraNear->weight : weight;
-  m_blurTween = Tween::Value(this, from, weight, BLUR_SECONDS, [settings](float value) {
-                  if (settings) settings->BlendPostProcessing(value);
-                }).Eased(Ease::InOutQuad);
+  if (const Ref<StatePlazaSceneSettings> settings = StatePlazaSceneSettings::Instance()) {
+    settings->BlendPostProcessing(weight);
+  }
 }
 
 Routine GestureRecognizerPersp::RaiseMovingEvents() {

@@ -165,7 +165,7 @@ private:
   bool IsCameraOutOfBorder() const;
   Node& FarTarget() const;
   void SaveCameraData();
-  /// Tweens the near volume's weight there, and the far one's to the rest.
+  /// Gives the near volume that weight at once, and the far one the rest.
   void BlendPostProcessing(float weight);
   Routine DoFocusAnim(float ratio);
   Routine DoNoFocusAnim();
@@ -197,7 +197,6 @@ private:
   Vec3 m_playerFocusPosition{0};
   /// The far view's, from the start: an unfocus needs it, however the focus began.
   Quat m_cameraRotationBeforFocus{1, 0, 0, 0};
-  Tween m_blurTween;
   /// The radar's widening, while it runs.
   Tween m_radarCameraTweener;
 };

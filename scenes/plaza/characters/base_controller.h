@@ -109,7 +109,9 @@ public:
   void SetDarkMode(StatePlazaTimeType t);
   void SwitchBubble(float cameraY);
   void PlayBubbleAnim(bool shown);
-  /// The radar's entrance and exit: the character grows out of the ground, or shrinks into it.
+  /// The radar's entrance and exit: the character grows out of the ground, or shrinks into it. A tween of the
+  /// character's node, not an animator on the avatar's: the avatar looks for its body's animator from its own node
+  /// down when it is first dressed, which may be after the entrance, and would take that one for it.
   virtual void ScaleIn();
   virtual void ScaleOut();
 

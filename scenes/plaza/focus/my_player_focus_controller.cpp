@@ -21,6 +21,14 @@ namespace {
 constexpr char STATE_POST[] = "StatePost";
 constexpr Vec3 AVATAR_TILT{15, 0, 0};
 
+/// Where the avatar's top stands, as a share of the page's height from its top: nothing for a box that is no finite
+/// place, whose numbers the host may have sent beyond a float's range.
+std::optional<float> TopRatio(float containerHeight, float screenPosYRatio, float avatarHeight) {
+  if (!(containerHeight > 0)) return std::nullopt;
+  const float ratio = 1 - (containerHeight * screenPosYRatio + avatarHeight) / containerHeight;
+  return std::isfinite(ratio) ? std::optional(ratio) : std::nullopt;
+}
+
 }  // namespace
 
 void MyPlayerFocusController::Expose(HostMethods<MyPlayerFocusController>& methods) {
@@ -49,10 +57,13 @@ void MyPlayerFocusController::OnStart() {
   NativeBridge::CallOrDefault<void>(STATE_POST, "selfRoleFinish", StateDetailOpenParams{});
   ShowLoading();
   const auto position = NativeBridge::CallOrDefault<std::optional<AvatarPosition>>(STATE_POST, "getAvatarPosition");
-  if (position && position->containerHeight > 0) {
-    _containerHeight = position->containerHeight;
-    _topYRatio = 1 - (position->containerHeight * position->screenPosYRatio + position->avatarHeight) /
-                         position->containerHeight;
+  if (position) {
+    if (const auto top = TopRatio(position->containerHeight, position->screenPosYRatio, position->avatarHeight)) {
+      _containerHeight = position->containerHeight;
+      _topYRatio = *top;
+    } else if (position->containerHeight != 0) {
+      Log::w(TAG, "getAvatarPosition refused: the box is no finite place");
+    }
   }
   Log::i(TAG, "set topYRatio {0}", _topYRatio);
   m_waiting = StartRoutine(WaitForAvatar());
@@ -152,7 +163,9 @@ void MyPlayerFocusController::SetAvatarPos(float screenPosYRatio, float avatarHe
     return Log::w(TAG, "SetAvatarPos refused: a place on the screen is a finite number");
   }
   if (_containerHeight > 0) {
-    _topYRatio = 1 - (_containerHeight * screenPosYRatio + avatarHeight) / _containerHeight;
+    const auto top = TopRatio(_containerHeight, screenPosYRatio, avatarHeight);
+    if (!top) return Log::w(TAG, "SetAvatarPos refused: a place on the screen is a finite number");
+    _topYRatio = *top;
   }
   Log::i(TAG, "set topYRatio {0}", _topYRatio);
   if (_AnimationSize) PlaceAvatar(_topYRatio, _AnimationSize->y);

@@ -62,6 +62,8 @@ public:
   Ref<GRole> Role() const { return _gRole; }
   float TopYRatio() const { return _topYRatio; }
   bool IsLoadingShown() const { return loadingBg && loadingBg->GetNode().IsSwitchedOn(); }
+  /// The last motion's routine, which waits for the avatar on a runner that outlives the page.
+  RoutineHandle MotionRoutine() const { return delayAnimation; }
 
 protected:
   void OnCreate() override;

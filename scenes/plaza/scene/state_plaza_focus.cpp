@@ -170,7 +170,7 @@ void StatePlazaPersp::OnblurPlayer() {
   m_isGoPostStateNonePlayer = false;
   if (m_curPlayer) {
     m_curPlayer->isFocus = false;
-    if (const auto walker = FindWalker(m_curPlayer->GetUserId()); walker != m_walkers.end() && walker->role) {
+    if (const auto walker = FindWalker(m_curPlayer->GetUserId()); walker != m_dictMovingPlayers.end() && walker->role) {
       walker->role->StartMove();
     }
     m_curPlayer->OnblurPlayer();

@@ -302,7 +302,7 @@ void StatePlazaPersp::Register(const Ref<BaseController>& player, const std::sha
 }
 
 void StatePlazaPersp::Forget(uint64_t uid) {
-  std::erase_if(m_walkers, [uid](const Walker& walker) { return walker.uid == uid; });
+  std::erase_if(m_dictMovingPlayers, [uid](const Walker& walker) { return walker.uid == uid; });
   m_aiRoleDic.erase(uid);
   std::erase_if(m_listNewPlayers,
                 [uid](const Ref<RoleController>& player) { return !player || player->GetUserId() == uid; });
@@ -343,9 +343,9 @@ void StatePlazaPersp::OnRefreshPlayer() {
 }
 
 void StatePlazaPersp::RefreshPlayer() {
-  while (!m_walkers.empty()) {
-    const Ref<RoleController> walker = m_walkers.back().role;
-    m_walkers.pop_back();
+  while (!m_dictMovingPlayers.empty()) {
+    const Ref<RoleController> walker = m_dictMovingPlayers.back().role;
+    m_dictMovingPlayers.pop_back();
     if (walker) walker->ResetPosition();
   }
   for (int i = 0; i < static_cast<int>(PlayerModel::UidList.size()); ++i) {

@@ -145,14 +145,16 @@ public:
   void UpdateViewPlayers();
   void StopMovingPlayer(uint64_t uid);
   Rect GetRectView() const { return m_isFocusing ? m_focusViewRect : m_viewRect; }
-  bool IsWalking(uint64_t uid) const { return std::ranges::find(m_walkers, uid, &Walker::uid) != m_walkers.end(); }
+  bool IsWalking(uint64_t uid) const {
+    return std::ranges::find(m_dictMovingPlayers, uid, &Walker::uid) != m_dictMovingPlayers.end();
+  }
   /// Whether a stroller may walk straight from one point to another: that keeps STROLL_CLEARANCE from the slot of
   /// every other character, so that nobody walks through a friend or the user, and clear of the park's trees, lamps,
   /// benches and bushes.
   bool IsStrollClear(const BaseController& walker, const Vec3& from, const Vec3& to) const;
   static constexpr float STROLL_CLEARANCE = 0.7f;
   static constexpr float PARK_CLEARANCE = 0.35f;
-  size_t WalkerCount() const { return m_walkers.size(); }
+  size_t WalkerCount() const { return m_dictMovingPlayers.size(); }
 
   // The close-up (state_plaza_focus.cpp): one character at a time in the foreground. A tap, or the host, focuses it
   // and the host shows its state; the host's "SetAvatarPos" flies the camera to it and hides the others' labels and
@@ -294,9 +296,11 @@ private:
     uint64_t uid;
     Ref<RoleController> role;
   };
-  /// Two at most, in a list that keeps its memory from walk to walk.
-  std::vector<Walker> m_walkers;
-  std::vector<Walker>::iterator FindWalker(uint64_t uid) { return std::ranges::find(m_walkers, uid, &Walker::uid); }
+  /// The walkers: two at most, in a list that keeps its memory from walk to walk.
+  std::vector<Walker> m_dictMovingPlayers;
+  std::vector<Walker>::iterator FindWalker(uint64_t uid) {
+    return std::ranges::find(m_dictMovingPlayers, uid, &Walker::uid);
+  }
   float m_cameraRefreshTime = 0;
 
   bool m_selfRoleFinish = false;

@@ -17,7 +17,7 @@ void StatePlazaPersp::EnterRadar(bool isRefresh) {
     statePlazaLoad->OnClear();
     statePlazaLoad->ClearIsFirstLoadAvatar();
   }
-  m_walkers.clear();
+  m_dictMovingPlayers.clear();
   CancelCalls(REAL_EXIT_CALL);
   if (m_statePlazaRadarManager) m_statePlazaRadarManager->EnterRadar(isRefresh);
   if (gestureRecognizerPersp) gestureRecognizerPersp->DoLocalAction(Vec3(0), true);

@@ -60,12 +60,12 @@ void StatePlazaPersp::UpdateViewPlayers() {
     }
   }
 
-  if (m_walkers.size() >= MAX_WALKERS || m_listNewPlayers.empty()) return;
-  const size_t walkers = m_walkers.size();
+  if (m_dictMovingPlayers.size() >= MAX_WALKERS || m_listNewPlayers.empty()) return;
+  const size_t walkers = m_dictMovingPlayers.size();
   const auto start = [this](const Ref<RoleController>& candidate) {
     if (!candidate || candidate->isFocus || candidate->IsMoving()) return;
     candidate->StartMove();
-    if (!IsWalking(candidate->GetUserId())) m_walkers.push_back({candidate->GetUserId(), candidate});
+    if (!IsWalking(candidate->GetUserId())) m_dictMovingPlayers.push_back({candidate->GetUserId(), candidate});
   };
   const int count = static_cast<int>(m_listNewPlayers.size());
   const int first = Random::Int(0, count);
@@ -100,9 +100,9 @@ bool StatePlazaPersp::IsStrollClear(const BaseController& walker, const Vec3& fr
 
 void StatePlazaPersp::StopMovingPlayer(uint64_t uid) {
   const auto walker = FindWalker(uid);
-  if (walker == m_walkers.end()) return;
+  if (walker == m_dictMovingPlayers.end()) return;
   const Ref<RoleController> role = walker->role;
-  m_walkers.erase(walker);
+  m_dictMovingPlayers.erase(walker);
   if (role) role->ResetPosition();
 }
 

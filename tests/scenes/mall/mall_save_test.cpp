@@ -292,6 +292,18 @@ INSTANTIATE_TEST_SUITE_P(, MallSecondSave,
                                          SecondSave{"FinishAfterTheSheet", SaveStart::BackSheet, SaveStart::Finish}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MallSave, AHostWithoutTheUploadServiceEndsTheSaveAndKeepsTheEdits) {
+  OpenOnClothes();
+  const int part = EditClothes();
+  modules.Remove("UploadService");
+  Tap("Save");
+  StepUntil([] { return !Mall()->IsSaving(); }, "the end of the save");
+  EXPECT_FALSE(IsShown("Saving"));
+  EXPECT_THAT(Commands(SAVE_AVATAR), IsEmpty());
+  EXPECT_TRUE(ShownRole()->GetIsChanged());
+  EXPECT_FALSE(IsStored(part));
+}
+
 TEST_F(MallSave, ADoubleThatCannotBeDressedEndsTheSaveWithItsToast) {
   OpenOnClothes();
   const int part = EditClothes();

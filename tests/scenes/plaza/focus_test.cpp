@@ -74,7 +74,10 @@ TEST_F(PlazaFocus, ATapShowsTheStateReadsItAndTheHostPlacesTheCloseUp) {
   EXPECT_TRUE(Player(20002)->serverStateData->had_read_state());
   EXPECT_TRUE(Plaza()->IsFocusing());
 
-  Place();
+  // The close-up's blur comes with the host's placing, and goes with its going back, at once.
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  EXPECT_FLOAT_EQ(NearWeight(), 1);
+  Wait(1.2f);
   EXPECT_EQ(State(), FocusState::Focused);
   EXPECT_FALSE(Plaza()->gestureRecognizerPersp->CameraManager->FarCamera->GetNode().IsActive());
   EXPECT_FLOAT_EQ(NearWeight(), 1);
@@ -84,6 +87,7 @@ TEST_F(PlazaFocus, ATapShowsTheStateReadsItAndTheHostPlacesTheCloseUp) {
   Tap(Standin::Point{375, 300});
   AwaitCall("StatePost.pressBack");
   Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  EXPECT_FLOAT_EQ(NearWeight(), 0);
   Wait(1.2f);
   EXPECT_EQ(State(), FocusState::None);
   EXPECT_FALSE(Plaza()->IsFocusing());

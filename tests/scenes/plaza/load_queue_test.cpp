@@ -190,6 +190,10 @@ TEST_F(FailedBuild, AFriendsThatLeavesTheViewLetsTheQueueGoOnAndIsQueuedOnItsRet
 TEST_F(FailedBuild, TheUsersOwnOnTheFirstVisitIsQueuedOnItsReturnAheadOfThoseItHoldsBack) {
   Start();
   LeavesTheViewAndComesBack(USER);
+  // The first visit has held every friend back until now.
+  for (const auto& [uid, player] : Plaza()->PlayerDict()) {
+    if (uid != USER) EXPECT_NE(player->GetLoadType(), LoadType::Loaded) << uid;
+  }
   EXPECT_TRUE(Plaza()->SelfRoleFinish());
   UntilAllLoaded();
   EXPECT_EQ(Preferences::GetInt("FirstLoadAvatar"), 2);

@@ -74,18 +74,23 @@ TEST_F(PostPage, APlaceThatIsNoNumberIsRefused) {
   ShowOwn("福");
   Wait(1);
   const Vec3 placed = Page()->avatarContainer->Position();
-  for (const auto& [ratio, height] : {std::pair{NAN, 500.0f}, {0.25f, INFINITY}, {-INFINITY, 500.0f}}) {
+  // The last is finite, and gives an infinity in the container of 2000 pixels.
+  for (const auto& [ratio, height] :
+       {std::pair{NAN, 500.0f}, {0.25f, INFINITY}, {-INFINITY, 500.0f}, {1e38f, 500.0f}}) {
     Invoke("StateSingleAvatarNativeBridge.SetAvatarPos", {ratio, height});
     Wait(1);
     EXPECT_EQ(Page()->avatarContainer->Position(), placed) << ratio << " " << height;
     EXPECT_FLOAT_EQ(Page()->TopYRatio(), 0.5f);
   }
-  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(3));
+  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(4));
 }
 
-TEST_F(PostPage, WithoutAnAnswerOrWithAnEmptyContainerTheAvatarStandsAtTheUsualHeight) {
+TEST_F(PostPage, WithoutAnAnswerOrWithAnEmptyContainerOrNoFiniteBoxTheAvatarStandsAtTheUsualHeight) {
   Start();
-  for (const char* answer : {"null", R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":0})"}) {
+  // A number beyond a float's range would be an infinity, and lose the avatar.
+  for (const char* answer : {"null", R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":0})",
+                             R"({"screenPosYRatio":0.25,"avatarHeight":1e39,"containerHeight":2000})",
+                             R"({"screenPosYRatio":0.25,"avatarHeight":500,"containerHeight":1e39})"}) {
     SCOPED_TRACE(answer);
     AnswerPosition(answer);
     OpenScene(PAGE);
@@ -227,10 +232,12 @@ TEST_F(PostPage, AnAvatarThatCannotBeHadKeepsTheLoadingView) {
   OpenScene(PAGE);
   Invoke("StateSingleAvatarNativeBridge.SetUid", {int64_t{20002}});
   Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("福")});
+  const RoutineHandle motion = Page()->MotionRoutine();
+  ASSERT_TRUE(motion.IsRunning());
   Wait(3);
   EXPECT_TRUE(Page()->IsLoadingShown());
   EXPECT_EQ(Call("StateSingleAvatarNativeBridge.SelfRoleIsLoadFinishedAnim"), "False");
-  EXPECT_THAT(Logged("the loading view stays"), Not(IsEmpty()));
+  EXPECT_FALSE(motion.IsRunning()) << "the motion waits for an avatar that has failed";
 }
 
 TEST_F(PostPage, TheSpinnerTurnsOnceASecondFromUprightEachTimeItShows) {
@@ -260,10 +267,12 @@ TEST_F(PostPage, APageClosedWhileItsMotionWaitsLeavesNothingWaiting) {
   Start();
   OpenScene(PAGE);
   Invoke("StateSingleAvatarNativeBridge.SetMotionId", {std::string(SIGN), std::string("福")});
+  const RoutineHandle motion = Page()->MotionRoutine();
+  ASSERT_TRUE(motion.IsRunning());
   CloseScene(PAGE);
+  EXPECT_FALSE(motion.IsRunning()) << "the motion waits, on a runner that outlives the page, for the page's avatar";
   Wait(2);
   EXPECT_THAT(UntoleratedErrors(), IsEmpty());
-  EXPECT_THAT(Logged("maybe this component is destroying"), IsEmpty());
 }
 
 TEST_F(PostPage, WithoutAPlazaThePictureIsRefusedAndTheNewStateGoesNowhere) {

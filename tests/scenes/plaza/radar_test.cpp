@@ -1,9 +1,11 @@
 // The friend radar as the host drives it: the strangers' reveal and its end, slow and late replies, leaving, and a
 // plaza closed in radar mode.
+#include "avatar/model/grole.h"
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "kivo/recommend/friend_radar.pb.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
+#include "scenes/plaza/characters/role_controller.h"
 #include "scenes/plaza/radar/state_plaza_radar_manager.h"
 #include "standin/servers/radar_server.h"
 #include "tests/scenes/plaza/plaza_test.h"
@@ -86,6 +88,29 @@ TEST_F(Radar, RevealsTheStrangersOneByOneFurtherOutAndEndsOnce) {
   EXPECT_THAT(Calls(BEEP), SizeIs(beeps));
   EXPECT_FALSE(Manager()->Waves()->IsAlive());
   EXPECT_THAT(Calls(FOUND), SizeIs(1));
+}
+
+TEST_F(Radar, AStrangersAvatarGrowsInAndShrinksAwayUnderItsLabels) {
+  UntilAllLoaded();
+  Enter();
+  StepUntil([] { return Shown(50001); }, "the first stranger");
+  const Ref<BaseController> stranger = Player(50001);
+  const Ref<GRole> avatar = stranger->GetNode().GetComponent<RoleController>()->Role();
+  ASSERT_TRUE(avatar);
+  const auto size = [](const Node& node) { return node.WorldScale().x; };
+  Step();
+  const float first = size(avatar->GetNode());
+  EXPECT_LT(first, 0.5f) << "it starts small";
+  EXPECT_FLOAT_EQ(size(stranger->canvasGroup->GetNode()), 1) << "its name and bubble do not grow";
+  Wait(1);
+  EXPECT_NEAR(size(avatar->GetNode()), 1, 1e-3f);
+
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the end of the reveal");
+  Exit();
+  Wait(0.3f);
+  ASSERT_TRUE(avatar);
+  EXPECT_LT(size(avatar->GetNode()), 0.5f) << "it shrinks away";
+  EXPECT_FLOAT_EQ(size(stranger->canvasGroup->GetNode()), 1);
 }
 
 // Switched on at their entrance: the view, which switches on the others, is not updated again until the camera moves.
