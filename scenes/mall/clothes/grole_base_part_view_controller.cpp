@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "avatar/assets/config_manager.h"
 #include "avatar/assets/res_manager.h"
@@ -41,7 +42,9 @@ std::shared_ptr<const RoleGood> Placeholder() {
 
 // A page shown again, with its tab or with its mode, lists its goods anew: the sex, the worn goods and the time
 // windows may have changed while it was away, and its cells must show the goods that their taps put on.
-void GRoleBasePartViewController::OnEnable() { ShowGoods(); }
+void GRoleBasePartViewController::OnEnable() {
+  if (!std::exchange(m_coveredOnly, false) || !hasInited) ShowGoods();
+}
 
 void GRoleBasePartViewController::ShowGoods() {
   if (hasInited) {
@@ -52,6 +55,7 @@ void GRoleBasePartViewController::ShowGoods() {
 }
 
 void GRoleBasePartViewController::OnDisable() {
+  if ((m_coveredOnly = GetNode().IsCovered())) return;
   m_iconRoutine.Stop();
   ForgetLastSelectedCell();
 }
@@ -193,6 +197,7 @@ AvatarPartType GRoleBasePartViewController::GetPartType(const std::vector<int>& 
 }
 
 void GRoleBasePartViewController::StartShowBaseUI() {
+  if (!GetNode().IsActive()) m_coveredOnly = false;  // What changed behind the cover is listed when the page is back.
   if (!GetNode().IsActive() || !m_UIGridView || m_goods.empty()) return;
   if (hasInited) m_UIGridView->Clear();
   hasInited = true;

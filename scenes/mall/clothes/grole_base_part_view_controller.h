@@ -111,6 +111,9 @@ protected:
   std::vector<std::shared_ptr<const RoleGood>> m_goods;
   OrderedMap<AvatarPartType, int> m_selectedIndexes;
   bool hasInited = false;
+  /// The page went out of sight only because another scene covered the mall: it comes back as it was, its list where
+  /// the user left it and its icons and changes gone on behind the cover.
+  bool m_coveredOnly = false;
   std::shared_ptr<SpriteAtlas> m_atlas;
   Ref<GRole> m_role;
   Gender m_gender{};

@@ -36,7 +36,7 @@ void GRoleFaceBasePartViewController::OnStart() {
 // A change under way keeps running on the mall's runner, and its cell keeps its mark until it ends. Behind another
 // scene the page is only covered: its icons go on coming, and an open panel waits with its picks for the user.
 void GRoleFaceBasePartViewController::OnDisable() {
-  if (GetNode().IsCovered()) return;
+  if ((m_coveredOnly = GetNode().IsCovered())) return;
   m_iconRoutine.Stop();
   if (IsOpen(m_shapePanel)) m_shapePanel->CancelShapePanel();
   if (IsOpen(m_colorPanel)) m_colorPanel->CancelColorPanel();
@@ -333,7 +333,7 @@ void GRoleHairPartViewController::OnStart() {
 }
 
 void GRoleHairPartViewController::OnDisable() {
-  if (GetNode().IsCovered()) return;  // As the other face pages.
+  if ((m_coveredOnly = GetNode().IsCovered())) return;  // As the other face pages.
   m_iconRoutine.Stop();
   if (IsOpen(m_colorPanel)) m_colorPanel->CancelColorPanel();
 }
