@@ -41,16 +41,9 @@ std::shared_ptr<const RoleGood> Placeholder() {
 
 // A page shown again, with its tab or with its mode, lists its goods anew: the sex, the worn goods and the time
 // windows may have changed while it was away, and its cells must show the goods that their taps put on. One back from
-// under another scene stays where it was scrolled to, unless its goods have changed meanwhile.
+// under another scene comes back as it was: its list where the user left it, a tapped cell as it was tapped.
 void GRoleBasePartViewController::OnEnable() {
-  const bool wasCovered = std::exchange(m_coveredAway, false);
-  const std::vector<std::shared_ptr<const RoleGood>> shown = m_goods;
-  const Vec2 scrolled = m_UIGridView ? m_UIGridView->NormalizedPosition() : Vec2{};
-  ShowGoods();
-  if (wasCovered && hasInited && m_UIGridView && m_goods == shown) {
-    m_UIGridView->SetHorizontalPosition(scrolled.x);
-    m_UIGridView->SetVerticalPosition(scrolled.y);
-  }
+  if (!std::exchange(m_coveredAway, false) || !hasInited) ShowGoods();
 }
 
 void GRoleBasePartViewController::ShowGoods() {

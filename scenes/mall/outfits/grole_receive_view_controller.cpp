@@ -1,6 +1,7 @@
 #include "scenes/mall/outfits/grole_receive_view_controller.h"
 
 #include <limits>
+#include <utility>
 
 #include "avatar/assets/role_network.h"
 #include "kivo/useravatar/ootd.pb.h"
@@ -24,6 +25,7 @@ void GRoleReceiveViewController::InitVC(const std::string& ootdId) {
   m_cursor.clear();
   m_hasMore = false;
   m_models.clear();
+  m_coveredAnswer = false;
   if (hasInited && m_UIGridView) m_UIGridView->Clear();
   if (m_emptyHint) m_emptyHint->SetActive(false);
   const int request = ++m_request;
@@ -36,6 +38,10 @@ void GRoleReceiveViewController::InitVC(const std::string& ootdId) {
                                             m_cursor = reply.next_cursor();
                                             ConstructData(reply);
                                           }));
+}
+
+void GRoleReceiveViewController::OnEnable() {
+  if (std::exchange(m_coveredAnswer, false)) StartShowBaseUI();
 }
 
 void GRoleReceiveViewController::OnCloseButtonClick() {
@@ -60,6 +66,10 @@ void GRoleReceiveViewController::ConstructData(const useravatar::ListOOTDSharedH
 
 void GRoleReceiveViewController::StartShowBaseUI() {
   if (m_emptyHint) m_emptyHint->SetActive(m_models.empty());
+  if (GetNode().IsCovered()) {
+    m_coveredAnswer = true;
+    return;
+  }
   if (!GetNode().IsActive() || !m_UIGridView || !cellTemplate || m_models.empty()) return;
   if (hasInited) m_UIGridView->Clear();
   hasInited = true;

@@ -33,6 +33,7 @@ public:
 
 protected:
   void OnCreate() override;
+  void OnEnable() override;
 
 private:
   void ConstructData(const naxel::kivo::useravatar::ListOOTDSharedHistoryRsp& reply);
@@ -43,6 +44,8 @@ private:
   std::string m_cursor;
   std::vector<GRoleReceiveModel> m_models;
   bool hasInited = false;
+  /// An answer came while another scene covered the mall: it is shown with the mall.
+  bool m_coveredAnswer = false;
   /// Counts the openings, so that a late reply for an earlier one is dropped.
   int m_request = 0;
 };

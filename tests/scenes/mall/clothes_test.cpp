@@ -162,6 +162,32 @@ TEST_F(ClothesPage, ATapPutsAGoodOnAndASecondTakesItOff) {
   EXPECT_FALSE(cell->selectedBg->IsActive());
 }
 
+// The host's page over the mall covers it for a while: the user comes back to the list where they left it, and to the
+// good that they tapped, which has gone on meanwhile.
+TEST_F(ClothesPage, AnotherSceneOverThePageLeavesTheListWhereTheUserLeftIt) {
+  Open();
+  page->UpdateGoodData(HeldGoods());
+  page->SetTabIndex(0);
+  Step();
+  const Ref<GRoleBaseGridView> grid = Tops()->m_UIGridView;
+  const int index = IndexOf(ACTIVITY);
+  grid->ScrollToCell(static_cast<int>(Tops()->ShownGoods().size()) - 1);
+  Wait(0.6f);
+  const Ref<Element> cell = grid->GetCellByIndex(index);
+  ASSERT_TRUE(cell);
+  Tap(PointOf(*cell));
+  Step();
+  const Vec2 left = grid->content->ScreenRect().Center();
+  OpenScene("AvatarShotScene");
+  Wait(1);
+  CloseScene("AvatarShotScene");
+  StepUntil([&] { return !changes.empty(); }, "the change");
+  EXPECT_EQ(grid->content->ScreenRect().Center(), left);
+  ASSERT_EQ(grid->GetCellByIndex(index), cell);
+  EXPECT_TRUE(cell->GetNode().GetComponent<GRoleClothPartGridViewCell>()->toGetView->IsActive())
+      << "with its way to get it";
+}
+
 TEST_F(ClothesPage, OfTwoQuickTapsOnlyTheSecondIsReported) {
   Open();
   page->UpdateGoodData(HeldGoods());

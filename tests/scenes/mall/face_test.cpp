@@ -268,6 +268,35 @@ TEST_F(MallFace, LeavingTheFacePageCancelsAnOpenPanel) {
   EXPECT_FALSE(ShownRole()->GetIsFaceChanged());
 }
 
+// A page that the host opens over the mall only covers it: the user comes back to the panel as it was left.
+TEST_F(MallFace, APanelOpenWhenAnotherSceneCoversTheMallIsThereWithItsPicksOnceTheMallIsBack) {
+  OpenOnFace();
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  DragSlider(0, 0.5f, 0.9f);
+  const float edited = Slider(MOUTH_UP);
+  OpenScene("AvatarShotScene");
+  Wait(1);
+  CloseScene("AvatarShotScene");
+  ASSERT_TRUE(ShapePanel()->IsOpen());
+  EXPECT_EQ(Slider(MOUTH_UP), edited);
+  TapOn(ShapePanel()->m_shapeConfirmBtn->GetNode());
+  EXPECT_TRUE(ShownRole()->GetIsFaceChanged()) << "its pick confirmed";
+
+  for (const Tab tab : {EYEBROW, HAIR}) {
+    ChooseTab(tab);
+    const Ref<Button> colours =
+        tab == HAIR ? Face()->m_hairVC->m_colorSelectedBtn : Face()->m_eyebrowVC->m_colorSelectedBtn;
+    TapOn(colours->GetNode());
+    ASSERT_TRUE(ColourPanel()->IsOpen()) << tab;
+    OpenScene("AvatarShotScene");
+    Wait(1);
+    CloseScene("AvatarShotScene");
+    EXPECT_TRUE(ColourPanel()->IsOpen()) << tab;
+    TapOn(ColourPanel()->m_colorCancelBtn->GetNode());
+  }
+}
+
 TEST_F(MallFace, SignUpsSaveClosesAnOpenPanelSoThatAFailedProfileLeavesWhatWasSaved) {
   Start();
   Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, "2:0");

@@ -246,6 +246,25 @@ TEST_F(Outfits, EachHistoryOpeningAsksAfreshAndShowsOnlyItsOwnAnswer) {
   EXPECT_FALSE(history->m_emptyHint->IsActive());
 }
 
+TEST_F(Outfits, AHistoryThatComesWhileAnotherSceneCoversTheMallIsShownOnceItIsBack) {
+  OpenMine();
+  const std::string shared = Mine()->Models()[2]->ootdId;  // Shared twice.
+  const auto history = Mine()->m_receiveVC;
+  history->GetNode().SetActive(true);
+  faults.Hold(HISTORY);
+  history->InitVC(shared);
+  Step(2);
+  OpenScene("AvatarShotScene");
+  faults.Restore(HISTORY);
+  Wait(1);
+  CloseScene("AvatarShotScene");
+  StepUntil([&] { return static_cast<bool>(history->m_UIGridView->GetCellByIndex(0)); }, "the savers' cells");
+  Wait(0.6f);
+  Tap(MiddleOf(history->m_UIGridView->GetCellByIndex(0)));
+  Step(4);
+  EXPECT_THAT(Calls("AvatarModule.openUserCenter"), SizeIs(1));
+}
+
 TEST_F(Outfits, ACellOfTheHistoryShowsNoNameOrTimeOfTheSaverItShowedBefore) {
   OpenMine();
   // Savers with a name and a time, then as many with nothing but their id, whose cells were the first ones'.
