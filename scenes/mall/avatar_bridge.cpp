@@ -3,6 +3,7 @@
 #include "avatar/assets/role_network.h"
 #include "engine/core/scene.h"
 #include "kivo/useravatar/ootd.pb.h"
+#include "runtime/bridge/host_texts.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/bridge/native_ui.h"
 #include "runtime/dispatch/main_handler.h"
@@ -147,7 +148,13 @@ void AvatarBridge::Init() {
 
 void AvatarBridge::GetSelfInfo(const NativeCallback<SelfInfo>& callback) {
   // The mall goes on without the user's identity when the host cannot give it.
-  NativeBridge::CallOrDefault<void>("AvatarModule", "getSelfInfo", Relay(callback));
+  // The card's labels show a name and an id no longer than a title.
+  const NativeCallback<SelfInfo> fitted = [callback](SelfInfo info) {
+    info.uid = FitHostText(std::move(info.uid), MAX_TITLE_CHARACTERS, "getSelfInfo's uid");
+    info.nickName = FitHostText(std::move(info.nickName), MAX_TITLE_CHARACTERS, "getSelfInfo's nickName");
+    CallIfSet(callback, std::move(info));
+  };
+  NativeBridge::CallOrDefault<void>("AvatarModule", "getSelfInfo", Relay(fitted));
 }
 
 }  // namespace Kivo

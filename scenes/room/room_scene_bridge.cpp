@@ -223,7 +223,12 @@ void RoomSceneBridge::ClickAlbum(const std::optional<RoomSceneAlbumData>& album)
 }
 
 void RoomSceneBridge::GetUserName(const std::string& uid, const NativeCallback<std::optional<std::string>>& callback) {
-  NativeBridge::Call(HOST_MODULE, "userNickName", uid, callback);
+  // A bubble shows the first few characters of a name: no more than a title's is kept of a longer one.
+  const NativeCallback<std::optional<std::string>> fitted = [callback](std::optional<std::string> name) {
+    if (name) name = FitHostText(std::move(*name), MAX_TITLE_CHARACTERS, "userNickName's answer");
+    CallIfSet(callback, std::move(name));
+  };
+  NativeBridge::Call(HOST_MODULE, "userNickName", uid, fitted);
 }
 
 }  // namespace Kivo

@@ -1,7 +1,7 @@
 #include "scenes/plaza/characters/user_state.h"
 
 #include "engine/io/json.h"
-#include "engine/text/characters.h"
+#include "runtime/bridge/host_texts.h"
 #include "runtime/log/log.h"
 #include "scenes/plaza/characters/user_name.h"
 #include "scenes/plaza/scene/player_model.h"
@@ -46,7 +46,7 @@ void UserState::SetImage(const std::vector<std::string>& imgPaths) {
 }
 
 void UserState::SetText(const std::string& whole) {
-  const std::string text(LeadingCharacters(whole, MAX_SHOWN_CHARACTERS));
+  const std::string text = FitHostText(whole, MAX_SHOWN_CHARACTERS, "A state's text");
   Log::i(TAG, "SetText {0}", text);
   imgState->ReleaseTexture();
   _stateType = StateType::Text;

@@ -396,6 +396,21 @@ TEST_F(Card, WithoutTheUsersIdentityItShowsAnEmptyNameAndId) {
   EXPECT_FALSE(servers.outfits->PosterOf(outfit).empty());
 }
 
+TEST_F(Card, AHugeNameAndIdFromTheHostAreCutToWhatTheCardShows) {
+  const std::string uid(100'000, '7');
+  const std::string name = "米" + std::string(1'000'000, 'x');
+  modules.Define("AvatarModule.getSelfInfo", [&](const Standin::Callback& answer) {
+    answer(Java::Value(R"({"uid":")" + uid + R"(","nickName":")" + name + R"("})"));
+  });
+  SaveToCard();
+  AwaitFirstPoses();
+  EXPECT_EQ(Page(0)->IDText->Text(), std::string(64, '7'));
+  EXPECT_THAT(Page(0)->NameText->Text(), testing::StartsWith("米x"));
+  EXPECT_LE(Page(0)->NameText->Text().size(), std::string("米").size() + 63 + 3);
+  EXPECT_THAT(Logged("getSelfInfo's uid of 100000 bytes is cut to its first 64 characters"), testing::SizeIs(1));
+  EXPECT_THAT(Logged("getSelfInfo's nickName of 1000003 bytes is cut to its first 64 characters"), testing::SizeIs(1));
+}
+
 struct SelfInfoAnswer {
   const char* name;
   std::function<void(const Standin::Callback&)> answer;

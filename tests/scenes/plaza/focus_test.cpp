@@ -8,6 +8,7 @@
 #include "engine/io/json_value.h"
 #include "engine/motion/virtual_camera.h"
 #include "engine/render/camera.h"
+#include "runtime/objects/alive_factory.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
 #include "scenes/plaza/camera/state_plaza_camera_manager.h"
 #include "scenes/plaza/characters/user_state.h"
@@ -333,13 +334,36 @@ TEST_F(PlazaFocusEarly, APlazaOpenedOverARoomBeingEnteredKeepsToItsOwnCamera) {
     return Ask("RoomSceneBridge.EnterRoom", {int64_t{10001}, int64_t{20002}, int64_t{7}, 1001, false});
   };
   ASSERT_EQ(Await(enter()).text, "True");
-  // The room's scene opens again, and the plaza comes over it meanwhile: the enter waits behind the plaza.
+  // The room's scene opens again, the plaza starts over it, and the room closes: its camera goes with it.
   const int entering = enter();
   StepUntil([this] { return Logged("EnterRoom, opening roomscene11001").size() == 2; }, "the room's scene again");
   OpenPlaza();
   UntilAllLoaded();
-  EXPECT_THAT(Answers(entering), IsEmpty());
+  CloseScene("RoomLoadingScene");
+  EXPECT_EQ(Await(entering).text, "False");
+  EXPECT_TRUE(
+      std::ranges::none_of(Scenes::All(), [](const Ref<Scene>& scene) { return scene->Name() == "roomscene11001"; }));
 
+  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20002}});
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  Wait(1.2f);
+  EXPECT_EQ(Plaza()->GetCurrentFocusState(), GestureRecognizerPersp::FocusState::Focused);
+  EXPECT_THAT(UntoleratedErrors(), IsEmpty());
+}
+
+TEST_F(PlazaFocusEarly, APlazaOpenedWhileAnotherCameraIsMainKeepsToItsOwnWhenThatGoes) {
+  Start();
+  // A camera that outlives the scenes, as no open scene's cover hides it, is main when the plaza starts.
+  const Ref<Node> elsewhere = Node::Create("Elsewhere");
+  elsewhere->SetParent(&SingleGameObject::singleGO());
+  elsewhere->AddComponent<Camera>()->isMain = true;
+  OpenPlaza();
+  UntilAllLoaded();
+  ASSERT_EQ(Camera::Main(), elsewhere->GetComponent<Camera>());
+  elsewhere->DestroyNow();
+
+  // Drags carry the view over the map's blocks, and the focus places the avatar: both look through the camera.
+  for (int drag = 0; drag < 4; ++drag) Drag(Standin::Point{375, 900}, Standin::Point{100, 300});
   Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20002}});
   Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
   Wait(1.2f);

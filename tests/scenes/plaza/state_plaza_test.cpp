@@ -535,6 +535,7 @@ TEST_F(StatePlaza, AHugeStateTextIsCutToWhatItsBubbleShowsAndTheRecordKeepsItWho
   EXPECT_EQ(bubble.textState->Text(), "早" + std::string(UserState::MAX_SHOWN_CHARACTERS - 1, 'x'));
   EXPECT_EQ(bubble.textStateSmall->Text(), bubble.textState->Text());
   EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), text);
+  EXPECT_THAT(Logged("A state's text of 1000003 bytes is cut to its first 200 characters"), Not(IsEmpty()));
 }
 
 TEST_F(StatePlaza, TheUsersOwnPostWithPicturesShowsThemThroughLaterRebuilds) {

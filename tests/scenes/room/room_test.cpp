@@ -584,6 +584,20 @@ TEST_F(Room, ASecondRoomSceneThatClosesLeavesTheFirstAnsweringTheHost) {
   EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
 }
 
+TEST_F(Room, AHugeNameFromTheHostIsCutBeforeItsBubbleShowsItsStart) {
+  modules.Define("RoomSceneNativeBridge.userNickName", [](const std::string&, const Standin::Callback& answer) {
+    answer(Java::Value("Strawberry" + std::string(1'000'000, 'x')));
+  });
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  Wait(3.5f);
+  const RoomSceneUI::RoleBubbleInfo* friendBubble = TheRoom()->Bubbles()->Find("20002");
+  ASSERT_TRUE(friendBubble);
+  EXPECT_EQ(friendBubble->NickName, "Strawberry" + std::string(54, 'x'));
+  EXPECT_EQ(friendBubble->Bubble->nickName->Text(), "Strawberry...");
+  EXPECT_THAT(Logged("userNickName's answer of 1000010 bytes is cut to its first 64 characters"), testing::SizeIs(2));
+}
+
 TEST_F(Room, SetStateChangesTheBubbleAndPokesGoBothWays) {
   Open();
   ASSERT_EQ(Enter(), "True");
