@@ -79,27 +79,23 @@ LaneVectors UnitRotations(const LaneVectors& rotations) {
 
 AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tracks) {
   name = std::move(clipName);
-  // A track that holds one value is kept as one key, which is cheaper to sample.
-  std::vector<Track> still;
-  still.reserve(tracks.size());
+  // A track that holds one value is never sampled: its value is kept, after the targets that move.
+  std::vector<const Track*> still;
   std::map<std::pair<Interpolation, bool>, std::vector<const Track*>> bands;
   for (const Track& track : tracks) {
     if (track.times.empty() || track.values.size() != track.times.size() * track.FloatsPerKey()) {
       throw std::invalid_argument("Clip " + name + ": the keys of \"" + track.path + "\" do not fit their times");
     }
     m_length = std::max(m_length, track.times.back());
-    const Track* kept = &track;
-    const size_t width = track.Width();
+    const auto width = static_cast<ptrdiff_t>(track.Width());
     const bool holds =
-        track.interpolation != Interpolation::Cubic &&
-        std::equal(track.values.begin() + static_cast<ptrdiff_t>(width), track.values.end(), track.values.begin());
-    if (holds && track.times.size() > 1) {
-      Track& one = still.emplace_back(track);
-      one.times.resize(1);
-      one.values.resize(width);
-      kept = &one;
+        track.times.size() == 1 || (track.interpolation != Interpolation::Cubic &&
+                                    std::equal(track.values.begin() + width, track.values.end(), track.values.begin()));
+    if (holds) {
+      still.push_back(&track);
+    } else {
+      bands[{track.interpolation, track.property == TrackProperty::Rotation}].push_back(&track);
     }
-    bands[{track.interpolation, track.property == TrackProperty::Rotation}].push_back(kept);
   }
   for (const auto& [kind, band] : bands) {
     // Tracks of the same times go in step when there are enough of them to fill the lanes; the rest go together.
@@ -116,6 +112,15 @@ AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tra
     for (size_t first = 0; first < loose.size(); first += LANES) {
       AddGroup({&loose[first], std::min<size_t>(LANES, loose.size() - first)});
     }
+  }
+  m_moving = static_cast<uint32_t>(m_targets.size());
+  for (const Track* track : still) {
+    // A cubic key is its slope before it, its value and its slope after it.
+    const size_t row = track->interpolation == Interpolation::Cubic ? 1 : 0;
+    const bool rotation = track->property == TrackProperty::Rotation;
+    AddKeys(*track, [&](size_t at, const Vec4& value) {
+      if (at == row) m_constants.push_back(rotation ? UnitRotation(value) : value);
+    });
   }
 }
 
@@ -288,6 +293,11 @@ void AnimationClip::Sample(float seconds, std::span<Vec4> values) const {
 }
 
 void AnimationClip::Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const {
+  SampleMoving(seconds, values, cursors);
+  std::ranges::copy(m_constants, values.begin() + m_moving);
+}
+
+void AnimationClip::SampleMoving(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const {
   VELMOR_ASSERT(values.size() >= m_targets.size() && cursors.size() >= m_targets.size());
   for (const Timeline& timeline : m_timelines) Sample(timeline, seconds, values.data(), cursors[timeline.first]);
   for (const Group& group : m_groups) Sample(group, seconds, values.data(), cursors.data());
@@ -301,6 +311,8 @@ void AnimationClip::OnUnload() {
   m_times = {};
   m_values = {};
   m_rows = {};
+  m_constants = {};
+  m_moving = 0;
 }
 
 }  // namespace Velmor

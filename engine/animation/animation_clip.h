@@ -36,8 +36,12 @@ public:
 
   /// Seconds to the last key.
   float Length() const { return m_length; }
-  /// Not in the order of the tracks that were given.
+  /// Not in the order of the tracks that were given: those that move come first, then those that hold one value.
   std::span<const Target> Targets() const { return m_targets; }
+  /// How many of the targets move; the others hold Constants() for ever.
+  uint32_t Moving() const { return m_moving; }
+  /// The values of the targets from Moving() on.
+  std::span<const Vec4> Constants() const { return m_constants; }
 
   /// Writes one value for each target. Before a track's first key and after its last, that key holds. `cursors` has
   /// an entry for each target, zero at first, which whoever samples the clip keeps from one call to the next: where
@@ -45,6 +49,8 @@ public:
   void Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const;
   /// Once, with no cursors kept.
   void Sample(float seconds, std::span<Vec4> values) const;
+  /// Sample, of the targets that move alone.
+  void SampleMoving(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const;
 
 protected:
   /// An unloaded clip drives nothing. It keeps its length, so that whoever waits for its events still gets them.
@@ -104,6 +110,8 @@ private:
   /// of it.
   std::vector<Vec4> m_values;
   std::vector<LaneVectors> m_rows;
+  std::vector<Vec4> m_constants;
+  uint32_t m_moving = 0;
   float m_length = 0;
 };
 

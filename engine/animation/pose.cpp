@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/skinned_renderer.h"
 
@@ -19,6 +20,14 @@ Vec4 Plus(const Vec4& sum, const Vec4& value, float weight, TrackProperty proper
 }  // namespace
 
 void Pose::Bind(const AnimationClip& clip, Binding& binding) {
+  if (std::exchange(binding.generation, m_generation) != m_generation) {
+    binding.hold = static_cast<uint32_t>(m_holds.size());
+    m_holds.emplace_back();
+  } else {
+    // The clip before may have held other channels.
+    m_holds[binding.hold] = {};
+    for (Progress& progress : m_progress) progress.holder = progress.holder == binding.hold + 1 ? 0 : progress.holder;
+  }
   binding.channels.clear();
   binding.cursors.assign(clip.Targets().size(), 0);
   for (const AnimationClip::Target& address : clip.Targets()) {
@@ -37,9 +46,12 @@ void Pose::Bind(const AnimationClip& clip, Binding& binding) {
 }
 
 void Pose::Begin(Node& root) {
+  ++m_evaluation;
   // Meshes come and go while an avatar is dressed: a target that is missing is taken up when it appears.
   const bool reshaped = std::exchange(m_searchedVersion, root.StructureVersion()) != root.StructureVersion();
   if (!reshaped && !m_skeleton.NeedsBuild()) return;
+  // Targets may be other nodes or places now: every constant is written again.
+  for (Hold& hold : m_holds) hold.intact = false;
   // The skeleton is built again when a bone has come, gone or changed parents, or one outside it may join now.
   bool bonesChanged = m_skeleton.NeedsBuild();
   for (size_t i = 0; i < m_channels.size(); ++i) {
@@ -102,14 +114,27 @@ void Pose::FindTarget(Node& root, Channel& channel, const AnimationClip::Target&
 }
 
 void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds, float weight) {
-  clip.Sample(seconds, m_samples, binding.cursors);
   const size_t count = clip.Targets().size();
   const std::vector<uint32_t>& channels = binding.channels;
   if (weight >= 1) {
-    for (size_t i = 0; i < count; ++i) Drive(channels[i], m_samples[i]);
+    clip.SampleMoving(seconds, m_samples, binding.cursors);
+    const uint32_t moving = clip.Moving();
+    for (size_t i = 0; i < moving; ++i) Drive(channels[i], m_samples[i]);
+    Hold& hold = m_holds[binding.hold];
+    if (hold.intact && hold.evaluation + 1 == m_evaluation) {
+      hold.evaluation = m_evaluation;
+      return;
+    }
+    const std::span<const Vec4> constants = clip.Constants();
+    for (size_t i = moving; i < count; ++i) {
+      Drive(channels[i], constants[i - moving]);
+      m_progress[channels[i]].holder = binding.hold + 1;
+    }
+    hold = {m_evaluation, true};
     return;
   }
 
+  clip.Sample(seconds, m_samples, binding.cursors);
   m_layerIsMixed = true;
   for (size_t i = 0; i < count; ++i) {
     Details& details = m_details[channels[i]];
@@ -126,7 +151,9 @@ void Pose::EndLayer() {
     if (details.weight == 0) continue;
 
     const TrackProperty property = details.address.property;
-    const Vec4 below = progress.driven ? Value(i) : progress.wasDriven ? details.rest : m_channels[i].Get();
+    const Vec4 below = progress.driven || Held(progress) ? Value(i)
+                       : progress.wasDriven              ? details.rest
+                                                         : m_channels[i].Get();
     const float shortfall = std::max(1 - std::exchange(details.weight, 0.0f), 0.0f);
     const Vec4 value = Plus(std::exchange(details.sum, Vec4(0)), below, shortfall, property);
     Drive(i, property == TrackProperty::Rotation ? UnitRotation(value) : value);
@@ -142,6 +169,11 @@ void Pose::Write() {
   bool placed = false;
   for (size_t i = 0; i < m_channels.size(); ++i) {
     Progress& progress = m_progress[i];
+    if (progress.holder) {
+      // Kept as it was written, or let go by a clip that no longer gives it.
+      if (!progress.driven && Held(progress)) continue;
+      if (!progress.driven) progress.holder = 0;
+    }
     if (progress.driven != progress.wasDriven) [[unlikely]] {
       if (!progress.driven) {
         placed |= Set(m_channels[i], m_details[i].rest);
@@ -160,6 +192,8 @@ void Pose::Reset() {
   m_skeleton.Disband();
   for (Channel& channel : m_channels) channel = {.property = channel.property};
   for (Progress& progress : m_progress) progress = {};
+  m_holds.clear();
+  ++m_generation;
   for (Details& details : m_details) {
     details.sum = Vec4(0);
     details.weight = 0;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     std::vector<uint32_t> channels;
     /// Only ever a shortcut to the same values.
     mutable std::vector<uint32_t> cursors;
+    /// Where the pose keeps whether the clip's constants still stand in their channels, since which Reset.
+    uint32_t hold = 0;
+    uint32_t generation = 0;
   };
 
   /// Fills `binding` in the memory that it has. A target bound before, since Reset too, keeps its channel.
@@ -69,6 +73,16 @@ private:
     uint8_t width = 0;
     bool driven = false;
     bool wasDriven = false;
+    /// 1 + the hold whose constant it keeps, unwritten from frame to frame; 0 for none.
+    uint32_t holder = 0;
+  };
+
+  /// A clip's constants, written into their channels at full weight in the evaluation `evaluation`. While the clip
+  /// plays at full weight from one evaluation to the next and nothing else writes them, they stand as written, and
+  /// cost nothing; what a script writes into one meanwhile stays, as it would in a value that nothing drives.
+  struct Hold {
+    uint32_t evaluation = 0;
+    bool intact = false;
   };
 
   /// What a channel needs only when it is found, mixed or let go; apart, to keep the rest dense.
@@ -86,6 +100,8 @@ private:
   /// Gives a channel what the layers have made of it so far.
   void Drive(uint32_t index, const Vec4& value) {
     Progress& progress = m_progress[index];
+    if (progress.holder) [[unlikely]]
+      m_holds[std::exchange(progress.holder, 0) - 1].intact = false;
     if (!progress.inPlace) {
       m_channels[index].value = value;
     } else {
@@ -99,6 +115,10 @@ private:
       }
     }
     progress.driven = true;
+  }
+  /// Whether a channel keeps a constant that its clip has given in this evaluation.
+  bool Held(const Progress& progress) const {
+    return progress.holder && m_holds[progress.holder - 1].evaluation == m_evaluation;
   }
   Vec4 Value(uint32_t index) const {
     const Progress& progress = m_progress[index];
@@ -127,12 +147,16 @@ private:
   std::vector<Details> m_details;
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t, std::less<>> m_channelByAddress;
   std::vector<Vec4> m_samples;
+  std::vector<Hold> m_holds;
   Skeleton m_skeleton;
   /// For building the skeleton, kept to allocate nothing.
   std::vector<Node*> m_bones;
   std::vector<int32_t> m_joints;
   /// The root's StructureVersion at which missing targets were last looked for.
   uint64_t m_searchedVersion = 0;
+  /// Counts Begin.
+  uint32_t m_evaluation = 0;
+  uint32_t m_generation = 1;
   bool m_layerIsMixed = false;
 };
 
