@@ -20,14 +20,6 @@ Vec4 Plus(const Vec4& sum, const Vec4& value, float weight, TrackProperty proper
 }  // namespace
 
 void Pose::Bind(const AnimationClip& clip, Binding& binding) {
-  if (std::exchange(binding.generation, m_generation) != m_generation) {
-    binding.hold = static_cast<uint32_t>(m_holds.size());
-    m_holds.emplace_back();
-  } else {
-    // The clip before may have held other channels.
-    m_holds[binding.hold] = {};
-    for (Progress& progress : m_progress) progress.holder = progress.holder == binding.hold + 1 ? 0 : progress.holder;
-  }
   binding.channels.clear();
   binding.cursors.assign(clip.Targets().size(), 0);
   for (const AnimationClip::Target& address : clip.Targets()) {
@@ -43,6 +35,35 @@ void Pose::Bind(const AnimationClip& clip, Binding& binding) {
     if (!std::exchange(m_details[entry->second].bound, true)) m_searchedVersion = 0;
   }
   m_samples.resize(std::max(m_samples.size(), binding.channels.size()));
+
+  const auto constants = static_cast<uint32_t>(clip.Targets().size() - clip.Moving());
+  if (std::exchange(binding.generation, m_generation) != m_generation) {
+    binding.hold = static_cast<uint32_t>(m_holds.size());
+    m_holds.emplace_back();
+  } else {
+    // The clip before may have held other channels.
+    Release(binding.hold);
+  }
+  Hold& hold = m_holds[binding.hold];
+  if (constants > hold.capacity) {
+    hold.first = static_cast<uint32_t>(m_held.size());
+    hold.capacity = constants;
+    m_held.resize(m_held.size() + constants);
+  }
+  hold = {.first = hold.first, .count = constants, .capacity = hold.capacity};
+  std::copy(binding.channels.end() - constants, binding.channels.end(), m_held.begin() + hold.first);
+  m_visitsStale = true;
+}
+
+void Pose::Release(uint32_t index) {
+  Hold& hold = m_holds[index];
+  if (!std::exchange(hold.standing, false)) return;
+  hold.intact = false;
+  for (uint32_t i = hold.first; i < hold.first + hold.count; ++i) {
+    Progress& progress = m_progress[m_held[i]];
+    if (progress.holder == index + 1) progress.holder = 0;
+  }
+  m_visitsStale = true;
 }
 
 void Pose::Begin(Node& root) {
@@ -130,7 +151,9 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
       Drive(channels[i], constants[i - moving]);
       m_progress[channels[i]].holder = binding.hold + 1;
     }
-    hold = {m_evaluation, true};
+    hold.evaluation = m_evaluation;
+    hold.intact = hold.standing = true;
+    m_visitsStale = true;
     return;
   }
 
@@ -166,14 +189,25 @@ void Pose::Write() {
     for (Channel& channel : m_channels) channel.joint = -1;
     for (Progress& progress : m_progress) progress.inPlace = nullptr;
   }
-  bool placed = false;
-  for (size_t i = 0; i < m_channels.size(); ++i) {
-    Progress& progress = m_progress[i];
-    if (progress.holder) {
-      // Kept as it was written, or let go by a clip that no longer gives it.
-      if (!progress.driven && Held(progress)) continue;
-      if (!progress.driven) progress.holder = 0;
+  // Constants that no clip has given in this evaluation are let go.
+  for (uint32_t hold = 0; hold < m_holds.size(); ++hold) {
+    if (m_holds[hold].standing && m_holds[hold].evaluation != m_evaluation) Release(hold);
+  }
+  if (m_visitsStale) {
+    m_visitsStale = false;
+    m_visits.clear();
+    for (uint32_t i = 0; i < m_progress.size(); ++i) {
+      // A constant just written is looked at once, and left out from the next evaluation on.
+      if (m_progress[i].holder) {
+        if (!m_progress[i].driven) continue;
+        m_visitsStale = true;
+      }
+      m_visits.push_back(i);
     }
+  }
+  bool placed = false;
+  for (const uint32_t i : m_visits) {
+    Progress& progress = m_progress[i];
     if (progress.driven != progress.wasDriven) [[unlikely]] {
       if (!progress.driven) {
         placed |= Set(m_channels[i], m_details[i].rest);
@@ -188,11 +222,14 @@ void Pose::Write() {
 }
 
 void Pose::Reset() {
+  for (uint32_t hold = 0; hold < m_holds.size(); ++hold) Release(hold);
   Write();
   m_skeleton.Disband();
   for (Channel& channel : m_channels) channel = {.property = channel.property};
   for (Progress& progress : m_progress) progress = {};
   m_holds.clear();
+  m_held.clear();
+  m_visitsStale = true;
   ++m_generation;
   for (Details& details : m_details) {
     details.sum = Vec4(0);
@@ -204,8 +241,9 @@ void Pose::Reset() {
 }
 
 size_t Pose::FrameBytes() const {
-  size_t bytes = m_progress.size() * sizeof(Progress) + m_samples.size() * sizeof(Vec4) + m_skeleton.Bytes();
-  for (const Progress& progress : m_progress) bytes += progress.inPlace ? 0 : sizeof(Channel);
+  size_t bytes =
+      m_visits.size() * (sizeof(uint32_t) + sizeof(Progress)) + m_samples.size() * sizeof(Vec4) + m_skeleton.Bytes();
+  for (const uint32_t i : m_visits) bytes += m_progress[i].inPlace ? 0 : sizeof(Channel);
   return bytes;
 }
 

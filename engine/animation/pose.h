@@ -82,7 +82,14 @@ private:
   /// cost nothing; what a script writes into one meanwhile stays, as it would in a value that nothing drives.
   struct Hold {
     uint32_t evaluation = 0;
+    /// Where its channels lie in m_held, how many there are and how many fit.
+    uint32_t first = 0;
+    uint32_t count = 0;
+    uint32_t capacity = 0;
+    /// None of its channels has been written by anything else since.
     bool intact = false;
+    /// Some of its channels keep its constants.
+    bool standing = false;
   };
 
   /// What a channel needs only when it is found, mixed or let go; apart, to keep the rest dense.
@@ -95,13 +102,17 @@ private:
     bool bound = false;
   };
 
+  /// Lets go of the channels that keep a hold's constants.
+  void Release(uint32_t hold);
   void FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address);
   void BuildSkeleton(Node& root);
   /// Gives a channel what the layers have made of it so far.
   void Drive(uint32_t index, const Vec4& value) {
     Progress& progress = m_progress[index];
-    if (progress.holder) [[unlikely]]
+    if (progress.holder) [[unlikely]] {
       m_holds[std::exchange(progress.holder, 0) - 1].intact = false;
+      m_visitsStale = true;
+    }
     if (!progress.inPlace) {
       m_channels[index].value = value;
     } else {
@@ -148,6 +159,10 @@ private:
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t, std::less<>> m_channelByAddress;
   std::vector<Vec4> m_samples;
   std::vector<Hold> m_holds;
+  std::vector<uint32_t> m_held;
+  /// The channels that Write looks at: all but those whose constants stand.
+  std::vector<uint32_t> m_visits;
+  bool m_visitsStale = true;
   Skeleton m_skeleton;
   /// For building the skeleton, kept to allocate nothing.
   std::vector<Node*> m_bones;

@@ -142,6 +142,12 @@ TEST_F(Animators, AConstantStandsUntilAnotherValueOrItsClipLetsGo) {
   Run(1);
   EXPECT_EQ(animator->CurrentState(), "Idle");
   EXPECT_EQ(knee->LocalPosition().x, 2) << "given back when its clip stops";
+
+  animator->Play("Once");
+  Run(0.1f);
+  EXPECT_EQ(knee->LocalPosition().x, 4);
+  animator->SetController(MakeController());
+  EXPECT_EQ(knee->LocalPosition().x, 2) << "given back when the animator starts over";
 }
 
 TEST_F(Animators, ATriggerWaitsForItsTransitionUnlessReset) {
