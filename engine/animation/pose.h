@@ -3,7 +3,8 @@
 // nothing drives a value any more, it gets back what it had before.
 //
 // The bones that it moves, and those between them and the root, are held in a skeleton of its
-// own, and their placements are written straight into it.
+// own, and their placements are written straight into it. A clip's constants are written once, when the clip starts
+// to count at full weight, and then stand (see Hold).
 #pragma once
 
 #include <cstdint>
