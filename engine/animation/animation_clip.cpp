@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/error.h"
 
@@ -114,12 +115,21 @@ AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tra
     }
   }
   m_moving = static_cast<uint32_t>(m_targets.size());
+  // Each value is what sampling gave when such tracks were sampled: as it stands where four or more of one kind start
+  // at the same time, or a step, and elsewhere a rotation made a rotation again in lanes.
+  std::map<std::tuple<Interpolation, bool, float>, size_t> starts;
+  for (const Track* track : still)
+    ++starts[{track->interpolation, track->property == TrackProperty::Rotation, track->times[0]}];
   for (const Track* track : still) {
     // A cubic key is its slope before it, its value and its slope after it.
     const size_t row = track->interpolation == Interpolation::Cubic ? 1 : 0;
     const bool rotation = track->property == TrackProperty::Rotation;
+    const bool made = rotation && track->interpolation != Interpolation::Step &&
+                      starts[{track->interpolation, rotation, track->times[0]}] < LANES;
     AddKeys(*track, [&](size_t at, const Vec4& value) {
-      if (at == row) m_constants.push_back(rotation ? UnitRotation(value) : value);
+      if (at != row) return;
+      m_constants.push_back(
+          made ? Lane(UnitRotations({Lanes(value.x), Lanes(value.y), Lanes(value.z), Lanes(value.w)}), 0) : value);
     });
   }
 }

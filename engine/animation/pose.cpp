@@ -68,6 +68,10 @@ void Pose::Release(uint32_t index) {
 
 void Pose::Begin(Node& root) {
   ++m_evaluation;
+  // Whatever placed a bone through its node may have written over a constant: each is written again.
+  if (m_skeleton.TakeNodeMoves()) {
+    for (Hold& hold : m_holds) hold.intact = false;
+  }
   // Meshes come and go while an avatar is dressed: a target that is missing is taken up when it appears.
   const bool reshaped = std::exchange(m_searchedVersion, root.StructureVersion()) != root.StructureVersion();
   if (!reshaped && !m_skeleton.NeedsBuild()) return;
@@ -147,10 +151,14 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
       return;
     }
     const std::span<const Vec4> constants = clip.Constants();
+    bool inPlace = true;
     for (size_t i = moving; i < count; ++i) {
       Drive(channels[i], constants[i - moving]);
-      m_progress[channels[i]].holder = binding.hold + 1;
+      inPlace &= m_progress[channels[i]].inPlace != nullptr;
     }
+    // Only the skeleton can tell when something else has written a value: any other is written in every evaluation.
+    if (!inPlace) return;
+    for (size_t i = moving; i < count; ++i) m_progress[channels[i]].holder = binding.hold + 1;
     hold.evaluation = m_evaluation;
     hold.intact = hold.standing = true;
     m_visitsStale = true;

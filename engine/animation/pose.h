@@ -78,9 +78,10 @@ private:
     uint32_t holder = 0;
   };
 
-  /// A clip's constants, written into their channels at full weight in the evaluation `evaluation`. While the clip
-  /// plays at full weight from one evaluation to the next and nothing else writes them, they stand as written, and
-  /// cost nothing; what a script writes into one meanwhile stays, as it would in a value that nothing drives.
+  /// A clip's constants, written into their places in the skeleton at full weight in the evaluation `evaluation`.
+  /// While the clip plays at full weight from one evaluation to the next and nothing else writes them, they stand as
+  /// written, and cost nothing. A bone placed through its node, by a script or anything else, has them all written
+  /// again in the next evaluation, as every value that a clip drives is.
   struct Hold {
     uint32_t evaluation = 0;
     /// Where its channels lie in m_held, how many there are and how many fit.

@@ -119,7 +119,7 @@ TEST_F(Animators, OneTriggerCrossFadesEveryLayerAndIsSpent) {
   EXPECT_EQ(animator->CurrentState(), "Hold");
 }
 
-// A clip's constant is written when it starts to count and not again while it stands, so a script's write stays.
+// A clip's constant is written when it starts to count, and then only after something else has written a bone.
 TEST_F(Animators, AConstantStandsUntilAnotherValueOrItsClipLetsGo) {
   knee->SetLocalPosition({2, 0, 0});
   animator->SetClip("action", Slide("hip/knee", 4, 4));
@@ -128,8 +128,8 @@ TEST_F(Animators, AConstantStandsUntilAnotherValueOrItsClipLetsGo) {
   Run(0.2f);
   EXPECT_EQ(knee->LocalPosition().x, 4);
   knee->SetLocalPosition({9, 0, 0});
-  Run(0.2f);
-  EXPECT_EQ(knee->LocalPosition().x, 9);
+  Run(0.1f);
+  EXPECT_EQ(knee->LocalPosition().x, 4) << "a script's write lasts until the next pose, as with any driven value";
 
   animator->Play("Emote");
   Run(0.1f);
