@@ -36,7 +36,8 @@ void Pose::Bind(const AnimationClip& clip, Binding& binding) {
   }
   m_samples.resize(std::max(m_samples.size(), binding.channels.size()));
 
-  const auto constants = static_cast<uint32_t>(clip.Targets().size() - clip.Moving());
+  const std::span<const uint32_t> targets = clip.ConstantTargets();
+  const auto constants = static_cast<uint32_t>(targets.size());
   if (std::exchange(binding.generation, m_generation) != m_generation) {
     binding.hold = static_cast<uint32_t>(m_holds.size());
     m_holds.emplace_back();
@@ -51,7 +52,7 @@ void Pose::Bind(const AnimationClip& clip, Binding& binding) {
     m_held.resize(m_held.size() + constants);
   }
   hold = {.first = hold.first, .count = constants, .capacity = hold.capacity};
-  std::copy(binding.channels.end() - constants, binding.channels.end(), m_held.begin() + hold.first);
+  for (uint32_t i = 0; i < constants; ++i) m_held[hold.first + i] = binding.channels[targets[i]];
   m_visitsStale = true;
 }
 
@@ -143,22 +144,22 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
   const std::vector<uint32_t>& channels = binding.channels;
   if (weight >= 1) {
     clip.SampleMoving(seconds, m_samples, binding.cursors);
-    const uint32_t moving = clip.Moving();
-    for (size_t i = 0; i < moving; ++i) Drive(channels[i], m_samples[i]);
+    for (const uint32_t i : clip.MovingTargets()) Drive(channels[i], m_samples[i]);
     Hold& hold = m_holds[binding.hold];
     if (hold.intact && hold.evaluation + 1 == m_evaluation) {
       hold.evaluation = m_evaluation;
       return;
     }
     const std::span<const Vec4> constants = clip.Constants();
+    const std::span<const uint32_t> targets = clip.ConstantTargets();
     bool inPlace = true;
-    for (size_t i = moving; i < count; ++i) {
-      Drive(channels[i], constants[i - moving]);
-      inPlace &= m_progress[channels[i]].inPlace != nullptr;
+    for (size_t i = 0; i < constants.size(); ++i) {
+      Drive(channels[targets[i]], constants[i]);
+      inPlace &= m_progress[channels[targets[i]]].inPlace != nullptr;
     }
     // Only the skeleton can tell when something else has written a value: any other is written in every evaluation.
     if (!inPlace) return;
-    for (size_t i = moving; i < count; ++i) m_progress[channels[i]].holder = binding.hold + 1;
+    for (const uint32_t target : targets) m_progress[channels[target]].holder = binding.hold + 1;
     hold.evaluation = m_evaluation;
     hold.intact = hold.standing = true;
     m_visitsStale = true;
