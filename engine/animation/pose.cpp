@@ -144,6 +144,10 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
   const std::vector<uint32_t>& channels = binding.channels;
   if (weight >= 1) {
     clip.SampleMoving(seconds, m_samples, binding.cursors);
+    if (clip.ConstantTargets().empty()) {
+      for (size_t i = 0; i < count; ++i) Drive(channels[i], m_samples[i]);
+      return;
+    }
     for (const uint32_t i : clip.MovingTargets()) Drive(channels[i], m_samples[i]);
     Hold& hold = m_holds[binding.hold];
     if (hold.intact && hold.evaluation + 1 == m_evaluation) {
