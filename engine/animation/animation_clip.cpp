@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/error.h"
 
@@ -79,43 +80,64 @@ LaneVectors UnitRotations(const LaneVectors& rotations) {
 
 AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tracks) {
   name = std::move(clipName);
-  // A track that holds one value is kept as one key, which is cheaper to sample.
-  std::vector<Track> still;
-  still.reserve(tracks.size());
+  // A track that holds one value is never sampled: its value is kept. Its target lies where it would if it were.
   std::map<std::pair<Interpolation, bool>, std::vector<const Track*>> bands;
   for (const Track& track : tracks) {
     if (track.times.empty() || track.values.size() != track.times.size() * track.FloatsPerKey()) {
       throw std::invalid_argument("Clip " + name + ": the keys of \"" + track.path + "\" do not fit their times");
     }
     m_length = std::max(m_length, track.times.back());
-    const Track* kept = &track;
-    const size_t width = track.Width();
-    const bool holds =
-        track.interpolation != Interpolation::Cubic &&
-        std::equal(track.values.begin() + static_cast<ptrdiff_t>(width), track.values.end(), track.values.begin());
-    if (holds && track.times.size() > 1) {
-      Track& one = still.emplace_back(track);
-      one.times.resize(1);
-      one.values.resize(width);
-      kept = &one;
-    }
-    bands[{track.interpolation, track.property == TrackProperty::Rotation}].push_back(kept);
+    bands[{track.interpolation, track.property == TrackProperty::Rotation}].push_back(&track);
   }
+  const auto holds = [](const Track& track) {
+    const auto width = static_cast<ptrdiff_t>(track.Width());
+    return track.times.size() == 1 ||
+           (track.interpolation != Interpolation::Cubic &&
+            std::equal(track.values.begin() + width, track.values.end(), track.values.begin()));
+  };
   for (const auto& [kind, band] : bands) {
     // Tracks of the same times go in step when there are enough of them to fill the lanes; the rest go together.
     std::map<std::vector<float>, std::vector<const Track*>> byTimes;
-    for (const Track* track : band) byTimes[track->times].push_back(track);
+    for (const Track* track : band) {
+      byTimes[holds(*track) ? std::vector{track->times[0], -1.0f} : track->times].push_back(track);
+    }
+    std::vector<const Track*> looseConstants;
     std::vector<const Track*> loose;
     for (const auto& [times, same] : byTimes) {
+      const bool constant = times.size() == 2 && times[1] < times[0];
       if (same.size() >= LANES) {
-        AddTimeline(same);
+        constant ? AddConstants(same, false) : AddTimeline(same);
       } else {
-        loose.insert(loose.end(), same.begin(), same.end());
+        (constant ? looseConstants : loose).insert((constant ? looseConstants : loose).end(), same.begin(), same.end());
       }
     }
+    AddConstants(looseConstants, true);
     for (size_t first = 0; first < loose.size(); first += LANES) {
       AddGroup({&loose[first], std::min<size_t>(LANES, loose.size() - first)});
     }
+  }
+  for (uint32_t target = 0, next = 0; target < m_targets.size(); ++target) {
+    if (next < m_constantTargets.size() && m_constantTargets[next] == target) {
+      ++next;
+    } else {
+      m_movingTargets.push_back(target);
+    }
+  }
+}
+
+void AnimationClip::AddConstants(std::span<const Track* const> tracks, bool inLanes) {
+  for (const Track* track : tracks) {
+    m_constantTargets.push_back(static_cast<uint32_t>(m_targets.size()));
+    m_keys.emplace_back();
+    // A cubic key is its slope before it, its value and its slope after it.
+    const size_t row = track->interpolation == Interpolation::Cubic ? 1 : 0;
+    const bool made =
+        inLanes && track->property == TrackProperty::Rotation && track->interpolation != Interpolation::Step;
+    AddKeys(*track, [&](size_t at, const Vec4& value) {
+      if (at != row) return;
+      m_constants.push_back(
+          made ? Lane(UnitRotations({Lanes(value.x), Lanes(value.y), Lanes(value.z), Lanes(value.w)}), 0) : value);
+    });
   }
 }
 
@@ -288,6 +310,11 @@ void AnimationClip::Sample(float seconds, std::span<Vec4> values) const {
 }
 
 void AnimationClip::Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const {
+  SampleMoving(seconds, values, cursors);
+  for (size_t i = 0; i < m_constants.size(); ++i) values[m_constantTargets[i]] = m_constants[i];
+}
+
+void AnimationClip::SampleMoving(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const {
   VELMOR_ASSERT(values.size() >= m_targets.size() && cursors.size() >= m_targets.size());
   for (const Timeline& timeline : m_timelines) Sample(timeline, seconds, values.data(), cursors[timeline.first]);
   for (const Group& group : m_groups) Sample(group, seconds, values.data(), cursors.data());
@@ -301,6 +328,9 @@ void AnimationClip::OnUnload() {
   m_times = {};
   m_values = {};
   m_rows = {};
+  m_constants = {};
+  m_constantTargets = {};
+  m_movingTargets = {};
 }
 
 }  // namespace Velmor

@@ -38,6 +38,10 @@ public:
   float Length() const { return m_length; }
   /// Not in the order of the tracks that were given.
   std::span<const Target> Targets() const { return m_targets; }
+  /// The indices of the targets that move, and of those that hold one value for ever, Constants().
+  std::span<const uint32_t> MovingTargets() const { return m_movingTargets; }
+  std::span<const uint32_t> ConstantTargets() const { return m_constantTargets; }
+  std::span<const Vec4> Constants() const { return m_constants; }
 
   /// Writes one value for each target. Before a track's first key and after its last, that key holds. `cursors` has
   /// an entry for each target, zero at first, which whoever samples the clip keeps from one call to the next: where
@@ -45,6 +49,8 @@ public:
   void Sample(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const;
   /// Once, with no cursors kept.
   void Sample(float seconds, std::span<Vec4> values) const;
+  /// Sample, of the targets that move alone.
+  void SampleMoving(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const;
 
 protected:
   /// An unloaded clip drives nothing. It keeps its length, so that whoever waits for its events still gets them.
@@ -89,6 +95,8 @@ private:
   void AddKeys(const Track& track, const std::function<void(size_t row, const Vec4& value)>& add);
   void AddTimeline(std::span<const Track* const> tracks);
   void AddGroup(std::span<const Track* const> tracks);
+  /// Tracks that hold one value. Where they would go in lanes whatever their times, a rotation is made one again there.
+  void AddConstants(std::span<const Track* const> tracks, bool inLanes);
   /// A timeline keeps one cursor, the first of its tracks'.
   void Sample(const Timeline& timeline, float seconds, Vec4* values, uint32_t& cursor) const;
   void Sample(const Group& group, float seconds, Vec4* values, uint32_t* cursors) const;
@@ -104,6 +112,9 @@ private:
   /// of it.
   std::vector<Vec4> m_values;
   std::vector<LaneVectors> m_rows;
+  std::vector<Vec4> m_constants;
+  std::vector<uint32_t> m_constantTargets;
+  std::vector<uint32_t> m_movingTargets;
   float m_length = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/skinned_renderer.h"
 
@@ -34,12 +35,49 @@ void Pose::Bind(const AnimationClip& clip, Binding& binding) {
     if (!std::exchange(m_details[entry->second].bound, true)) m_searchedVersion = 0;
   }
   m_samples.resize(std::max(m_samples.size(), binding.channels.size()));
+
+  const std::span<const uint32_t> targets = clip.ConstantTargets();
+  const auto constants = static_cast<uint32_t>(targets.size());
+  if (std::exchange(binding.generation, m_generation) != m_generation) {
+    binding.hold = static_cast<uint32_t>(m_holds.size());
+    m_holds.emplace_back();
+  } else {
+    // The clip before may have held other channels.
+    Release(binding.hold);
+  }
+  Hold& hold = m_holds[binding.hold];
+  if (constants > hold.capacity) {
+    hold.first = static_cast<uint32_t>(m_held.size());
+    hold.capacity = constants;
+    m_held.resize(m_held.size() + constants);
+  }
+  hold = {.first = hold.first, .count = constants, .capacity = hold.capacity};
+  for (uint32_t i = 0; i < constants; ++i) m_held[hold.first + i] = binding.channels[targets[i]];
+  m_visitsStale = true;
+}
+
+void Pose::Release(uint32_t index) {
+  Hold& hold = m_holds[index];
+  if (!std::exchange(hold.standing, false)) return;
+  hold.intact = false;
+  for (uint32_t i = hold.first; i < hold.first + hold.count; ++i) {
+    Progress& progress = m_progress[m_held[i]];
+    if (progress.holder == index + 1) progress.holder = 0;
+  }
+  m_visitsStale = true;
 }
 
 void Pose::Begin(Node& root) {
+  ++m_evaluation;
+  // Whatever placed a bone through its node may have written over a constant: each is written again.
+  if (m_skeleton.TakeNodeMoves()) {
+    for (Hold& hold : m_holds) hold.intact = false;
+  }
   // Meshes come and go while an avatar is dressed: a target that is missing is taken up when it appears.
   const bool reshaped = std::exchange(m_searchedVersion, root.StructureVersion()) != root.StructureVersion();
   if (!reshaped && !m_skeleton.NeedsBuild()) return;
+  // Targets may be other nodes or places now: every constant is written again.
+  for (Hold& hold : m_holds) hold.intact = false;
   // The skeleton is built again when a bone has come, gone or changed parents, or one outside it may join now.
   bool bonesChanged = m_skeleton.NeedsBuild();
   for (size_t i = 0; i < m_channels.size(); ++i) {
@@ -102,14 +140,37 @@ void Pose::FindTarget(Node& root, Channel& channel, const AnimationClip::Target&
 }
 
 void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds, float weight) {
-  clip.Sample(seconds, m_samples, binding.cursors);
   const size_t count = clip.Targets().size();
   const std::vector<uint32_t>& channels = binding.channels;
   if (weight >= 1) {
-    for (size_t i = 0; i < count; ++i) Drive(channels[i], m_samples[i]);
+    clip.SampleMoving(seconds, m_samples, binding.cursors);
+    if (clip.ConstantTargets().empty()) {
+      for (size_t i = 0; i < count; ++i) Drive(channels[i], m_samples[i]);
+      return;
+    }
+    for (const uint32_t i : clip.MovingTargets()) Drive(channels[i], m_samples[i]);
+    Hold& hold = m_holds[binding.hold];
+    if (hold.intact && hold.evaluation + 1 == m_evaluation) {
+      hold.evaluation = m_evaluation;
+      return;
+    }
+    const std::span<const Vec4> constants = clip.Constants();
+    const std::span<const uint32_t> targets = clip.ConstantTargets();
+    bool inPlace = true;
+    for (size_t i = 0; i < constants.size(); ++i) {
+      Drive(channels[targets[i]], constants[i]);
+      inPlace &= m_progress[channels[targets[i]]].inPlace != nullptr;
+    }
+    // Only the skeleton can tell when something else has written a value: any other is written in every evaluation.
+    if (!inPlace) return;
+    for (const uint32_t target : targets) m_progress[channels[target]].holder = binding.hold + 1;
+    hold.evaluation = m_evaluation;
+    hold.intact = hold.standing = true;
+    m_visitsStale = true;
     return;
   }
 
+  clip.Sample(seconds, m_samples, binding.cursors);
   m_layerIsMixed = true;
   for (size_t i = 0; i < count; ++i) {
     Details& details = m_details[channels[i]];
@@ -126,7 +187,9 @@ void Pose::EndLayer() {
     if (details.weight == 0) continue;
 
     const TrackProperty property = details.address.property;
-    const Vec4 below = progress.driven ? Value(i) : progress.wasDriven ? details.rest : m_channels[i].Get();
+    const Vec4 below = progress.driven || Held(progress) ? Value(i)
+                       : progress.wasDriven              ? details.rest
+                                                         : m_channels[i].Get();
     const float shortfall = std::max(1 - std::exchange(details.weight, 0.0f), 0.0f);
     const Vec4 value = Plus(std::exchange(details.sum, Vec4(0)), below, shortfall, property);
     Drive(i, property == TrackProperty::Rotation ? UnitRotation(value) : value);
@@ -139,8 +202,24 @@ void Pose::Write() {
     for (Channel& channel : m_channels) channel.joint = -1;
     for (Progress& progress : m_progress) progress.inPlace = nullptr;
   }
+  // Constants that no clip has given in this evaluation are let go.
+  for (uint32_t hold = 0; hold < m_holds.size(); ++hold) {
+    if (m_holds[hold].standing && m_holds[hold].evaluation != m_evaluation) Release(hold);
+  }
+  if (m_visitsStale) {
+    m_visitsStale = false;
+    m_visits.clear();
+    for (uint32_t i = 0; i < m_progress.size(); ++i) {
+      // A constant just written is looked at once, and left out from the next evaluation on.
+      if (m_progress[i].holder) {
+        if (!m_progress[i].driven) continue;
+        m_visitsStale = true;
+      }
+      m_visits.push_back(i);
+    }
+  }
   bool placed = false;
-  for (size_t i = 0; i < m_channels.size(); ++i) {
+  for (const uint32_t i : m_visits) {
     Progress& progress = m_progress[i];
     if (progress.driven != progress.wasDriven) [[unlikely]] {
       if (!progress.driven) {
@@ -156,10 +235,15 @@ void Pose::Write() {
 }
 
 void Pose::Reset() {
+  for (uint32_t hold = 0; hold < m_holds.size(); ++hold) Release(hold);
   Write();
   m_skeleton.Disband();
   for (Channel& channel : m_channels) channel = {.property = channel.property};
   for (Progress& progress : m_progress) progress = {};
+  m_holds.clear();
+  m_held.clear();
+  m_visitsStale = true;
+  ++m_generation;
   for (Details& details : m_details) {
     details.sum = Vec4(0);
     details.weight = 0;
@@ -170,8 +254,9 @@ void Pose::Reset() {
 }
 
 size_t Pose::FrameBytes() const {
-  size_t bytes = m_progress.size() * sizeof(Progress) + m_samples.size() * sizeof(Vec4) + m_skeleton.Bytes();
-  for (const Progress& progress : m_progress) bytes += progress.inPlace ? 0 : sizeof(Channel);
+  size_t bytes =
+      m_visits.size() * (sizeof(uint32_t) + sizeof(Progress)) + m_samples.size() * sizeof(Vec4) + m_skeleton.Bytes();
+  for (const uint32_t i : m_visits) bytes += m_progress[i].inPlace ? 0 : sizeof(Channel);
   return bytes;
 }
 

@@ -3,12 +3,14 @@
 // nothing drives a value any more, it gets back what it had before.
 //
 // The bones that it moves, and those between them and the root, are held in a skeleton of its
-// own, and their placements are written straight into it.
+// own, and their placements are written straight into it. A clip's constants are written once, when the clip starts
+// to count at full weight, and then stand (see Hold).
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,6 +28,9 @@ public:
     std::vector<uint32_t> channels;
     /// Only ever a shortcut to the same values.
     mutable std::vector<uint32_t> cursors;
+    /// Where the pose keeps whether the clip's constants still stand in their channels, since which Reset.
+    uint32_t hold = 0;
+    uint32_t generation = 0;
   };
 
   /// Fills `binding` in the memory that it has. A target bound before, since Reset too, keeps its channel.
@@ -69,6 +74,24 @@ private:
     uint8_t width = 0;
     bool driven = false;
     bool wasDriven = false;
+    /// 1 + the hold whose constant it keeps, unwritten from frame to frame; 0 for none.
+    uint32_t holder = 0;
+  };
+
+  /// A clip's constants, written into their places in the skeleton at full weight in the evaluation `evaluation`.
+  /// While the clip plays at full weight from one evaluation to the next and nothing else writes them, they stand as
+  /// written, and cost nothing. A bone placed through its node, by a script or anything else, has them all written
+  /// again in the next evaluation, as every value that a clip drives is.
+  struct Hold {
+    uint32_t evaluation = 0;
+    /// Where its channels lie in m_held, how many there are and how many fit.
+    uint32_t first = 0;
+    uint32_t count = 0;
+    uint32_t capacity = 0;
+    /// None of its channels has been written by anything else since.
+    bool intact = false;
+    /// Some of its channels keep its constants.
+    bool standing = false;
   };
 
   /// What a channel needs only when it is found, mixed or let go; apart, to keep the rest dense.
@@ -81,11 +104,17 @@ private:
     bool bound = false;
   };
 
+  /// Lets go of the channels that keep a hold's constants.
+  void Release(uint32_t hold);
   void FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address);
   void BuildSkeleton(Node& root);
   /// Gives a channel what the layers have made of it so far.
   void Drive(uint32_t index, const Vec4& value) {
     Progress& progress = m_progress[index];
+    if (progress.holder) [[unlikely]] {
+      m_holds[std::exchange(progress.holder, 0) - 1].intact = false;
+      m_visitsStale = true;
+    }
     if (!progress.inPlace) {
       m_channels[index].value = value;
     } else {
@@ -99,6 +128,10 @@ private:
       }
     }
     progress.driven = true;
+  }
+  /// Whether a channel keeps a constant that its clip has given in this evaluation.
+  bool Held(const Progress& progress) const {
+    return progress.holder && m_holds[progress.holder - 1].evaluation == m_evaluation;
   }
   Vec4 Value(uint32_t index) const {
     const Progress& progress = m_progress[index];
@@ -127,12 +160,20 @@ private:
   std::vector<Details> m_details;
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t, std::less<>> m_channelByAddress;
   std::vector<Vec4> m_samples;
+  std::vector<Hold> m_holds;
+  std::vector<uint32_t> m_held;
+  /// The channels that Write looks at: all but those whose constants stand.
+  std::vector<uint32_t> m_visits;
+  bool m_visitsStale = true;
   Skeleton m_skeleton;
   /// For building the skeleton, kept to allocate nothing.
   std::vector<Node*> m_bones;
   std::vector<int32_t> m_joints;
   /// The root's StructureVersion at which missing targets were last looked for.
   uint64_t m_searchedVersion = 0;
+  /// Counts Begin.
+  uint32_t m_evaluation = 0;
+  uint32_t m_generation = 1;
   bool m_layerIsMixed = false;
 };
 

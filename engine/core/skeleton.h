@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -43,6 +44,9 @@ public:
 
   /// For a pose to write into; then it calls Placed.
   NodePlacement& operator[](int32_t joint) { return m_placements[joint]; }
+  /// Whether a bone has been placed through its node since this was last asked.
+  bool TakeNodeMoves() { return std::exchange(m_nodeMoved, false); }
+
   /// Some bones were placed through operator[]. Works out their world matrices at once, while their placements are
   /// still in the cache: a pose is written bone by bone, and by the time that something asks for a world matrix, the
   /// rest of the crowd has been through the cache.
@@ -52,7 +56,10 @@ private:
   friend class Node;
 
   /// A bone was placed through its node.
-  void BoneMoved(uint32_t joint) { m_movedFrom = std::min(m_movedFrom, joint); }
+  void BoneMoved(uint32_t joint) {
+    m_movedFrom = std::min(m_movedFrom, joint);
+    m_nodeMoved = true;
+  }
   /// Brings the world matrices up to date, and gives their version.
   uint32_t Refresh() {
     if (m_checkedAt != Node::s_placementCount) Recheck();
@@ -75,6 +82,7 @@ private:
   /// The placement count at which the world matrices were last known to be good.
   uint64_t m_checkedAt = 0;
   bool m_needsBuild = false;
+  bool m_nodeMoved = false;
 
   /// For building, kept to allocate nothing.
   std::vector<Node*> m_found;

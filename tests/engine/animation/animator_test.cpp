@@ -119,6 +119,37 @@ TEST_F(Animators, OneTriggerCrossFadesEveryLayerAndIsSpent) {
   EXPECT_EQ(animator->CurrentState(), "Hold");
 }
 
+// A clip's constant is written when it starts to count, and then only after something else has written a bone.
+TEST_F(Animators, AConstantStandsUntilAnotherValueOrItsClipLetsGo) {
+  knee->SetLocalPosition({2, 0, 0});
+  animator->SetClip("action", Slide("hip/knee", 4, 4));
+  animator->SetClip("emote", Slide("hip/knee", 10, 10));
+  animator->Play("Once");
+  Run(0.2f);
+  EXPECT_EQ(knee->LocalPosition().x, 4);
+  knee->SetLocalPosition({9, 0, 0});
+  Run(0.1f);
+  EXPECT_EQ(knee->LocalPosition().x, 4) << "a script's write lasts until the next pose, as with any driven value";
+
+  animator->Play("Emote");
+  Run(0.1f);
+  EXPECT_EQ(knee->LocalPosition().x, 10) << "the later layer wins";
+  animator->SetClip("emote", Slide("hip", 5, 5));
+  Run(0.1f);
+  EXPECT_EQ(knee->LocalPosition().x, 4) << "written again once nothing else writes it";
+  EXPECT_EQ(HipX(), 5);
+
+  Run(1);
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  EXPECT_EQ(knee->LocalPosition().x, 2) << "given back when its clip stops";
+
+  animator->Play("Once");
+  Run(0.1f);
+  EXPECT_EQ(knee->LocalPosition().x, 4);
+  animator->SetController(MakeController());
+  EXPECT_EQ(knee->LocalPosition().x, 2) << "given back when the animator starts over";
+}
+
 TEST_F(Animators, ATriggerWaitsForItsTransitionUnlessReset) {
   const AnimationLayer layer{.states = {{.name = "A"}, {.name = "B", .transitions = {{.to = "A", .trigger = "Back"}}}}};
   animator->SetController(std::make_shared<AnimationController>("latch", std::vector{layer}));
