@@ -133,10 +133,9 @@ TEST_F(EngineEntry, StopsAmidRequestsAndDownloadsAndIgnoresLateAnswers) {
   bool answered = false;
   WebRequest::Get(servers.cdn.Publish("/file", "content"), [&](WebRequest&) { answered = true; });
   NativeUI::ShowDialog({"", "", "", ""}, [&](int) { answered = true; });
+  // On a busy machine the transfer may reach the CDN, and a thread name itself, a frame or two later.
+  StepUntil([&] { return servers.cdn.HeldTransfers() == 1 && ThreadsOfTheModule() >= 4; }, "the transfer and threads");
   const int load = Ask("SceneLoader.LoadScene", {"Splash", ""});
-  Step();
-  ASSERT_EQ(servers.cdn.HeldTransfers(), 1);
-  ASSERT_GE(ThreadsOfTheModule(), 4u);
 
   Stop();
   EXPECT_EQ(ThreadsOfTheModule(), 0u);
