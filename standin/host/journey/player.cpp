@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/format.h"
 #include "engine/io/encoding.h"
@@ -21,6 +22,28 @@ Place ReadPlace(const Json& json) {
   if (json.IsString()) return json.AsString();
   if (json.AsArray().size() != 2) throw StepError("a place is a node's name or [x, y]");
   return Point{static_cast<float>(json.AsArray()[0].AsDouble()), static_cast<float>(json.AsArray()[1].AsDouble())};
+}
+
+bool Agrees(const Json& answer, const Json& expected) {
+  if (answer.IsNumber() && expected.IsNumber()) {
+    const std::string text = answer.Text();
+    const std::string wanted = expected.Text();
+    if (text.find_first_of(".eE") == std::string::npos && wanted.find_first_of(".eE") == std::string::npos) {
+      return text == wanted;
+    }
+    const double a = answer.AsDouble();
+    const double b = expected.AsDouble();
+    return std::abs(a - b) <= 1e-5 * std::max(std::abs(a), std::abs(b));
+  }
+  if (answer.IsArray() && expected.IsArray()) {
+    return std::ranges::equal(answer.AsArray(), expected.AsArray(), Agrees);
+  }
+  if (answer.IsObject() && expected.IsObject()) {
+    return std::ranges::equal(answer.AsObject(), expected.AsObject(), [](const auto& a, const auto& b) {
+      return a.name == b.name && Agrees(a.value, b.value);
+    });
+  }
+  return answer.Text() == expected.Text();
 }
 
 const Json& Required(const Step& step, std::string_view option) {
@@ -314,7 +337,7 @@ void Player::CheckAnswer(const Step& step, int callback) {
     if (const auto part = step.Option<std::string>("covered"); text.find(part) == std::string::npos) {
       throw StepError(Format("the answer is \"{0}\", without \"{1}\"", text, part));
     }
-  } else if (const std::string expected = step.Option("equals", text); text != expected) {
+  } else if (const std::string expected = step.Option("equals", text); !AnswerAgrees(text, expected)) {
     throw StepError(Format("the answer is \"{0}\", not \"{1}\"", text, expected));
   }
   if (!step.Find("picture")) return;
@@ -413,6 +436,15 @@ void Player::Print() {
 }
 
 }  // namespace
+
+bool AnswerAgrees(const std::string& answer, const std::string& expected) {
+  if (answer == expected) return true;
+  try {
+    return Agrees(Json::Parse(answer), Json::Parse(expected));
+  } catch (const JsonError&) {
+    return false;
+  }
+}
 
 std::vector<Cover> CoversOf(const Journey& journey) {
   const auto opens = [](const Step& step) { return step.Verb() == "open" ? step.Subject().AsString() : ""; };

@@ -25,6 +25,11 @@ struct Cover {
 /// make the scene cover itself, "AvatarShotScene" covers, or a second of it ("AvatarShotScene#2") where it is open.
 std::vector<Cover> CoversOf(const Journey& journey);
 
+/// Whether an answer says what a step expects of it. A fraction that the module worked out may come out a little
+/// otherwise when its arithmetic changes order (four joints at a time, say), so fractions in JSON agree to a
+/// hundred-thousandth of their size; whole numbers, such as ids, and everything else must be the same.
+bool AnswerAgrees(const std::string& answer, const std::string& expected);
+
 /// Writes the transcript to `output`, a JSON line for each event, and the pictures into `folder`. Throws JourneyError
 /// at the first step that fails, or when the module reports an error, under a cover too.
 void Play(const Journey& journey, const std::filesystem::path& folder, std::ostream& output,

@@ -73,6 +73,24 @@ const BadStep BAD_STEPS[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, BadJourneys, testing::ValuesIn(BAD_STEPS));
 
+TEST(Answers, FractionsAgreeToAHundredThousandthAndEverythingElseExactly) {
+  const std::string box = R"({"animid":100046,"y":1.3755263,"x":0.63690686})";
+  EXPECT_TRUE(AnswerAgrees(box, box));
+  EXPECT_TRUE(AnswerAgrees(R"({"animid":100046,"y":1.375526,"x":0.63690645})", box));
+  EXPECT_TRUE(AnswerAgrees("[0.0, 2e-3]", "[0, 0.002]"));
+  const std::string differs[] = {
+      R"({"animid":100046,"y":1.3755,"x":0.63690686})",           // off by ten thousandths
+      R"({"animid":100047,"y":1.3755263,"x":0.63690686})",        // an id off by one
+      R"({"y":1.3755263,"animid":100046,"x":0.63690686})",        // members in another order
+      R"({"animid":100046,"y":1.3755263,"x":0.63690686,"z":0})",  // one more member
+      R"({"animid":"100046","y":1.3755263,"x":0.63690686})",      // a string for a number
+      "True",
+  };
+  for (const std::string& answer : differs) EXPECT_FALSE(AnswerAgrees(answer, box)) << answer;
+  EXPECT_FALSE(AnswerAgrees("12345678901234567", "12345678901234568"));
+  EXPECT_FALSE(AnswerAgrees("0.1", "-0.1"));
+}
+
 TEST_F(Journeys, AnErrorThatTheModuleReportsFailsTheStep) {
   const Journey journey = Write("bad", "{\"fail\": \"PerformanceSdk.beignExclude\"}\n{\"pause\": true}");
   EXPECT_THAT([&] { Play(journey, Folder(), output); },
