@@ -357,6 +357,49 @@ TEST_F(Typing, EditingBeginsOnceAndEndsOnSubmitATapOutsideAnotherFieldOrDisablin
   EXPECT_EQ(field->Text(), "ab");
 }
 
+TEST_F(Typing, ACoverEndsTheEditingButKeepsTheTextAndTheFieldHasTheFocusAgainWhenShown) {
+  std::vector<std::string> events;
+  field->onSelect.Add([&](const std::string& text) { events.push_back("selected " + text); });
+  field->onEndEdit.Add([&](const std::string& text) { events.push_back("ended " + text); });
+  field->onSubmit.Add([&](const std::string& text) { events.push_back("submit " + text); });
+  Scene& scene = *field->GetNode().GetScene();
+  const auto cover = [&](const std::function<void()>& meanwhile = [] {}) {
+    scene.SetCovered(true);
+    fingers.Type("lost");  // The page in front has the keyboard.
+    meanwhile();
+    scene.SetCovered(false);
+    fingers.Wait(0.1f);
+  };
+
+  fingers.Tap(MiddleOf(field));
+  fingers.Type("ab");
+  cover();
+  fingers.Type("c\n");
+  EXPECT_THAT(events, ElementsAre("selected ", "ended ab", "selected ab", "submit abc", "ended abc"));
+
+  // Not when it was switched off or its editing ended meanwhile, nor when another field has the focus then.
+  const Ref<Canvas> page = AddCanvas(nullptr, "Page");  // Of no scene, so that no cover hides it.
+  page->GetNode().KeepAlive();
+  const auto front = AddTextField(page, "Front", Box(0, 500, 300, 80), "");
+  const std::function<void()> meanwhile[] = {
+      [&] { field->GetNode().SetActive(false); },
+      [&] { field->EndEdit(); },
+      [&] { front->Focus(); },
+  };
+  for (const auto& what : meanwhile) {
+    field->GetNode().SetActive(true);
+    fingers.Tap(MiddleOf(field));
+    ASSERT_TRUE(field->HasFocus());
+    cover(what);
+    field->GetNode().SetActive(true);
+    fingers.Wait(0.1f);
+    EXPECT_FALSE(field->HasFocus());
+  }
+  fingers.Type("d");
+  EXPECT_EQ(field->Text(), "abc");
+  EXPECT_EQ(front->Text(), "d");
+}
+
 TEST_F(Typing, TheValidatorJudgesTypedCharactersAtTheCaret) {
   field->validator = [](const std::string&, size_t position, char32_t added) -> char32_t {
     if (added == U' ') return 0;

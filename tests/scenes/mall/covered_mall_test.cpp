@@ -1,7 +1,9 @@
 // The mall behind another scene: what comes to it meanwhile is there when it is shown again, and nothing is reported.
 #include "avatar/assets/res_manager.h"
+#include "kivo/useravatar/ootd.pb.h"
 #include "scenes/mall/face/grole_face_view_controller.h"
 #include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
+#include "scenes/mall/outfits/grole_private_view_contoller.h"
 #include "standin/servers/wardrobe.h"
 #include "tests/scenes/mall/mall_test.h"
 
@@ -91,6 +93,26 @@ TEST_F(CoveredMall, TheIconsOfAGoodsPageThatComeWhileItIsCoveredAreShown) {
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->GetNode().GetComponent<GRoleBaseGridViewCell>()->iconImage->GetSprite(),
             tops->asset()->GetSprite(std::to_string(good->iconId)));
+}
+
+TEST_F(CoveredMall, ACodeBeingTypedWhenACoverComesIsKeptAndTheTypingGoesOnOnceTheMallIsBack) {
+  OpenMall();
+  Tap("PrivateOutfits");
+  Wait(0.5f);
+  const auto lookup = Scenes::FindComponent<GRolePrivateViewContoller>();
+  const auto height = [&] { return lookup->m_panel->SizeDelta().y; };
+  Tap("Code");
+  Type("20002");
+  OpenScene(SHOT);
+  EXPECT_EQ(height(), lookup->m_restingHeight) << "the keyboard is the cover's";
+  Type("lost");
+  CloseScene(SHOT);
+  Step(2);
+  EXPECT_EQ(height(), lookup->m_editingHeight);
+  Type("02\n");
+  StepUntil([this] { return !Commands("Gateway.OOTDSvc_QueryOOTD").empty(); }, "the lookup");
+  EXPECT_EQ(Commands("Gateway.OOTDSvc_QueryOOTD")[0].As<naxel::kivo::useravatar::QueryOOTDReq>().ootd_id(), "2000202");
+  AwaitCall("AvatarModule.openScanResultPage");
 }
 
 }  // namespace
