@@ -98,13 +98,19 @@ void GRoleMyOutfitsViewController::Refresh(bool isShow) {
 }
 
 void GRoleMyOutfitsViewController::OnDisable() {
-  m_routine.Stop();
-  ForgetLastSelectedCell();
+  // Under a cover the icons still come and a wear goes on with its spinner: the list is not always built again when
+  // the page is shown, and then nothing would load them.
+  if (!GetNode().IsCovered()) GiveUpLoading();
 }
 
 void GRoleMyOutfitsViewController::OnDestroy() {
-  OnDisable();
+  GiveUpLoading();
   GRoleOOTDBaseViewController::OnDestroy();
+}
+
+void GRoleMyOutfitsViewController::GiveUpLoading() {
+  m_routine.Stop();
+  ForgetLastSelectedCell();
 }
 
 void GRoleMyOutfitsViewController::ForgetLastSelectedCell() {

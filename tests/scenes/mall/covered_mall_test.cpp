@@ -3,7 +3,9 @@
 #include "kivo/useravatar/ootd.pb.h"
 #include "scenes/mall/face/grole_face_view_controller.h"
 #include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
+#include "scenes/mall/outfits/grole_official_outfits_view_controller.h"
 #include "scenes/mall/outfits/grole_private_view_contoller.h"
+#include "scenes/mall/widgets/outfit_cells.h"
 #include "standin/servers/wardrobe.h"
 #include "tests/scenes/mall/mall_test.h"
 
@@ -93,6 +95,32 @@ TEST_F(CoveredMall, TheIconsOfAGoodsPageThatComeWhileItIsCoveredAreShown) {
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->GetNode().GetComponent<GRoleBaseGridViewCell>()->iconImage->GetSprite(),
             tops->asset()->GetSprite(std::to_string(good->iconId)));
+}
+
+TEST_F(CoveredMall, TheIconsOfTheUsersOutfitsThatComeWhileItIsCoveredAreShownAlsoWhenTheListIsNotBuiltAgain) {
+  servers.loggedInUser = Standin::WARDROBE_USER;
+  faults.Hold("*/mallicon2*");
+  OpenMall();
+  Tap("MyOutfits");
+  StepUntil([] { return Mine()->Models().size() > 1; }, "the favourites");
+  Wait(1);
+  OpenScene(SHOT);
+  faults.Restore();
+  faults.Fail("Gateway.OOTDSvc_ListFavourites", 1);  // The list that the page asks for again once it is back.
+  Wait(2);
+  CloseScene(SHOT);
+  Step(3);
+  const auto icons = ResManager::Instance().LoadMallIconAsync(2);
+  ASSERT_TRUE(icons->IsDone() && icons->asset());
+  const auto& outfits = Mine()->Models();
+  const auto official = std::ranges::find_if(outfits, [](const auto& outfit) { return outfit->iconId != 0; });
+  ASSERT_NE(official, outfits.end());
+  const int index = static_cast<int>(official - outfits.begin());
+  Mine()->m_UIGridView->ScrollToCell(index);
+  StepUntil([&] { return static_cast<bool>(Mine()->m_UIGridView->GetCellByIndex(index)); }, "the cell");
+  Step(2);
+  const auto cell = Mine()->m_UIGridView->GetCellByIndex(index)->GetNode().GetComponent<GRoleMyGridViewCell>();
+  EXPECT_EQ(cell->m_avatar->GetSprite(), icons->asset()->GetSprite(std::to_string((*official)->iconId)));
 }
 
 TEST_F(CoveredMall, ACodeBeingTypedWhenACoverComesIsKeptAndTheTypingGoesOnOnceTheMallIsBack) {
