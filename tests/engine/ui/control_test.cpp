@@ -91,6 +91,15 @@ TEST_F(Controls, ADropdownListsItsOptionsOverTheCanvasAndTakesTheOneTapped) {
   ElementOf(dropdown)->SetAnchoredPosition({0, 10});  // Too low for the list to go below.
   fingers.Tap(MiddleOf(dropdown));
   EXPECT_NEAR(ElementOf(Scenes::FindNode("DropdownList"))->ScreenRect().y, 110, 0.5f);
+
+  // A page that comes over it closes the list, as it would a menu; the choice stays.
+  Scene& scene = *dropdown->GetNode().GetScene();
+  scene.SetCovered(true);
+  scene.SetCovered(false);
+  fingers.Wait(0.1f);
+  EXPECT_FALSE(dropdown->IsOpen());
+  EXPECT_EQ(Scenes::FindNode("DropdownList"), nullptr);
+  EXPECT_EQ(dropdown->caption->Text(), "LOD 2");
 }
 
 class Sliding : public ScreenFixture {
