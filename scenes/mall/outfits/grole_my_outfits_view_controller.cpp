@@ -98,19 +98,16 @@ void GRoleMyOutfitsViewController::Refresh(bool isShow) {
 }
 
 void GRoleMyOutfitsViewController::OnDisable() {
-  // Under a cover the icons still come and a wear goes on with its spinner: the list is not always built again when
-  // the page is shown, and then nothing would load them.
-  if (!GetNode().IsCovered()) GiveUpLoading();
+  // Under a cover the icons still come: the list is not always built again when the page is shown, and then nothing
+  // would load them.
+  if (!GetNode().IsCovered()) m_routine.Stop();
+  ForgetLastSelectedCell();
 }
 
 void GRoleMyOutfitsViewController::OnDestroy() {
-  GiveUpLoading();
-  GRoleOOTDBaseViewController::OnDestroy();
-}
-
-void GRoleMyOutfitsViewController::GiveUpLoading() {
   m_routine.Stop();
   ForgetLastSelectedCell();
+  GRoleOOTDBaseViewController::OnDestroy();
 }
 
 void GRoleMyOutfitsViewController::ForgetLastSelectedCell() {

@@ -79,8 +79,6 @@ private:
   void ShowReceivePanel(const std::string& ootdId);
   Ref<GRole> GetCurrentRole() const;
   void ForgetLastSelectedCell();
-  /// Stops the icons' load and forgets the cell being put on.
-  void GiveUpLoading();
 
   bool m_hasMore = false;
   std::string m_cursor;

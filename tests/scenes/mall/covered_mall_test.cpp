@@ -20,6 +20,24 @@ protected:
   static Ref<GRoleFaceViewController> Face() {
     return Mall()->m_faceVC->GetNode().GetComponent<GRoleFaceViewController>();
   }
+
+  /// The user's outfits, shown, with their first page listed.
+  void OpenMine() {
+    servers.loggedInUser = Standin::WARDROBE_USER;
+    OpenMall();
+    Tap("MyOutfits");
+    StepUntil([] { return Mine()->Models().size() > 1; }, "the favourites");
+    Wait(1);
+  }
+
+  /// The cell of the user's outfit of that index, once it is in view.
+  Ref<GRoleMyGridViewCell> MyCell(int index) {
+    const Ref<GRoleBaseGridView> grid = Mine()->m_UIGridView;
+    grid->ScrollToCell(index);
+    StepUntil([&] { return static_cast<bool>(grid->GetCellByIndex(index)); }, "the cell");
+    Wait(0.6f);
+    return grid->GetCellByIndex(index)->GetNode().GetComponent<GRoleMyGridViewCell>();
+  }
 };
 
 TEST_F(CoveredMall, AStartUpCoveredAsSoonAsTheMallIsOpenGoesOnOnceItIsShownAgain) {
@@ -98,12 +116,8 @@ TEST_F(CoveredMall, TheIconsOfAGoodsPageThatComeWhileItIsCoveredAreShown) {
 }
 
 TEST_F(CoveredMall, TheIconsOfTheUsersOutfitsThatComeWhileItIsCoveredAreShownAlsoWhenTheListIsNotBuiltAgain) {
-  servers.loggedInUser = Standin::WARDROBE_USER;
   faults.Hold("*/mallicon2*");
-  OpenMall();
-  Tap("MyOutfits");
-  StepUntil([] { return Mine()->Models().size() > 1; }, "the favourites");
-  Wait(1);
+  OpenMine();
   OpenScene(SHOT);
   faults.Restore();
   faults.Fail("Gateway.OOTDSvc_ListFavourites", 1);  // The list that the page asks for again once it is back.
@@ -115,12 +129,8 @@ TEST_F(CoveredMall, TheIconsOfTheUsersOutfitsThatComeWhileItIsCoveredAreShownAls
   const auto& outfits = Mine()->Models();
   const auto official = std::ranges::find_if(outfits, [](const auto& outfit) { return outfit->iconId != 0; });
   ASSERT_NE(official, outfits.end());
-  const int index = static_cast<int>(official - outfits.begin());
-  Mine()->m_UIGridView->ScrollToCell(index);
-  StepUntil([&] { return static_cast<bool>(Mine()->m_UIGridView->GetCellByIndex(index)); }, "the cell");
-  Step(2);
-  const auto cell = Mine()->m_UIGridView->GetCellByIndex(index)->GetNode().GetComponent<GRoleMyGridViewCell>();
-  EXPECT_EQ(cell->m_avatar->GetSprite(), icons->asset()->GetSprite(std::to_string((*official)->iconId)));
+  EXPECT_EQ(MyCell(static_cast<int>(official - outfits.begin()))->m_avatar->GetSprite(),
+            icons->asset()->GetSprite(std::to_string((*official)->iconId)));
 }
 
 TEST_F(CoveredMall, ACodeBeingTypedWhenACoverComesIsKeptAndTheTypingGoesOnOnceTheMallIsBack) {
