@@ -133,6 +133,26 @@ TEST_F(CoveredMall, TheIconsOfTheUsersOutfitsThatComeWhileItIsCoveredAreShownAls
             icons->asset()->GetSprite(std::to_string((*official)->iconId)));
 }
 
+TEST_F(CoveredMall, TheIconsOfTheOfficialOutfitsThatComeWhileItIsCoveredAreShown) {
+  faults.Hold("*/mallicon2*");
+  OpenMall();
+  Tap("OfficialOutfits");
+  const auto official = Scenes::FindComponent<GRoleOfficialOutfitsViewController>();
+  StepUntil([&] { return !official->Models().empty(); }, "the official outfits");
+  Wait(1);
+  OpenScene(SHOT);
+  faults.Restore();
+  Wait(2);
+  CloseScene(SHOT);
+  Step(3);
+  const auto icons = ResManager::Instance().LoadMallIconAsync(2);
+  ASSERT_TRUE(icons->IsDone() && icons->asset());
+  const Ref<Element> cell = official->m_UIGridView->GetCellByIndex(0);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->GetNode().GetComponent<GRoleOfficialGridViewCell>()->iconImage->GetSprite(),
+            icons->asset()->GetSprite(std::to_string(official->Models()[0]->iconId)));
+}
+
 TEST_F(CoveredMall, ACodeBeingTypedWhenACoverComesIsKeptAndTheTypingGoesOnOnceTheMallIsBack) {
   OpenMall();
   Tap("PrivateOutfits");
