@@ -46,6 +46,7 @@ void TextField::Focus() {
 bool TextField::HasFocus() const { return IsInteractable() && Focused().Get() == this; }
 
 void TextField::EndEdit() {
+  m_refocus.Stop();
   if (Focused().Get() != this) return;
   Focused() = nullptr;
   if (caret) caret->SetEnabled(false);
@@ -69,9 +70,16 @@ void TextField::OnEnable() {
 
 void TextField::OnDisable() {
   Input::Typed().Remove(m_typing);
+  const bool refocus = Focused().Get() == this && GetNode().IsCovered();
   EndEdit();
+  if (refocus) m_refocus = StartRoutine(FocusOnceShown());
   if (caret) caret->SetEnabled(false);
   Control::OnDisable();
+}
+
+Routine TextField::FocusOnceShown() {
+  if (IsLive() && !Focused()) Focus();
+  co_return;
 }
 
 void TextField::OnFrame() {

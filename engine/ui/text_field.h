@@ -1,7 +1,8 @@
 // One line of text that the user edits. What the host reports as typed goes to the field that has the focus: the one
 // last tapped or given it, until its editing ends. Editing ends when the text is submitted, when a finger comes down
-// anywhere outside the field, when another field takes the focus, and when the field is disabled. Positions count
-// Unicode characters.
+// anywhere outside the field, when another field takes the focus, and when the field is disabled. A cover of its scene
+// ends its editing too, as the keyboard belongs to the page in front, but what was typed stays, and the field takes
+// the focus back when it is shown again, unless another field has it by then. Positions count Unicode characters.
 #pragma once
 
 #include <functional>
@@ -39,7 +40,7 @@ public:
 
   void Focus();
   bool HasFocus() const;
-  /// Ends editing, when the field has the focus.
+  /// Ends editing, when the field has the focus; a field that a cover took it from no longer takes it back.
   void EndEdit();
 
   void OnPointerDown(const PointerEvent& event) override;
@@ -62,11 +63,14 @@ private:
   void MoveCaretTo(Vec2 screenPoint);
   float OffsetOf(size_t position) const;
   void Show();
+  /// Held while the scene is covered, as its routines are: it ends if the field is switched off meanwhile.
+  Routine FocusOnceShown();
 
   std::u32string m_text;
   size_t m_caret = 0;
   double m_blinkStart = 0;
   ListenerToken m_typing = ListenerToken::None;
+  NotCopied<RoutineHandle> m_refocus;
 };
 
 }  // namespace Velmor

@@ -98,12 +98,15 @@ void GRoleMyOutfitsViewController::Refresh(bool isShow) {
 }
 
 void GRoleMyOutfitsViewController::OnDisable() {
-  m_routine.Stop();
+  // Under a cover the icons still come: the list is not always built again when the page is shown, and then nothing
+  // would load them.
+  if (!GetNode().IsCovered()) m_routine.Stop();
   ForgetLastSelectedCell();
 }
 
 void GRoleMyOutfitsViewController::OnDestroy() {
-  OnDisable();
+  m_routine.Stop();
+  ForgetLastSelectedCell();
   GRoleOOTDBaseViewController::OnDestroy();
 }
 

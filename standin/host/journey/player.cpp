@@ -8,6 +8,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/render/graphics.h"
+#include "standin/host/node_finder.h"
 #include "standin/host/pages/host_pages.h"
 #include "standin/host/stepped_host.h"
 #include "standin/servers/mission_server.h"
@@ -133,7 +134,7 @@ private:
   void Pause(const Step& step) { m_host.Pause(step.Subject().AsBool()); }
   void Tilt(const Step& step);
   void Listen(const Step& step);
-  void Tap(const Step& step) { m_host.Tap(ReadPlace(step.Subject())); }
+  void Tap(const Step& step);
   void Drag(const Step& step);
   void Pinch(const Step& step);
   void Type(const Step& step) { m_host.Type(step.Subject().AsString()); }
@@ -211,7 +212,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"pause", {&Player::Pause}},
       {"tilt", {&Player::Tilt, {"seconds"}}},
       {"listen", {&Player::Listen, {"above", "below"}}},
-      {"tap", {&Player::Tap}},
+      {"tap", {&Player::Tap, {"covered"}}},
       {"drag", {&Player::Drag, {"to", "seconds"}}},
       {"pinch", {&Player::Pinch, {"from", "to", "seconds"}}},
       {"type", {&Player::Type}},
@@ -392,6 +393,17 @@ void Player::Complete(const Step& step) {
   } catch (const std::invalid_argument& error) {
     throw StepError(error.what());
   }
+}
+
+/// A list that a cover closed (a dropdown's, as a menu closes when another page comes over it) is opened again, by a
+/// tap on what the step's "covered" names, before one of its options is tapped.
+void Player::Tap(const Step& step) {
+  const Place place = ReadPlace(step.Subject());
+  const std::string* name = std::get_if<std::string>(&place);
+  if (m_wasCovered && step.Find("covered") && name && !FindOnScreen(*name)) {
+    m_host.Tap(step.Option<std::string>("covered"));
+  }
+  m_host.Tap(place);
 }
 
 void Player::Drag(const Step& step) {

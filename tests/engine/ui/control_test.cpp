@@ -91,6 +91,15 @@ TEST_F(Controls, ADropdownListsItsOptionsOverTheCanvasAndTakesTheOneTapped) {
   ElementOf(dropdown)->SetAnchoredPosition({0, 10});  // Too low for the list to go below.
   fingers.Tap(MiddleOf(dropdown));
   EXPECT_NEAR(ElementOf(Scenes::FindNode("DropdownList"))->ScreenRect().y, 110, 0.5f);
+
+  // A page that comes over it closes the list, as it would a menu; the choice stays.
+  Scene& scene = *dropdown->GetNode().GetScene();
+  scene.SetCovered(true);
+  scene.SetCovered(false);
+  fingers.Wait(0.1f);
+  EXPECT_FALSE(dropdown->IsOpen());
+  EXPECT_EQ(Scenes::FindNode("DropdownList"), nullptr);
+  EXPECT_EQ(dropdown->caption->Text(), "LOD 2");
 }
 
 class Sliding : public ScreenFixture {
@@ -355,6 +364,49 @@ TEST_F(Typing, EditingBeginsOnceAndEndsOnSubmitATapOutsideAnotherFieldOrDisablin
   EXPECT_THAT(events, ElementsAre("name selected ", "submit ab", "name ended ab", "name selected ab", "name ended ab",
                                   "name selected ab", "name ended ab", "other selected ", "other ended "));
   EXPECT_EQ(field->Text(), "ab");
+}
+
+TEST_F(Typing, ACoverEndsTheEditingButKeepsTheTextAndTheFieldHasTheFocusAgainWhenShown) {
+  std::vector<std::string> events;
+  field->onSelect.Add([&](const std::string& text) { events.push_back("selected " + text); });
+  field->onEndEdit.Add([&](const std::string& text) { events.push_back("ended " + text); });
+  field->onSubmit.Add([&](const std::string& text) { events.push_back("submit " + text); });
+  Scene& scene = *field->GetNode().GetScene();
+  const auto cover = [&](const std::function<void()>& meanwhile = [] {}) {
+    scene.SetCovered(true);
+    fingers.Type("lost");  // The page in front has the keyboard.
+    meanwhile();
+    scene.SetCovered(false);
+    fingers.Wait(0.1f);
+  };
+
+  fingers.Tap(MiddleOf(field));
+  fingers.Type("ab");
+  cover();
+  fingers.Type("c\n");
+  EXPECT_THAT(events, ElementsAre("selected ", "ended ab", "selected ab", "submit abc", "ended abc"));
+
+  // Not when it was switched off or its editing ended meanwhile, nor when another field has the focus then.
+  const Ref<Canvas> page = AddCanvas(nullptr, "Page");  // Of no scene, so that no cover hides it.
+  page->GetNode().KeepAlive();
+  const auto front = AddTextField(page, "Front", Box(0, 500, 300, 80), "");
+  const std::function<void()> meanwhile[] = {
+      [&] { field->GetNode().SetActive(false); },
+      [&] { field->EndEdit(); },
+      [&] { front->Focus(); },
+  };
+  for (const auto& what : meanwhile) {
+    field->GetNode().SetActive(true);
+    fingers.Tap(MiddleOf(field));
+    ASSERT_TRUE(field->HasFocus());
+    cover(what);
+    field->GetNode().SetActive(true);
+    fingers.Wait(0.1f);
+    EXPECT_FALSE(field->HasFocus());
+  }
+  fingers.Type("d");
+  EXPECT_EQ(field->Text(), "abc");
+  EXPECT_EQ(front->Text(), "d");
 }
 
 TEST_F(Typing, TheValidatorJudgesTypedCharactersAtTheCaret) {

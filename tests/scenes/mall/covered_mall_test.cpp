@@ -1,7 +1,11 @@
 // The mall behind another scene: what comes to it meanwhile is there when it is shown again, and nothing is reported.
 #include "avatar/assets/res_manager.h"
+#include "kivo/useravatar/ootd.pb.h"
 #include "scenes/mall/face/grole_face_view_controller.h"
 #include "scenes/mall/outfits/grole_my_outfits_view_controller.h"
+#include "scenes/mall/outfits/grole_official_outfits_view_controller.h"
+#include "scenes/mall/outfits/grole_private_view_contoller.h"
+#include "scenes/mall/widgets/outfit_cells.h"
 #include "standin/servers/wardrobe.h"
 #include "tests/scenes/mall/mall_test.h"
 
@@ -15,6 +19,24 @@ protected:
   static Ref<GRoleMyOutfitsViewController> Mine() { return Scenes::FindComponent<GRoleMyOutfitsViewController>(); }
   static Ref<GRoleFaceViewController> Face() {
     return Mall()->m_faceVC->GetNode().GetComponent<GRoleFaceViewController>();
+  }
+
+  /// The user's outfits, shown, with their first page listed.
+  void OpenMine() {
+    servers.loggedInUser = Standin::WARDROBE_USER;
+    OpenMall();
+    Tap("MyOutfits");
+    StepUntil([] { return Mine()->Models().size() > 1; }, "the favourites");
+    Wait(1);
+  }
+
+  /// The cell of the user's outfit of that index, once it is in view.
+  Ref<GRoleMyGridViewCell> MyCell(int index) {
+    const Ref<GRoleBaseGridView> grid = Mine()->m_UIGridView;
+    grid->ScrollToCell(index);
+    StepUntil([&] { return static_cast<bool>(grid->GetCellByIndex(index)); }, "the cell");
+    Wait(0.6f);
+    return grid->GetCellByIndex(index)->GetNode().GetComponent<GRoleMyGridViewCell>();
   }
 };
 
@@ -91,6 +113,64 @@ TEST_F(CoveredMall, TheIconsOfAGoodsPageThatComeWhileItIsCoveredAreShown) {
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->GetNode().GetComponent<GRoleBaseGridViewCell>()->iconImage->GetSprite(),
             tops->asset()->GetSprite(std::to_string(good->iconId)));
+}
+
+TEST_F(CoveredMall, TheIconsOfTheUsersOutfitsThatComeWhileItIsCoveredAreShownAlsoWhenTheListIsNotBuiltAgain) {
+  faults.Hold("*/mallicon2*");
+  OpenMine();
+  OpenScene(SHOT);
+  faults.Restore();
+  faults.Fail("Gateway.OOTDSvc_ListFavourites", 1);  // The list that the page asks for again once it is back.
+  Wait(2);
+  CloseScene(SHOT);
+  Step(3);
+  const auto icons = ResManager::Instance().LoadMallIconAsync(2);
+  ASSERT_TRUE(icons->IsDone() && icons->asset());
+  const auto& outfits = Mine()->Models();
+  const auto official = std::ranges::find_if(outfits, [](const auto& outfit) { return outfit->iconId != 0; });
+  ASSERT_NE(official, outfits.end());
+  EXPECT_EQ(MyCell(static_cast<int>(official - outfits.begin()))->m_avatar->GetSprite(),
+            icons->asset()->GetSprite(std::to_string((*official)->iconId)));
+}
+
+TEST_F(CoveredMall, TheIconsOfTheOfficialOutfitsThatComeWhileItIsCoveredAreShown) {
+  faults.Hold("*/mallicon2*");
+  OpenMall();
+  Tap("OfficialOutfits");
+  const auto official = Scenes::FindComponent<GRoleOfficialOutfitsViewController>();
+  StepUntil([&] { return !official->Models().empty(); }, "the official outfits");
+  Wait(1);
+  OpenScene(SHOT);
+  faults.Restore();
+  Wait(2);
+  CloseScene(SHOT);
+  Step(3);
+  const auto icons = ResManager::Instance().LoadMallIconAsync(2);
+  ASSERT_TRUE(icons->IsDone() && icons->asset());
+  const Ref<Element> cell = official->m_UIGridView->GetCellByIndex(0);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->GetNode().GetComponent<GRoleOfficialGridViewCell>()->iconImage->GetSprite(),
+            icons->asset()->GetSprite(std::to_string(official->Models()[0]->iconId)));
+}
+
+TEST_F(CoveredMall, ACodeBeingTypedWhenACoverComesIsKeptAndTheTypingGoesOnOnceTheMallIsBack) {
+  OpenMall();
+  Tap("PrivateOutfits");
+  Wait(0.5f);
+  const auto lookup = Scenes::FindComponent<GRolePrivateViewContoller>();
+  const auto height = [&] { return lookup->m_panel->SizeDelta().y; };
+  Tap("Code");
+  Type("20002");
+  OpenScene(SHOT);
+  EXPECT_EQ(height(), lookup->m_restingHeight) << "the keyboard is the cover's";
+  Type("lost");
+  CloseScene(SHOT);
+  Step(2);
+  EXPECT_EQ(height(), lookup->m_editingHeight);
+  Type("02\n");
+  StepUntil([this] { return !Commands("Gateway.OOTDSvc_QueryOOTD").empty(); }, "the lookup");
+  EXPECT_EQ(Commands("Gateway.OOTDSvc_QueryOOTD")[0].As<naxel::kivo::useravatar::QueryOOTDReq>().ootd_id(), "2000202");
+  AwaitCall("AvatarModule.openScanResultPage");
 }
 
 }  // namespace
