@@ -123,7 +123,7 @@ TEST_F(CoveredPlaza, CameraSequencesBegunBehindAPageRunWhenThePlazaIsShownAgain)
 
 // The host's PositionPlayer glides the camera to the mascot, out of view at first, and a page covers the plaza before
 // the glide ends: shown again, the plaza has the mascot in view with its pill, as it would have without the page.
-TEST_F(CoveredPlaza, AGlideBegunBehindAPageBringsItsCharacterIntoView) {
+TEST_F(CoveredPlaza, AGlideThatAPageCutsIntoBringsItsCharacterIntoViewOnceThePlazaIsBack) {
   constexpr uint64_t MASCOT = 30001;
   constexpr char PILL[] = "30001/Canvas/MascotState/Small/Pill";
   servers.states->Change(MASCOT, Json(Json::Object{{"nickname", "图维克"}, {"identity", 1}, {"model", 100003}}));
