@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/component.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -17,6 +18,15 @@ Vec3 CatmullRom(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, floa
   const float t2 = t * t, t3 = t2 * t;
   return 0.5f *
          (2.0f * b + (c - a) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 + (3.0f * b - a - 3.0f * c + d) * t3);
+}
+
+/// A covered scene's tweens hold where they are, as its routines and animators do, and go on when it is shown: what
+/// follows them there, such as its camera, stands still meanwhile.
+bool IsHeld(const Ref<Object>& target) {
+  const Object* object = target.Get();
+  if (const auto* component = dynamic_cast<const Component*>(object)) return component->GetNode().IsCovered();
+  const auto* node = dynamic_cast<const Node*>(object);
+  return node && node->IsCovered();
 }
 
 }  // namespace
@@ -220,7 +230,7 @@ private:
   void Advance() {
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
       State& tween = *tweens[i];
-      if (tween.inSequence) continue;
+      if (tween.inSequence || IsHeld(tween.target)) continue;
       tween.elapsed += Time::Delta();
       if (!Contain([&] { tween.PlayTo(tween.elapsed); })) tween.target = nullptr;
     }

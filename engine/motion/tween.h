@@ -3,7 +3,8 @@
 //   Tween::Scale(badge, Vec3(1.2f), 0.3f).Eased(Ease::InOutCubic).OnComplete([this] { Hide(); });
 //
 // A tween plays from the moment it is made, and the engine owns it; a Tween is only a handle. It has a target and
-// dies silently with it, so its callbacks may capture that target. Guard anything else they capture.
+// dies silently with it, so its callbacks may capture that target. Guard anything else they capture. While the target's
+// scene is covered the tween holds where it is, and it goes on when the scene is shown.
 //
 // The engine keeps the state of a tween that has ended for the next one, with the memory of its path and steps, and
 // keeps small callbacks in place: a tween made again and again asks for no memory once the first has ended.

@@ -234,7 +234,7 @@ void RoomSceneAnim::PlayAnimation(const std::shared_ptr<Action>& action) {
   if (IsLive()) action->routine = StartRoutine(LoadAndPlay(action));
 }
 
-/// Hiding the scene has ended the routines of actions that were still loading.
+/// Switching the node off has ended the routines of actions that were still loading; a cover only holds them.
 void RoomSceneAnim::OnEnable() {
   for (const auto& [uin, action] : std::map(m_reqDic)) {
     if (!action->routine.IsRunning()) action->routine = StartRoutine(LoadAndPlay(action));

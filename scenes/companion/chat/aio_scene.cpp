@@ -49,11 +49,6 @@ void AIOScene::OnFrame() {
   if (!FrontScene->IsSwitchedOn() && IsStageSet()) FrontScene->SetActive(true);
 }
 
-/// A scene that another covers may never come back, and the host is owed an answer for each motion.
-void AIOScene::OnDisable() {
-  if (_animManager) _animManager->RefuseMotions();
-}
-
 void AIOScene::OnDestroy() {
   s_open.Remove(this);
   if (ResManager::HasInstance() && !s_open) ResManager::Instance().CleanAioRoomResource();

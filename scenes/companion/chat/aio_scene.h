@@ -66,7 +66,6 @@ protected:
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/scene.h"
 #include "tests/engine/core/allocations.h"
 #include "tests/engine/core/world_fixture.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::IsEmpty;
 using testing::Pointwise;
 
 class Tweens : public WorldFixture {
@@ -132,6 +134,37 @@ TEST_F(Tweens, OneThatIsKilledOrLosesItsTargetDoesNotComplete) {
   Slide(9, 0.1f).OnUpdate([this] { node->DestroyNow(); }).OnComplete(Note("orphaned"));
   Step(2);
   EXPECT_TRUE(journal.empty() && logged.empty());
+}
+
+// Those of a scene that another covers hold where they are, whether their target is a node or a component of one, and
+// go on from there when it is shown again.
+TEST_F(Tweens, HoldWhileTheirSceneIsCovered) {
+  struct Dial : Component {
+    float value = 0;
+  };
+  Scenes::Register("Plaza", [](Scene&) { Node::Create("far target")->AddComponent<Dial>(); });
+  const auto load = Scenes::Load("Plaza");
+  Step();
+  const Ref<Scene> plaza = load->scene;
+  const Ref<Node> target = plaza->Roots()[0];
+  const Ref<Dial> dial = target->GetComponent<Dial>();
+  Tween::Move(target, {2, 0, 0}, 0.4f).Eased(Ease::Linear).OnComplete(Note("moved"));
+  Tween::Value(dial, 0.0f, 4.0f, 0.4f, [dial](float value) { dial->value = value; })
+      .Eased(Ease::Linear)
+      .OnComplete(Note("turned"));
+  Step();
+  plaza->SetCovered(true);
+  Step(5);
+  EXPECT_FLOAT_EQ(target->Position().x, 0.5f);
+  EXPECT_FLOAT_EQ(dial->value, 1);
+  EXPECT_THAT(Noted(), IsEmpty());
+
+  plaza->SetCovered(false);
+  Step(2);
+  EXPECT_FLOAT_EQ(target->Position().x, 1.5f);
+  Step();
+  EXPECT_FLOAT_EQ(dial->value, 4);
+  EXPECT_THAT(Noted(), ElementsAre("moved", "turned"));
 }
 
 TEST_F(Tweens, AWalkMadeAgainAsksForNoMemoryAndTheEndedOnesHandleNamesNothing) {

@@ -20,6 +20,8 @@ using testing::SizeIs;
 constexpr int THEME = 1001;
 constexpr char PAIR[] = R"([{"uid":10001},{"uid":20002}])";
 constexpr char USER_MOTION[] = R"([{"uid":10001,"maleAnimationId":100046,"femaleAnimationId":100031,"actionType":1}])";
+constexpr char FRIEND_MOTION[] =
+    R"([{"uid":20002,"maleAnimationId":100046,"femaleAnimationId":100031,"actionType":1}])";
 constexpr char POKES[] = "AIOAvatarBridge.avatarPoke";
 
 // The actions of a woman on the left and a man on the right.
@@ -250,20 +252,39 @@ TEST_F(Chat, AMotionAnswersFalseOnceWhenItsPairIsReplacedOrClosed) {
   EXPECT_NO_THROW(Stop());
 }
 
-TEST_F(Chat, AMotionAnswersFalseOnceWhenAnotherSceneCoversTheChat) {
+// Behind another scene the chat's motions wait, the one under way and one whose animation is still on its way, and each
+// answers once: as it would have, once the chat is back; false when the chat is closed behind the cover. A motion
+// asked for behind it is refused, as the chat is out of the host's sight.
+TEST_F(Chat, AMotionBehindAnotherSceneGoesOnWhenTheChatIsBackAndAnswersOnce) {
   OpenWithPair();
   const int playing = Ask("AIOLoader.PlayAnimation", {USER_MOTION});
   AwaitActions({OFFLINE_AND_ONLINE.first, 100046});
+  faults.Hold("*/animation100031");
+  const int loading = Ask("AIOLoader.PlayAnimation", {FRIEND_MOTION});
+  Wait(0.5f);
   // The chat is hidden as soon as the load begins, while it is still the active scene.
   const int cover = Ask("SceneLoader.LoadScene", {"AvatarShotScene", ""});
   const int covered = Ask("AIOLoader.PlayAnimation", {USER_MOTION});
   EXPECT_EQ(Await(cover).text, "True");
-  for (const int motion : {playing, covered}) EXPECT_THAT(AnswerTexts(motion), ElementsAre("False"));
+  faults.Restore();
+  Wait(10);
+  for (const int motion : {playing, loading}) EXPECT_THAT(AnswerTexts(motion), IsEmpty());
+  EXPECT_THAT(AnswerTexts(covered), ElementsAre("False"));
+  EXPECT_EQ(Right()->animator->CurrentAnimationId(), 100046);
 
   CloseScene("AvatarShotScene");
+  StepUntil([&] { return Left()->animator->CurrentAnimationId() == 100031; }, "the friend's motion");
+  StepUntil([&] { return !AnswerTexts(playing).empty() && !AnswerTexts(loading).empty(); }, "the answers");
   Wait(10);
-  for (const int motion : {playing, covered}) EXPECT_THAT(AnswerTexts(motion), ElementsAre("False"));
-  EXPECT_EQ(Call("AIOLoader.PlayAnimation", {USER_MOTION}), "True");
+  for (const int motion : {playing, loading}) EXPECT_THAT(AnswerTexts(motion), ElementsAre("True"));
+
+  const int closed = Ask("AIOLoader.PlayAnimation", {USER_MOTION});
+  AwaitActions({OFFLINE_AND_ONLINE.first, 100046});
+  OpenScene("AvatarShotScene");
+  CloseScene("AIOScene");
+  EXPECT_THAT(AnswerTexts(closed), ElementsAre("False"));
+  Wait(10);
+  EXPECT_THAT(AnswerTexts(closed), ElementsAre("False"));
 }
 
 TEST_F(Chat, RefusesAThemeWhoseRoomsCannotBeNumbered) {

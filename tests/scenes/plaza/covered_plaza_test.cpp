@@ -12,6 +12,7 @@
 #include "scenes/plaza/look/gradient_backgournd_persp.h"
 #include "scenes/plaza/mascot/ai_role_controller.h"
 #include "scenes/plaza/mascot/npc_controller.h"
+#include "standin/host/node_finder.h"
 #include "standin/servers/avatar_server.h"
 #include "tests/scenes/plaza/plaza_test.h"
 
@@ -118,6 +119,33 @@ TEST_F(CoveredPlaza, CameraSequencesBegunBehindAPageRunWhenThePlazaIsShownAgain)
   Wait(1.2f);
   EXPECT_EQ(Plaza()->GetCurrentFocusState(), FocusState::None);
   EXPECT_TRUE(gestures->CameraManager->FarCamera->GetNode().IsActive());
+}
+
+// The host's PositionPlayer glides the camera to the mascot, out of view at first, and a page covers the plaza before
+// the glide ends: shown again, the plaza has the mascot in view with its pill, as it would have without the page.
+TEST_F(CoveredPlaza, AGlideThatAPageCutsIntoBringsItsCharacterIntoViewOnceThePlazaIsBack) {
+  constexpr uint64_t MASCOT = 30001;
+  constexpr char PILL[] = "30001/Canvas/MascotState/Small/Pill";
+  servers.states->Change(MASCOT, Json(Json::Object{{"nickname", "图维克"}, {"identity", 1}, {"model", 100003}}));
+  Start();
+  OpenPlaza();
+  StepUntil([] { return static_cast<bool>(Plaza()->NpcPlayer()); }, "the mascot");
+  Wait(5);
+  ASSERT_FALSE(Standin::FindOnScreen(PILL));
+  const Node& farTarget = *Plaza()->gestureRecognizerPersp->CameraManager->FarTargetTransform;
+  // Nothing else brings the view up to date: the friends' list, which the plaza asks for again when it is shown, does
+  // not come.
+  faults.Hold("Gateway.State_QuerySortedAllFriends");
+
+  ASSERT_TRUE(Invoke("StatePlazaNativeBridge.PositionPlayer", {static_cast<int64_t>(MASCOT)}));
+  Cover();
+  Wait(3);
+  Uncover();
+  Wait(3);
+  EXPECT_TRUE(NearlyEqual(farTarget.Position(), Plaza()->NpcPlayer()->originalPosition));
+  EXPECT_TRUE(Plaza()->NpcPlayer()->GetNode().IsActive());
+  EXPECT_TRUE(Standin::FindOnScreen(PILL));
+  faults.Restore();
 }
 
 // On a first visit nothing loads before the user's own avatar. Its build failed, and the page came within the second
