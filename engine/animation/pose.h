@@ -4,7 +4,8 @@
 //
 // The bones that it moves, and those between them and the root, are held in a skeleton of its
 // own, and their placements are written straight into it. A clip's constants are written once, when the clip starts
-// to count at full weight, and then stand (see Hold).
+// to count at full weight, and then stand (see Hold). A pose like the one before it is sampled straight into the
+// skeleton, and its channels are not looked at (see m_plainAdds).
 #pragma once
 
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
   void Write();
 
   /// The memory that each evaluation walks: the channels' progress, the channels that are not written in place, the
-  /// samples and the skeleton.
+  /// samples and the skeleton; or, after a plain evaluation (below), the skeleton and the list of its clips.
   size_t FrameBytes() const;
   /// Of a binding's: its cursors, and either its channels or, when the evaluation before was plain, its places.
   size_t FrameBytes(const Binding& binding) const {
@@ -130,11 +131,6 @@ private:
   /// Gives the channels that Add wrote straight into their places what Drive would have: an evaluation that retraced
   /// the last one so far goes another way from here on.
   void StopRetracing();
-  /// The evaluation is not like the last one.
-  void Unlike() {
-    StopRetracing();
-    m_evaluationPlain = false;
-  }
   void FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address);
   void BuildSkeleton(Node& root);
   /// Gives a channel what the layers have made of it so far.
