@@ -102,13 +102,15 @@ void Skeleton::Build(Node& root, std::span<Node* const> bones, std::span<int32_t
     }
   }
 
-  m_placements.resize(m_bones.size());
-  for (uint32_t joint = 0; joint < m_bones.size(); ++joint) {
+  // After the bones' placements, a copy of the root's world matrix, which the bones below the root read as a parent's.
+  const auto count = static_cast<uint32_t>(m_bones.size());
+  m_placements.resize(count == 0 ? 0 : count + 1);
+  for (uint32_t joint = 0; joint < count; ++joint) {
     Node& bone = *m_bones[joint];
     // Each bone's WorldVersion goes on from its own: the next working out gives one above all of theirs.
     m_version = std::max(m_version, bone.m_worldVersion);
     bone.m_joint = joint;
-    m_parents.push_back(bone.m_parent == &root ? -1 : static_cast<int32_t>(bone.m_parent->m_joint));
+    m_parents.push_back(static_cast<int32_t>(bone.m_parent == &root ? count : bone.m_parent->m_joint));
     m_placements[joint] = bone.m_own;
     bone.m_placement = &m_placements[joint];
     bone.m_checkedAtOf = &m_checkedAt;
@@ -116,11 +118,11 @@ void Skeleton::Build(Node& root, std::span<Node* const> bones, std::span<int32_t
     for (const auto& child : bone.m_children) child->m_moved = true;
   }
   // Bones from `joint` on go four to a step when none of the four is another's parent.
-  const auto count = static_cast<uint32_t>(m_bones.size());
   for (uint32_t joint = 0; joint < count; ++joint) {
-    const bool together =
-        joint + LANES <= count && std::all_of(&m_parents[joint], &m_parents[joint] + LANES,
-                                              [joint](int32_t parent) { return parent < static_cast<int32_t>(joint); });
+    const bool together = joint + LANES <= count &&
+                          std::all_of(&m_parents[joint], &m_parents[joint] + LANES, [joint, count](int32_t parent) {
+                            return parent < static_cast<int32_t>(joint) || parent == static_cast<int32_t>(count);
+                          });
     m_together.push_back(together);
   }
   for (size_t i = 0; i < bones.size(); ++i) {
@@ -162,23 +164,20 @@ void Skeleton::Recheck() {
     m_rootVersion = rootVersion;
     m_movedFrom = 0;
   }
-  const auto count = static_cast<uint32_t>(m_placements.size());
+  const auto count = static_cast<uint32_t>(m_parents.size());
   if (m_movedFrom < count) {
     NodePlacement* const placements = m_placements.data();
     const int32_t* const parents = m_parents.data();
-    const Mat4 rootWorld = m_root->m_placement->world;
-    const auto worldAbove = [&](uint32_t joint) {
-      return parents[joint] < 0 ? &rootWorld : &placements[parents[joint]].world;
-    };
+    placements[count].world = m_root->m_placement->world;
     uint32_t joint = m_movedFrom;
     while (joint < count) {
       if (!m_together[joint]) {
-        PlaceAlone(placements[joint], *worldAbove(joint));
+        PlaceAlone(placements[joint], placements[parents[joint]].world);
         ++joint;
         continue;
       }
       const Mat4* above[LANES];
-      for (uint32_t lane = 0; lane < LANES; ++lane) above[lane] = worldAbove(joint + lane);
+      for (uint32_t lane = 0; lane < LANES; ++lane) above[lane] = &placements[parents[joint + lane]].world;
       PlaceTogether(placements + joint, above);
       joint += LANES;
     }

@@ -71,7 +71,8 @@ private:
 
   /// Each bone's node; each holds its placement here.
   std::vector<Node*> m_bones;
-  /// Each bone's parent, an earlier bone, or -1 for the root.
+  /// Each bone's parent, an earlier bone, or for the root the index after the last bone, where m_placements keeps a
+  /// copy of the root's world matrix.
   std::vector<int32_t> m_parents;
   /// For each bone, whether it and the next LANES - 1 have their world matrices worked out side by side: none of them
   /// is another's parent.
