@@ -4,6 +4,7 @@
 // the rotations, sparse keys on a deep skeleton, and a motion of the sample content.
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <map>
 
 #include "bench/support/measure.h"
@@ -142,7 +143,7 @@ double MeasureJoints(benchmark::State& state, const Rig& rig, std::shared_ptr<An
     for (int column = 0; column < 4; ++column) {
       if (glm::distance(joint->WorldMatrix()[column], expected[column]) > 1e-4f) {
         state.SkipWithError("a world matrix is not its placements'");
-        return 0;
+        return std::numeric_limits<double>::infinity();
       }
     }
   }
