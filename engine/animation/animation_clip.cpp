@@ -78,6 +78,28 @@ LaneVectors UnitRotations(const LaneVectors& rotations) {
 
 }  // namespace
 
+/// Where sampled values go: one Vec4 for each target.
+struct AnimationClip::ToValues {
+  Vec4* values;
+
+  void operator()(uint32_t target, Lanes value, bool) const { std::memcpy(&values[target], &value, sizeof value); }
+};
+
+/// Where sampled values go: straight into the floats that each target names, four of a rotation and three of others.
+struct AnimationClip::ToPlaces {
+  std::byte* base;
+  const uint32_t* places;
+
+  void operator()(uint32_t target, Lanes value, bool rotation) const {
+    std::byte* place = base + places[target] * sizeof(float);
+    if (rotation) {
+      std::memcpy(place, &value, 4 * sizeof(float));
+    } else {
+      std::memcpy(place, &value, 3 * sizeof(float));
+    }
+  }
+};
+
 AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tracks) {
   name = std::move(clipName);
   // A track that holds one value is never sampled: its value is kept. Its target lies where it would if it were.
@@ -201,7 +223,8 @@ void AnimationClip::AddGroup(std::span<const Track* const> tracks) {
   }
 }
 
-[[gnu::always_inline]] inline void AnimationClip::Sample(const Timeline& timeline, float seconds, Vec4* values,
+template <class Out>
+[[gnu::always_inline]] inline void AnimationClip::Sample(const Timeline& timeline, float seconds, const Out& out,
                                                          uint32_t& cursor) const {
   const float* times = &m_times[timeline.times];
   const uint32_t key = cursor = NextKey(times, timeline.last, seconds, cursor);
@@ -209,11 +232,12 @@ void AnimationClip::AddGroup(std::span<const Track* const> tracks) {
   const bool between = key < timeline.last && seconds > times[0];
   const size_t groups = timeline.GroupCount();
   const LaneVectors* from = &m_rows[timeline.rows + (cubic ? 3 * key + 1 : key) * groups];
-  Vec4* const out = values + timeline.first;
   const auto give = [&](size_t group, const LaneVectors& lanes) {
-    const size_t first = group * LANES;
-    const auto count = static_cast<uint32_t>(std::min<size_t>(LANES, timeline.count - first));
-    for (uint32_t lane = 0; lane < count; ++lane) out[first + lane] = Lane(lanes, lane);
+    const auto first = static_cast<uint32_t>(group * LANES);
+    const uint32_t count = std::min(LANES, timeline.count - first);
+    const LaneVectors rows = Transposed(lanes.x, lanes.y, lanes.z, lanes.w);
+    const Lanes* row = &rows.x;
+    for (uint32_t lane = 0; lane < count; ++lane) out(timeline.first + first + lane, row[lane], timeline.rotations);
   };
   if (!between || timeline.interpolation == Interpolation::Step) {
     for (size_t group = 0; group < groups; ++group) give(group, from[group]);
@@ -248,12 +272,15 @@ void AnimationClip::AddGroup(std::span<const Track* const> tracks) {
     if (!Any(far)) [[likely]]
       continue;
     for (uint32_t lane = 0; lane < LANES && group * LANES + lane < timeline.count; ++lane) {
-      if (far[lane]) out[group * LANES + lane] = MixRotations(Lane(from[group], lane), Lane(to[group], lane), t);
+      if (!far[lane]) continue;
+      const Vec4 mixed = MixRotations(Lane(from[group], lane), Lane(to[group], lane), t);
+      out(timeline.first + static_cast<uint32_t>(group * LANES) + lane, Load(mixed), true);
     }
   }
 }
 
-[[gnu::always_inline]] inline void AnimationClip::Sample(const Group& group, float seconds, Vec4* values,
+template <class Out>
+[[gnu::always_inline]] inline void AnimationClip::Sample(const Group& group, float seconds, const Out& out,
                                                          uint32_t* cursors) const {
   const uint32_t first = group.first;
   const uint32_t count = group.count;
@@ -276,7 +303,7 @@ void AnimationClip::AddGroup(std::span<const Track* const> tracks) {
   const auto give = [&](const LaneVectors& lanes) {
     const LaneVectors rows = Transposed(lanes.x, lanes.y, lanes.z, lanes.w);
     const Lanes* row = &rows.x;
-    for (uint32_t lane = 0; lane < count; ++lane) std::memcpy(&values[first + lane], &row[lane], sizeof(Vec4));
+    for (uint32_t lane = 0; lane < count; ++lane) out(first + lane, row[lane], group.rotations);
   };
   const LaneVectors from = Gather(keys, 0);
   if (group.interpolation == Interpolation::Step) return give(from);
@@ -300,7 +327,7 @@ void AnimationClip::AddGroup(std::span<const Track* const> tracks) {
   if (!Any(far)) [[likely]]
     return;
   for (uint32_t lane = 0; lane < count; ++lane) {
-    if (far[lane]) values[first + lane] = MixRotations(*keys[lane], keys[lane][1], t[lane]);
+    if (far[lane]) out(first + lane, Load(MixRotations(*keys[lane], keys[lane][1], t[lane])), true);
   }
 }
 
@@ -314,10 +341,22 @@ void AnimationClip::Sample(float seconds, std::span<Vec4> values, std::span<uint
   for (size_t i = 0; i < m_constants.size(); ++i) values[m_constantTargets[i]] = m_constants[i];
 }
 
+template <class Out>
+void AnimationClip::SampleMovingTo(float seconds, const Out& out, std::span<uint32_t> cursors) const {
+  VELMOR_ASSERT(cursors.size() >= m_targets.size());
+  for (const Timeline& timeline : m_timelines) Sample(timeline, seconds, out, cursors[timeline.first]);
+  for (const Group& group : m_groups) Sample(group, seconds, out, cursors.data());
+}
+
 void AnimationClip::SampleMoving(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const {
-  VELMOR_ASSERT(values.size() >= m_targets.size() && cursors.size() >= m_targets.size());
-  for (const Timeline& timeline : m_timelines) Sample(timeline, seconds, values.data(), cursors[timeline.first]);
-  for (const Group& group : m_groups) Sample(group, seconds, values.data(), cursors.data());
+  VELMOR_ASSERT(values.size() >= m_targets.size());
+  SampleMovingTo(seconds, ToValues{values.data()}, cursors);
+}
+
+void AnimationClip::SampleMovingInto(float seconds, std::byte* base, std::span<const uint32_t> places,
+                                     std::span<uint32_t> cursors) const {
+  VELMOR_ASSERT(places.size() >= m_targets.size());
+  SampleMovingTo(seconds, ToPlaces{base, places.data()}, cursors);
 }
 
 void AnimationClip::OnUnload() {

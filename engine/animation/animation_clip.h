@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -51,6 +52,10 @@ public:
   void Sample(float seconds, std::span<Vec4> values) const;
   /// Sample, of the targets that move alone.
   void SampleMoving(float seconds, std::span<Vec4> values, std::span<uint32_t> cursors) const;
+  /// SampleMoving, straight into memory: each target that moves, a rotation, position or scale, has its x, y, z and
+  /// (for a rotation) w written to `base` plus `places[target]` floats. Each other entry of `places` is unused.
+  void SampleMovingInto(float seconds, std::byte* base, std::span<const uint32_t> places,
+                        std::span<uint32_t> cursors) const;
 
 protected:
   /// An unloaded clip drives nothing. It keeps its length, so that whoever waits for its events still gets them.
@@ -97,9 +102,16 @@ private:
   void AddGroup(std::span<const Track* const> tracks);
   /// Tracks that hold one value. Where they would go in lanes whatever their times, a rotation is made one again there.
   void AddConstants(std::span<const Track* const> tracks, bool inLanes);
-  /// A timeline keeps one cursor, the first of its tracks'.
-  void Sample(const Timeline& timeline, float seconds, Vec4* values, uint32_t& cursor) const;
-  void Sample(const Group& group, float seconds, Vec4* values, uint32_t* cursors) const;
+  struct ToValues;
+  struct ToPlaces;
+
+  /// `out(target, value, rotation)` takes each value. A timeline keeps one cursor, the first of its tracks'.
+  template <class Out>
+  void SampleMovingTo(float seconds, const Out& out, std::span<uint32_t> cursors) const;
+  template <class Out>
+  void Sample(const Timeline& timeline, float seconds, const Out& out, uint32_t& cursor) const;
+  template <class Out>
+  void Sample(const Group& group, float seconds, const Out& out, uint32_t* cursors) const;
 
   std::vector<Target> m_targets;
   std::vector<Timeline> m_timelines;

@@ -50,7 +50,7 @@ void Animator::OnDisable() { World::Service<AnimationSystem>().animators.Remove(
 size_t Animator::FrameBytes() const {
   size_t bytes = sizeof(Animator) + m_pose.FrameBytes() + m_slots.size() * sizeof(Slot);
   for (const Slot& slot : m_slots) {
-    bytes += (slot.binding.channels.size() + slot.binding.cursors.size()) * sizeof(uint32_t);
+    bytes += m_pose.FrameBytes(slot.binding);
   }
   return bytes;
 }

@@ -20,6 +20,8 @@ Vec4 Plus(const Vec4& sum, const Vec4& value, float weight, TrackProperty proper
 }  // namespace
 
 void Pose::Bind(const AnimationClip& clip, Binding& binding) {
+  m_lastWasPlain = false;
+  binding.layout = 0;
   binding.channels.clear();
   binding.cursors.assign(clip.Targets().size(), 0);
   for (const AnimationClip::Target& address : clip.Targets()) {
@@ -69,6 +71,11 @@ void Pose::Release(uint32_t index) {
 
 void Pose::Begin(Node& root) {
   ++m_evaluation;
+  m_adds.clear();
+  m_retracing = 0;
+  m_retracedPlacement = false;
+  m_isRetracing = m_lastWasPlain;
+  m_evaluationPlain = true;
   // Whatever placed a bone through its node may have written over a constant: each is written again.
   if (m_skeleton.TakeNodeMoves()) {
     for (Hold& hold : m_holds) hold.intact = false;
@@ -76,6 +83,7 @@ void Pose::Begin(Node& root) {
   // Meshes come and go while an avatar is dressed: a target that is missing is taken up when it appears.
   const bool reshaped = std::exchange(m_searchedVersion, root.StructureVersion()) != root.StructureVersion();
   if (!reshaped && !m_skeleton.NeedsBuild()) return;
+  m_isRetracing = m_evaluationPlain = false;
   // Targets may be other nodes or places now: every constant is written again.
   for (Hold& hold : m_holds) hold.intact = false;
   // The skeleton is built again when a bone has come, gone or changed parents, or one outside it may join now.
@@ -104,6 +112,7 @@ void Pose::Begin(Node& root) {
 }
 
 void Pose::BuildSkeleton(Node& root) {
+  ++m_layout;
   m_bones.clear();
   for (const Channel& channel : m_channels) {
     const bool isBone = channel.property != TrackProperty::Shape;
@@ -140,9 +149,24 @@ void Pose::FindTarget(Node& root, Channel& channel, const AnimationClip::Target&
 }
 
 void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds, float weight) {
+  if (weight >= 1 && m_isRetracing && RetracesPlain(clip, binding)) {
+    Hold& hold = m_holds[binding.hold];
+    if (clip.ConstantTargets().empty() || (hold.intact && hold.evaluation + 1 == m_evaluation)) {
+      hold.evaluation = m_evaluation;
+      if (!clip.MovingTargets().empty()) {
+        clip.SampleMovingInto(seconds, reinterpret_cast<std::byte*>(&m_skeleton[0]), binding.places, binding.cursors);
+        m_retracedPlacement = true;
+      }
+      ++m_retracing;
+      return;
+    }
+  }
+  StopRetracing();
+
   const size_t count = clip.Targets().size();
   const std::vector<uint32_t>& channels = binding.channels;
   if (weight >= 1) {
+    m_adds.push_back({&clip, &binding});
     clip.SampleMoving(seconds, m_samples, binding.cursors);
     if (clip.ConstantTargets().empty()) {
       for (size_t i = 0; i < count; ++i) Drive(channels[i], m_samples[i]);
@@ -156,6 +180,7 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
     }
     const std::span<const Vec4> constants = clip.Constants();
     const std::span<const uint32_t> targets = clip.ConstantTargets();
+    m_evaluationPlain = false;
     bool inPlace = true;
     for (size_t i = 0; i < constants.size(); ++i) {
       Drive(channels[targets[i]], constants[i]);
@@ -172,10 +197,20 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
 
   clip.Sample(seconds, m_samples, binding.cursors);
   m_layerIsMixed = true;
+  m_evaluationPlain = false;
   for (size_t i = 0; i < count; ++i) {
     Details& details = m_details[channels[i]];
     details.sum = Plus(details.sum, m_samples[i], weight, details.address.property);
     details.weight += weight;
+  }
+}
+
+void Pose::StopRetracing() {
+  if (!std::exchange(m_isRetracing, false)) return;
+  for (uint32_t i = 0; i < m_retracing; ++i) {
+    const Added& added = m_plainAdds[i];
+    for (const uint32_t target : added.clip->MovingTargets()) m_progress[added.binding->channels[target]].driven = true;
+    m_adds.push_back(added);
   }
 }
 
@@ -197,15 +232,26 @@ void Pose::EndLayer() {
 }
 
 void Pose::Write() {
+  // Each clip of the plain evaluation before has written its values in place, and each channel is driven as it was.
+  if (m_isRetracing && m_retracing == m_plainAdds.size()) {
+    m_isRetracing = false;
+    if (m_retracedPlacement) m_skeleton.Placed();
+    return;
+  }
+  StopRetracing();
+  bool plain = std::exchange(m_evaluationPlain, false);
   // A bone may have left since Begin, and broken the skeleton up. Then nothing has been written in place since.
   if (m_skeleton.NeedsBuild()) {
     for (Channel& channel : m_channels) channel.joint = -1;
     for (Progress& progress : m_progress) progress.inPlace = nullptr;
+    ++m_layout;
+    plain = false;
   }
   // Constants that no clip has given in this evaluation are let go.
   for (uint32_t hold = 0; hold < m_holds.size(); ++hold) {
-    if (m_holds[hold].standing && m_holds[hold].evaluation != m_evaluation) Release(hold);
+    if (m_holds[hold].standing && m_holds[hold].evaluation != m_evaluation) Release(hold), plain = false;
   }
+  plain &= !m_visitsStale;
   if (m_visitsStale) {
     m_visitsStale = false;
     m_visits.clear();
@@ -222,6 +268,7 @@ void Pose::Write() {
   for (const uint32_t i : m_visits) {
     Progress& progress = m_progress[i];
     if (progress.driven != progress.wasDriven) [[unlikely]] {
+      plain = false;
       if (!progress.driven) {
         placed |= Set(m_channels[i], m_details[i].rest);
       } else if (!progress.inPlace) {
@@ -229,12 +276,33 @@ void Pose::Write() {
       }
       progress.wasDriven = progress.driven;
     }
-    if (std::exchange(progress.driven, false)) placed |= progress.inPlace || Set(m_channels[i], m_channels[i].value);
+    if (std::exchange(progress.driven, false)) {
+      plain &= progress.inPlace != nullptr;
+      placed |= progress.inPlace || Set(m_channels[i], m_channels[i].value);
+    }
   }
   if (placed) m_skeleton.Placed();
+
+  m_lastWasPlain = plain;
+  if (!plain) return;
+  std::swap(m_plainAdds, m_adds);
+  // Where each clip's values go, found once for each build of the skeleton.
+  for (const Added& added : m_plainAdds) {
+    const Binding& binding = *added.binding;
+    if (binding.layout == m_layout) continue;
+    binding.places.assign(added.clip->Targets().size(), 0);
+    const auto* base = reinterpret_cast<const std::byte*>(&m_skeleton[0]);
+    for (const uint32_t target : added.clip->MovingTargets()) {
+      const auto* place = reinterpret_cast<const std::byte*>(m_progress[binding.channels[target]].inPlace);
+      binding.places[target] = static_cast<uint32_t>((place - base) / sizeof(float));
+    }
+    binding.layout = m_layout;
+  }
 }
 
 void Pose::Reset() {
+  m_lastWasPlain = false;
+  m_plainAdds.clear();
   for (uint32_t hold = 0; hold < m_holds.size(); ++hold) Release(hold);
   Write();
   m_skeleton.Disband();
@@ -254,6 +322,8 @@ void Pose::Reset() {
 }
 
 size_t Pose::FrameBytes() const {
+  // An evaluation like a plain one before it walks the skeleton, and the clips' places that each binding keeps.
+  if (m_lastWasPlain) return m_plainAdds.size() * sizeof(Added) + m_skeleton.Bytes();
   size_t bytes =
       m_visits.size() * (sizeof(uint32_t) + sizeof(Progress)) + m_samples.size() * sizeof(Vec4) + m_skeleton.Bytes();
   for (const uint32_t i : m_visits) bytes += m_progress[i].inPlace ? 0 : sizeof(Channel);

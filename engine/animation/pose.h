@@ -4,7 +4,8 @@
 //
 // The bones that it moves, and those between them and the root, are held in a skeleton of its
 // own, and their placements are written straight into it. A clip's constants are written once, when the clip starts
-// to count at full weight, and then stand (see Hold).
+// to count at full weight, and then stand (see Hold). A pose like the one before it is sampled straight into the
+// skeleton, and its channels are not looked at (see m_plainAdds).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,10 @@ public:
     /// Where the pose keeps whether the clip's constants still stand in their channels, since which Reset.
     uint32_t hold = 0;
     uint32_t generation = 0;
+    /// For each target that moves, where its value lies in the skeleton's placements, in floats, while `layout` is
+    /// the pose's: an evaluation like the one before writes the clip's values there as they are sampled (see Add).
+    mutable std::vector<uint32_t> places;
+    mutable uint32_t layout = 0;
   };
 
   /// Fills `binding` in the memory that it has. A target bound before, since Reset too, keeps its channel.
@@ -44,8 +49,13 @@ public:
   void Write();
 
   /// The memory that each evaluation walks: the channels' progress, the channels that are not written in place, the
-  /// samples and the skeleton.
+  /// samples and the skeleton; or, after a plain evaluation (below), the skeleton and the list of its clips.
   size_t FrameBytes() const;
+  /// Of a binding's: its cursors, and either its channels or, when the evaluation before was plain, its places.
+  size_t FrameBytes(const Binding& binding) const {
+    return (binding.cursors.size() + (m_lastWasPlain ? binding.places.size() : binding.channels.size())) *
+           sizeof(uint32_t);
+  }
 
   /// Gives back everything that is driven, and forgets every target. The channels stay, unbound, so that binding the
   /// same clips again asks for no memory; one that is not bound again is never looked for.
@@ -104,8 +114,23 @@ private:
     bool bound = false;
   };
 
+  /// A clip that an evaluation added at full weight.
+  struct Added {
+    const AnimationClip* clip;
+    const Binding* binding;
+  };
+
   /// Lets go of the channels that keep a hold's constants.
   void Release(uint32_t hold);
+  /// Whether Add can write the clip's values straight into their places, as the last evaluation's Add did.
+  bool RetracesPlain(const AnimationClip& clip, const Binding& binding) const {
+    return m_retracing < m_plainAdds.size() && m_plainAdds[m_retracing].binding == &binding &&
+           m_plainAdds[m_retracing].clip == &clip && binding.layout == m_layout &&
+           binding.places.size() == clip.Targets().size();
+  }
+  /// Gives the channels that Add wrote straight into their places what Drive would have: an evaluation that retraced
+  /// the last one so far goes another way from here on.
+  void StopRetracing();
   void FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address);
   void BuildSkeleton(Node& root);
   /// Gives a channel what the layers have made of it so far.
@@ -114,6 +139,7 @@ private:
     if (progress.holder) [[unlikely]] {
       m_holds[std::exchange(progress.holder, 0) - 1].intact = false;
       m_visitsStale = true;
+      m_evaluationPlain = false;
     }
     if (!progress.inPlace) {
       m_channels[index].value = value;
@@ -175,6 +201,25 @@ private:
   uint32_t m_evaluation = 0;
   uint32_t m_generation = 1;
   bool m_layerIsMixed = false;
+
+  // An evaluation is plain when each of its clips plays at full weight, writes bones in the skeleton alone, finds no
+  // other clip's constants in its channels, and keeps its own standing; and when no channel starts or stops being
+  // driven. The next evaluation that adds the same clips in the same order does the same: it writes their values
+  // straight into the skeleton, and Write has nothing to look at. Anything else in it ends that, and the channels
+  // written so far are given what Drive would have given them.
+
+  /// Those of the last evaluation, if it was plain; or of this one so far.
+  std::vector<Added> m_plainAdds;
+  std::vector<Added> m_adds;
+  /// Counts the skeleton's builds and break-ups: where its placements lie.
+  uint32_t m_layout = 1;
+  /// How many of m_plainAdds this evaluation has retraced, writing straight into the skeleton.
+  uint32_t m_retracing = 0;
+  bool m_lastWasPlain = false;
+  bool m_isRetracing = false;
+  bool m_evaluationPlain = false;
+  /// Something was written into the skeleton while retracing.
+  bool m_retracedPlacement = false;
 };
 
 }  // namespace Velmor

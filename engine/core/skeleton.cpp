@@ -1,40 +1,63 @@
 #include "engine/core/skeleton.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "engine/core/lanes.h"
 
 namespace Velmor {
 namespace {
 
-/// The world matrices of LANES bones, none of which is the parent of another. Lane by lane, the rotations' matrices
-/// become vector instructions, four bones to an instruction; then each bone's axes are turned by its parent's.
-void PlaceTogether(NodePlacement* bones, const Mat4* const parents[LANES]) {
-  float axes[9][LANES];
+Lanes Load(const float* floats) {
+  Lanes lanes;
+  std::memcpy(&lanes, floats, sizeof lanes);
+  return lanes;
+}
+
+/// The x, y, z and w of a part of four placements that starts with `part` in the first: four floats from there on,
+/// which lie inside each placement.
+template <class Part>
+LaneVectors Gather(const NodePlacement* bones, Part NodePlacement::* part) {
+  static_assert(offsetof(NodePlacement, scale) + 4 * sizeof(float) <= sizeof(NodePlacement));
+  const auto at = [&](uint32_t lane) { return Load(&(bones[lane].*part).x); };
+  return Transposed(at(0), at(1), at(2), at(3));
+}
+
+/// WorldOf, with the parent's columns read whole, four floats to an instruction, and the same sums in the same order.
+[[gnu::always_inline]] inline void PlaceAlone(NodePlacement& bone, const Mat4& parent) {
+  const float* columns = &parent[0][0];
+  const Lanes x = Load(columns), y = Load(columns + 4), z = Load(columns + 8);
+  const auto turned = [&](const Vec3& v) { return x * v.x + y * v.y + z * v.z; };
+  const glm::mat3 axes = glm::mat3_cast(bone.rotation);
+  const Vec3& scale = bone.scale;
+  const Lanes world[4] = {turned(axes[0]) * scale.x, turned(axes[1]) * scale.y, turned(axes[2]) * scale.z,
+                          turned(bone.position) + Load(columns + 12)};
+  std::memcpy(&bone.world, world, sizeof world);
+}
+
+/// The world matrices of LANES bones, none of which is the parent of another. The rotations' matrices are worked out
+/// in lanes, four bones to an instruction; then each bone's axes are turned by its parent's.
+[[gnu::always_inline]] inline void PlaceTogether(NodePlacement* bones, const Mat4* const parents[LANES]) {
+  const LaneVectors q = Gather(bones, &NodePlacement::rotation);
+  const LaneVectors scale = Gather(bones, &NodePlacement::scale);
+  const LaneVectors position = Gather(bones, &NodePlacement::position);
+  const Lanes x2 = q.x + q.x, y2 = q.y + q.y, z2 = q.z + q.z;
+  const Lanes xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+  const Lanes xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+  const Lanes wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+  const Lanes axes[4][3] = {{(1 - yy - zz) * scale.x, (xy + wz) * scale.x, (xz - wy) * scale.x},
+                            {(xy - wz) * scale.y, (1 - xx - zz) * scale.y, (yz + wx) * scale.y},
+                            {(xz + wy) * scale.z, (yz - wx) * scale.z, (1 - xx - yy) * scale.z},
+                            {position.x, position.y, position.z}};
   for (uint32_t lane = 0; lane < LANES; ++lane) {
-    const Quat& q = bones[lane].rotation;
-    const Vec3& scale = bones[lane].scale;
-    const float x2 = q.x + q.x, y2 = q.y + q.y, z2 = q.z + q.z;
-    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    axes[0][lane] = (1 - yy - zz) * scale.x;
-    axes[1][lane] = (xy + wz) * scale.x;
-    axes[2][lane] = (xz - wy) * scale.x;
-    axes[3][lane] = (xy - wz) * scale.y;
-    axes[4][lane] = (1 - xx - zz) * scale.y;
-    axes[5][lane] = (yz + wx) * scale.y;
-    axes[6][lane] = (xz + wy) * scale.z;
-    axes[7][lane] = (yz - wx) * scale.z;
-    axes[8][lane] = (1 - xx - yy) * scale.z;
-  }
-  for (uint32_t lane = 0; lane < LANES; ++lane) {
-    const Mat4& parent = *parents[lane];
-    const Vec3& position = bones[lane].position;
-    Mat4& world = bones[lane].world;
-    for (int axis = 0; axis < 3; ++axis) {
-      world[axis] = parent[0] * axes[3 * axis][lane] + parent[1] * axes[3 * axis + 1][lane] +
-                    parent[2] * axes[3 * axis + 2][lane];
+    const float* parent = &(*parents[lane])[0][0];
+    const Lanes column0 = Load(parent), column1 = Load(parent + 4), column2 = Load(parent + 8);
+    float* world = &bones[lane].world[0][0];
+    for (int axis = 0; axis < 4; ++axis) {
+      Lanes turned = column0 * axes[axis][0][lane] + column1 * axes[axis][1][lane] + column2 * axes[axis][2][lane];
+      if (axis == 3) turned += Load(parent + 12);
+      std::memcpy(world + 4 * axis, &turned, sizeof turned);
     }
-    world[3] = parent[0] * position.x + parent[1] * position.y + parent[2] * position.z + parent[3];
   }
 }
 
@@ -79,18 +102,28 @@ void Skeleton::Build(Node& root, std::span<Node* const> bones, std::span<int32_t
     }
   }
 
-  m_placements.resize(m_bones.size());
-  for (uint32_t joint = 0; joint < m_bones.size(); ++joint) {
+  // After the bones' placements, a copy of the root's world matrix, which the bones below the root read as a parent's.
+  const auto count = static_cast<uint32_t>(m_bones.size());
+  m_placements.resize(count == 0 ? 0 : count + 1);
+  for (uint32_t joint = 0; joint < count; ++joint) {
     Node& bone = *m_bones[joint];
     // Each bone's WorldVersion goes on from its own: the next working out gives one above all of theirs.
     m_version = std::max(m_version, bone.m_worldVersion);
     bone.m_joint = joint;
-    m_parents.push_back(bone.m_parent == &root ? -1 : static_cast<int32_t>(bone.m_parent->m_joint));
+    m_parents.push_back(static_cast<int32_t>(bone.m_parent == &root ? count : bone.m_parent->m_joint));
     m_placements[joint] = bone.m_own;
     bone.m_placement = &m_placements[joint];
     bone.m_checkedAtOf = &m_checkedAt;
     // What hangs from the bone has seen other versions of its matrix than the skeleton's.
     for (const auto& child : bone.m_children) child->m_moved = true;
+  }
+  // Bones from `joint` on go four to a step when none of the four is another's parent.
+  for (uint32_t joint = 0; joint < count; ++joint) {
+    const bool together = joint + LANES <= count &&
+                          std::all_of(&m_parents[joint], &m_parents[joint] + LANES, [joint, count](int32_t parent) {
+                            return parent < static_cast<int32_t>(joint) || parent == static_cast<int32_t>(count);
+                          });
+    m_together.push_back(together);
   }
   for (size_t i = 0; i < bones.size(); ++i) {
     if (joints[i] == 0) joints[i] = static_cast<int32_t>(bones[i]->m_joint);
@@ -116,6 +149,7 @@ void Skeleton::Disband() {
   }
   m_bones.clear();
   m_parents.clear();
+  m_together.clear();
   m_placements.clear();
 }
 
@@ -130,29 +164,22 @@ void Skeleton::Recheck() {
     m_rootVersion = rootVersion;
     m_movedFrom = 0;
   }
-  const auto count = static_cast<uint32_t>(m_placements.size());
+  const auto count = static_cast<uint32_t>(m_parents.size());
   if (m_movedFrom < count) {
     NodePlacement* const placements = m_placements.data();
     const int32_t* const parents = m_parents.data();
-    const Mat4 rootWorld = m_root->m_placement->world;
-    const auto worldAbove = [&](uint32_t joint) {
-      return parents[joint] < 0 ? &rootWorld : &placements[parents[joint]].world;
-    };
+    placements[count].world = m_root->m_placement->world;
     uint32_t joint = m_movedFrom;
     while (joint < count) {
-      const uint32_t end = joint + LANES;
-      const bool together = end <= count && std::all_of(parents + joint, parents + end, [joint](int32_t parent) {
-                              return parent < static_cast<int32_t>(joint);
-                            });
-      if (!together) {
-        placements[joint].world = WorldOf(*worldAbove(joint), placements[joint]);
+      if (!m_together[joint]) {
+        PlaceAlone(placements[joint], placements[parents[joint]].world);
         ++joint;
         continue;
       }
       const Mat4* above[LANES];
-      for (uint32_t lane = 0; lane < LANES; ++lane) above[lane] = worldAbove(joint + lane);
+      for (uint32_t lane = 0; lane < LANES; ++lane) above[lane] = &placements[parents[joint + lane]].world;
       PlaceTogether(placements + joint, above);
-      joint = end;
+      joint += LANES;
     }
     m_movedFrom = count;
     ++m_version;

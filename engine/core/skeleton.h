@@ -39,8 +39,10 @@ public:
   /// After a break-up, or as a copy: the indices that the last build gave out mean nothing.
   bool NeedsBuild() const { return m_needsBuild; }
 
-  /// Of what working out the world matrices walks: the bones' placements and parents.
-  size_t Bytes() const { return m_placements.size() * sizeof(NodePlacement) + m_parents.size() * sizeof(int32_t); }
+  /// Of what working out the world matrices walks: the bones' placements, parents and steps.
+  size_t Bytes() const {
+    return m_placements.size() * sizeof(NodePlacement) + m_parents.size() * sizeof(int32_t) + m_together.size();
+  }
 
   /// For a pose to write into; then it calls Placed.
   NodePlacement& operator[](int32_t joint) { return m_placements[joint]; }
@@ -69,8 +71,12 @@ private:
 
   /// Each bone's node; each holds its placement here.
   std::vector<Node*> m_bones;
-  /// Each bone's parent, an earlier bone, or -1 for the root.
+  /// Each bone's parent, an earlier bone, or for the root the index after the last bone, where m_placements keeps a
+  /// copy of the root's world matrix.
   std::vector<int32_t> m_parents;
+  /// For each bone, whether it and the next LANES - 1 have their world matrices worked out side by side: none of them
+  /// is another's parent.
+  std::vector<uint8_t> m_together;
   std::vector<NodePlacement> m_placements;
   Node* m_root = nullptr;
 

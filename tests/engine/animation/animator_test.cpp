@@ -264,6 +264,50 @@ TEST_F(Animators, ItsBonesAnswerAsNodes) {
   EXPECT_TRUE(Near(prop->Position(), {21, 1, 0}));
 }
 
+/// Frame after frame like the one before, a pose is written into the bones straight from its clips, each part of each
+/// bone in its place; and a frame that differs from the one before, in any layer, still gives every bone what its
+/// clips give it, or back what it had.
+TEST_F(Animators, APoseLikeTheOneBeforeGivesEachBoneWhatItsClipsGive) {
+  const Quat level = FromEuler(0, 0, 0);
+  const Quat tipped = FromEuler(90, 0, 0);
+  const std::vector<Track> swing{
+      {.path = "hip", .times = {0, 2}, .values = {0, 0, 0, 20, 0, 0}},
+      {.path = "hip/knee",
+       .property = TrackProperty::Rotation,
+       .times = {0, 2},
+       .values = {level.x, level.y, level.z, level.w, tipped.x, tipped.y, tipped.z, tipped.w}},
+      {.path = "hip/knee", .property = TrackProperty::Scale, .times = {0, 2}, .values = {1, 1, 1, 3, 3, 3}}};
+  animator->SetClip("action", std::make_shared<AnimationClip>("swing", swing));
+  hip->SetLocalEuler({30, 0, 0});
+  knee->SetLocalPosition({0, 1, 0});
+  animator->Play("Loop");
+  const auto expectSwing = [&](float seconds) {
+    EXPECT_NEAR(HipX(), 10 * seconds, CLOSE) << seconds;
+    EXPECT_NEAR(hip->LocalEuler().x, 30, 0.01f) << "the hip's own rotation stays beside its position";
+    EXPECT_NEAR(knee->LocalEuler().x, 45 * seconds, 0.01f) << seconds;
+    EXPECT_NEAR(knee->LocalScale().y, 1 + seconds, CLOSE) << seconds;
+  };
+  for (int frame = 1; frame <= 4; ++frame) {
+    world.Frame(0.1f);
+    expectSwing(0.1f * static_cast<float>(frame));
+  }
+
+  // The face's layer starts to drive the knee, and then stops: the hip's clip goes on as it did.
+  animator->SetClip("emote", Slide("hip/knee", 4, 8));
+  animator->Play("Emote");
+  for (int frame = 5; frame <= 7; ++frame) {
+    world.Frame(0.1f);
+    expectSwing(0.1f * static_cast<float>(frame));
+    EXPECT_NEAR(knee->LocalPosition().x, 4 + 0.4f * static_cast<float>(frame - 4), CLOSE);
+  }
+  animator->Play("Idle", 0, 1);
+  for (int frame = 8; frame <= 9; ++frame) {
+    world.Frame(0.1f);
+    expectSwing(0.1f * static_cast<float>(frame));
+    EXPECT_EQ(knee->LocalPosition(), Vec3(0, 1, 0)) << "given back once nothing drives it";
+  }
+}
+
 /// A bone's rotation is written straight into its skeleton: it still mixes with what lies below, and once no track
 /// drives it, it has back what it had, whoever gave it that.
 TEST_F(Animators, RotationsMixAndGiveBackWhatTheBoneHad) {
