@@ -77,6 +77,9 @@ public:
 
   /// The memory of its own that a frame of it walks: itself, its pose, and its slots with their bindings.
   size_t FrameBytes() const;
+  /// Asks for that memory ahead of a frame, `distance` animators before it comes: 3 for itself, 2 for the lists that
+  /// it holds, 1 for those that they hold.
+  void Prefetch(int distance) const;
 
   /// 0 freezes.
   float speed = 1;

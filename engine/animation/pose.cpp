@@ -253,6 +253,13 @@ void Pose::Reset() {
   m_layerIsMixed = false;
 }
 
+void Pose::Prefetch() const {
+  Velmor::Prefetch(std::span(m_visits));
+  Velmor::Prefetch<true>(std::span(m_progress));
+  Velmor::Prefetch<true>(std::span(m_samples));
+  m_skeleton.Prefetch();
+}
+
 size_t Pose::FrameBytes() const {
   size_t bytes =
       m_visits.size() * (sizeof(uint32_t) + sizeof(Progress)) + m_samples.size() * sizeof(Vec4) + m_skeleton.Bytes();

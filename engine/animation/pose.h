@@ -46,6 +46,8 @@ public:
   /// The memory that each evaluation walks: the channels' progress, the channels that are not written in place, the
   /// samples and the skeleton.
   size_t FrameBytes() const;
+  /// Asks for that memory ahead of an evaluation.
+  void Prefetch() const;
 
   /// Gives back everything that is driven, and forgets every target. The channels stay, unbound, so that binding the
   /// same clips again asks for no memory; one that is not bound again is never looked for.
