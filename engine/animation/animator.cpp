@@ -26,7 +26,7 @@ public:
     World::On(Phase::Animation).Add([this] {
       const float steppedDelta = TakeWholeSteps();
       // Among many animators each would begin with a wait for its memory.
-      animators.ForEach<3>(
+      animators.ForEach<4>(
           [steppedDelta](Animator& animator) {
             animator.AdvanceFrame(animator.followsFixedStep ? steppedDelta : Time::Delta());
           },
@@ -60,17 +60,25 @@ size_t Animator::FrameBytes() const {
 }
 
 void Animator::Prefetch(int distance) const {
-  if (distance >= 3) return PrefetchBytes(this, sizeof *this);
-  if (distance == 2) {
+  if (distance >= 4) return PrefetchBytes(this, sizeof *this);
+  if (distance == 3) {
     Velmor::Prefetch(std::span(m_layers));
     Velmor::Prefetch(std::span(m_slots));
     return m_pose.Prefetch();
   }
-  for (const LayerPlayer& layer : m_layers) Velmor::Prefetch(layer.Playbacks());
-  for (const Slot& slot : m_slots) {
-    if (!slot.clip) continue;
-    Velmor::Prefetch(std::span(slot.binding.channels));
-    Velmor::Prefetch(std::span(slot.binding.cursors));
+  if (distance == 2) {
+    for (const LayerPlayer& layer : m_layers) Velmor::Prefetch(layer.Playbacks());
+    return;
+  }
+  // The bindings of the slots that play.
+  for (const LayerPlayer& layer : m_layers) {
+    for (const LayerPlayer::Playback& playback : layer.Playbacks()) {
+      const Mix mix = MixOf(*playback.state);
+      for (const Slot* slot : {mix.main, mix.other}) {
+        Velmor::Prefetch(std::span(slot->binding.channels));
+        Velmor::Prefetch(std::span(slot->binding.cursors));
+      }
+    }
   }
 }
 
