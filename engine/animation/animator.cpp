@@ -5,6 +5,7 @@
 
 #include "engine/core/active_list.h"
 #include "engine/core/engine_log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
@@ -24,9 +25,12 @@ public:
   AnimationSystem() {
     World::On(Phase::Animation).Add([this] {
       const float steppedDelta = TakeWholeSteps();
-      animators.ForEach([steppedDelta](Animator& animator) {
-        animator.AdvanceFrame(animator.followsFixedStep ? steppedDelta : Time::Delta());
-      });
+      // Among many animators each would begin with a wait for its memory.
+      animators.ForEach<4>(
+          [steppedDelta](Animator& animator) {
+            animator.AdvanceFrame(animator.followsFixedStep ? steppedDelta : Time::Delta());
+          },
+          [](const Animator& animator, int distance) { animator.Prefetch(distance); });
     });
   }
 
@@ -53,6 +57,29 @@ size_t Animator::FrameBytes() const {
     bytes += m_pose.FrameBytes(slot.binding);
   }
   return bytes;
+}
+
+void Animator::Prefetch(int distance) const {
+  if (distance >= 4) return PrefetchBytes(this, sizeof *this);
+  if (distance == 3) {
+    Velmor::Prefetch(std::span(m_layers));
+    Velmor::Prefetch(std::span(m_slots));
+    return m_pose.Prefetch();
+  }
+  if (distance == 2) {
+    for (const LayerPlayer& layer : m_layers) Velmor::Prefetch(layer.Playbacks());
+    return;
+  }
+  // The bindings of the slots that play.
+  for (const LayerPlayer& layer : m_layers) {
+    for (const LayerPlayer::Playback& playback : layer.Playbacks()) {
+      const Mix mix = MixOf(*playback.state);
+      for (const Slot* slot : {mix.main, mix.other}) {
+        Velmor::Prefetch(std::span(slot->binding.channels));
+        Velmor::Prefetch(std::span(slot->binding.cursors));
+      }
+    }
+  }
 }
 
 void Animator::SetController(std::shared_ptr<AnimationController> controller) {

@@ -77,6 +77,9 @@ public:
 
   /// The memory of its own that a frame of it walks: itself, its pose, and its slots with their bindings.
   size_t FrameBytes() const;
+  /// Asks for that memory ahead of a frame, `distance` animators before it comes: 4 for itself, 3 for the lists that
+  /// it holds, 2 for its layers' playbacks and 1 for the bindings of the slots that they play.
+  void Prefetch(int distance) const;
 
   /// 0 freezes.
   float speed = 1;

@@ -321,6 +321,13 @@ void Pose::Reset() {
   m_layerIsMixed = false;
 }
 
+void Pose::Prefetch() const {
+  Velmor::Prefetch(std::span(m_visits));
+  Velmor::Prefetch<true>(std::span(m_progress));
+  Velmor::Prefetch<true>(std::span(m_samples));
+  m_skeleton.Prefetch();
+}
+
 size_t Pose::FrameBytes() const {
   // An evaluation like a plain one before it walks the skeleton, and the clips' places that each binding keeps.
   if (m_lastWasPlain) return m_plainAdds.size() * sizeof(Added) + m_skeleton.Bytes();

@@ -56,6 +56,8 @@ public:
     return (binding.cursors.size() + (m_lastWasPlain ? binding.places.size() : binding.channels.size())) *
            sizeof(uint32_t);
   }
+  /// Asks for that memory ahead of an evaluation.
+  void Prefetch() const;
 
   /// Gives back everything that is driven, and forgets every target. The channels stay, unbound, so that binding the
   /// same clips again asks for no memory; one that is not bound again is never looked for.

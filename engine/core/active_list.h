@@ -26,12 +26,22 @@ public:
 
   template <class Visitor>
   void ForEach(Visitor&& visit) {
+    ForEach(visit, [](const T&, int) {});
+  }
+
+  /// The same, with `ahead(item, distance)` called on the items from 1 to `AHEAD` places on before each is visited:
+  /// for a system whose items each begin with a wait for memory, to ask for that memory while it works on others.
+  template <int AHEAD = 0, class Visitor, class Ahead>
+  void ForEach(Visitor&& visit, Ahead&& ahead) {
     CloseGaps();
     struct Walk {
       int& depth;
       ~Walk() { --depth; }
     } walk{++m_walkDepth};
     for (size_t i = 0, count = m_items.size(); i < count; ++i) {
+      for (int distance = AHEAD; distance > 0; --distance) {
+        if (i + distance < count && m_items[i + distance]) ahead(*m_items[i + distance], distance);
+      }
       if (T* item = m_items[i]) visit(*item);
     }
   }

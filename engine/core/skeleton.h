@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/prefetch.h"
 
 namespace Velmor {
 
@@ -42,6 +43,12 @@ public:
   /// Of what working out the world matrices walks: the bones' placements, parents and steps.
   size_t Bytes() const {
     return m_placements.size() * sizeof(NodePlacement) + m_parents.size() * sizeof(int32_t) + m_together.size();
+  }
+
+  /// Asks for the memory that a pose and the world matrices' pass write, ahead of them.
+  void Prefetch() const {
+    Velmor::Prefetch<true>(std::span(m_placements));
+    Velmor::Prefetch(std::span(m_parents));
   }
 
   /// For a pose to write into; then it calls Placed.

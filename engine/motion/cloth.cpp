@@ -5,6 +5,7 @@
 
 #include "engine/core/active_list.h"
 #include "engine/core/node.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 
@@ -20,7 +21,10 @@ constexpr size_t MAX_JOINTS = 256;
 
 struct ClothSystem {
   ClothSystem() {
-    World::On(Phase::Cloth).Add([this] { cloths.ForEach([](Cloth& cloth) { cloth.Simulate(Time::Delta()); }); });
+    World::On(Phase::Cloth).Add([this] {
+      cloths.ForEach<2>([](Cloth& cloth) { cloth.Simulate(Time::Delta()); },
+                        [](const Cloth& cloth, int distance) { cloth.Prefetch(distance); });
+    });
   }
 
   ActiveList<Cloth> cloths;
@@ -37,6 +41,15 @@ Vec3 KeptInCone(const Vec3& direction, const Vec3& axis, float cosine) {
 }
 
 }  // namespace
+
+void Cloth::Prefetch(int distance) const {
+  if (distance >= 2) return PrefetchBytes(this, sizeof *this);
+  Velmor::Prefetch(std::span(rootBones));
+  Velmor::Prefetch(std::span<const Ref<Node>>(m_boundRoots));
+  Velmor::Prefetch(std::span(colliders));
+  Velmor::Prefetch(std::span(m_joints));
+  Velmor::Prefetch<true>(std::span(m_capsules));
+}
 
 void Cloth::OnEnable() { World::Service<ClothSystem>().cloths.Add(this); }
 

@@ -46,6 +46,8 @@ public:
 
   /// Advances the swing. The engine does so in every frame while the cloth is enabled.
   void Simulate(float seconds);
+  /// Asks for the memory that Simulate walks, `distance` cloths before it comes: 2 for itself, 1 for its lists.
+  void Prefetch(int distance) const;
 
 protected:
   void OnEnable() override;

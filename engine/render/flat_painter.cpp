@@ -6,7 +6,7 @@ namespace Velmor {
 namespace {
 
 /// The pixels inside the upright box around a rectangle's image.
-Gl::PixelRect PixelsOf(const Rect& rect, const Mat4& toClipSpace, const Vec2& targetSize) {
+PixelRect PixelsOf(const Rect& rect, const Mat4& toClipSpace, const Vec2& targetSize) {
   if (rect.width <= 0 || rect.height <= 0) return {};
   Bounds image;
   for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <stdexcept>
 
 #include "engine/core/device.h"
 #include "engine/core/engine_log.h"
@@ -104,25 +105,54 @@ void FrameDrawer::DrawWithStack(const Camera& camera, const std::shared_ptr<Rend
 
 Image FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec) {
   Image image;
-  Photograph(camera, spec, [&image](RenderTarget& target) { image = target.ToImage(); });
+  Photograph(camera, spec, [&](RenderTarget& target) {
+    ClearIfKept(camera, target);
+    DrawIntoTarget(camera);
+    image = target.ToImage();
+  });
   return image;
 }
 
 void FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec, Image& asHeld) {
-  Photograph(camera, spec, [&asHeld](RenderTarget& target) { target.Framebuffer().ReadAsHeld(asHeld); });
+  Photograph(camera, spec, [&](RenderTarget& target) {
+    ClearIfKept(camera, target);
+    DrawIntoTarget(camera);
+    target.Framebuffer().ReadAsHeld(asHeld);
+  });
 }
 
-void FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec, const std::function<void(RenderTarget&)>& read) {
+/// Each part is a picture of its own, of which the device clears and draws that part alone: few pixels cost little,
+/// whatever the whole picture's size. A pixel depends on nothing but its own fragments, unless post-processing spreads
+/// them.
+void FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec, std::span<const PixelRect> parts,
+                             std::span<Image> asHeld) {
+  if (parts.size() != asHeld.size()) throw std::invalid_argument("a picture of each part");
+  if (camera.postProcessing) throw GraphicsError("Post-processing needs the whole picture");
+  if (!std::ranges::all_of(parts, [&spec](const PixelRect& part) { return spec.Holds(part); })) {
+    throw GraphicsError("A part of a picture lies outside it");
+  }
+  Photograph(camera, spec, [&](RenderTarget& target) {
+    struct Whole {
+      Gl::Device& device;
+      ~Whole() { device.SetPart(std::nullopt); }
+    } whole{m_device};
+    for (size_t part = 0; part < parts.size(); ++part) {
+      m_device.SetPart(parts[part]);
+      ClearIfKept(camera, target);
+      DrawIntoTarget(camera);
+      target.Framebuffer().ReadAsHeld(asHeld[part], parts[part]);
+    }
+  });
+}
+
+void FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec, const std::function<void(RenderTarget&)>& draw) {
   const Gl::DeviceScope scope;
   struct Loan {
     Camera& camera;
     std::shared_ptr<RenderTarget> ownTarget;
     ~Loan() { camera.target = std::move(ownTarget); }
   } loan{camera, std::exchange(camera.target, m_pipeline.temporaryTargets.Borrow(spec))};
-
-  ClearIfKept(camera, *camera.target);
-  DrawIntoTarget(camera);
-  read(*camera.target);
+  draw(*camera.target);
 }
 
 /// A camera that draws over the picture before it must not find an old one there.

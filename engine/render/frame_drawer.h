@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/graphics.h"
@@ -21,6 +22,7 @@ public:
   void DrawIntoTarget(const Camera& camera);
   Image Photograph(Camera& camera, const TargetSpec& spec);
   void Photograph(Camera& camera, const TargetSpec& spec, Image& asHeld);
+  void Photograph(Camera& camera, const TargetSpec& spec, std::span<const PixelRect> parts, std::span<Image> asHeld);
   Image Screenshot();
 
   Pipeline& GetPipeline() { return m_pipeline; }
@@ -29,8 +31,8 @@ public:
   bool screenVisible = true;
 
 private:
-  /// Draws into a temporary target, and has `read` read it while it is lent.
-  void Photograph(Camera& camera, const TargetSpec& spec, const std::function<void(RenderTarget&)>& read);
+  /// Lends the camera a temporary target, in which `draw` has it draw and reads what it drew.
+  void Photograph(Camera& camera, const TargetSpec& spec, const std::function<void(RenderTarget&)>& draw);
   void DrawFrame();
   void DrawWithStack(const Camera& camera, const std::shared_ptr<RenderTarget>& target, float pixelScale);
   bool IsPictureDue();

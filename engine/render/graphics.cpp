@@ -23,6 +23,10 @@ void Photograph(Camera& camera, const TargetSpec& spec, Image& asHeld) {
   World::Service<FrameDrawer>().Photograph(camera, spec, asHeld);
 }
 
+void Photograph(Camera& camera, const TargetSpec& spec, std::span<const PixelRect> parts, std::span<Image> asHeld) {
+  World::Service<FrameDrawer>().Photograph(camera, spec, parts, asHeld);
+}
+
 void Identify() {
   try {
     const Gl::DeviceScope context;

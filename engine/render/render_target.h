@@ -19,6 +19,14 @@ public:
   using Error::Error;
 };
 
+/// Pixels of a target, counted from its bottom left as the device counts them.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
 struct TargetSpec {
   int width = 0;
   int height = 0;
@@ -30,6 +38,11 @@ struct TargetSpec {
   TextureFilter filter = TextureFilter::Linear;
 
   bool operator==(const TargetSpec&) const = default;
+  /// Whether `part` has pixels, all of them in such a target.
+  bool Holds(const PixelRect& part) const {
+    return part.x >= 0 && part.y >= 0 && part.width > 0 && part.height > 0 && part.x + part.width <= width &&
+           part.y + part.height <= height;
+  }
 };
 
 class RenderTarget : public Texture {

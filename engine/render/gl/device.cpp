@@ -121,8 +121,21 @@ void Device::WriteColours(bool colours) {
 }
 
 void Device::SetClip(const std::optional<PixelRect>& clip) {
-  SetEnabled(GL_SCISSOR_TEST, clip.has_value());
-  if (clip) glScissor(clip->x, clip->y, clip->width, clip->height);
+  if (!clip || !m_part) return Scissor(clip ? clip : m_part);
+  const int left = std::max(clip->x, m_part->x), bottom = std::max(clip->y, m_part->y);
+  const int right = std::min(clip->x + clip->width, m_part->x + m_part->width);
+  const int top = std::min(clip->y + clip->height, m_part->y + m_part->height);
+  Scissor(PixelRect{left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)});
+}
+
+void Device::SetPart(const std::optional<PixelRect>& part) {
+  m_part = part;
+  Scissor(part);
+}
+
+void Device::Scissor(const std::optional<PixelRect>& rect) {
+  SetEnabled(GL_SCISSOR_TEST, rect.has_value());
+  if (rect) glScissor(rect->x, rect->y, rect->width, rect->height);
 }
 
 void Device::SetView(const ViewBlock& view) {
@@ -166,9 +179,10 @@ void Device::BeginShadowMap(int size) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer.Name());
   glViewport(0, 0, size, size);
+  Scissor(std::nullopt);
   ClearDepthAndStencil();
   // The rim stays clear, because every place outside the map reads it.
-  SetClip(PixelRect{1, 1, size - 2, size - 2});
+  Scissor(PixelRect{1, 1, size - 2, size - 2});
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 4);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/gl/host_state.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/material.h"
+#include "engine/render/render_target.h"
 
 namespace Velmor::Gl {
 
@@ -65,13 +66,6 @@ struct Shading {
   bool ignoresDepth = false;
 };
 
-struct PixelRect {
-  int x;
-  int y;
-  int width;
-  int height;
-};
-
 class Device {
 public:
   bool HostHasContext() const { return m_context.HostHasOne(); }
@@ -83,7 +77,11 @@ public:
   /// Takes a colour with straight alpha.
   void ClearColor(const Color& color);
   void ClearDepthAndStencil();
+  /// Within the part, if there is one.
   void SetClip(const std::optional<PixelRect>& clip);
+  /// Clears and draws reach only this part of the target until it is set again, and a clip falls within it; nullopt
+  /// for the whole target. The shadow map is drawn whole.
+  void SetPart(const std::optional<PixelRect>& part);
   /// Off for a picture of which only alpha is read: clears and draws leave its colours as they were, and the device
   /// need not shade them. Holds until it is set again.
   void WriteColours(bool colours);
@@ -111,6 +109,7 @@ private:
   void Leave();
   void CreateSharedObjects();
   void SetState(const RenderState& state);
+  void Scissor(const std::optional<PixelRect>& rect);
   bool Prepare(const Geometry& geometry, const Shading& shading);
   const Program& ProgramFor(const Geometry& geometry, const Shading& shading, const RenderState& state);
 
@@ -120,6 +119,7 @@ private:
   const ShaderValues* m_globals = nullptr;
   std::optional<RenderState> m_state;
   bool m_writesColours = true;
+  std::optional<PixelRect> m_part;
 
   /// By pass and by a bit for each define.
   std::map<std::pair<const ShaderPass*, uint32_t>, Program> m_programs;

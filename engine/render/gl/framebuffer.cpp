@@ -115,14 +115,17 @@ Image Framebuffer::Read() {
   return image;
 }
 
-void Framebuffer::ReadAsHeld(Image& image) {
+void Framebuffer::ReadAsHeld(Image& image) { ReadAsHeld(image, {.width = m_spec.width, .height = m_spec.height}); }
+
+void Framebuffer::ReadAsHeld(Image& image, const PixelRect& part) {
   if (m_spec.format != TextureFormat::Rgba8) throw GraphicsError("Only a colour target can be read back");
+  if (!m_spec.Holds(part)) throw GraphicsError("A part to read lies outside its target");
   Resolve();
-  image.width = m_spec.width;
-  image.height = m_spec.height;
-  image.pixels.resize(size_t{4} * m_spec.width * m_spec.height);
+  image.width = part.width;
+  image.height = part.height;
+  image.pixels.resize(size_t{4} * part.width * part.height);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_textureFramebuffer.Name());
-  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
 }  // namespace Velmor::Gl

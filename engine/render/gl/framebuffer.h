@@ -24,6 +24,8 @@ public:
   Image Read();
   /// As the device holds it, into `image`, whose memory is kept: the bottom row first, colours multiplied by alpha.
   void ReadAsHeld(Image& image);
+  /// The same of one part.
+  void ReadAsHeld(Image& image, const PixelRect& part);
 
 private:
   void Create();

@@ -25,6 +25,18 @@ int BoarderDetectShotCamera::CheckOpaqueBorders(const Image& picture) {
   return count;
 }
 
+int BoarderDetectShotCamera::CountOpaqueBorders() {
+  constexpr int LAST = CHECK_SIZE - 1;
+  constexpr std::array<PixelRect, 4> RING{
+      {{0, 0, CHECK_SIZE, 1}, {0, LAST, CHECK_SIZE, 1}, {0, 1, 1, CHECK_SIZE - 2}, {LAST, 1, 1, CHECK_SIZE - 2}}};
+  Graphics::Photograph(*_Camera, {CHECK_SIZE, CHECK_SIZE, 1}, RING, m_ring);
+  int count = 0;
+  for (const Image& part : m_ring) {
+    for (size_t alpha = 3; alpha < part.pixels.size(); alpha += 4) count += part.pixels[alpha] > 0 ? 1 : 0;
+  }
+  return count;
+}
+
 int BoarderDetectShotCamera::DoRelocate() {
   if (!_Camera) return 0;
   const int64_t start = WallClock::NowMs();
@@ -44,16 +56,12 @@ int BoarderDetectShotCamera::DoRelocate() {
   _Camera->postProcessing = false;
   _Camera->drawsShadows = false;
   _Camera->drawsColours = false;
-  const auto check = [this] {
-    Graphics::Photograph(*_Camera, {CHECK_SIZE, CHECK_SIZE, 1}, m_testPicture);
-    return CheckOpaqueBorders(m_testPicture);
-  };
-  int count = check();
+  int count = CountOpaqueBorders();
   int loops = 0;
   while (count > 0 && loops < MaxLoopCount) {
     eye.SetPosition(eye.Position() - eye.Forward() * CameraMoveDistance);
     ++loops;
-    count = check();
+    count = CountOpaqueBorders();
   }
   Log::i(TAG, "time cost: {0},loopCount: ${1}", WallClock::NowMs() - start, loops);
   return loops;

@@ -4,6 +4,8 @@
 // picture always has a clear border, unless the avatar still touches it after the last step. Main thread only.
 #pragma once
 
+#include <array>
+
 #include "engine/io/image.h"
 #include "engine/render/camera.h"
 #include "runtime/namespaces.h"
@@ -27,8 +29,12 @@ public:
   static int CheckOpaqueBorders(const Image& picture);
 
 private:
-  /// The test picture as the device holds it, kept from one step to the next.
-  Image m_testPicture;
+  /// Those of the camera's test picture. Only its ring is drawn and read: the rows at the top and the bottom, and the
+  /// columns between them at the left and the right.
+  int CountOpaqueBorders();
+
+  /// The ring's four parts as the device holds them, kept from one step to the next.
+  std::array<Image, 4> m_ring;
 };
 
 }  // namespace Kivo

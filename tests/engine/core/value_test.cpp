@@ -1,10 +1,11 @@
-// Maths, colours, formatting and the ordered map.
+// Maths, colours, formatting, the ordered map and the list of active items.
 #include <gmock/gmock.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/active_list.h"
 #include "engine/core/color.h"
 #include "engine/core/format.h"
 #include "engine/core/math.h"
@@ -114,6 +115,22 @@ TEST(OrderedMap, KeepsInsertionOrderAcrossErasing) {
   map[3] = 'd';
   map[2] = 'e';
   EXPECT_THAT(map, testing::ElementsAre(Pair(1, 'b'), Pair(2, 'e'), Pair(3, 'd')));
+}
+
+TEST(ActiveList, LooksAheadAtWhatItWillVisitAndAtNothingElse) {
+  std::vector<int> items{0, 1, 2, 3, 4, 5};
+  ActiveList<int> list;
+  for (int& item : items) list.Add(&item);
+  list.Remove(&items[2]);
+  std::vector<std::pair<int, int>> seen;  // (item, distance), 0 for a visit.
+  const auto visit = [&](int& item) {
+    seen.emplace_back(item, 0);
+    if (item == 1) list.Remove(&items[4]);  // It is visited no more, nor looked at.
+  };
+  list.ForEach<2>(visit, [&](const int& item, int distance) { seen.emplace_back(item, distance); });
+  const std::vector<std::pair<int, int>> expected{{3, 2}, {1, 1}, {0, 0}, {4, 2}, {3, 1},
+                                                  {1, 0}, {5, 2}, {3, 0}, {5, 1}, {5, 0}};
+  EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

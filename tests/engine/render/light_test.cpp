@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "engine/core/device.h"
 #include "engine/render/skinned_renderer.h"
 #include "tests/engine/render/studio.h"
@@ -33,6 +36,38 @@ TEST_F(Lights, AShadowFallsWhereItShouldAndCanBeTurnedOffInEveryWay) {
   EXPECT_THAT(Shoot().At(2, 0).r, testing::AllOf(testing::Gt(AMBIENT.r + 0.1f), testing::Lt(lit.r - 0.1f)));
   Quality::Current().Settings().shadowDistance = 11;
   EXPECT_THAT(Shoot().At(2, 0), Shows(lit));
+}
+
+TEST_F(Lights, PartsOfAPictureAreAsTheWholeOneHasThemShadowsAndSmoothEdgesToo) {
+  AddSquare(RED, {}, 1)->GetNode().SetEuler({0, 0, 17});
+  camera->postProcessing = false;
+  const TargetSpec spec{.width = 100, .height = 100, .samples = 4};
+  Image whole;
+  Graphics::Photograph(*camera, spec, whole);
+
+  // A row through the square and its shadow, a column through the shadow, and a block on the shadow's edge.
+  const std::array<PixelRect, 3> parts{{{0, 50, 100, 1}, {70, 0, 1, 100}, {60, 38, 15, 20}}};
+  std::array<Image, 3> pictures;
+  Graphics::Photograph(*camera, spec, parts, pictures);
+  for (size_t part = 0; part < parts.size(); ++part) {
+    const auto [left, bottom, width, height] = parts[part];
+    ASSERT_EQ(pictures[part].width, width);
+    ASSERT_EQ(pictures[part].height, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const uint8_t* own = &pictures[part].pixels[4 * (y * width + x)];
+        const uint8_t* inWhole = &whole.pixels[4 * ((bottom + y) * 100 + left + x)];
+        ASSERT_TRUE(std::equal(own, own + 4, inWhole)) << "part " << part << " at " << x << ", " << y;
+      }
+    }
+  }
+  const auto shadowed = [&](const Image& picture, size_t pixel) { return picture.pixels[4 * pixel] < 128; };
+  EXPECT_TRUE(shadowed(pictures[1], 50)) << "the column crosses the shadow";
+
+  std::array<Image, 1> one;
+  EXPECT_THROW(Graphics::Photograph(*camera, spec, std::array{PixelRect{95, 0, 6, 1}}, one), GraphicsError);
+  camera->postProcessing = true;
+  EXPECT_THROW(Graphics::Photograph(*camera, spec, std::array{PixelRect{0, 0, 1, 1}}, one), GraphicsError);
 }
 
 TEST_F(Lights, ASkinOutOfSightStillThrowsItsShadowOnACatcher) {
