@@ -46,9 +46,17 @@ void GRoleAnimator::InitIdleAnimation() {
 }
 
 void GRoleAnimator::OnEnable() {
-  if (!CanPlay()) return;
+  // A cover has held the clip and its load where they were, unless the load ended with a switch-off meanwhile.
+  const bool held = std::exchange(m_covered, false) && (!m_loadingWhenCovered || m_loadRoutine.IsRunning());
+  if (held || !CanPlay()) return;
   DestroyProp();
   if (m_currentAnimationId != 0) InnerPlayAnimation();
+}
+
+void GRoleAnimator::OnDisable() {
+  m_covered = GetNode().IsCovered();
+  m_loadingWhenCovered = m_loadRoutine.IsRunning();
+  if (!m_covered) m_loadRoutine.Stop();
 }
 
 bool GRoleAnimator::CanPlay() const {

@@ -8,7 +8,8 @@
 //   complete   true at 95% of the clip, or at 99% for a fill; never for a loop
 //
 // Those still open get false when the play is replaced or stopped, or cannot be loaded. Any callback may start the
-// next play, take a snapshot or destroy the avatar. A hidden avatar stands still, and starts over when it is shown.
+// next play, take a snapshot or destroy the avatar. A hidden avatar stands still, and starts over when it is shown; one
+// that a cover of its scene hides goes on from where it stood, as the rest of the scene does.
 #pragma once
 
 #include <functional>
@@ -87,7 +88,7 @@ public:
 
 protected:
   void OnEnable() override;
-  void OnDisable() override { m_loadRoutine.Stop(); }
+  void OnDisable() override;
   void OnDestroy() override { DestroyProp(); }
 
 private:
@@ -151,6 +152,9 @@ private:
   Ref<LodGroup> m_propLod;
   /// Moves on whenever a play ends or starts over, so whoever has made a callback can tell whether to carry on.
   uint64_t m_playSerial = 0;
+  /// Hidden by a cover of its scene, which holds the play where it is; and whether its load was under way then.
+  bool m_covered = false;
+  bool m_loadingWhenCovered = false;
 };
 
 }  // namespace Pellix

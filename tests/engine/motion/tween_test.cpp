@@ -167,6 +167,36 @@ TEST_F(Tweens, HoldWhileTheirSceneIsCovered) {
   EXPECT_THAT(Noted(), ElementsAre("moved", "turned"));
 }
 
+// A sequence holds with its own target, its steps and calls with it; one killed behind the cover ends without a word.
+TEST_F(Tweens, ASequenceHoldsWithItsCoveredTarget) {
+  Scenes::Register("Plaza", [](Scene&) { Node::Create("glider"); });
+  const auto load = Scenes::Load("Plaza");
+  Step();
+  const Ref<Scene> plaza = load->scene;
+  const Ref<Node> glider = plaza->Roots()[0];
+  Tween::Sequence(glider)
+      .Then(Tween::Move(glider, {2, 0, 0}, 0.2f).Eased(Ease::Linear))
+      .Call(Note("there"))
+      .Then(Tween::Move(glider, {0, 0, 0}, 0.2f).Eased(Ease::Linear))
+      .OnComplete(Note("back"));
+  const Tween killed = Tween::Move(glider, {0, 5, 0}, 1).OnComplete(Note("killed"));
+  Step();
+  const float halfway = glider->Position().x;
+  ASSERT_GT(halfway, 0);
+  plaza->SetCovered(true);
+  killed.Kill();
+  Step(10);
+  EXPECT_FLOAT_EQ(glider->Position().x, halfway);
+  EXPECT_THAT(Noted(), IsEmpty());
+
+  plaza->SetCovered(false);
+  Step();
+  EXPECT_THAT(Noted(), ElementsAre("there"));
+  Step(2);
+  EXPECT_FLOAT_EQ(glider->Position().x, 0);
+  EXPECT_THAT(Noted(), ElementsAre("back"));
+}
+
 TEST_F(Tweens, AWalkMadeAgainAsksForNoMemoryAndTheEndedOnesHandleNamesNothing) {
   if (!Testing::COUNTS_ALLOCATIONS) GTEST_SKIP() << "operator new is the sanitizer's";
   // As a stroller walks: a curve through points it keeps, whose callbacks hold a Ref.

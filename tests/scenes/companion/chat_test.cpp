@@ -287,6 +287,31 @@ TEST_F(Chat, AMotionBehindAnotherSceneGoesOnWhenTheChatIsBackAndAnswersOnce) {
   EXPECT_THAT(AnswerTexts(closed), ElementsAre("False"));
 }
 
+// A motion that a cover cuts into goes on from where it stood once the chat is back: it neither starts over nor
+// answers later than the rest of its play.
+TEST_F(Chat, AMotionCoveredHalfwayGoesOnFromWhereItStood) {
+  OpenWithPair();
+  const auto play = [&](bool covered) {
+    const int motion = Ask("AIOLoader.PlayAnimation", {USER_MOTION});
+    AwaitActions({OFFLINE_AND_ONLINE.first, 100046});
+    double played = 0.5;
+    Wait(0.5f);
+    if (covered) {
+      OpenScene("AvatarShotScene");
+      Wait(3);
+      CloseScene("AvatarShotScene");
+    }
+    const double from = Time::Now();
+    StepUntil([&] { return !AnswerTexts(motion).empty(); }, "the answer");
+    played += Time::Now() - from;
+    Wait(1);
+    EXPECT_THAT(AnswerTexts(motion), ElementsAre("True"));
+    return played;
+  };
+  const double whole = play(false);
+  EXPECT_LT(play(true), whole + 0.2) << "it played " << whole << " s uncovered";
+}
+
 TEST_F(Chat, RefusesAThemeWhoseRoomsCannotBeNumbered) {
   Open();
   EXPECT_FALSE(Invoke("AIOLoader.InitRoomScene", {INT32_MAX, NewCallback("AIOLoader.InitRoomScene")}));
