@@ -2,11 +2,13 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <deque>
 
 #include "engine/core/engine_log.h"
 #include "engine/core/error.h"
 #include "engine/core/graveyard.h"
+#include "engine/core/large_pages.h"
 #include "engine/core/scene.h"
 #include "engine/core/skeleton.h"
 #include "engine/core/world.h"
@@ -27,10 +29,23 @@ std::unique_ptr<T> TakeFrom(std::vector<std::unique_ptr<T>>& list, const T* item
   return taken;
 }
 
+BlockPool& Pool() {
+  // Never destroyed: a node may outlive the statics of this file.
+  static BlockPool& pool = *new BlockPool(sizeof(Node));
+  return pool;
+}
+
 /// Null for no parent. One that has been destroyed is an error: what was meant for it must not turn up as a root.
 Node* ParentMeant(const Ref<Node>& parent) { return parent.GetHandle() == Handle() ? nullptr : &*parent; }
 
 }  // namespace
+
+void* Node::operator new([[maybe_unused]] size_t bytes) {
+  assert(bytes <= Pool().BlockBytes());
+  return Pool().Take();
+}
+
+void Node::operator delete(void* node) noexcept { Pool().Give(node); }
 
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
   std::unique_ptr<Node> owned(new Node(std::move(name)));

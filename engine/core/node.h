@@ -47,9 +47,14 @@ enum class Keep { Local, World };
 /// Whether a search enters nodes that are switched off. The node it starts from is always looked at.
 enum class Inactive { Skip, Include };
 
-class Node final : public Object {
+/// Aligned, so that what WorldMatrix reads lies in one cache line.
+class alignas(64) Node final : public Object {
 public:
   using List = std::vector<std::unique_ptr<Node>>;
+
+  /// Nodes come from a pool of their own, beside each other (see large_pages.h).
+  static void* operator new(size_t bytes);
+  static void operator delete(void* node) noexcept;
 
   /// The last child of `parent`, on its layer; without a parent, a root of the active scene.
   static Ref<Node> Create(std::string name, Ref<Node> parent = nullptr);
