@@ -24,6 +24,8 @@ void Pose::Bind(const AnimationClip& clip, Binding& binding) {
   binding.layout = 0;
   binding.channels.clear();
   binding.cursors.assign(clip.Targets().size(), 0);
+  // Filled in when the clip first plays alone, which may be in any frame: one that must not allocate.
+  binding.places.assign(clip.Targets().size(), 0);
   for (const AnimationClip::Target& address : clip.Targets()) {
     const auto key = std::tie(address.path, address.property, address.shape);
     auto entry = m_channelByAddress.find(key);

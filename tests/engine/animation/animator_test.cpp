@@ -224,6 +224,22 @@ TEST_F(Animators, RebindingToTheSameClipsAllocatesNothingAndFindsTheBonesAnew) {
   EXPECT_EQ(knee->LocalPosition().x, 3);
 }
 
+// In the plaza a stroller's walk first plays alone long after it was dressed: that frame must not allocate either.
+TEST_F(Animators, AClipThatPlaysAloneForTheFirstTimeAllocatesNothing) {
+  if (!Testing::COUNTS_ALLOCATIONS) GTEST_SKIP() << "operator new is the sanitizer's";
+  animator->Play("Loop");
+  Run(1);
+  animator->SetFloat("Speed", 2);
+  animator->Play("Move");
+  Run(1);
+  // Now the walk alone, which has never played alone before.
+  animator->SetFloat("Speed", 1);
+  const size_t before = Testing::Allocations();
+  Run(1);
+  EXPECT_EQ(Testing::Allocations() - before, 0u);
+  EXPECT_NEAR(HipX(), 10 / 3.0f, CLOSE);
+}
+
 bool Near(const Vec3& a, const Vec3& b) { return glm::distance(a, b) < CLOSE; }
 
 /// The bones that an animator moves keep their placements together, but each still answers as a node: to what hangs
