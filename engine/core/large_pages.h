@@ -1,9 +1,9 @@
 // Memory for what a frame visits by the thousand, such as the nodes of a crowd's skeletons.
 //
 // The heap puts each object beside whatever else was made at the time, so the nodes of 120 avatars lie on thousands
-// of pages, and a frame that visits them all spends much of its time in the processor's page tables. This memory
-// comes in regions of 2 MiB that the system is asked to back with large pages where it can, so that a crowd's nodes
-// lie on a page or two. Where it has none to give, a region is made of small pages and works the same.
+// of pages, and a frame that visits them all waits on the processor's table of pages as well as on its caches. This
+// memory comes in regions of 2 MiB that the system is asked to back with large pages where it can, so that a crowd's
+// nodes lie on a few. Where it has none to give, a region is made of small pages and works the same.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +12,6 @@
 namespace Velmor {
 
 constexpr size_t LARGE_PAGE_BYTES = size_t{2} << 20;
-
-/// Whole regions, at least `bytes`; throws std::bad_alloc.
-void* MapLargePages(size_t bytes);
-void UnmapLargePages(void* start, size_t bytes) noexcept;
 
 /// Blocks of one size, taken from regions that are never handed back. A block given back is the next one taken.
 class BlockPool {
