@@ -27,9 +27,15 @@ public:
   /// A slot's place among them; -1 when there is none of this name.
   int SlotIndex(std::string_view slot) const;
 
+  /// Every float parameter that a state names.
+  const std::vector<std::string>& Parameters() const { return m_parameters; }
+  /// A parameter's place among them; -1 when no state names it.
+  int ParameterIndex(std::string_view parameter) const;
+
 private:
   std::vector<AnimationLayer> m_layers;
   Clips m_slots;
+  std::vector<std::string> m_parameters;
 };
 
 }  // namespace Velmor

@@ -68,7 +68,7 @@ void Animator::Prefetch(int distance) const {
   }
   if (distance == 2) {
     for (const LayerPlayer& layer : m_layers) Velmor::Prefetch(layer.Playbacks());
-    return;
+    return m_pose.PrefetchTargets();
   }
   // The bindings of the slots that play.
   for (const LayerPlayer& layer : m_layers) {
@@ -86,7 +86,9 @@ void Animator::SetController(std::shared_ptr<AnimationController> controller) {
   m_controller = std::move(controller);
   m_slots.clear();
   m_layers.clear();
+  m_parameters.clear();
   if (m_controller) {
+    for (const std::string& parameter : m_controller->Parameters()) m_parameters.push_back(GetFloat(parameter));
     for (const auto& [slot, clip] : m_controller->Slots()) m_slots.push_back({.clip = clip});
     for (const AnimationLayer& layer : m_controller->Layers()) m_layers.emplace_back(layer);
   }
@@ -130,7 +132,10 @@ void Animator::SetLooping(std::string_view slot, bool looping) {
 }
 
 void Animator::AddEvent(std::string_view slot, AnimationEvent event) {
-  if (Slot* found = FindSlot(slot)) found->events.push_back(std::make_shared<AnimationEvent>(std::move(event)));
+  if (Slot* found = FindSlot(slot)) {
+    const float time = event.time;
+    found->events.push_back({time, std::make_shared<AnimationEvent>(std::move(event))});
+  }
 }
 
 void Animator::ClearEvents(std::string_view slot) {
@@ -171,7 +176,11 @@ float Animator::GetFloat(std::string_view parameter) const {
 }
 
 void Animator::SetFloat(std::string_view parameter, float value) {
-  m_floats[std::string(parameter)] = FiniteOrZero(value);
+  const float finite = FiniteOrZero(value);
+  m_floats[std::string(parameter)] = finite;
+  if (const int index = m_controller ? m_controller->ParameterIndex(parameter) : -1; index >= 0) {
+    m_parameters[index] = finite;
+  }
 }
 
 void Animator::Advance(float seconds) {
@@ -217,7 +226,7 @@ Animator::Mix Animator::MixOf(const AnimationState& state) const {
     static const Slot EMPTY;
     return stop.slotIndex < 0 ? &EMPTY : &m_slots[stop.slotIndex];
   };
-  const float value = state.blend.size() > 1 ? GetFloat(state.blendParameter) : 0;
+  const float value = state.blend.size() > 1 ? Parameter(state.blendParameterIndex) : 0;
   const auto above = std::ranges::upper_bound(state.blend, value, {}, &BlendStop::threshold);
   if (above == state.blend.begin() || above == state.blend.end()) {
     const Slot* only = slotOf(above == state.blend.begin() ? state.blend.front() : state.blend.back());
@@ -235,7 +244,7 @@ void Animator::MoveTime(float seconds) {
     for (LayerPlayer::Playback& playback : layer.Playbacks()) {
       const AnimationState& state = *playback.state;
       const Mix mix = MixOf(state);
-      const double rate = state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter);
+      const double rate = state.speedParameter.empty() ? 1 : Parameter(state.speedParameterIndex);
       playback.time += step * rate / std::lerp(mix.main->Length(), mix.other->Length(), mix.otherShare);
     }
   }
@@ -270,11 +279,11 @@ void Animator::CollectEvents(size_t layer, LayerPlayer::Playback& playback, std:
   const size_t first = due.size();
   for (int back = loops ? MAX_LOOPS_AT_ONCE - 1 : 0; back >= 0; --back) {
     const double loopStart = loops ? std::floor(to) - back : 0;
-    for (const auto& event : slot.events) {
-      const double time = loopStart + std::clamp(event->time / slot.Length(), 0.0f, 1.0f);
+    for (const SlotEvent& event : slot.events) {
+      const double time = loopStart + std::clamp(event.time / slot.Length(), 0.0f, 1.0f);
       if (loopStart < 0 || time <= from || time > to) continue;
       const auto later = std::ranges::upper_bound(due.begin() + first, due.end(), time, {}, &DueEvent::time);
-      due.insert(later, {event, layer, m_layers[layer].PlayCount(), time});
+      due.insert(later, {event.event, layer, m_layers[layer].PlayCount(), time});
     }
   }
 }

@@ -78,7 +78,8 @@ public:
   /// The memory of its own that a frame of it walks: itself, its pose, and its slots with their bindings.
   size_t FrameBytes() const;
   /// Asks for that memory ahead of a frame, `distance` animators before it comes: 4 for itself, 3 for the lists that
-  /// it holds, 2 for its layers' playbacks and 1 for the bindings of the slots that they play.
+  /// it holds, 2 for its layers' playbacks and for what its pose wrote through handles the last time, and 1 for the
+  /// bindings of the slots that they play.
   void Prefetch(int distance) const;
 
   /// 0 freezes.
@@ -94,11 +95,17 @@ protected:
 private:
   friend class AnimationSystem;
 
+  /// Its time beside it, so that looking for the events that are due reads one list.
+  struct SlotEvent {
+    float time;
+    std::shared_ptr<const AnimationEvent> event;
+  };
+
   struct Slot {
     std::shared_ptr<AnimationClip> clip;
     Pose::Binding binding;
     std::optional<bool> looping;
-    std::vector<std::shared_ptr<const AnimationEvent>> events;
+    std::vector<SlotEvent> events;
 
     float Length() const;
   };
@@ -120,6 +127,7 @@ private:
   };
 
   int SlotIndex(std::string_view slot) const { return m_controller ? m_controller->SlotIndex(slot) : -1; }
+  float Parameter(int index) const { return index < 0 ? 0 : m_parameters[index]; }
   Slot* FindSlot(std::string_view slot);
   const LayerPlayer::Playback* Current(int layer) const;
   Mix MixOf(const AnimationState& state) const;
@@ -144,6 +152,8 @@ private:
   /// In the controller's order.
   std::vector<Slot> m_slots;
   std::map<std::string, float, std::less<>> m_floats;
+  /// Those that the controller's states name, by their places among its parameters.
+  std::vector<float> m_parameters;
   LayerPlayer::Triggers m_triggers;
   std::vector<LayerPlayer> m_layers;
   Pose m_pose;

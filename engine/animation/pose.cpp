@@ -234,6 +234,7 @@ void Pose::EndLayer() {
 }
 
 void Pose::Write() {
+  m_targetsWritten.Clear();
   // Each clip of the plain evaluation before has written its values in place, and each channel is driven as it was.
   if (m_isRetracing && m_retracing == m_plainAdds.size()) {
     m_isRetracing = false;
@@ -328,6 +329,7 @@ void Pose::Prefetch() const {
   Velmor::Prefetch<true>(std::span(m_progress));
   Velmor::Prefetch<true>(std::span(m_samples));
   m_skeleton.Prefetch();
+  m_targetsWritten.PrefetchList();
 }
 
 size_t Pose::FrameBytes() const {
@@ -359,8 +361,12 @@ void Pose::SetTarget(const Channel& channel, const Vec4& value) {
     case TrackProperty::Scale: return static_cast<Node*>(object)->SetLocalScale(value);
     case TrackProperty::Rotation:
       return static_cast<Node*>(object)->SetLocalRotation({value.w, value.x, value.y, value.z});
-    case TrackProperty::Shape:
-      return static_cast<SkinnedRenderer*>(object)->SetBlendShapeWeight(channel.shape, value.x);
+    case TrackProperty::Shape: {
+      auto& renderer = *static_cast<SkinnedRenderer*>(object);
+      renderer.SetBlendShapeWeight(channel.shape, value.x);
+      m_targetsWritten.Add(ObjectTable::SlotOf(channel.target.GetHandle()), 1);
+      return renderer.AddShapeFootprint(channel.shape, m_targetsWritten);
+    }
   }
 }
 

@@ -56,8 +56,11 @@ public:
     return (binding.cursors.size() + (m_lastWasPlain ? binding.places.size() : binding.channels.size())) *
            sizeof(uint32_t);
   }
-  /// Asks for that memory ahead of an evaluation.
+  /// Asks for that memory ahead of an evaluation, and for the list of what it wrote outside the skeleton the last time.
   void Prefetch() const;
+  /// Asks for what that list holds, a step later. Blend shapes' weights lie behind a handle, a renderer and its list,
+  /// which would otherwise be waited for one after the other.
+  void PrefetchTargets() const { m_targetsWritten.Prefetch(); }
 
   /// Gives back everything that is driven, and forgets every target. The channels stay, unbound, so that binding the
   /// same clips again asks for no memory; one that is not bound again is never looked for.
@@ -181,7 +184,7 @@ private:
     }
     return true;
   }
-  static void SetTarget(const Channel& channel, const Vec4& value);
+  void SetTarget(const Channel& channel, const Vec4& value);
 
   std::vector<Channel> m_channels;
   std::vector<Progress> m_progress;
@@ -194,6 +197,8 @@ private:
   std::vector<uint32_t> m_visits;
   bool m_visitsStale = true;
   Skeleton m_skeleton;
+  /// What the last Write wrote through the channels' targets.
+  Footprint m_targetsWritten;
   /// For building the skeleton, kept to allocate nothing.
   std::vector<Node*> m_bones;
   std::vector<int32_t> m_joints;

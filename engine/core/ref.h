@@ -43,6 +43,8 @@ public:
 
   static Handle Reserve();
   static void Fill(Handle handle, Object* object) { s_slots[handle.slot].object = object; }
+  /// Where Find looks, to ask for that memory ahead (see Footprint).
+  static const void* SlotOf(Handle handle) { return s_slots.data() + handle.slot; }
   static void Release(Handle handle);
   static size_t LiveCount() { return s_slots.size() - s_free.size(); }
 

@@ -29,6 +29,12 @@ void SkinnedRenderer::SetBlendShapeWeight(int index, float weight) {
   m_shapesChanged |= std::exchange(m_shapeWeights[index], weight) != weight;
 }
 
+void SkinnedRenderer::AddShapeFootprint(int index, Footprint& footprint) const {
+  const auto* first = reinterpret_cast<const std::byte*>(&m_shapeWeights);
+  footprint.Add(first, reinterpret_cast<const std::byte*>(&m_shapesChanged + 1) - first);
+  if (index >= 0 && index < std::ssize(m_shapeWeights)) footprint.Add(&m_shapeWeights[index], sizeof(float));
+}
+
 /// Most shapes are set once by a slider and touch few vertices. Applying them here when a weight changes costs less
 /// than doing so for every vertex of every pass of every frame.
 Gl::ShapedCopy* SkinnedRenderer::Mould() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/prefetch.h"
 #include "engine/render/renderer.h"
 
 namespace Velmor {
@@ -23,6 +24,8 @@ public:
   /// index of a name.
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
+  /// Adds the memory that setting the weight of `index` writes.
+  void AddShapeFootprint(int index, Footprint& footprint) const;
 
   Bounds WorldBounds() const override;
   void Place(Placement& placement) override;

@@ -47,6 +47,9 @@ struct AnimationState {
   std::vector<BlendStop> blend;
   /// A float parameter that multiplies the state's speed.
   std::string speedParameter;
+  /// The places of the two parameters among a controller's, which that controller fills in; -1 for none.
+  int blendParameterIndex = -1;
+  int speedParameterIndex = -1;
 
   VELMOR_FIELDS(name, slot, loop, transitions, blendParameter, blend, speedParameter)
   bool operator==(const AnimationState&) const = default;

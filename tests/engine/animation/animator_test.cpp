@@ -176,6 +176,15 @@ TEST_F(Animators, FloatsBlendSlotsInStepAndPaceStates) {
   animator->Play("Paced");
   Run(1);
   EXPECT_NEAR(HipX(), 5, CLOSE);
+
+  // Floats outlast a controller and count in the next one, as does one that no state named before.
+  animator->SetController(std::make_shared<AnimationController>("bare", std::vector<AnimationLayer>{{}}));
+  animator->SetFloat("Speed", 1.5f);
+  animator->SetController(MakeController());
+  EXPECT_EQ(animator->GetFloat("Pace"), 0.5f);
+  animator->Play("Move");
+  Run(0.6f);
+  EXPECT_NEAR(HipX(), 20 * 0.3f, CLOSE);
 }
 
 TEST_F(Animators, TheLaterLayerWinsAndUndrivenValuesStay) {
