@@ -70,13 +70,14 @@ void Animator::Prefetch(int distance) const {
     for (const LayerPlayer& layer : m_layers) Velmor::Prefetch(layer.Playbacks());
     return m_pose.PrefetchTargets();
   }
-  // The bindings of the slots that play.
+  // The bindings and events of the slots that play.
   for (const LayerPlayer& layer : m_layers) {
     for (const LayerPlayer::Playback& playback : layer.Playbacks()) {
       const Mix mix = MixOf(*playback.state);
       for (const Slot* slot : {mix.main, mix.other}) {
         Velmor::Prefetch(std::span(slot->binding.channels));
         Velmor::Prefetch(std::span(slot->binding.cursors));
+        Velmor::Prefetch(std::span(slot->events));
       }
     }
   }

@@ -79,7 +79,7 @@ public:
   size_t FrameBytes() const;
   /// Asks for that memory ahead of a frame, `distance` animators before it comes: 4 for itself, 3 for the lists that
   /// it holds, 2 for its layers' playbacks and for what its pose wrote through handles the last time, and 1 for the
-  /// bindings of the slots that they play.
+  /// bindings and events of the slots that they play.
   void Prefetch(int distance) const;
 
   /// 0 freezes.
