@@ -270,7 +270,7 @@ void Animator::WritePose() {
   m_pose.Write();
 }
 
-void Animator::CollectEvents(size_t layer, LayerPlayer::Playback& playback, std::vector<DueEvent>& due) const {
+void Animator::CollectEvents(size_t layer, LayerPlayer::Playback& playback, FrameList<DueEvent>& due) const {
   const double to = playback.time + LayerPlayer::SLACK;
   const double from = std::exchange(playback.eventsSent, to);
   const Slot& slot = *MixOf(*playback.state).main;

@@ -18,6 +18,7 @@
 #include "engine/animation/layer_player.h"
 #include "engine/animation/pose.h"
 #include "engine/core/component.h"
+#include "engine/core/large_pages.h"
 
 namespace Velmor {
 
@@ -105,7 +106,7 @@ private:
     std::shared_ptr<AnimationClip> clip;
     Pose::Binding binding;
     std::optional<bool> looping;
-    std::vector<SlotEvent> events;
+    FrameList<SlotEvent> events;
 
     float Length() const;
   };
@@ -140,22 +141,22 @@ private:
   void MoveTime(float seconds);
   void WritePose();
   void SendEvents();
-  void CollectEvents(size_t layer, LayerPlayer::Playback& playback, std::vector<DueEvent>& due) const;
+  void CollectEvents(size_t layer, LayerPlayer::Playback& playback, FrameList<DueEvent>& due) const;
 
   /// Kept from one sending to the next, so that it allocates nothing once they have grown.
   struct Lists {
-    std::vector<DueEvent> due;
+    FrameList<DueEvent> due;
     std::vector<Ref<AnimationEventReceiver>> receivers;
   };
 
   std::shared_ptr<AnimationController> m_controller;
   /// In the controller's order.
-  std::vector<Slot> m_slots;
+  FrameList<Slot> m_slots;
   std::map<std::string, float, std::less<>> m_floats;
   /// Those that the controller's states name, by their places among its parameters.
-  std::vector<float> m_parameters;
+  FrameList<float> m_parameters;
   LayerPlayer::Triggers m_triggers;
-  std::vector<LayerPlayer> m_layers;
+  FrameList<LayerPlayer> m_layers;
   Pose m_pose;
   /// Counts the times that the layers were started afresh.
   uint32_t m_restartCount = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/data/state_machine.h"
+#include "engine/core/large_pages.h"
 
 namespace Velmor {
 
@@ -58,7 +59,7 @@ private:
   void Enter(const AnimationState& state, double normalizedTime, float fadeSeconds);
 
   const AnimationLayer* m_layer;
-  std::vector<Playback> m_playbacks;
+  FrameList<Playback> m_playbacks;
   uint32_t m_playCount = 0;
 };
 

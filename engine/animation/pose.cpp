@@ -166,7 +166,7 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
   StopRetracing();
 
   const size_t count = clip.Targets().size();
-  const std::vector<uint32_t>& channels = binding.channels;
+  const FrameList<uint32_t>& channels = binding.channels;
   if (weight >= 1) {
     m_adds.push_back({&clip, &binding});
     clip.SampleMoving(seconds, m_samples, binding.cursors);

@@ -19,6 +19,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/core/node.h"
 #include "engine/core/skeleton.h"
+#include "engine/core/large_pages.h"
 
 namespace Velmor {
 
@@ -26,15 +27,15 @@ class Pose {
 public:
   /// For each of a clip's targets, its channel here, and where its keys were last found.
   struct Binding {
-    std::vector<uint32_t> channels;
+    FrameList<uint32_t> channels;
     /// Only ever a shortcut to the same values.
-    mutable std::vector<uint32_t> cursors;
+    mutable FrameList<uint32_t> cursors;
     /// Where the pose keeps whether the clip's constants still stand in their channels, since which Reset.
     uint32_t hold = 0;
     uint32_t generation = 0;
     /// For each target that moves, where its value lies in the skeleton's placements, in floats, while `layout` is
     /// the pose's: an evaluation like the one before writes the clip's values there as they are sampled (see Add).
-    mutable std::vector<uint32_t> places;
+    mutable FrameList<uint32_t> places;
     mutable uint32_t layout = 0;
   };
 
@@ -186,15 +187,15 @@ private:
   }
   void SetTarget(const Channel& channel, const Vec4& value);
 
-  std::vector<Channel> m_channels;
-  std::vector<Progress> m_progress;
-  std::vector<Details> m_details;
+  FrameList<Channel> m_channels;
+  FrameList<Progress> m_progress;
+  FrameList<Details> m_details;
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t, std::less<>> m_channelByAddress;
-  std::vector<Vec4> m_samples;
-  std::vector<Hold> m_holds;
-  std::vector<uint32_t> m_held;
+  FrameList<Vec4> m_samples;
+  FrameList<Hold> m_holds;
+  FrameList<uint32_t> m_held;
   /// The channels that Write looks at: all but those whose constants stand.
-  std::vector<uint32_t> m_visits;
+  FrameList<uint32_t> m_visits;
   bool m_visitsStale = true;
   Skeleton m_skeleton;
   /// What the last Write wrote through the channels' targets.
@@ -216,8 +217,8 @@ private:
   // written so far are given what Drive would have given them.
 
   /// Those of the last evaluation, if it was plain; or of this one so far.
-  std::vector<Added> m_plainAdds;
-  std::vector<Added> m_adds;
+  FrameList<Added> m_plainAdds;
+  FrameList<Added> m_adds;
   /// Counts the skeleton's builds and break-ups: where its placements lie.
   uint32_t m_layout = 1;
   /// How many of m_plainAdds this evaluation has retraced, writing straight into the skeleton.

@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -44,24 +46,74 @@ void* MapRegion() {
   return region;
 }
 
+/// Cuts blocks from the regions one after another, whatever their sizes, and maps a region when one runs out. Blocks
+/// are poisoned until taken.
+class Regions {
+public:
+  static Regions& Instance() {
+    // Never destroyed: blocks may be given back after the statics of this file have gone.
+    static Regions& regions = *new Regions;
+    return regions;
+  }
+
+  /// `alignment` is a power of two, at most a cache line.
+  void* Cut(size_t bytes, size_t alignment) {
+    const std::lock_guard lock(m_mutex);
+    auto next = (m_next + alignment - 1) & ~(alignment - 1);
+    if (!m_next || next + bytes > m_end) {
+      m_next = reinterpret_cast<uintptr_t>(MapRegion());
+      m_end = m_next + LARGE_PAGE_BYTES;
+      VELMOR_POISON(reinterpret_cast<void*>(m_next), LARGE_PAGE_BYTES);  // NOLINT(*-int-to-ptr)
+      next = m_next;
+    }
+    m_next = next + bytes;
+    return reinterpret_cast<void*>(next);  // NOLINT(*-int-to-ptr)
+  }
+
+private:
+  std::mutex m_mutex;
+  uintptr_t m_next = 0;
+  uintptr_t m_end = 0;
+};
+
+constexpr size_t SMALLEST_BLOCK = 16;
+
+size_t BlockBytesFor(size_t bytes) {
+  bytes = std::max(bytes, SMALLEST_BLOCK);
+  return bytes < CACHE_LINE ? std::bit_ceil(bytes) : (bytes + CACHE_LINE - 1) / CACHE_LINE * CACHE_LINE;
+}
+
+/// The pools of FrameMemory: one for each power of two up to its largest.
+constexpr size_t FRAME_POOLS = std::bit_width(FrameMemory::LARGEST / SMALLEST_BLOCK);
+
+size_t FramePoolFor(size_t bytes) { return std::bit_width((std::max(bytes, SMALLEST_BLOCK) - 1) / SMALLEST_BLOCK); }
+
+BlockPool& FramePool(size_t index) {
+  static BlockPool* const pools = [] {
+    // Never destroyed, as Regions.
+    auto* made = static_cast<BlockPool*>(::operator new(FRAME_POOLS * sizeof(BlockPool)));
+    for (size_t i = 0; i < FRAME_POOLS; ++i) new (&made[i]) BlockPool(SMALLEST_BLOCK << i);
+    return made;
+  }();
+  return pools[index];
+}
+
 }  // namespace
 
-BlockPool::BlockPool(size_t blockBytes) : m_blockBytes((blockBytes + CACHE_LINE - 1) / CACHE_LINE * CACHE_LINE) {}
+BlockPool::BlockPool(size_t blockBytes) : m_blockBytes(BlockBytesFor(blockBytes)) {}
 
 void* BlockPool::Take() {
-  const std::lock_guard lock(m_mutex);
-  if (Free* block = m_free) {
-    VELMOR_UNPOISON(block, m_blockBytes);
-    m_free = block->next;
-    return block;
+  {
+    const std::lock_guard lock(m_mutex);
+    if (Free* block = m_free) {
+      VELMOR_UNPOISON(block, m_blockBytes);
+      m_free = block->next;
+      return block;
+    }
   }
-  if (m_end - m_next < static_cast<ptrdiff_t>(m_blockBytes)) {
-    m_next = static_cast<std::byte*>(MapRegion());
-    m_end = m_next + LARGE_PAGE_BYTES;
-    VELMOR_POISON(m_next, LARGE_PAGE_BYTES);
-  }
-  VELMOR_UNPOISON(m_next, m_blockBytes);
-  return std::exchange(m_next, m_next + m_blockBytes);
+  void* block = Regions::Instance().Cut(m_blockBytes, std::min(m_blockBytes, CACHE_LINE));
+  VELMOR_UNPOISON(block, m_blockBytes);
+  return block;
 }
 
 void BlockPool::Give(void* block) noexcept {
@@ -71,6 +123,16 @@ void BlockPool::Give(void* block) noexcept {
   // Under AddressSanitizer a block given back may not be read or written until it is taken again; its first bytes
   // hold the list of free blocks.
   VELMOR_POISON(static_cast<std::byte*>(block) + sizeof(Free), m_blockBytes - sizeof(Free));
+}
+
+void* FrameMemory::Take(size_t bytes) {
+  if (bytes > LARGEST) return ::operator new(bytes, std::align_val_t{CACHE_LINE});
+  return FramePool(FramePoolFor(bytes)).Take();
+}
+
+void FrameMemory::Give(void* block, size_t bytes) noexcept {
+  if (bytes > LARGEST) return ::operator delete(block, std::align_val_t{CACHE_LINE});
+  FramePool(FramePoolFor(bytes)).Give(block);
 }
 
 }  // namespace Velmor

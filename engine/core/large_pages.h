@@ -1,22 +1,28 @@
-// Memory for what a frame visits by the thousand, such as the nodes of a crowd's skeletons.
+// Memory for what a frame visits by the thousand: the nodes of a crowd's skeletons, the components on them and the
+// lists that those keep.
 //
-// The heap puts each object beside whatever else was made at the time, so the nodes of 120 avatars lie on thousands
-// of pages, and a frame that visits them all waits on the processor's table of pages as well as on its caches. This
-// memory comes in regions of 2 MiB that the system is asked to back with large pages where it can, so that a crowd's
-// nodes lie on a few. Where it has none to give, a region is made of small pages and works the same.
+// The heap puts each object beside whatever else was made at the time, so the state of 120 avatars lies on thousands
+// of pages, and a frame that visits it all waits on the processor's table of pages as well as on its caches. This
+// memory comes in regions of 2 MiB that the system is asked to back with large pages where it can, and blocks are cut
+// from them one after another, whatever their size: what is made together, such as an avatar, lies together, on a
+// few pages. Where the system has no large pages to give, a region is made of small pages and works the same.
+//
+// Regions are never handed back. A block given back is the next one of its size taken.
 #pragma once
 
 #include <cstddef>
 #include <mutex>
+#include <new>
+#include <vector>
 
 namespace Velmor {
 
 constexpr size_t LARGE_PAGE_BYTES = size_t{2} << 20;
 
-/// Blocks of one size, taken from regions that are never handed back. A block given back is the next one taken.
+/// Blocks of one size. Those of a cache line or more start a line; smaller ones are powers of two, which share lines
+/// and never lie across two.
 class BlockPool {
 public:
-  /// `blockBytes` is rounded up to a whole number of cache lines, and each block starts a line.
   explicit BlockPool(size_t blockBytes);
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
@@ -34,8 +40,42 @@ private:
   size_t m_blockBytes;
   std::mutex m_mutex;
   Free* m_free = nullptr;
-  std::byte* m_next = nullptr;
-  std::byte* m_end = nullptr;
 };
+
+/// Blocks of any size up to LARGEST from pools of powers of two; larger ones from the heap. For objects and lists that
+/// are visited in every frame, and made once.
+class FrameMemory {
+public:
+  static constexpr size_t LARGEST = size_t{64} << 10;
+
+  static void* Take(size_t bytes);
+  /// `bytes` as given to Take.
+  static void Give(void* block, size_t bytes) noexcept;
+};
+
+/// For the lists of what a frame visits (see FrameMemory).
+template <class T>
+struct FrameAllocator {
+  using value_type = T;
+
+  FrameAllocator() = default;
+  template <class U>
+  FrameAllocator(const FrameAllocator<U>& /*other*/) {}  // NOLINT(google-explicit-constructor)
+
+  T* allocate(size_t count) {
+    if (count > size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(FrameMemory::Take(count * sizeof(T)));
+  }
+  void deallocate(T* items, size_t count) noexcept { FrameMemory::Give(items, count * sizeof(T)); }
+
+  template <class U>
+  bool operator==(const FrameAllocator<U>& /*other*/) const {
+    return true;
+  }
+};
+
+/// A list that a frame visits.
+template <class T>
+using FrameList = std::vector<T, FrameAllocator<T>>;
 
 }  // namespace Velmor

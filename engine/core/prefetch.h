@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/large_pages.h"
+
 namespace Velmor {
 
 /// Each cache line of the bytes from `start`.
@@ -66,7 +68,7 @@ private:
     }
     return false;
   }
-  std::vector<uintptr_t> m_lines;
+  FrameList<uintptr_t> m_lines;
 };
 
 }  // namespace Velmor

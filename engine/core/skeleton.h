@@ -19,6 +19,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/prefetch.h"
+#include "engine/core/large_pages.h"
 
 namespace Velmor {
 
@@ -80,11 +81,11 @@ private:
   std::vector<Node*> m_bones;
   /// Each bone's parent, an earlier bone, or for the root the index after the last bone, where m_placements keeps a
   /// copy of the root's world matrix.
-  std::vector<int32_t> m_parents;
+  FrameList<int32_t> m_parents;
   /// For each bone, whether it and the next LANES - 1 have their world matrices worked out side by side: none of them
   /// is another's parent.
-  std::vector<uint8_t> m_together;
-  std::vector<NodePlacement> m_placements;
+  FrameList<uint8_t> m_together;
+  FrameList<NodePlacement> m_placements;
   Node* m_root = nullptr;
 
   /// The world matrices of bones from this index on are to be worked out again.

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "engine/core/large_pages.h"
 #include "engine/core/math.h"
 
 namespace Velmor {
@@ -84,8 +85,8 @@ private:
   Vec3 PushedOut(Vec3 point, float thickness) const;
 
   NotCopied<std::vector<Ref<Node>>> m_boundRoots;
-  NotCopied<std::vector<Joint>> m_joints;  // Parents first.
-  NotCopied<std::vector<Capsule>> m_capsules;
+  NotCopied<FrameList<Joint>> m_joints;  // Parents first.
+  NotCopied<FrameList<Capsule>> m_capsules;
 };
 
 }  // namespace Velmor

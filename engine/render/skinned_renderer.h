@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/core/prefetch.h"
 #include "engine/render/renderer.h"
+#include "engine/core/large_pages.h"
 
 namespace Velmor {
 
@@ -41,7 +42,7 @@ private:
   template <class Visitor>
   Bounds VisitSkinMatrices(Visitor visit) const;
 
-  std::vector<float> m_shapeWeights;
+  FrameList<float> m_shapeWeights;
   bool m_shapesChanged = false;
   /// The moulded vertices, once any weight is not 0.
   NotCopied<std::shared_ptr<Gl::ShapedCopy>> m_shaped;

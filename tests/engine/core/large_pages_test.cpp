@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/large_pages.h"
 #include "engine/core/scene.h"
 #include "tests/engine/core/world_fixture.h"
@@ -35,6 +37,45 @@ TEST(BlockPools, GiveWholeLinesApartOverManyRegionsAndTakeBackWhatWasGiven) {
   for (void* block : blocks) pool.Give(block);
 }
 
+TEST(FrameMemory, CutsWhatIsMadeTogetherOneAfterAnotherWhateverItsSize) {
+  // The sizes of what an avatar's animator makes of its lists as it is bound, with heap blocks between them.
+  const std::vector<size_t> sizes = {24, 300, 8, 1000, 64, 130, 16, 4000, 40};
+  std::vector<void*> blocks;
+  std::vector<std::unique_ptr<char[]>> between;
+  size_t total = 0;
+  for (const size_t bytes : sizes) {
+    void* block = FrameMemory::Take(bytes);
+    std::memset(block, 1, bytes);
+    EXPECT_EQ(AddressOf(block) % std::min<size_t>(std::bit_ceil(bytes), 64), 0u) << bytes << " bytes";
+    EXPECT_EQ(AddressOf(block) / 64, (AddressOf(block) + std::min<size_t>(bytes, 64) - 1) / 64)
+        << "a block of " << bytes << " bytes lies across two lines";
+    blocks.push_back(block);
+    total += std::bit_ceil(bytes);
+    between.push_back(std::make_unique<char[]>(bytes));
+  }
+  for (const auto& other : between) {
+    EXPECT_TRUE(std::ranges::none_of(blocks, [&](void* block) { return AddressOf(block) > AddressOf(other.get()); }) ||
+                std::ranges::none_of(blocks, [&](void* block) { return AddressOf(block) < AddressOf(other.get()); }))
+        << "a heap block lies among them";
+  }
+  const auto [lowest, highest] = std::ranges::minmax(blocks, {}, AddressOf);
+  // Other tests of this program may have given blocks back, which come first; so may a region's end.
+  EXPECT_LT(AddressOf(highest) - AddressOf(lowest), total + LARGE_PAGE_BYTES / 4);
+
+  // What is given back is taken again by a block of its size, and by no other.
+  FrameMemory::Give(blocks[1], sizes[1]);
+  void* other = FrameMemory::Take(1000);
+  EXPECT_NE(other, blocks[1]);
+  EXPECT_EQ(FrameMemory::Take(260), blocks[1]);
+  FrameMemory::Give(other, 1000);
+
+  // Beyond the largest pooled size, the heap's.
+  void* large = FrameMemory::Take(FrameMemory::LARGEST + 1);
+  std::memset(large, 1, FrameMemory::LARGEST + 1);
+  FrameMemory::Give(large, FrameMemory::LARGEST + 1);
+  for (size_t i = 0; i < blocks.size(); ++i) FrameMemory::Give(blocks[i], sizes[i]);
+}
+
 class PooledNodes : public WorldFixture {};
 
 TEST_F(PooledNodes, LieApartFromTheHeapEachOnItsOwnLines) {
@@ -59,6 +100,29 @@ TEST_F(PooledNodes, LieApartFromTheHeapEachOnItsOwnLines) {
   bones.back()->Destroy();
   Step();
   EXPECT_EQ(AddressOf(&*Node::Create("again")), last);
+}
+
+/// Something that a frame visits, with a list of its own.
+class Keeper : public Component {
+public:
+  FrameList<int> kept;
+};
+
+TEST_F(PooledNodes, TheirComponentsAndTheListsOfThoseLieWithThemApartFromTheHeap) {
+  std::vector<uintptr_t> pooled;
+  std::vector<std::unique_ptr<char[]>> between;
+  for (int i = 0; i < 40; ++i) {
+    const Ref<Node> node = Node::Create("bone");
+    const Ref<Keeper> keeper = node->AddComponent<Keeper>();
+    keeper->kept.assign(10 + i, i);
+    pooled.insert(pooled.end(), {AddressOf(&*node), AddressOf(&*keeper), AddressOf(keeper->kept.data())});
+    between.push_back(std::make_unique<char[]>(sizeof(Keeper)));
+  }
+  std::ranges::sort(pooled);
+  for (const auto& other : between) {
+    const auto next = std::ranges::upper_bound(pooled, AddressOf(other.get()));
+    EXPECT_TRUE(next == pooled.begin() || next == pooled.end()) << "a heap block lies among what a frame visits";
+  }
 }
 
 }  // namespace
