@@ -8,6 +8,8 @@
 #include <fstream>
 #include <new>
 
+#include "engine/core/large_pages.h"
+
 namespace {
 
 thread_local size_t s_allocationCount = 0;
@@ -32,14 +34,16 @@ void operator delete(void* memory, size_t /*size*/) noexcept { operator delete(m
 
 namespace Bench {
 
-size_t AllocationCount() { return s_allocationCount; }
+size_t AllocationCount() { return s_allocationCount + Velmor::LargePageTakes(); }
 
 double HeapBytes() {
   const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd);
+  return static_cast<double>(heap.uordblks + heap.hblkhd + Velmor::LargePageBytesInUse());
 }
 
-double ObjectBytes() { return static_cast<double>(s_objectBytes.load(std::memory_order_relaxed)); }
+double ObjectBytes() {
+  return static_cast<double>(s_objectBytes.load(std::memory_order_relaxed) + Velmor::LargePageBytesInUse());
+}
 
 double HeapFreeBytes() { return static_cast<double>(mallinfo2().fordblks); }
 

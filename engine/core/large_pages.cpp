@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <new>
@@ -76,6 +77,9 @@ private:
   uintptr_t m_end = 0;
 };
 
+std::atomic<size_t> s_bytesInUse = 0;
+thread_local size_t s_takes = 0;
+
 constexpr size_t SMALLEST_BLOCK = 16;
 
 size_t BlockBytesFor(size_t bytes) {
@@ -100,9 +104,15 @@ BlockPool& FramePool(size_t index) {
 
 }  // namespace
 
+size_t LargePageBytesInUse() { return s_bytesInUse.load(std::memory_order_relaxed); }
+
+size_t LargePageTakes() { return s_takes; }
+
 BlockPool::BlockPool(size_t blockBytes) : m_blockBytes(BlockBytesFor(blockBytes)) {}
 
 void* BlockPool::Take() {
+  ++s_takes;
+  s_bytesInUse.fetch_add(m_blockBytes, std::memory_order_relaxed);
   {
     const std::lock_guard lock(m_mutex);
     if (Free* block = m_free) {
@@ -118,6 +128,7 @@ void* BlockPool::Take() {
 
 void BlockPool::Give(void* block) noexcept {
   if (!block) return;
+  s_bytesInUse.fetch_sub(m_blockBytes, std::memory_order_relaxed);
   const std::lock_guard lock(m_mutex);
   m_free = new (block) Free{m_free};
   // Under AddressSanitizer a block given back may not be read or written until it is taken again; its first bytes

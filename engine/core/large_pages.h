@@ -19,6 +19,11 @@ namespace Velmor {
 
 constexpr size_t LARGE_PAGE_BYTES = size_t{2} << 20;
 
+/// Of the blocks of every pool, those taken and not given back, in bytes: memory that the heap's own figures leave out.
+size_t LargePageBytesInUse();
+/// The blocks that this thread has taken from every pool.
+size_t LargePageTakes();
+
 /// Blocks of one size. Those of a cache line or more start a line; smaller ones are powers of two, which share lines
 /// and never lie across two.
 class BlockPool {
