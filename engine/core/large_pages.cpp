@@ -17,7 +17,11 @@
 #define VELMOR_UNPOISON(start, bytes) ASAN_UNPOISON_MEMORY_REGION(start, bytes)
 // What lies in these regions points into the heap, and the leak checker looks for such pointers in the heap alone.
 #define VELMOR_ROOT(start, bytes) __lsan_register_root_region(start, bytes)
+#define VELMOR_FRAME_POOLS 0
 #endif
+#endif
+#ifndef VELMOR_FRAME_POOLS
+#define VELMOR_FRAME_POOLS 1
 #endif
 #ifndef VELMOR_POISON
 #define VELMOR_POISON(start, bytes) ((void)(start), (void)(bytes))
@@ -29,6 +33,7 @@ namespace Velmor {
 namespace {
 
 constexpr size_t CACHE_LINE = 64;
+constexpr int POOLED_IN_FRAMES = VELMOR_FRAME_POOLS;
 
 /// A region of LARGE_PAGE_BYTES that starts on a multiple of its size, as a large page must: mapped with a region to
 /// spare, and trimmed.
@@ -111,18 +116,18 @@ size_t LargePageTakes() { return s_takes; }
 BlockPool::BlockPool(size_t blockBytes) : m_blockBytes(BlockBytesFor(blockBytes)) {}
 
 void* BlockPool::Take() {
-  ++s_takes;
-  s_bytesInUse.fetch_add(m_blockBytes, std::memory_order_relaxed);
+  void* block = nullptr;
   {
     const std::lock_guard lock(m_mutex);
-    if (Free* block = m_free) {
-      VELMOR_UNPOISON(block, m_blockBytes);
-      m_free = block->next;
-      return block;
+    if (Free* free = m_free) {
+      m_free = free->next;
+      block = free;
     }
   }
-  void* block = Regions::Instance().Cut(m_blockBytes, std::min(m_blockBytes, CACHE_LINE));
+  if (!block) block = Regions::Instance().Cut(m_blockBytes, std::min(m_blockBytes, CACHE_LINE));
   VELMOR_UNPOISON(block, m_blockBytes);
+  ++s_takes;
+  s_bytesInUse.fetch_add(m_blockBytes, std::memory_order_relaxed);
   return block;
 }
 
@@ -136,13 +141,17 @@ void BlockPool::Give(void* block) noexcept {
   VELMOR_POISON(static_cast<std::byte*>(block) + sizeof(Free), m_blockBytes - sizeof(Free));
 }
 
+bool FrameMemory::Pooled() { return POOLED_IN_FRAMES != 0; }
+
+// Under AddressSanitizer the heap's, whose checks of what is freed and of what lies beside a block then cover
+// components and their lists too: a pool gives a block back at once, and its first bytes hold the list of free blocks.
 void* FrameMemory::Take(size_t bytes) {
-  if (bytes > LARGEST) return ::operator new(bytes, std::align_val_t{CACHE_LINE});
+  if (bytes > LARGEST || POOLED_IN_FRAMES == 0) return ::operator new(bytes);
   return FramePool(FramePoolFor(bytes)).Take();
 }
 
 void FrameMemory::Give(void* block, size_t bytes) noexcept {
-  if (bytes > LARGEST) return ::operator delete(block, std::align_val_t{CACHE_LINE});
+  if (bytes > LARGEST || POOLED_IN_FRAMES == 0) return ::operator delete(block);
   FramePool(FramePoolFor(bytes)).Give(block);
 }
 

@@ -47,11 +47,13 @@ private:
   Free* m_free = nullptr;
 };
 
-/// Blocks of any size up to LARGEST from pools of powers of two; larger ones from the heap. For objects and lists that
-/// are visited in every frame, and made once.
+/// Blocks of any size up to LARGEST from pools of powers of two; larger ones from the heap, as are all of them under
+/// AddressSanitizer. For objects and lists that are visited in every frame, and made once.
 class FrameMemory {
 public:
   static constexpr size_t LARGEST = size_t{64} << 10;
+  /// False under AddressSanitizer.
+  static bool Pooled();
 
   static void* Take(size_t bytes);
   /// `bytes` as given to Take.

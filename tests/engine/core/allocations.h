@@ -1,15 +1,18 @@
-// Counts this thread's calls of operator new, for work that must allocate nothing once it has run. A test program
-// includes it in one of its sources: it replaces the program's operator new.
+// Counts this thread's calls of operator new and the blocks that it takes from the engine's pools (see large_pages.h),
+// for work that must allocate nothing once it has run. A test program includes it in one of its sources: it replaces
+// the program's operator new.
 #pragma once
 
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/large_pages.h"
+
 namespace Velmor::Testing {
 
 inline thread_local size_t t_allocations = 0;
 
-inline size_t Allocations() { return t_allocations; }
+inline size_t Allocations() { return t_allocations + LargePageTakes(); }
 
 /// False under ThreadSanitizer, whose runtime keeps operator new: a test of the count skips itself there.
 inline constexpr bool COUNTS_ALLOCATIONS = !__has_feature(thread_sanitizer);

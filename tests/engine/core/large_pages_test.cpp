@@ -38,6 +38,7 @@ TEST(BlockPools, GiveWholeLinesApartOverManyRegionsAndTakeBackWhatWasGiven) {
 }
 
 TEST(FrameMemory, CutsWhatIsMadeTogetherOneAfterAnotherWhateverItsSize) {
+  if (!FrameMemory::Pooled()) GTEST_SKIP() << "the sanitizer's heap checks these blocks";
   // The sizes of what an avatar's animator makes of its lists as it is bound, with heap blocks between them.
   const std::vector<size_t> sizes = {24, 300, 8, 1000, 64, 130, 16, 4000, 40};
   std::vector<void*> blocks;
@@ -109,6 +110,7 @@ public:
 };
 
 TEST_F(PooledNodes, TheirComponentsAndTheListsOfThoseLieWithThemApartFromTheHeap) {
+  if (!FrameMemory::Pooled()) GTEST_SKIP() << "the sanitizer's heap checks components and lists";
   std::vector<uintptr_t> pooled;
   std::vector<std::unique_ptr<char[]>> between;
   for (int i = 0; i < 40; ++i) {
