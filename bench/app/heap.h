@@ -12,8 +12,8 @@ size_t AllocationCount();
 
 /// Allocated and not yet freed, by any thread. With a software driver, that includes what is on the graphics device.
 double HeapBytes();
-/// What operator new and the pools have handed out and not yet taken back: the C++ objects of the module and its host, without what C
-/// libraries such as the graphics driver allocate for themselves.
+/// What operator new and the pools have handed out and not yet taken back: the C++ objects of the module and its host,
+/// without what C libraries such as the graphics driver allocate for themselves.
 double ObjectBytes();
 /// Freed, and kept by the C library for its next allocations. Much of it is resident.
 double HeapFreeBytes();

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/core/large_pages.h"
 #include "engine/core/node.h"
 #include "engine/core/skeleton.h"
-#include "engine/core/large_pages.h"
 
 namespace Velmor {
 

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/large_pages.h"
 #include "engine/core/node.h"
 #include "engine/core/prefetch.h"
-#include "engine/core/large_pages.h"
 
 namespace Velmor {
 

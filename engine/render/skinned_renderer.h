@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/large_pages.h"
 #include "engine/core/node.h"
 #include "engine/core/prefetch.h"
 #include "engine/render/renderer.h"
-#include "engine/core/large_pages.h"
 
 namespace Velmor {
 
