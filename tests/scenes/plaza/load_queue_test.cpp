@@ -154,6 +154,35 @@ TEST_F(LoadQueue, TheServersRecordsOfTheCachedFriendsTakeNoPlacesOfTheirBuilds) 
   EXPECT_EQ(Calls("Report.reportEvent")[0].arguments[0].AsString(), "ev_stateplaza");
 }
 
+// The host's post and the post page's deferred one are handed straight to the user's own character: the build under
+// way takes each up, and its place stays taken until it ends.
+TEST_F(LoadQueue, ARecordHandedStraightToARunningBuildKeepsItsPlace) {
+  Start();
+  Preferences::SetInt("FirstLoadAvatar", 2);
+  faults.Hold("*/avatar9*");
+  OpenScene(SCENE);
+  const auto building = [] {
+    return std::ranges::count_if(Plaza()->PlayerDict(),
+                                 [](const auto& entry) { return entry.second->GetLoadType() == LoadType::Loading; });
+  };
+  StepUntil(
+      [&] {
+        return Plaza() && Player(USER) && Player(USER)->GetLoadType() == LoadType::Loading &&
+               Plaza()->statePlazaLoad->LoadsInProgress() == StatePlazaLoadPersp::UPDATE_LIMIT;
+      },
+      "four builds, the user's own among them");
+  const std::string post = R"({"stateText": "在路上", "motionId": "100046", "motionName": "欢呼"})";
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo", {post});
+  Invoke("StatePlazaNativeBridge.UpdateStateInfoDeferred", {post});
+  Step(5);
+  EXPECT_EQ(building(), StatePlazaLoadPersp::UPDATE_LIMIT);
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), StatePlazaLoadPersp::UPDATE_LIMIT);
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsFinished(), 0) << "the own avatar counted before it loaded";
+  faults.Restore("*/avatar9*");
+  UntilAllLoaded();
+  EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), "在路上");
+}
+
 class FailedBuild : public PlazaTest {
 protected:
   /// A build of `uid`'s avatar fails once its parts have failed to download, again and again; the character leaves the
