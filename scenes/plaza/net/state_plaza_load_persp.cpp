@@ -135,6 +135,9 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
     Log::e(TAG, "PrintDot error {0}", Describe(std::current_exception()).ToString());
   }
   player->UpdateState(*state, isFirstLoad, false);
+  // An own record with nothing to dress in ends its build at once, and no own avatar will end the hold: nothing waits
+  // for it any more in this plaza, though the first visit is not over.
+  if (IsHoldingForOwnAvatar() && IsOwn(uid) && !state->has_avatar()) ClearIsFirstLoadAvatar();
 }
 
 void StatePlazaLoadPersp::OnLoaded(Handle character, uint64_t uid) {

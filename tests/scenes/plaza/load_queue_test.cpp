@@ -75,6 +75,30 @@ TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
   EXPECT_TRUE(Plaza()->SelfRoleFinish());
 }
 
+TEST_F(LoadQueue, AFirstVisitWhoseOwnRecordHasNoAvatarLoadsTheOthers) {
+  Start();
+  servers.gateway.On<naxel::kivo::state::BatchGetFriendStateReq>(
+      "Gateway.State_BatchGetFriendState", [this](const naxel::kivo::state::BatchGetFriendStateReq& request) {
+        naxel::kivo::state::BatchGetFriendStateRsp reply;
+        for (const std::string& text : request.uids()) {
+          const uint64_t uid = std::stoull(text);
+          if (uid == USER) {
+            *reply.add_states() = servers.states->OwnRecordOf(USER);
+            continue;
+          }
+          AvatarState& record = *reply.add_states() = *servers.states->FindFriend(uid);
+          *record.mutable_avatar() = servers.avatars->AvatarOf(uid);
+        }
+        return reply;
+      });
+  OpenScene(SCENE);
+  StepUntil([] { return Player(USER) && Player(USER)->serverStateData; }, "the user's own record");
+  ASSERT_FALSE(Player(USER)->serverStateData->has_avatar());
+  StepUntil([] { return Plaza()->statePlazaLoad->LoadsFinished() >= 7; }, "the first page's friends");
+  EXPECT_FALSE(Plaza()->statePlazaLoad->IsHoldingForOwnAvatar());
+  EXPECT_NE(Preferences::GetInt("FirstLoadAvatar"), 2) << "the first visit is not over: the own avatar has not loaded";
+}
+
 TEST_F(LoadQueue, RadarModeEndsTheFirstVisitsHoldForGood) {
   Start();
   OpenScene(SCENE);
