@@ -125,6 +125,10 @@ void StatePlazaPersp::FocusPlayerByPosition(float screenPositionY, float screenR
   // A placement that comes after the host went back finds nothing focused. Flying to the character being left would
   // leave the close-up behind the far view's return, and the plaza would wait for ever for the others to be shown.
   if (!m_curPlayer) return;
+  // The host's numbers are finite, but their pixels may lie beyond a float's range.
+  if (!std::isfinite(screenPositionY) || !std::isfinite(screenPositionY + screenRectHeight * 0.5f)) {
+    return Log::w(TAG, "SetAvatarPos refused: a place on the screen is a finite number of pixels");
+  }
   CancelCalls(SHOW_OTHERS_CALL);
   CallAfter(m_smoothTime * 0.5f, [this] { HideOthers(); }, HIDE_OTHERS_CALL);
   if (gestureRecognizerPersp) gestureRecognizerPersp->DoFocusPosition(screenPositionY / ScreenHeight());

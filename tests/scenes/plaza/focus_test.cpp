@@ -158,12 +158,20 @@ TEST_F(PlazaFocus, APlaceThatIsNoNumberIsRefusedAndTheNextOneTaken) {
   Tap("20002");
   AwaitCall("StatePost.showStateDetail");
   const StatePlazaCameraManager& rig = *Plaza()->gestureRecognizerPersp->CameraManager;
-  for (const auto& [ratio, height] : {std::pair{NAN, 520.0f}, {0.58f, INFINITY}, {-INFINITY, 520.0f}}) {
+  // The last three are finite, but not once in pixels of the screen: the place, or the spinner's backdrop over it.
+  for (const auto& [ratio, height] : {std::pair{NAN, 520.0f},
+                                      {0.58f, INFINITY},
+                                      {-INFINITY, 520.0f},
+                                      {1e38f, 520.0f},
+                                      {-1e38f, 520.0f},
+                                      {2e35f, 2e38f}}) {
     Invoke("StatePlazaNativeBridge.SetAvatarPos", {ratio, height});
     Wait(1.2f);
     EXPECT_NE(State(), FocusState::Focused) << ratio << " " << height;
+    EXPECT_TRUE(std::isfinite(rig.NearCamera->aimScreenY)) << ratio << " " << height;
+    EXPECT_TRUE(std::isfinite(Plaza()->loadingBg->GetNode().LocalPosition().y)) << ratio << " " << height;
   }
-  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(3));
+  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(6));
   Place();
   EXPECT_EQ(State(), FocusState::Focused);
   EXPECT_TRUE(std::isfinite(rig.NearCamera->aimScreenY));
