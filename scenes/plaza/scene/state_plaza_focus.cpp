@@ -74,6 +74,12 @@ void StatePlazaPersp::SetFocus(BaseController& player) {
   m_curPlayer = &player;
   Log::i(TAG, "^^^ FocusPlayer {0}", player.GetUserId());
   player.isFocus = true;
+  // One that stood in the way of the last close-up comes back: the focused character is always drawn.
+  if (player.isHide) {
+    player.GetNode().SetPosition(player.originalPosition);
+    player.isHide = false;
+    player.GetNode().SetActive(true);
+  }
 }
 
 std::optional<StateDetailOpenParams> StatePlazaPersp::FocusPlayer(uint64_t uid) {

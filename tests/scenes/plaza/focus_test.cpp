@@ -180,6 +180,37 @@ TEST_F(PlazaFocus, APlaceThatIsNoNumberIsRefusedAndTheNextOneTaken) {
   EXPECT_TRUE(finite(Camera::Main()->GetNode().Position()));
 }
 
+// A host that pages through unread posts focuses one friend after another, without going back between them: the
+// focused one is drawn, in the camera's view, though it stood in the way of the last close-up.
+TEST_F(PlazaFocus, ACharacterHiddenByTheLastCloseUpIsShownWhenFocused) {
+  const auto drawn = [](uint64_t uid) {
+    const Ref<BaseController> player = Player(uid);
+    const Vec3 seen = Camera::Main()->WorldToViewportPoint(player->GetNode().Position());
+    return !player->isHide && player->GetNode().IsActive() && seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 &&
+           seen.y < 1;
+  };
+  const struct {
+    uint64_t first, hidden;
+    std::string focus;
+  } cases[] = {{20002, 20009, "FocusPlayer"}, {20008, USER, "PostState"}};
+  for (const auto& [first, hidden, focus] : cases) {
+    SCOPED_TRACE(focus);
+    Call("StatePlazaNativeBridge.FocusPlayer", {int64_t(first)});
+    Place();
+    ASSERT_TRUE(Player(hidden)->isHide) << "in the way of " << first;
+    if (focus == "FocusPlayer") {
+      Call("StatePlazaNativeBridge.FocusPlayer", {int64_t(hidden)});
+    } else {
+      Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+    }
+    Place();
+    EXPECT_EQ(Plaza()->CurrentPlayer(), Player(hidden));
+    EXPECT_TRUE(drawn(hidden));
+    Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+    Wait(1.5f);
+  }
+}
+
 TEST_F(PlazaFocus, APlacementAfterTheHostWentBackLeavesThePlazaAsItWas) {
   Tap("20002");
   AwaitCall("StatePost.showStateDetail");
