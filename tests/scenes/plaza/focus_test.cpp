@@ -434,6 +434,26 @@ TEST_F(PlazaFocusEarly, APostPageBeforeTheOwnCharacterEndsWithTheBlur) {
   AwaitCall("StatePost.showStateDetail");
 }
 
+// A character made while the plaza focuses comes hidden, and the view leaves a hidden one as it is: the one that the
+// post page waited for is the focused one, and is shown.
+TEST_F(PlazaFocusEarly, TheOwnCharacterThatAPostPageWaitedForIsShownInItsCloseUp) {
+  faults.Hold("Gateway.State_*");
+  Start();
+  OpenScene(SCENE);
+  Step(3);
+  ASSERT_FALSE(Plaza()->SelfPlayer());
+  Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+  AwaitCall("StatePost.goPublish");
+  faults.Restore();
+  StepUntil([] { return Plaza()->SelfPlayer() && Plaza()->SelfRoleFinish(); }, "the own character");
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  Wait(1.2f);
+  const Ref<MyPlayerController> own = Plaza()->SelfPlayer();
+  EXPECT_EQ(Plaza()->CurrentPlayer(), own);
+  EXPECT_FALSE(own->isHide);
+  EXPECT_TRUE(own->GetNode().IsActive());
+}
+
 TEST_F(PlazaFocus, TheSunIsTheMainLightOfWhatThePlazaDraws) {
   RenderContext::MainLight = nullptr;
   Screenshot();
