@@ -283,18 +283,32 @@ TEST_F(PlazaFocus, TheHostsBubbleClickTakesOnlyADecimalUidOfAFocusedCharacter) {
   EXPECT_THAT(Logged("OnClickBubble Suc :18446744073709551615"), SizeIs(1));
 }
 
-TEST_F(PlazaFocus, AnUnfocusWhileTheRadarHoldsTheCameraKeepsTheFarView) {
-  // The radar's reveal sets FocusIng without any focus, and a focus then keeps the far view's angle as it was: here
-  // a level one, which points nowhere on the ground.
-  Camera::Main()->GetNode().SetRotation(Quat(1, 0, 0, 0));
-  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20003}});
-  Plaza()->gestureRecognizerPersp->SetCurrentFocusState(FocusState::FocusIng);
-  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
-  Wait(1.2f);
-  const Vec3 far = FarTarget();
-  EXPECT_TRUE(std::isfinite(far.x) && std::isfinite(far.y) && std::isfinite(far.z));
-  EXPECT_NEAR(far.z, Player(20003)->originalPosition.z, 1e-3f);
-  EXPECT_EQ(State(), FocusState::None);
+// The far view comes back over the character along its line of sight, from the far target's height; here a target
+// 2 m above the ground, where the angle tells. The radar's reveal sets FocusIng without any focus, and a focus then
+// keeps the far view's angle as the plaza set it up, whatever the camera's angle is by then. A focus from the far view
+// keeps the angle of the moment, here a level one, which points nowhere on the ground and keeps the character straight
+// ahead. The first case comes first: the second stores an angle of its own.
+TEST_F(PlazaFocus, AnUnfocusReturnsAtTheFarViewsAngleOfTheFocusOrOfTheSetUpWhileTheRadarHoldsTheCamera) {
+  const float pitch = Camera::Main()->GetNode().Euler().x;
+  ASSERT_GT(pitch, 1) << "the plaza's far view looks down";
+  Node& target = *Plaza()->gestureRecognizerPersp->CameraManager->FarTargetTransform;
+  for (const bool radar : {true, false}) {
+    SCOPED_TRACE(radar ? "while the radar holds the camera" : "from the far view");
+    target.SetPosition(Vec3(target.Position().x, 2, target.Position().z));
+    Camera::Main()->GetNode().SetRotation(Quat(1, 0, 0, 0));
+    if (radar) Plaza()->gestureRecognizerPersp->SetCurrentFocusState(FocusState::FocusIng);
+    Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20003}});
+    if (!radar) Plaza()->gestureRecognizerPersp->SetCurrentFocusState(FocusState::FocusIng);
+    Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+    Wait(1.2f);
+    const Vec3 far = FarTarget();
+    const Vec3 player = Player(20003)->originalPosition;
+    ASSERT_TRUE(std::isfinite(far.x) && std::isfinite(far.y) && std::isfinite(far.z));
+    ASSERT_FLOAT_EQ(far.y, 2);
+    const float back = radar ? 2 / std::tan(glm::radians(pitch)) : 0;
+    EXPECT_NEAR(far.z, player.z - back, 1e-3f);
+    EXPECT_EQ(State(), FocusState::None);
+  }
 }
 
 TEST_F(PlazaFocus, ThePictureHasAClearBorderAndLeavesLayersAndBlurAsTheyWere) {
