@@ -44,7 +44,13 @@ void RoomSceneAlbum::Refresh() {
   const RoomSceneAlbumData entry = m_albumData.value_or(RoomSceneAlbumData{});
   Note("UpdateAlbum, {0}, {1}, {2}, {3}, {4}", m_currentImageUrl, m_targetDownloadImageUrl, entry.imageUrl,
        entry.imageID, entry.imageTitle);
-  if (!m_albumData || entry.imageUrl.empty() || entry.imageUrl == m_shownImageUrl) return;
+  if (!m_albumData || entry.imageUrl.empty()) return;
+  if (entry.imageUrl == m_shownImageUrl) {
+    // Back to the photo on show: whatever is on its way for another entry is dropped when it comes.
+    m_currentImageUrl = m_shownImageUrl;
+    m_targetDownloadImageUrl = DownloadUrl(m_shownImageUrl);
+    return;
+  }
   if (!GetNode().IsActive() && !GetNode().IsCovered()) return;  // Its OnEnable will see to it.
   if (entry.imageUrl == m_currentImageUrl && m_download.IsRunning()) return;
   m_currentImageUrl = entry.imageUrl;

@@ -59,6 +59,8 @@ public:
   std::optional<VelmorMediaModel> Media;
 
   Event<const AvatarState&> OnGRoleFinish;
+  /// A load could not go on: it was put off, cut short, or had nothing to dress in. A record that comes while a load
+  /// runs is kept for that load and raises nothing: the load's own end follows.
   Event<const AvatarState&> OnGRoleFinishBreak;
   Event<const AvatarState&> OnGRoleAvatarFinish;
   Event<bool> OnGRoleLoadingAnim;

@@ -31,11 +31,9 @@ void RoleController::InitInfo() { InitStyledInfo(false); }
 
 void RoleController::CreateAvatar(const AvatarState& state, bool isNeedRecreate) {
   try {
-    if (_loadType == LoadType::Loading) {
-      // UpdateState has kept the record; the build under way takes it up when it ends.
-      SetOnGRoleFinishBreak();
-      return;
-    }
+    // UpdateState has kept the record; the build under way takes it up when it ends, and its end is the load's: a
+    // break here would free the build's place in the load queue while it runs.
+    if (_loadType == LoadType::Loading) return;
     if (!state.has_avatar()) {
       // Nothing to dress in: the avatar would wait for ever, and hold a place of the load queue.
       Log::i(TAG, "CreateAvatar uid {0} has no avatar", state.uid());

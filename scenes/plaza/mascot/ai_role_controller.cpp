@@ -14,10 +14,8 @@ void AIRoleController::InitPlayer(const AvatarState& state, UserType type) {
 void AIRoleController::InitInfo() { InitStyledInfo(false); }
 
 void AIRoleController::CreateAvatar(const AvatarState& state, bool /*isNeedRecreate*/) {
-  if (_loadType == LoadType::Loading) {
-    SetOnGRoleFinishBreak();
-    return;
-  }
+  // UpdateState has kept the record for the load under way, whose end is the load's.
+  if (_loadType == LoadType::Loading) return;
   if (m_externalNpc) {
     ChangeAvatarSucceed();
     return;

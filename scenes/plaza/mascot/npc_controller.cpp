@@ -47,11 +47,8 @@ void NpcController::InitInfo() { InitStyledInfo(true); }
 // The model
 
 void NpcController::CreateAvatar(const AvatarState& state, bool /*isNeedRecreate*/) {
-  if (_loadType == LoadType::Loading) {
-    // UpdateState has kept the record; the load under way takes it up.
-    SetOnGRoleFinishBreak();
-    return;
-  }
+  // UpdateState has kept the record; the load under way takes it up, and its end is the load's.
+  if (_loadType == LoadType::Loading) return;
   if (_obj) {
     ChangeAvatarSucceed();
     return;

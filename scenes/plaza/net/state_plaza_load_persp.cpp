@@ -116,20 +116,15 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
   const uint64_t uid = state->uid();
   const Handle character = player.GetHandle();
   if (m_loading.contains(character.Key())) {
-    // The character's build under way takes the record up, and its end ends this load too: the break that the
-    // character raises for a record that it only keeps frees no place.
-    m_handingOver = character;
+    // The character's build under way takes the record up, and its end ends this load too.
     player->UpdateState(*state, isFirstLoad, false);
-    m_handingOver = {};
     return;
   }
   // The character's listeners hold its place: were it destroyed unseen, with no OnDestroy, they free it as they go.
   const auto place = std::make_shared<Place>(*this, character, uid);
   Loading& loading = m_loading[character.Key()];
   loading.finish = player->OnGRoleFinish.Add(this, [place](const AvatarState&) { place->Free(); });
-  loading.breakOff = player->OnGRoleFinishBreak.Add(this, [this, place, character](const AvatarState&) {
-    if (m_handingOver != character) place->Free();
-  });
+  loading.breakOff = player->OnGRoleFinishBreak.Add(this, [place](const AvatarState&) { place->Free(); });
   ++_updateNum;
   if (++_currentLoadNum == 1)
     m_firstLoadIsOwn = player->userType == UserType::MyPlayer || uid == StatePlazaPersp::SelfPlayerID;
@@ -140,6 +135,9 @@ void StatePlazaLoadPersp::StartLoad(std::shared_ptr<AvatarState> state, bool isF
     Log::e(TAG, "PrintDot error {0}", Describe(std::current_exception()).ToString());
   }
   player->UpdateState(*state, isFirstLoad, false);
+  // An own record with nothing to dress in ends its build at once, and no own avatar will end the hold: nothing waits
+  // for it any more in this plaza, though the first visit is not over.
+  if (IsHoldingForOwnAvatar() && IsOwn(uid) && !state->has_avatar()) ClearIsFirstLoadAvatar();
 }
 
 void StatePlazaLoadPersp::OnLoaded(Handle character, uint64_t uid) {

@@ -89,8 +89,6 @@ private:
   bool m_firstLoadIsOwn = false;
   /// The loads under way, one a character (by its handle's key), with their listeners.
   std::map<uint64_t, Loading> m_loading;
-  /// The character to which a record is being handed while its build runs.
-  Handle m_handingOver;
   /// The characters whose loads have ended, which the finished loads count.
   std::set<uint64_t> m_finished;
   RoutineHandle m_routine;

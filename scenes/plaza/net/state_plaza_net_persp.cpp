@@ -244,6 +244,8 @@ void StatePlazaNetPersp::ReqRadarUid(bool isRefresh, std::function<void(bool)> c
         CallIfSet(callback, success);
         if (!success) {
           Log::i(TAG, "ReqRadarUid error code:{0} msg:{1}", code, message);
+          // Once the mode has ended nobody waits for the search, and the list is the friends'.
+          if (!PlayerModel::IsRadar) return;
           if (code == RADAR_BUSY_CODE) NativeUI::ShowToast(message);
           if (StatePlazaNativeBridge::Instance) StatePlazaNativeBridge::Instance->RadarSearchResult();
           return;

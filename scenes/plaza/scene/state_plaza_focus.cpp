@@ -74,6 +74,12 @@ void StatePlazaPersp::SetFocus(BaseController& player) {
   m_curPlayer = &player;
   Log::i(TAG, "^^^ FocusPlayer {0}", player.GetUserId());
   player.isFocus = true;
+  // One that stood in the way of the last close-up comes back: the focused character is always drawn.
+  if (player.isHide) {
+    player.GetNode().SetPosition(player.originalPosition);
+    player.isHide = false;
+    player.GetNode().SetActive(true);
+  }
 }
 
 std::optional<StateDetailOpenParams> StatePlazaPersp::FocusPlayer(uint64_t uid) {
@@ -125,6 +131,10 @@ void StatePlazaPersp::FocusPlayerByPosition(float screenPositionY, float screenR
   // A placement that comes after the host went back finds nothing focused. Flying to the character being left would
   // leave the close-up behind the far view's return, and the plaza would wait for ever for the others to be shown.
   if (!m_curPlayer) return;
+  // The host's numbers are finite, but their pixels may lie beyond a float's range.
+  if (!std::isfinite(screenPositionY) || !std::isfinite(screenPositionY + screenRectHeight * 0.5f)) {
+    return Log::w(TAG, "SetAvatarPos refused: a place on the screen is a finite number of pixels");
+  }
   CancelCalls(SHOW_OTHERS_CALL);
   CallAfter(m_smoothTime * 0.5f, [this] { HideOthers(); }, HIDE_OTHERS_CALL);
   if (gestureRecognizerPersp) gestureRecognizerPersp->DoFocusPosition(screenPositionY / ScreenHeight());

@@ -241,10 +241,9 @@ Ref<BaseController> StatePlazaPersp::CreateMyPlayer(const std::shared_ptr<Avatar
   player->InitPlayer(*state, UserType::MyPlayer);
   _selfPlayer = player;
   if (std::exchange(m_isGoPostStateNonePlayer, false)) {
-    // The post page has been waiting for this character.
-    player->isFocus = true;
+    // The post page has been waiting for this character, which the focus made hidden as it came.
+    SetFocus(*player);
     player->isHideInfo = true;
-    m_curPlayer = player;
     if (gestureRecognizerPersp) gestureRecognizerPersp->SetReadyBeforFocusPlayerController(player);
   }
   if (m_selfMotionId > 0) player->SetSelfMotionId(m_selfMotionId, m_oneCharacter);

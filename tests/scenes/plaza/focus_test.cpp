@@ -158,18 +158,57 @@ TEST_F(PlazaFocus, APlaceThatIsNoNumberIsRefusedAndTheNextOneTaken) {
   Tap("20002");
   AwaitCall("StatePost.showStateDetail");
   const StatePlazaCameraManager& rig = *Plaza()->gestureRecognizerPersp->CameraManager;
-  for (const auto& [ratio, height] : {std::pair{NAN, 520.0f}, {0.58f, INFINITY}, {-INFINITY, 520.0f}}) {
+  // The last three are finite, but not once in pixels of the screen: the place, or the spinner's backdrop over it.
+  for (const auto& [ratio, height] : {std::pair{NAN, 520.0f},
+                                      {0.58f, INFINITY},
+                                      {-INFINITY, 520.0f},
+                                      {1e38f, 520.0f},
+                                      {-1e38f, 520.0f},
+                                      {2e35f, 2e38f}}) {
     Invoke("StatePlazaNativeBridge.SetAvatarPos", {ratio, height});
     Wait(1.2f);
     EXPECT_NE(State(), FocusState::Focused) << ratio << " " << height;
+    EXPECT_TRUE(std::isfinite(rig.NearCamera->aimScreenY)) << ratio << " " << height;
+    EXPECT_TRUE(std::isfinite(Plaza()->loadingBg->GetNode().LocalPosition().y)) << ratio << " " << height;
   }
-  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(3));
+  EXPECT_THAT(Logged("SetAvatarPos refused"), SizeIs(6));
   Place();
   EXPECT_EQ(State(), FocusState::Focused);
   EXPECT_TRUE(std::isfinite(rig.NearCamera->aimScreenY));
   const auto finite = [](const Vec3& point) { return std::isfinite(point.x + point.y + point.z); };
   EXPECT_TRUE(finite(rig.NearTargetTransform->Position()));
   EXPECT_TRUE(finite(Camera::Main()->GetNode().Position()));
+}
+
+// A host that pages through unread posts focuses one friend after another, without going back between them: the
+// focused one is drawn, in the camera's view, though it stood in the way of the last close-up.
+TEST_F(PlazaFocus, ACharacterHiddenByTheLastCloseUpIsShownWhenFocused) {
+  const auto drawn = [](uint64_t uid) {
+    const Ref<BaseController> player = Player(uid);
+    const Vec3 seen = Camera::Main()->WorldToViewportPoint(player->GetNode().Position());
+    return !player->isHide && player->GetNode().IsActive() && seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 &&
+           seen.y < 1;
+  };
+  const struct {
+    uint64_t first, hidden;
+    std::string focus;
+  } cases[] = {{20002, 20009, "FocusPlayer"}, {20008, USER, "PostState"}};
+  for (const auto& [first, hidden, focus] : cases) {
+    SCOPED_TRACE(focus);
+    Call("StatePlazaNativeBridge.FocusPlayer", {int64_t(first)});
+    Place();
+    ASSERT_TRUE(Player(hidden)->isHide) << "in the way of " << first;
+    if (focus == "FocusPlayer") {
+      Call("StatePlazaNativeBridge.FocusPlayer", {int64_t(hidden)});
+    } else {
+      Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+    }
+    Place();
+    EXPECT_EQ(Plaza()->CurrentPlayer(), Player(hidden));
+    EXPECT_TRUE(drawn(hidden));
+    Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+    Wait(1.5f);
+  }
 }
 
 TEST_F(PlazaFocus, APlacementAfterTheHostWentBackLeavesThePlazaAsItWas) {
@@ -244,18 +283,32 @@ TEST_F(PlazaFocus, TheHostsBubbleClickTakesOnlyADecimalUidOfAFocusedCharacter) {
   EXPECT_THAT(Logged("OnClickBubble Suc :18446744073709551615"), SizeIs(1));
 }
 
-TEST_F(PlazaFocus, AnUnfocusWhileTheRadarHoldsTheCameraKeepsTheFarView) {
-  // The radar's reveal sets FocusIng without any focus, and a focus then keeps the far view's angle as it was: here
-  // a level one, which points nowhere on the ground.
-  Camera::Main()->GetNode().SetRotation(Quat(1, 0, 0, 0));
-  Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20003}});
-  Plaza()->gestureRecognizerPersp->SetCurrentFocusState(FocusState::FocusIng);
-  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
-  Wait(1.2f);
-  const Vec3 far = FarTarget();
-  EXPECT_TRUE(std::isfinite(far.x) && std::isfinite(far.y) && std::isfinite(far.z));
-  EXPECT_NEAR(far.z, Player(20003)->originalPosition.z, 1e-3f);
-  EXPECT_EQ(State(), FocusState::None);
+// The far view comes back over the character along its line of sight, from the far target's height; here a target
+// 2 m above the ground, where the angle tells. The radar's reveal sets FocusIng without any focus, and a focus then
+// keeps the far view's angle as the plaza set it up, whatever the camera's angle is by then. A focus from the far view
+// keeps the angle of the moment, here a level one, which points nowhere on the ground and keeps the character straight
+// ahead. The first case comes first: the second stores an angle of its own.
+TEST_F(PlazaFocus, AnUnfocusReturnsAtTheFarViewsAngleOfTheFocusOrOfTheSetUpWhileTheRadarHoldsTheCamera) {
+  const float pitch = Camera::Main()->GetNode().Euler().x;
+  ASSERT_GT(pitch, 1) << "the plaza's far view looks down";
+  Node& target = *Plaza()->gestureRecognizerPersp->CameraManager->FarTargetTransform;
+  for (const bool radar : {true, false}) {
+    SCOPED_TRACE(radar ? "while the radar holds the camera" : "from the far view");
+    target.SetPosition(Vec3(target.Position().x, 2, target.Position().z));
+    Camera::Main()->GetNode().SetRotation(Quat(1, 0, 0, 0));
+    if (radar) Plaza()->gestureRecognizerPersp->SetCurrentFocusState(FocusState::FocusIng);
+    Call("StatePlazaNativeBridge.FocusPlayer", {int64_t{20003}});
+    if (!radar) Plaza()->gestureRecognizerPersp->SetCurrentFocusState(FocusState::FocusIng);
+    Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+    Wait(1.2f);
+    const Vec3 far = FarTarget();
+    const Vec3 player = Player(20003)->originalPosition;
+    ASSERT_TRUE(std::isfinite(far.x) && std::isfinite(far.y) && std::isfinite(far.z));
+    ASSERT_FLOAT_EQ(far.y, 2);
+    const float back = radar ? 2 / std::tan(glm::radians(pitch)) : 0;
+    EXPECT_NEAR(far.z, player.z - back, 1e-3f);
+    EXPECT_EQ(State(), FocusState::None);
+  }
 }
 
 TEST_F(PlazaFocus, ThePictureHasAClearBorderAndLeavesLayersAndBlurAsTheyWere) {
@@ -393,6 +446,26 @@ TEST_F(PlazaFocusEarly, APostPageBeforeTheOwnCharacterEndsWithTheBlur) {
   UntilAllLoaded();
   Tap("20002");
   AwaitCall("StatePost.showStateDetail");
+}
+
+// A character made while the plaza focuses comes hidden, and the view leaves a hidden one as it is: the one that the
+// post page waited for is the focused one, and is shown.
+TEST_F(PlazaFocusEarly, TheOwnCharacterThatAPostPageWaitedForIsShownInItsCloseUp) {
+  faults.Hold("Gateway.State_*");
+  Start();
+  OpenScene(SCENE);
+  Step(3);
+  ASSERT_FALSE(Plaza()->SelfPlayer());
+  Invoke("StatePlazaNativeBridge.PostState", {std::string()});
+  AwaitCall("StatePost.goPublish");
+  faults.Restore();
+  StepUntil([] { return Plaza()->SelfPlayer() && Plaza()->SelfRoleFinish(); }, "the own character");
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  Wait(1.2f);
+  const Ref<MyPlayerController> own = Plaza()->SelfPlayer();
+  EXPECT_EQ(Plaza()->CurrentPlayer(), own);
+  EXPECT_FALSE(own->isHide);
+  EXPECT_TRUE(own->GetNode().IsActive());
 }
 
 TEST_F(PlazaFocus, TheSunIsTheMainLightOfWhatThePlazaDraws) {

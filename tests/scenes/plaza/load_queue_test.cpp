@@ -75,6 +75,30 @@ TEST_F(LoadQueue, OnAFirstVisitOnlyTheOwnAvatarHoldsTheOthersBack) {
   EXPECT_TRUE(Plaza()->SelfRoleFinish());
 }
 
+TEST_F(LoadQueue, AFirstVisitWhoseOwnRecordHasNoAvatarLoadsTheOthers) {
+  Start();
+  servers.gateway.On<naxel::kivo::state::BatchGetFriendStateReq>(
+      "Gateway.State_BatchGetFriendState", [this](const naxel::kivo::state::BatchGetFriendStateReq& request) {
+        naxel::kivo::state::BatchGetFriendStateRsp reply;
+        for (const std::string& text : request.uids()) {
+          const uint64_t uid = std::stoull(text);
+          if (uid == USER) {
+            *reply.add_states() = servers.states->OwnRecordOf(USER);
+            continue;
+          }
+          AvatarState& record = *reply.add_states() = *servers.states->FindFriend(uid);
+          *record.mutable_avatar() = servers.avatars->AvatarOf(uid);
+        }
+        return reply;
+      });
+  OpenScene(SCENE);
+  StepUntil([] { return Player(USER) && Player(USER)->serverStateData; }, "the user's own record");
+  ASSERT_FALSE(Player(USER)->serverStateData->has_avatar());
+  StepUntil([] { return Plaza()->statePlazaLoad->LoadsFinished() >= 7; }, "the first page's friends");
+  EXPECT_FALSE(Plaza()->statePlazaLoad->IsHoldingForOwnAvatar());
+  EXPECT_NE(Preferences::GetInt("FirstLoadAvatar"), 2) << "the first visit is not over: the own avatar has not loaded";
+}
+
 TEST_F(LoadQueue, RadarModeEndsTheFirstVisitsHoldForGood) {
   Start();
   OpenScene(SCENE);
@@ -152,6 +176,35 @@ TEST_F(LoadQueue, TheServersRecordsOfTheCachedFriendsTakeNoPlacesOfTheirBuilds) 
   Step(3);
   ASSERT_THAT(Calls("Report.reportEvent"), testing::SizeIs(1));
   EXPECT_EQ(Calls("Report.reportEvent")[0].arguments[0].AsString(), "ev_stateplaza");
+}
+
+// The host's post and the post page's deferred one are handed straight to the user's own character: the build under
+// way takes each up, and its place stays taken until it ends.
+TEST_F(LoadQueue, ARecordHandedStraightToARunningBuildKeepsItsPlace) {
+  Start();
+  Preferences::SetInt("FirstLoadAvatar", 2);
+  faults.Hold("*/avatar9*");
+  OpenScene(SCENE);
+  const auto building = [] {
+    return std::ranges::count_if(Plaza()->PlayerDict(),
+                                 [](const auto& entry) { return entry.second->GetLoadType() == LoadType::Loading; });
+  };
+  StepUntil(
+      [&] {
+        return Plaza() && Player(USER) && Player(USER)->GetLoadType() == LoadType::Loading &&
+               Plaza()->statePlazaLoad->LoadsInProgress() == StatePlazaLoadPersp::UPDATE_LIMIT;
+      },
+      "four builds, the user's own among them");
+  const std::string post = R"({"stateText": "在路上", "motionId": "100046", "motionName": "欢呼"})";
+  Invoke("StatePlazaNativeBridge.UpdateStateInfo", {post});
+  Invoke("StatePlazaNativeBridge.UpdateStateInfoDeferred", {post});
+  Step(5);
+  EXPECT_EQ(building(), StatePlazaLoadPersp::UPDATE_LIMIT);
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), StatePlazaLoadPersp::UPDATE_LIMIT);
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsFinished(), 0) << "the own avatar counted before it loaded";
+  faults.Restore("*/avatar9*");
+  UntilAllLoaded();
+  EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), "在路上");
 }
 
 class FailedBuild : public PlazaTest {

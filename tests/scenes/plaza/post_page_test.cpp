@@ -275,7 +275,9 @@ TEST_F(PostPage, APageClosedWhileItsMotionWaitsLeavesNothingWaiting) {
   EXPECT_THAT(UntoleratedErrors(), IsEmpty());
 }
 
-TEST_F(PostPage, WithoutAPlazaThePictureIsRefusedAndTheNewStateGoesNowhere) {
+// The page reaches the plaza through its module, which is gone with the plaza: the picture is answered with false,
+// not left without an answer, and the new state is dropped, not followed to a module that is not there.
+TEST_F(PostPage, WithoutAPlazaThePictureIsAnsweredFalseAndTheNewStateDroppedWithoutAnError) {
   Start();
   OpenPlaza();
   CloseScene(SCENE);
@@ -283,7 +285,8 @@ TEST_F(PostPage, WithoutAPlazaThePictureIsRefusedAndTheNewStateGoesNowhere) {
   const std::string path = (dataFolder.Path() / "post.png").string();
   EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path, 300, 400}), "False");
   EXPECT_FALSE(std::filesystem::exists(path));
-  Invoke("StateSingleAvatarNativeBridge.UpdateStateInfo", {std::string(R"({"stateText":"你好","motionId":"100190"})")});
+  EXPECT_TRUE(Invoke("StateSingleAvatarNativeBridge.UpdateStateInfo",
+                     {std::string(R"({"stateText":"你好","motionId":"100190"})")}));
   Step(2);
   EXPECT_THAT(Logged("UpdateStateInfoDeferred"), IsEmpty());
 }

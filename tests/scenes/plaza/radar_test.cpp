@@ -219,6 +219,21 @@ TEST_F(Radar, CanBeLeftWhileItsSearchIsPendingAndALateAnswerChangesNothing) {
   EXPECT_EQ(EffectsAlive(), 0u);
 }
 
+TEST_F(Radar, ASearchThatFailsAfterTheRadarWasLeftTellsTheHostNothing) {
+  faults.Hold(RECOMMEND);
+  Enter();
+  Wait(1);
+  Exit();
+  StepUntil([] { return !PlayerModel::IsRadar; }, "the end of radar mode");
+  StepUntil([] { return Plaza()->PlayerDict().size() == 10; }, "the friends back");
+  faults.Fail(RECOMMEND, {RadarFailureCode(), "雷达休息中"}, 1);
+  StepUntil([this] { return Logged("ReqRadarUid error").size() == 1; }, "the failure");
+  Wait(1);
+  EXPECT_THAT(ArgumentsOf(FOUND), IsEmpty()) << "the friends are not what the radar found";
+  EXPECT_THAT(ArgumentsOf("CommonUI.showToast"), IsEmpty());
+  EXPECT_THAT(Plaza()->PlayerDict(), SizeIs(10));
+}
+
 TEST_F(Radar, LeavingNarrowsTheViewAgain) {
   const Vec3 eye = Plaza()->GetCamera()->GetNode().Position();
   Enter();

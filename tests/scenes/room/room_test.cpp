@@ -257,6 +257,29 @@ TEST_F(Room, OfTwoPhotosSentInQuickSuccessionOnlyTheSecondShows) {
   EXPECT_EQ(Frame(0)->Shown()->Width(), 480) << "the first, which came last, is dropped";
 }
 
+TEST_F(Room, BackToThePhotoOnShowWhileAnotherDownloadsKeepsIt) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const auto album = [&](const std::string& photo) {
+    return R"({"imageID":1,"imageTitle":"","imageUrl":")" + servers.cdn.Url() + photo + "\"}";
+  };
+  Invoke("RoomSceneBridge.SetAlbum", {0, album("/photos/seaside.jpg")});
+  Step(5);
+  ASSERT_TRUE(Frame(0)->Shown());
+  ASSERT_EQ(Frame(0)->Shown()->Width(), 540) << "the seaside";
+  faults.Hold("/photos/kitten.webp");
+  Invoke("RoomSceneBridge.SetAlbum", {0, album("/photos/kitten.webp")});
+  Step(3);
+  Invoke("RoomSceneBridge.SetAlbum", {0, album("/photos/seaside.jpg")});
+  faults.Restore();
+  Step(5);
+  EXPECT_EQ(Downloads("/photos/kitten.webp").size(), 1u);
+  EXPECT_EQ(Frame(0)->Shown()->Width(), 540) << "the host's last entry, not the kitten that came after it";
+  Invoke("RoomSceneBridge.SetAlbum", {0, album("/photos/kitten.webp")});
+  Step(5);
+  EXPECT_EQ(Frame(0)->Shown()->Width(), 480) << "the kitten, asked for again";
+}
+
 TEST_F(Room, QualityBeforeTheSetUpChangesNothingAndAVolumeNamedPostProcessingIsSwitchedToo) {
   Open();
   const int samples = Quality::Current().Settings().samples;
