@@ -319,7 +319,9 @@ void Pose::Write() {
   if (!plain) return;
   std::swap(m_plainAdds, m_adds);
   // Where each clip's values go, found once for each build of the skeleton.
+  m_plainShapes = false;
   for (const Added& added : m_plainAdds) {
+    m_plainShapes |= added.binding->layout == m_layout && added.binding->shapes;
     const Binding& binding = *added.binding;
     if (binding.layout == m_layout) continue;
     binding.layout = m_layout;
@@ -327,6 +329,7 @@ void Pose::Write() {
     binding.shapes =
         std::ranges::any_of(moving, [&](uint32_t target) { return !m_progress[binding.channels[target]].inPlace; });
     binding.places.assign(added.clip->Targets().size(), 0);
+    m_plainShapes |= binding.shapes;
     if (binding.shapes) continue;
     const std::byte* base = m_skeleton.Base();
     for (const uint32_t target : moving) {
@@ -358,6 +361,9 @@ void Pose::Reset() {
 }
 
 void Pose::Prefetch() const {
+  // A plain evaluation reads the channels of blend shapes alone, and they are the first of an avatar's, its face bound
+  // before its body.
+  if (!m_lastWasPlain || m_plainShapes) Velmor::Prefetch<true>(std::span(m_channels));
   Velmor::Prefetch(std::span(m_visits));
   Velmor::Prefetch<true>(std::span(m_progress));
   Velmor::Prefetch<true>(std::span(m_samples));

@@ -230,6 +230,8 @@ private:
   /// How many of m_plainAdds this evaluation has retraced, writing straight into the skeleton.
   uint32_t m_retracing = 0;
   bool m_lastWasPlain = false;
+  /// Some clip of the last plain evaluation drives blend shapes.
+  bool m_plainShapes = false;
   bool m_isRetracing = false;
   bool m_evaluationPlain = false;
   /// Something was written into the skeleton while retracing.
