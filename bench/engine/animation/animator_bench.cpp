@@ -367,8 +367,9 @@ struct JointTimes {
 
 JointTimes TimesOf(benchmark::State& state, const Frames& frames, size_t joints) {
   const double toJoint = 1e9 / static_cast<double>(AVATARS * joints);
-  const JointTimes times{frames.avatars * toJoint, (frames.avatars - frames.faces) * toJoint,
-                         frames.faces * 1e9 / AVATARS};
+  // A run that failed has no figures.
+  const double jointSeconds = std::isfinite(frames.faces) ? frames.avatars - frames.faces : frames.avatars;
+  const JointTimes times{frames.avatars * toJoint, jointSeconds * toJoint, frames.faces * 1e9 / AVATARS};
   state.counters["ns a joint"] = times.avatar;
   state.counters["ns a joint, the face's own left out"] = times.joints;
   state.counters["face ns an avatar"] = times.faceEach;
