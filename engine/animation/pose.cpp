@@ -224,6 +224,7 @@ void Pose::WriteSampled(const AnimationClip& clip, const Binding& binding, float
     // is what the plain evaluation before wrote, and its footprint stands.
     Channel& channel = m_channels[index];
     channel.value = m_samples[target];
+    if (channel.property != TrackProperty::Shape) continue;
     if (auto* renderer = static_cast<SkinnedRenderer*>(channel.target.Get())) {
       renderer->SetBlendShapeWeight(channel.shape, channel.value.x);
     }
@@ -308,8 +309,9 @@ void Pose::Write() {
         placed = true;
         continue;
       }
+      // A blend shape's weight, or a value whose target is missing, is written as the plain evaluation retraces it.
       const Channel& channel = m_channels[i];
-      plain &= channel.property == TrackProperty::Shape;
+      plain &= channel.property == TrackProperty::Shape || !channel.target;
       placed |= Set(channel, channel.value);
     }
   }

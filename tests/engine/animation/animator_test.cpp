@@ -373,6 +373,25 @@ TEST_F(Animators, BlendShapesFollowTheirClipsInAPoseLikeTheOneBefore) {
   }
 }
 
+/// A clip of which one target is missing drives the rest frame after frame like the one before, and the missing one
+/// once it comes.
+TEST_F(Animators, AClipWithAMissingTargetDrivesTheRestAndThatTargetOnceItComes) {
+  const std::vector<Track> tracks{{.path = "hip", .times = {0, 2}, .values = {0, 0, 0, 20, 0, 0}},
+                                  {.path = "hip/tail", .times = {0, 2}, .values = {0, 0, 0, 0, 4, 0}}};
+  animator->SetClip("action", std::make_shared<AnimationClip>("wag", tracks));
+  animator->Play("Loop");
+  for (int frame = 1; frame <= 4; ++frame) {
+    world.Frame(0.1f);
+    EXPECT_NEAR(HipX(), static_cast<float>(frame), CLOSE) << frame;
+  }
+  const Ref<Node> tail = hip->AddChild("tail");
+  for (int frame = 5; frame <= 7; ++frame) {
+    world.Frame(0.1f);
+    EXPECT_NEAR(HipX(), static_cast<float>(frame), CLOSE) << frame;
+    EXPECT_NEAR(tail->LocalPosition().y, 0.2f * static_cast<float>(frame), CLOSE) << frame;
+  }
+}
+
 /// A clip that drives nothing here, playing alone on a node without bones: its frames write nothing, and neither
 /// does one of a clip whose target is missing.
 TEST_F(Animators, AClipWithoutBonesToMoveWritesNothing) {
