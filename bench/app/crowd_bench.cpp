@@ -11,6 +11,7 @@
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
 #include "engine/animation/animator.h"
+#include "engine/core/large_pages.h"
 #include "engine/render/skinned_renderer.h"
 
 namespace Kivo {
@@ -52,7 +53,10 @@ void PassThroughCaches() {
   benchmark::ClobberMemory();
 }
 
-void CrowdFrame(benchmark::State& state) {
+/// `largePages` off, the engine's pools keep to small pages, as on a phone that grants none: it is set before the
+/// module starts, in a process of its own, so that every region is mapped so.
+void MeasureCrowd(benchmark::State& state, bool largePages) {
+  UseLargePages(largePages);
   constexpr float LONGEST_MOTION = 8;
   constexpr int FRAMES =
       600;  // Ten seconds, in which each motion loops, and the sweep of unused bundles runs and logs once.
@@ -100,7 +104,8 @@ void CrowdFrame(benchmark::State& state) {
   for (const Ref<GRole>& role : crowd) frameBytes += FrameBytesOf(*role);
   const double kilobytesEach = static_cast<double>(frameBytes) / MANY / 1024;
   state.counters["growth after drawing"] = growthAfterDrawing;
-  AddRow("one frame of 120 dressed, animated avatars at low detail, drawing left out",
+  AddRow(largePages ? "one frame of 120 dressed, animated avatars at low detail, drawing left out"
+                    : "the same, with the engine's pools on small pages",
          "2 ms, no heap allocation, and at most 1.2 times the cost for each avatar that 10 have",
          Format("{0:0.00} ms, allocations in {1} of {2} frames, {3:0.00} times; "
                 "{4:0.00} times with the caches taken between frames, as drawing takes them; "
@@ -108,7 +113,12 @@ void CrowdFrame(benchmark::State& state) {
                 frame.seconds * 1e3, mostThatAllocate, FRAMES, growth, growthAfterDrawing, kilobytesEach),
          frame.seconds <= 2e-3 && mostThatAllocate == 0 && growth <= 1.2);
 }
+
+void CrowdFrame(benchmark::State& state) { MeasureCrowd(state, true); }
 BENCHMARK(CrowdFrame)->Apply(Rounds<5>);
+
+void CrowdFrameOnSmallPages(benchmark::State& state) { MeasureCrowd(state, false); }
+BENCHMARK(CrowdFrameOnSmallPages)->Apply(Rounds<5>);
 
 /// The meshes, textures and clips that an avatar draws and plays.
 std::set<const void*> AssetsOf(GRole& role) {

@@ -118,7 +118,9 @@ AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tra
             std::equal(track.values.begin() + width, track.values.end(), track.values.begin()));
   };
   for (const auto& [kind, band] : bands) {
-    // Tracks of the same times go in step when there are enough of them to fill the lanes; the rest go together.
+    // Tracks of the same times go in step when there are two or more of them, since one search for them all costs less
+    // than a search for each in a group, lanes to spare or not; the rest go together. Constants of the same time are
+    // kept apart when there are enough of them to fill the lanes.
     std::map<std::vector<float>, std::vector<const Track*>> byTimes;
     for (const Track* track : band) {
       byTimes[holds(*track) ? std::vector{track->times[0], -1.0f} : track->times].push_back(track);
@@ -127,7 +129,7 @@ AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tra
     std::vector<const Track*> loose;
     for (const auto& [times, same] : byTimes) {
       const bool constant = times.size() == 2 && times[1] < times[0];
-      if (same.size() >= LANES) {
+      if (same.size() >= (constant ? LANES : 2)) {
         constant ? AddConstants(same, false) : AddTimeline(same);
       } else {
         (constant ? looseConstants : loose).insert((constant ? looseConstants : loose).end(), same.begin(), same.end());

@@ -62,7 +62,7 @@ protected:
   void OnUnload() override;
 
 private:
-  /// Four or more tracks of one interpolation, rotations or not, and the same key times, which one search serves.
+  /// Two or more tracks of one interpolation, rotations or not, and the same key times, which one search serves.
   /// Their keys lie in m_rows, in groups of four tracks whose x, y, z and w are each in lanes: one row of GroupCount()
   /// groups for each key, or three if it is cubic, the last group padded with zeros.
   struct Timeline {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "engine/render/skinned_renderer.h"
@@ -155,8 +156,10 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
     Hold& hold = m_holds[binding.hold];
     if (clip.ConstantTargets().empty() || (hold.intact && hold.evaluation + 1 == m_evaluation)) {
       hold.evaluation = m_evaluation;
-      if (!clip.MovingTargets().empty()) {
-        clip.SampleMovingInto(seconds, reinterpret_cast<std::byte*>(&m_skeleton[0]), binding.places, binding.cursors);
+      if (binding.shapes) {
+        WriteSampled(clip, binding, seconds);
+      } else if (!clip.MovingTargets().empty()) {
+        clip.SampleMovingInto(seconds, m_skeleton.Base(), binding.places, binding.cursors);
         m_retracedPlacement = true;
       }
       ++m_retracing;
@@ -207,6 +210,27 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float seconds,
   }
 }
 
+void Pose::WriteSampled(const AnimationClip& clip, const Binding& binding, float seconds) {
+  clip.SampleMoving(seconds, m_samples, binding.cursors);
+  for (const uint32_t target : clip.MovingTargets()) {
+    const uint32_t index = binding.channels[target];
+    const Progress& progress = m_progress[index];
+    if (progress.inPlace) {
+      std::memcpy(progress.inPlace, &m_samples[target], progress.width * sizeof(float));
+      m_retracedPlacement = true;
+      continue;
+    }
+    // Kept, as Drive keeps it, for Write to write again if the evaluation stops retracing. The renderers' memory
+    // is what the plain evaluation before wrote, and its footprint stands.
+    Channel& channel = m_channels[index];
+    channel.value = m_samples[target];
+    if (channel.property != TrackProperty::Shape) continue;
+    if (auto* renderer = static_cast<SkinnedRenderer*>(channel.target.Get())) {
+      renderer->SetBlendShapeWeight(channel.shape, channel.value.x);
+    }
+  }
+}
+
 void Pose::StopRetracing() {
   if (!std::exchange(m_isRetracing, false)) return;
   for (uint32_t i = 0; i < m_retracing; ++i) {
@@ -234,13 +258,14 @@ void Pose::EndLayer() {
 }
 
 void Pose::Write() {
-  m_targetsWritten.Clear();
   // Each clip of the plain evaluation before has written its values in place, and each channel is driven as it was.
   if (m_isRetracing && m_retracing == m_plainAdds.size()) {
     m_isRetracing = false;
     if (m_retracedPlacement) m_skeleton.Placed();
     return;
   }
+  // Blend shapes that the evaluation wrote before it stopped retracing are written again below, and counted then.
+  m_targetsWritten.Clear();
   StopRetracing();
   bool plain = std::exchange(m_evaluationPlain, false);
   // A bone may have left since Begin, and broken the skeleton up. Then nothing has been written in place since.
@@ -280,8 +305,14 @@ void Pose::Write() {
       progress.wasDriven = progress.driven;
     }
     if (std::exchange(progress.driven, false)) {
-      plain &= progress.inPlace != nullptr;
-      placed |= progress.inPlace || Set(m_channels[i], m_channels[i].value);
+      if (progress.inPlace) {
+        placed = true;
+        continue;
+      }
+      // A blend shape's weight, or a value whose target is missing, is written as the plain evaluation retraces it.
+      const Channel& channel = m_channels[i];
+      plain &= channel.property == TrackProperty::Shape || !channel.target;
+      placed |= Set(channel, channel.value);
     }
   }
   if (placed) m_skeleton.Placed();
@@ -290,16 +321,23 @@ void Pose::Write() {
   if (!plain) return;
   std::swap(m_plainAdds, m_adds);
   // Where each clip's values go, found once for each build of the skeleton.
+  m_plainShapes = false;
   for (const Added& added : m_plainAdds) {
+    m_plainShapes |= added.binding->layout == m_layout && added.binding->shapes;
     const Binding& binding = *added.binding;
     if (binding.layout == m_layout) continue;
+    binding.layout = m_layout;
+    const std::span<const uint32_t> moving = added.clip->MovingTargets();
+    binding.shapes =
+        std::ranges::any_of(moving, [&](uint32_t target) { return !m_progress[binding.channels[target]].inPlace; });
     binding.places.assign(added.clip->Targets().size(), 0);
-    const auto* base = reinterpret_cast<const std::byte*>(&m_skeleton[0]);
-    for (const uint32_t target : added.clip->MovingTargets()) {
+    m_plainShapes |= binding.shapes;
+    if (binding.shapes) continue;
+    const std::byte* base = m_skeleton.Base();
+    for (const uint32_t target : moving) {
       const auto* place = reinterpret_cast<const std::byte*>(m_progress[binding.channels[target]].inPlace);
       binding.places[target] = static_cast<uint32_t>((place - base) / sizeof(float));
     }
-    binding.layout = m_layout;
   }
 }
 
@@ -325,6 +363,9 @@ void Pose::Reset() {
 }
 
 void Pose::Prefetch() const {
+  // A plain evaluation reads the channels of blend shapes alone, and they are the first of an avatar's, its face bound
+  // before its body.
+  if (!m_lastWasPlain || m_plainShapes) Velmor::Prefetch<true>(std::span(m_channels));
   Velmor::Prefetch(std::span(m_visits));
   Velmor::Prefetch<true>(std::span(m_progress));
   Velmor::Prefetch<true>(std::span(m_samples));
@@ -333,8 +374,16 @@ void Pose::Prefetch() const {
 }
 
 size_t Pose::FrameBytes() const {
-  // An evaluation like a plain one before it walks the skeleton, and the clips' places that each binding keeps.
-  if (m_lastWasPlain) return m_plainAdds.size() * sizeof(Added) + m_skeleton.Bytes();
+  // An evaluation like a plain one before it walks the skeleton, and the clips' places that each binding keeps; for a
+  // clip that drives blend shapes, its samples and its channels instead.
+  if (m_lastWasPlain) {
+    size_t bytes = m_plainAdds.size() * sizeof(Added) + m_skeleton.Bytes();
+    for (const Added& added : m_plainAdds) {
+      if (!added.binding->shapes) continue;
+      bytes += added.clip->MovingTargets().size() * (sizeof(Vec4) + sizeof(Progress) + sizeof(Channel));
+    }
+    return bytes;
+  }
   size_t bytes =
       m_visits.size() * (sizeof(uint32_t) + sizeof(Progress)) + m_samples.size() * sizeof(Vec4) + m_skeleton.Bytes();
   for (const uint32_t i : m_visits) bytes += m_progress[i].inPlace ? 0 : sizeof(Channel);

@@ -5,7 +5,7 @@
 // The bones that it moves, and those between them and the root, are held in a skeleton of its
 // own, and their placements are written straight into it. A clip's constants are written once, when the clip starts
 // to count at full weight, and then stand (see Hold). A pose like the one before it is sampled straight into the
-// skeleton, and its channels are not looked at (see m_plainAdds).
+// skeleton and the blend shapes' weights, and its channels are not looked at (see m_plainAdds).
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,9 @@ public:
     /// the pose's: an evaluation like the one before writes the clip's values there as they are sampled (see Add).
     mutable FrameList<uint32_t> places;
     mutable uint32_t layout = 0;
+    /// Some of the targets that move are blend shapes: such a clip is sampled into the pose's samples, and each value
+    /// goes to its bone's placement or its renderer from there (see WriteSampled).
+    mutable bool shapes = false;
   };
 
   /// Fills `binding` in the memory that it has. A target bound before, since Reset too, keeps its channel.
@@ -52,10 +55,11 @@ public:
   /// The memory that each evaluation walks: the channels' progress, the channels that are not written in place, the
   /// samples and the skeleton; or, after a plain evaluation (below), the skeleton and the list of its clips.
   size_t FrameBytes() const;
-  /// Of a binding's: its cursors, and either its channels or, when the evaluation before was plain, its places.
+  /// Of a binding's: its cursors, and either its channels or, when the evaluation before was plain and the clip drives
+  /// no blend shape, its places.
   size_t FrameBytes(const Binding& binding) const {
-    return (binding.cursors.size() + (m_lastWasPlain ? binding.places.size() : binding.channels.size())) *
-           sizeof(uint32_t);
+    const bool places = m_lastWasPlain && !binding.shapes;
+    return (binding.cursors.size() + (places ? binding.places.size() : binding.channels.size())) * sizeof(uint32_t);
   }
   /// Asks for that memory ahead of an evaluation, and for the list of what it wrote outside the skeleton the last time.
   void Prefetch() const;
@@ -137,6 +141,8 @@ private:
   /// Gives the channels that Add wrote straight into their places what Drive would have: an evaluation that retraced
   /// the last one so far goes another way from here on.
   void StopRetracing();
+  /// Samples a clip that drives blend shapes, as a plain evaluation before it did, and writes each value where it goes.
+  void WriteSampled(const AnimationClip& clip, const Binding& binding, float seconds);
   void FindTarget(Node& root, Channel& channel, const AnimationClip::Target& address);
   void BuildSkeleton(Node& root);
   /// Gives a channel what the layers have made of it so far.
@@ -210,11 +216,11 @@ private:
   uint32_t m_generation = 1;
   bool m_layerIsMixed = false;
 
-  // An evaluation is plain when each of its clips plays at full weight, writes bones in the skeleton alone, finds no
-  // other clip's constants in its channels, and keeps its own standing; and when no channel starts or stops being
-  // driven. The next evaluation that adds the same clips in the same order does the same: it writes their values
-  // straight into the skeleton, and Write has nothing to look at. Anything else in it ends that, and the channels
-  // written so far are given what Drive would have given them.
+  // An evaluation is plain when each of its clips plays at full weight, writes bones in the skeleton and blend shapes
+  // alone, finds no other clip's constants in its channels, and keeps its own standing; and when no channel starts or
+  // stops being driven. The next evaluation that adds the same clips in the same order does the same: it writes their
+  // values straight into the skeleton and the renderers, and Write has nothing to look at. Anything else in it ends
+  // that, and the channels written so far are given what Drive would have given them.
 
   /// Those of the last evaluation, if it was plain; or of this one so far.
   FrameList<Added> m_plainAdds;
@@ -224,6 +230,8 @@ private:
   /// How many of m_plainAdds this evaluation has retraced, writing straight into the skeleton.
   uint32_t m_retracing = 0;
   bool m_lastWasPlain = false;
+  /// Some clip of the last plain evaluation drives blend shapes.
+  bool m_plainShapes = false;
   bool m_isRetracing = false;
   bool m_evaluationPlain = false;
   /// Something was written into the skeleton while retracing.

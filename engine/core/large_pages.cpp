@@ -35,6 +35,8 @@ namespace {
 constexpr size_t CACHE_LINE = 64;
 constexpr int POOLED_IN_FRAMES = VELMOR_FRAME_POOLS;
 
+std::atomic<bool> s_largePages = true;
+
 /// A region of LARGE_PAGE_BYTES that starts on a multiple of its size, as a large page must: mapped with a region to
 /// spare, and trimmed.
 void* MapRegion() {
@@ -47,7 +49,7 @@ void* MapRegion() {
   auto* const after = region + LARGE_PAGE_BYTES;
   if (region > start) munmap(start, region - start);
   if (after < start + MAPPED) munmap(after, start + MAPPED - after);
-  madvise(region, LARGE_PAGE_BYTES, MADV_HUGEPAGE);
+  madvise(region, LARGE_PAGE_BYTES, s_largePages.load(std::memory_order_relaxed) ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
   VELMOR_ROOT(region, LARGE_PAGE_BYTES);
   return region;
 }
@@ -108,6 +110,8 @@ BlockPool& FramePool(size_t index) {
 }
 
 }  // namespace
+
+void UseLargePages(bool use) { s_largePages.store(use, std::memory_order_relaxed); }
 
 size_t LargePageBytesInUse() { return s_bytesInUse.load(std::memory_order_relaxed); }
 

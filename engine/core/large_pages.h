@@ -19,6 +19,10 @@ namespace Velmor {
 
 constexpr size_t LARGE_PAGE_BYTES = size_t{2} << 20;
 
+/// Whether the regions mapped from now on are to be backed with large pages, as the system is asked by default. With
+/// false they keep to small pages whatever the system would give, as on a phone that grants none: for measuring.
+void UseLargePages(bool use);
+
 /// Of the blocks of every pool, those taken and not given back, in bytes: memory that the heap's own figures leave out.
 size_t LargePageBytesInUse();
 /// The blocks that this thread has taken from every pool.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -54,6 +55,8 @@ public:
 
   /// For a pose to write into; then it calls Placed.
   NodePlacement& operator[](int32_t joint) { return m_placements[joint]; }
+  /// Where the placements start, for a pose that writes into them by offsets; null while no bone is held.
+  std::byte* Base() { return reinterpret_cast<std::byte*>(m_placements.data()); }
   /// Whether a bone has been placed through its node since this was last asked.
   bool TakeNodeMoves() { return std::exchange(m_nodeMoved, false); }
 

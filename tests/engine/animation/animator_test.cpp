@@ -333,6 +333,82 @@ TEST_F(Animators, APoseLikeTheOneBeforeGivesEachBoneWhatItsClipsGive) {
   }
 }
 
+/// As an avatar plays: a body clip and a face layer of blend shapes, frame after frame like the one before, and then a
+/// face layer that starts and stops while the body's clip, which drives a shape too, goes on. Every weight and bone
+/// follows its clip in every frame, and a shape has back what it had once nothing drives it.
+TEST_F(Animators, BlendShapesFollowTheirClipsInAPoseLikeTheOneBefore) {
+  MeshData data{.blendShapes = {{"smile"}, {"blink"}}};
+  const Ref<SkinnedRenderer> face = root->AddChild("Face")->AddComponent<SkinnedRenderer>();
+  face->SetMesh(std::make_shared<Mesh>(data));
+  face->SetBlendShapeWeight(1, 5);
+  const auto shape = [](std::string name, float from, float to) {
+    return Track{"Face", TrackProperty::Shape, std::move(name), Interpolation::Linear, {0, 2}, {from, to}};
+  };
+  const std::vector<Track> body{{.path = "hip", .times = {0, 2}, .values = {0, 0, 0, 20, 0, 0}},
+                                shape("smile", 0, 100)};
+  animator->SetClip("action", std::make_shared<AnimationClip>("body", body));
+  animator->SetClip("emote", std::make_shared<AnimationClip>("blink", std::vector{shape("blink", 10, 50)}));
+  animator->Play("Loop");
+  animator->Play("Emote");
+  const auto expectBody = [&](int frame) {
+    const float seconds = 0.1f * static_cast<float>(frame);
+    EXPECT_NEAR(HipX(), 10 * seconds, CLOSE) << frame;
+    EXPECT_NEAR(face->GetBlendShapeWeight(0), 50 * seconds, CLOSE) << frame;
+  };
+  for (int frame = 1; frame <= 4; ++frame) {
+    world.Frame(0.1f);
+    expectBody(frame);
+    EXPECT_NEAR(face->GetBlendShapeWeight(1), 10 + 2 * static_cast<float>(frame), CLOSE) << frame;
+  }
+  // The face's layer stops, so that the frame differs after the body's clip has been written as before.
+  animator->Play("Idle", 0, 1);
+  for (int frame = 5; frame <= 9; ++frame) {
+    world.Frame(0.1f);
+    expectBody(frame);
+  }
+  EXPECT_EQ(face->GetBlendShapeWeight(1), 5) << "given back once nothing drives it";
+  for (int frame = 10; frame <= 12; ++frame) {
+    world.Frame(0.1f);
+    expectBody(frame);
+  }
+}
+
+/// A clip of which one target is missing drives the rest frame after frame like the one before, and the missing one
+/// once it comes.
+TEST_F(Animators, AClipWithAMissingTargetDrivesTheRestAndThatTargetOnceItComes) {
+  const std::vector<Track> tracks{{.path = "hip", .times = {0, 2}, .values = {0, 0, 0, 20, 0, 0}},
+                                  {.path = "hip/tail", .times = {0, 2}, .values = {0, 0, 0, 0, 4, 0}}};
+  animator->SetClip("action", std::make_shared<AnimationClip>("wag", tracks));
+  animator->Play("Loop");
+  for (int frame = 1; frame <= 4; ++frame) {
+    world.Frame(0.1f);
+    EXPECT_NEAR(HipX(), static_cast<float>(frame), CLOSE) << frame;
+  }
+  const Ref<Node> tail = hip->AddChild("tail");
+  for (int frame = 5; frame <= 7; ++frame) {
+    world.Frame(0.1f);
+    EXPECT_NEAR(HipX(), static_cast<float>(frame), CLOSE) << frame;
+    EXPECT_NEAR(tail->LocalPosition().y, 0.2f * static_cast<float>(frame), CLOSE) << frame;
+  }
+}
+
+/// A clip that drives nothing here, playing alone on a node without bones: its frames write nothing, and neither
+/// does one of a clip whose target is missing.
+TEST_F(Animators, AClipWithoutBonesToMoveWritesNothing) {
+  const Ref<Node> lone = Node::Create("lone");
+  lone->SetLocalPosition({1, 2, 3});
+  const Ref<Animator> player = lone->AddComponent<Animator>();
+  player->SetController(MakeController());
+  for (const std::vector<Track>& tracks :
+       {std::vector<Track>{}, {{.path = "missing", .times = {0}, .values = {4, 5, 6}}}}) {
+    player->SetClip("action", std::make_shared<AnimationClip>("still", tracks));
+    player->Play("Loop");
+    Run(0.5f);
+    EXPECT_EQ(lone->LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(lone->LocalRotation(), Quat(1, 0, 0, 0));
+  }
+}
+
 /// A bone's rotation is written straight into its skeleton: it still mixes with what lies below, and once no track
 /// drives it, it has back what it had, whoever gave it that.
 TEST_F(Animators, RotationsMixAndGiveBackWhatTheBoneHad) {

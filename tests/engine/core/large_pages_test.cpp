@@ -39,14 +39,15 @@ TEST(BlockPools, GiveWholeLinesApartOverManyRegionsAndTakeBackWhatWasGiven) {
 
 TEST(FrameMemory, CutsWhatIsMadeTogetherOneAfterAnotherWhateverItsSize) {
   if (!FrameMemory::Pooled()) GTEST_SKIP() << "the sanitizer's heap checks these blocks";
-  // The sizes of what an avatar's animator makes of its lists as it is bound, with heap blocks between them.
-  const std::vector<size_t> sizes = {24, 300, 8, 1000, 64, 130, 16, 4000, 40};
+  // The sizes of what an avatar's animator makes of its lists as it is bound, with heap blocks between them, and
+  // sizes just past those of the pools' blocks.
+  const std::vector<size_t> sizes = {24, 300, 8, 1000, 64, 130, 16, 4000, 40, 17, 65, 129, 257, 513, 1025, 2049, 8193};
   std::vector<void*> blocks;
   std::vector<std::unique_ptr<char[]>> between;
   size_t total = 0;
   for (const size_t bytes : sizes) {
     void* block = FrameMemory::Take(bytes);
-    std::memset(block, 1, bytes);
+    std::memset(block, static_cast<int>(blocks.size() + 1), bytes);
     EXPECT_EQ(AddressOf(block) % std::min<size_t>(std::bit_ceil(bytes), 64), 0u) << bytes << " bytes";
     EXPECT_EQ(AddressOf(block) / 64, (AddressOf(block) + std::min<size_t>(bytes, 64) - 1) / 64)
         << "a block of " << bytes << " bytes lies across two lines";
@@ -58,6 +59,12 @@ TEST(FrameMemory, CutsWhatIsMadeTogetherOneAfterAnotherWhateverItsSize) {
     EXPECT_TRUE(std::ranges::none_of(blocks, [&](void* block) { return AddressOf(block) > AddressOf(other.get()); }) ||
                 std::ranges::none_of(blocks, [&](void* block) { return AddressOf(block) < AddressOf(other.get()); }))
         << "a heap block lies among them";
+  }
+  // Each holds the bytes asked for: none was written over by those taken after it.
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const auto* bytes = static_cast<const unsigned char*>(blocks[i]);
+    EXPECT_TRUE(std::all_of(bytes, bytes + sizes[i], [&](unsigned char byte) { return byte == i + 1; }))
+        << "a block of " << sizes[i] << " bytes holds fewer";
   }
   const auto [lowest, highest] = std::ranges::minmax(blocks, {}, AddressOf);
   // Other tests of this program may have given blocks back, which come first; so may a region's end.
