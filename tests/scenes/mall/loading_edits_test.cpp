@@ -261,6 +261,23 @@ INSTANTIATE_TEST_SUITE_P(, WholeLookWhileATapLoads,
                                          WholeLook::HostsOutfit),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
+// A sex switch replaces the tap too: the other avatar's history starts without it.
+TEST_F(LoadingEdits, ASexSwitchWhileATapLoadsLeavesTheTapOutOfTheOtherHistory) {
+  OpenOnClothes();
+  const int tapped = TopOutside(Worn());
+  ASSERT_GE(tapped, 0);
+  HoldPart(PartAt(tapped));
+  TapGood(tapped);
+  Step(2);
+  Tap("Sex");
+  faults.Restore();
+  AwaitSettled();
+  ASSERT_EQ(ShownRole()->GetGender(), Gender::Female);
+  EXPECT_EQ(History(), "index 0 of 0");
+  EXPECT_THAT(Ids(Mall()->m_stepVC->GetOriginModel()), UnorderedElementsAreArray(Worn()));
+  EXPECT_THAT(CellFaults(), IsEmpty());
+}
+
 // The other order: a tap while a whole look loads waits for it, and goes on the look that it brought.
 TEST_F(LoadingEdits, ATapWhileTheDefaultsLoadGoesOnThem) {
   OpenOnClothes();
