@@ -34,6 +34,8 @@ void RoleMallScene::OnEdited(bool success) {
 
 void RoleMallScene::OnOutfitChanged(bool /*success*/, Gender gender, int source) {
   m_sexView->SetSex(gender == Gender::Female ? GRoleSex::Female : GRoleSex::Male);
+  // An outfit that replaced the wait of a sex switch is the look that the history starts at.
+  if (std::exchange(m_originPending, false)) TakeOrigin();
   MarkWornEverywhere();
   RefreshSaveButton();
   UpdateDressSource(static_cast<DressSource>(source));
@@ -72,9 +74,13 @@ void RoleMallScene::OnSexViewClicked(GRoleSex sex) {
   ReportSexClick();
   // The other gender's avatar may still be loading its saved look: the history starts again at it once it is all
   // there, and the edits that come meanwhile wait for it. Reset or undo would otherwise put a half-dressed avatar on.
+  m_originPending = false;
   if (!m_role) return;
   if (!GRoleMallFriendGo::IsWhole(*m_role)) m_stepVC->m_stepView->UpdateStepView(false, false, false);
-  m_friendGo->Edit({.role = m_role, .settled = Guarded(this, [this] { TakeOrigin(); }), .replaces = true});
+  m_friendGo->Edit({.role = m_role,
+                    .settled = Guarded(this, [this] { TakeOrigin(); }),
+                    .dropped = Guarded(this, [this] { m_originPending = true; }),
+                    .replaces = true});
 }
 
 void RoleMallScene::TakeOrigin() {

@@ -226,6 +226,8 @@ private:
   RoutineHandle m_saveRoutine;
   /// "保存并返回" was chosen while a save ran: that one goes back once it has succeeded.
   bool m_backAfterSave = false;
+  /// A whole look replaced the wait of a sex switch: the history starts at what it puts on.
+  bool m_originPending = false;
 
   // The card's.
   Gender m_cardGender = Gender::Male;

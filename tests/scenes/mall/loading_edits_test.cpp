@@ -278,6 +278,33 @@ TEST_F(LoadingEdits, ASexSwitchWhileATapLoadsLeavesTheTapOutOfTheOtherHistory) {
   EXPECT_THAT(CellFaults(), IsEmpty());
 }
 
+// An outfit that the host has worn while the other sex's saved look loads replaces that load, and its history starts
+// at the outfit.
+TEST_F(LoadingEdits, AnOutfitWornWhileTheOtherSexLoadsIsWhereItsHistoryStarts) {
+  Start();
+  servers.loggedInUser = 20002;  // Female: the male avatar is the other one.
+  naxel::kivo::useravatar::GetAvatarByGenderReq request;
+  request.set_gender(static_cast<int>(Gender::Male));
+  naxel::kivo::useravatar::GetAvatarRsp saved;
+  saved.ParseFromString(
+      servers.gateway.Answer({.name = "Gateway.AvatarSvc_GetAvatarByGender", .body = request.SerializeAsString()})
+          .body);
+  ASSERT_GT(saved.avatar().dresses_size(), 0);
+  for (const auto& dress : saved.avatar().dresses()) HoldPart(static_cast<int>(dress.part_id()));
+  OpenOnClothes();
+  Tap("Sex");
+  ASSERT_EQ(ShownRole()->GetGender(), Gender::Male);
+  ASSERT_FALSE(ShownRole()->isReady());
+  EXPECT_EQ(Call("AvatarBridge.GotoSelectedDress", {1, Format(R"({{"goodId":{0},"tabType":2}})", OUTFIT)}), "True");
+  StepUntil([] { return std::ranges::all_of(OUTFIT_PARTS, [](int part) { return Wears(part); }); }, "the outfit");
+  faults.Restore();
+  AwaitSettled();
+
+  EXPECT_EQ(Mall()->m_stepVC->GetOriginModel().gender, Gender::Male);
+  EXPECT_THAT(Ids(Mall()->m_stepVC->GetOriginModel()), UnorderedElementsAreArray(Worn()));
+  EXPECT_EQ(History(), "index 0 of 0");
+}
+
 // The other order: a tap while a whole look loads waits for it, and goes on the look that it brought.
 TEST_F(LoadingEdits, ATapWhileTheDefaultsLoadGoesOnThem) {
   OpenOnClothes();
