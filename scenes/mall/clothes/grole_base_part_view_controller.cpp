@@ -239,11 +239,10 @@ void GRoleBasePartViewController::OnCellClicked(int index, Ref<GRoleBaseGridView
   }
   m_lastSelectedCell = cell;
   if (cell) cell->UpdateIsLoading(true);
-  const AvatarPartType slot = GetPartType(good->parts);
   // On or off is decided on the look that the avatar has once what is loading has come.
   m_friendGo->Edit({.role = m_role,
                     .apply = Guarded(this, [this, good] { PutOnOrTakeOff(*good); }),
-                    .settled = Guarded(this, [this, slot] { OnChangeSettled(slot); }),
+                    .settled = Guarded(this, [this] { OnChangeSettled(); }),
                     .dropped = Guarded(this, [this] { ForgetLastSelectedCell(); })});
 }
 
@@ -251,6 +250,7 @@ void GRoleBasePartViewController::PutOnOrTakeOff(const RoleGood& good) {
   if (!m_role) return;
   MarkEdited();
   const AvatarPartType slot = GetPartType(good.parts);
+  m_tryOnSlot = AvatarPartType::None;
   if (RoleHasCurrenPart(good.parts)) {
     m_selectedIndexes.erase(slot);
     RebuildSelectedList();
@@ -259,6 +259,7 @@ void GRoleBasePartViewController::PutOnOrTakeOff(const RoleGood& good) {
     const auto shown = std::ranges::find_if(m_goods, [&](const auto& listed) { return listed->goodId == good.goodId; });
     if (shown == m_goods.end()) return Log::i(TAG, "ChangePart index error");
     UpdateSelectedIndexes(static_cast<int>(shown - m_goods.begin()), slot);
+    m_tryOnSlot = slot;
     ChangePart(slot);
   }
   RefreshBaseUI();
@@ -306,7 +307,7 @@ void GRoleBasePartViewController::ReportOnceWhole(const Ref<GRole>& role, std::f
                                                              })});
 }
 
-void GRoleBasePartViewController::OnChangeSettled(AvatarPartType avatarPartType) {
+void GRoleBasePartViewController::OnChangeSettled() {
   ForgetLastSelectedCell();
   if (!m_role) return;
   RemarkWorn();
@@ -316,7 +317,7 @@ void GRoleBasePartViewController::OnChangeSettled(AvatarPartType avatarPartType)
   // A page that has been hidden meanwhile reports the change, but does not make the avatar show it off.
   if (!GetNode().IsActive() || !m_role->animator) return;
   const bool female = m_role->GetGender() == Gender::Female;
-  m_role->animator->PlayAnimation(TryOnAnimation(avatarPartType, female), 1, 0, {}, [](bool /*finished*/) {});
+  m_role->animator->PlayAnimation(TryOnAnimation(m_tryOnSlot, female), 1, 0, {}, [](bool /*finished*/) {});
 }
 
 Routine GRoleBasePartViewController::LoadSpriteIcon(RetainedRequest<SpriteAtlas> req) {

@@ -95,7 +95,7 @@ protected:
   /// A tap's change, on the look that has come: off when the avatar wears the good, else on.
   void PutOnOrTakeOff(const RoleGood& good);
   /// Once the avatar is whole after a tap.
-  virtual void OnChangeSettled(AvatarPartType avatarPartType);
+  virtual void OnChangeSettled();
   /// Marks the goods that the avatar wears, in the cells in view.
   void RemarkWorn();
   /// The atlas of the tab, unless it has it or is loading it.
@@ -128,6 +128,8 @@ protected:
   NotCopied<RoutineHandle> m_iconRoutine;
   Ref<GRoleMallFriendGo> m_friendGo;
   Ref<GRoleBaseGridViewCell> m_lastSelectedCell;
+  /// The slot whose try-on motion the last tap plays: none for a good taken off.
+  AvatarPartType m_tryOnSlot = AvatarPartType::None;
   ChangeCallback m_changePartCallback;
   CameraCallback m_roleCameraCallback;
 

@@ -111,7 +111,7 @@ void GRoleFaceBasePartViewController::RevertDefaultPart(AvatarPartType partType)
   if (m_row.deselectResetsBones) m_role->face->FaceBone().RevertFaceBone();
 }
 
-void GRoleFaceBasePartViewController::OnChangeSettled(AvatarPartType /*partType*/) {
+void GRoleFaceBasePartViewController::OnChangeSettled() {
   ForgetLastSelectedCell();
   if (!m_role) return;
   RemarkWorn();

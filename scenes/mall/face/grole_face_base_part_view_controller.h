@@ -74,7 +74,7 @@ protected:
   void ChangePart(AvatarPartType partType) override;
   void RevertDefaultPart(AvatarPartType partType) override;
 
-  void OnChangeSettled(AvatarPartType partType) override;
+  void OnChangeSettled() override;
 
   /// The colour areas of what the colour panel recolours.
   int GetFaceColorArea() const;
