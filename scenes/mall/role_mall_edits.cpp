@@ -34,23 +34,32 @@ void RoleMallScene::OnEdited(bool success) {
 
 void RoleMallScene::OnOutfitChanged(bool /*success*/, Gender gender, int source) {
   m_sexView->SetSex(gender == Gender::Female ? GRoleSex::Female : GRoleSex::Male);
+  // An outfit that replaced the wait of a sex switch is the look that the history starts at.
+  if (std::exchange(m_originPending, false)) TakeOrigin();
+  MarkWornEverywhere();
   RefreshSaveButton();
   UpdateDressSource(static_cast<DressSource>(source));
 }
 
-Routine RoleMallScene::ChangePartFinish() {
-  co_await Until{[this] { return !m_role || m_role->isReady(); }};
-  if (!m_role) co_return;
-  if (m_role->animator) m_role->animator->ReStart();
-  m_DIYVC->UpdateVC();
-  m_faceVC->UpdateVC();
+// Undo, redo and both resets put on a whole look, which replaces what is loading and what waits; the pages mark it
+// once it has come, and the outfit page forgets which outfit it wore.
+void RoleMallScene::ChangeAvatar(const GRoleAvatarModel& model, std::function<void()> settled) {
+  if (!m_role) return;
+  m_friendGo->Edit({.role = m_role,
+                    .apply = [role = m_role, model] { role->ChangeAvatarByAvatarModel(model); },
+                    .settled = Guarded(this,
+                                       [this, settled] {
+                                         if (m_role && m_role->animator) m_role->animator->ReStart();
+                                         MarkWornEverywhere();
+                                         m_OOTDVC->ClearSelectedIndex();
+                                         CallIfSet(settled);
+                                       }),
+                    .replaces = true});
 }
 
-void RoleMallScene::ChangeAvatar(const GRoleAvatarModel& model) {
-  if (!m_role) return;
-  m_role->ChangeAvatarByAvatarModel(model);
-  m_changePartRoutine.Stop();
-  m_changePartRoutine = m_friendGo->StartRoutine(ChangePartFinish());
+void RoleMallScene::MarkWornEverywhere() {
+  m_DIYVC->UpdateVC();
+  m_faceVC->UpdateVC();
 }
 
 void RoleMallScene::OnSexViewClicked(GRoleSex sex) {
@@ -63,22 +72,22 @@ void RoleMallScene::OnSexViewClicked(GRoleSex sex) {
   UpdateSexModel();
   RefreshSaveButton();
   ReportSexClick();
-  m_originRoutine.Stop();
-  m_originRoutine = m_friendGo->StartRoutine(TakeOriginOnceReady());
+  // The other gender's avatar may still be loading its saved look: the history starts again at it once it is all
+  // there, and the edits that come meanwhile wait for it. Reset or undo would otherwise put a half-dressed avatar on.
+  m_originPending = false;
+  if (!m_role) return;
+  if (!GRoleMallFriendGo::IsWhole(*m_role)) m_stepVC->m_stepView->UpdateStepView(false, false, false);
+  m_friendGo->Edit({.role = m_role,
+                    .settled = Guarded(this, [this] { TakeOrigin(); }),
+                    .dropped = Guarded(this, [this] { m_originPending = true; }),
+                    .replaces = true});
 }
 
-/// The history starts again at the avatar now shown, once it is all there: the other gender's avatar may still be
-/// loading, and reset or undo would otherwise put a half-dressed avatar on.
-Routine RoleMallScene::TakeOriginOnceReady() {
-  if (m_role && !m_role->isReady()) {
-    m_stepVC->m_stepView->UpdateStepView(false, false, false);
-    co_await Until{[this] { return !m_role || m_role->isReady(); }};
-  }
-  if (!m_role) co_return;
+void RoleMallScene::TakeOrigin() {
+  if (!m_role) return;
   m_stepVC->SetOriginModel(m_role->GetAvatarModel());
   RefreshSaveButton();
-  m_DIYVC->UpdateVC();
-  m_faceVC->UpdateVC();
+  MarkWornEverywhere();
 }
 
 /// Before the interface is up, the mode tapped is the one that it opens on.
@@ -92,13 +101,13 @@ void RoleMallScene::OnModeViewClick(GRoleMallMode mode) {
 
 void RoleMallScene::OnPrevViewClick(int index) {
   Log::d(TAG, "onPrevViewClick");
-  ChangeAvatar(m_stepVC->GetAvatarModel(index));
+  ChangeAvatar(m_stepVC->GetAvatarModel(index), [this] { RefreshSaveButton(); });
   RefreshSaveButton();
 }
 
 void RoleMallScene::OnNextViewClick(int index) {
   Log::d(TAG, "onNextViewClick");
-  ChangeAvatar(m_stepVC->GetAvatarModel(index));
+  ChangeAvatar(m_stepVC->GetAvatarModel(index), [this] { RefreshSaveButton(); });
   RefreshSaveButton();
 }
 
@@ -107,11 +116,7 @@ void RoleMallScene::RefreshButtonClick() {
   const std::vector<ActionSheetOptions> rows{{.content = "恢复上一次的形象"}, {.content = "重置形象"}};
   NativeUI::ShowActionSheet(rows, Guarded(this, [this](int32_t row) {
                               if (row == 0) {
-                                const GRoleAvatarModel origin = m_stepVC->GetOriginModel();
-                                ChangeAvatar(origin);
-                                m_stepVC->SetNewModel(origin);
-                                if (m_role) m_role->SetIsChanged(false);
-                                SetSaveAlpha(DIMMED);
+                                RestoreOrigin();
                               } else if (row == 1) {
                                 RevertDefaultAvatar();
                               }
@@ -126,11 +131,26 @@ void RoleMallScene::RevertDefaultAvatar() {
     model.dressList.push_back({.partId = id});
   }
   model.faceList = GFace::GetDefaultFaceList(gender);
-  ChangeAvatar(model);
-  m_stepVC->SetNewModel(model);
   m_role->SetIsChanged(true);
+  ChangeAvatar(model, [this] {
+    if (m_role) m_stepVC->SetNewModel(m_role->GetAvatarModel());
+    RefreshSaveButton();
+  });
   SetSaveAlpha(ENABLED);
   RefreshSaveButton();
+}
+
+/// "恢复上一次的形象": the look of the last start or sex switch, a step of its own, with nothing left to save.
+void RoleMallScene::RestoreOrigin() {
+  if (!m_role) return;
+  m_role->SetIsChanged(false);
+  ChangeAvatar(m_stepVC->GetOriginModel(), [this] {
+    if (!m_role) return;
+    m_stepVC->SetNewModel(m_role->GetAvatarModel());
+    m_role->SetIsChanged(false);
+    SetSaveAlpha(DIMMED);
+  });
+  SetSaveAlpha(DIMMED);
 }
 
 void RoleMallScene::RefreshSaveButton() { SetSaveAlpha(CanSaveAvatar() ? ENABLED : DIMMED); }
@@ -160,7 +180,10 @@ void RoleMallScene::BackButtonClick() {
   Log::d(TAG, "OnBackButtonClick. need save.");
   const std::vector<ActionSheetOptions> rows{{.content = "保存并返回"}, {.content = "放弃保存并返回", .isRed = true}};
   NativeUI::ShowActionSheet(rows, Guarded(this, [this](int32_t row) {
-                              if (row == 0) {
+                              if (row == 0 && isSaving) {
+                                // The save under way goes back once it has succeeded.
+                                m_backAfterSave = true;
+                              } else if (row == 0) {
                                 StartSave(true);
                               } else if (row == 1) {
                                 NativeUI::Back();

@@ -52,10 +52,11 @@ void RoleMallScene::StartSave(bool thenBack) {
   m_saveRoutine = AliveFactory::StartLastingRoutine(thenBack ? BackSaveAvatarShotPic() : SaveAvatarShotPic());
 }
 
-/// A change of clothes or face parts that is still loading is saved once it is on; one that fails leaves the look
-/// before it, which is saved.
+/// A change of clothes or face parts that is still loading, and the edits that wait for it, are saved once they are on;
+/// one that fails leaves the look before it, which is saved.
 Routine RoleMallScene::MakeSaveDouble() {
-  co_await Until{[this] { return !m_role || (!m_role->IsDressing() && !m_role->face->IsChanging()); }};
+  co_await Until{
+      [this] { return !m_role || (!m_friendGo->IsEditing() && !m_role->IsDressing() && !m_role->face->IsChanging()); }};
   if (!m_role) co_return;
   m_shotRole.Make(m_role->GetAvatarModel(), SHOT_SPOT, m_mallRoot);
   co_await m_shotRole.Settled();
@@ -181,8 +182,10 @@ void RoleMallScene::OnAvatarStored(const Outcome& callback, const GRoleAvatarMod
 
 /// After the save routine's save. A failure leaves the shot light on, for the next try.
 void RoleMallScene::OnSaved(bool success) {
+  const bool back = std::exchange(m_backAfterSave, false);
   if (!success) return Log::d(TAG, "SaveAvatar fail");
   GRoleManager::Instance().refeshSelfCache(true);
+  if (back) return NativeUI::Back();
   // An open colour or shape panel would put the avatar back to its look before the save: it closes quietly, also in
   // sign-up's entry, where the user stays when the profile fails.
   m_faceVC->OnSaveAvatarFinish();

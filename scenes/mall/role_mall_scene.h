@@ -135,15 +135,19 @@ private:
   void OnFaceChanged(bool success);
   void OnOutfitChanged(bool success, Gender gender, int source);
   void OnEdited(bool success);
-  Routine ChangePartFinish();
-  void ChangeAvatar(const GRoleAvatarModel& model);
+  /// Puts on a whole look as an edit of the runner's; `settled` once it has come.
+  void ChangeAvatar(const GRoleAvatarModel& model, std::function<void()> settled);
+  /// The pages mark what the avatar shown wears.
+  void MarkWornEverywhere();
   void OnSexViewClicked(GRoleSex sex);
-  Routine TakeOriginOnceReady();
+  /// The history starts again at the avatar shown.
+  void TakeOrigin();
   void OnModeViewClick(GRoleMallMode mode);
   void OnPrevViewClick(int index);
   void OnNextViewClick(int index);
   void RefreshButtonClick();
   void RevertDefaultAvatar();
+  void RestoreOrigin();
   void RefreshSaveButton();
   void SetSaveAlpha(float alpha);
   void RoleRotateUpdate(float angle);
@@ -219,9 +223,11 @@ private:
   bool m_isUIReady = false;
   std::optional<HostSwitch> m_pendingSwitch;
   RoutineHandle m_startUp;
-  RoutineHandle m_changePartRoutine;
-  RoutineHandle m_originRoutine;
   RoutineHandle m_saveRoutine;
+  /// "保存并返回" was chosen while a save ran: that one goes back once it has succeeded.
+  bool m_backAfterSave = false;
+  /// A whole look replaced the wait of a sex switch: the history starts at what it puts on.
+  bool m_originPending = false;
 
   // The card's.
   Gender m_cardGender = Gender::Male;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/device.h"
@@ -395,7 +396,14 @@ TEST_P(WriteFaults, TheMallsSaveAndTheOutfitsPoster) {
       .write = [this] { SaveAnOutfit(1); },
       .check =
           [this] {
-            for (const char* picture : {"roleShot.png", "roleShareShot.png", "10001_OOTDShot.png"}) {
+            std::vector<std::string> pictures{"roleShot.png", "roleShareShot.png"};
+            // Each outfit's poster is a file of its own.
+            for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+              const std::string name = entry.path().filename().string();
+              if (name.starts_with("10001_") && name.ends_with("_OOTDShot.png")) pictures.push_back(name);
+            }
+            EXPECT_EQ(pictures.size(), 4u) << "a poster for each of the two outfits";
+            for (const std::string& picture : pictures) {
               EXPECT_NO_THROW(DecodeImage(ReadFile(dataFolder.Path() / picture).value_or(""))) << picture;
             }
             EXPECT_TRUE(SaveAnOutfit(0));

@@ -168,7 +168,8 @@ void GRoleCardViewController::UpdateTexture(const std::shared_ptr<Texture>& text
 }
 
 std::string GRoleCardViewController::PosterPath() const {
-  return Device::Current().dataPath + "/" + PercentEncodeId(m_displayUid) + "_OOTDShot.png";
+  return Device::Current().dataPath + "/" + PercentEncodeId(m_displayUid) + "_" + PercentEncodeId(m_ootdId) +
+         "_OOTDShot.png";
 }
 
 std::string GRoleCardViewController::SharePath() const {

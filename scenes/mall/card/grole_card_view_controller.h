@@ -53,10 +53,12 @@ public:
   void OnActionButtonClick();
   void OnCloseButtonClick();
 
-  /// Where the page shown is written: the user's display id, made safe for a file name, and "_OOTDShot.png".
+  /// Where the page shown is written as the outfit's poster: the user's display id and the outfit's, each made safe
+  /// for a file name, and "_OOTDShot.png". The next card, of another outfit, writes another file, so that a poster's
+  /// upload that is still outstanding keeps its picture.
   std::string PosterPath() const;
-  /// Where a share writes the page shown: the same id, the outfit's, and "_OOTDShare.png". A share is handed this file
-  /// only once its upload has answered, and the poses and cards that come meanwhile write the poster's.
+  /// Where a share writes the page shown: the same ids, and "_OOTDShare.png". A share is handed this file only once
+  /// its upload has answered, and the poses that come meanwhile write the poster's.
   std::string SharePath() const;
 
 protected:

@@ -44,6 +44,7 @@ std::shared_ptr<const RoleGood> Placeholder() {
 // under another scene comes back as it was: its list where the user left it, a tapped cell as it was tapped.
 void GRoleBasePartViewController::OnEnable() {
   if (!std::exchange(m_coveredAway, false) || !hasInited) ShowGoods();
+  LoadIcons();
 }
 
 void GRoleBasePartViewController::ShowGoods() {
@@ -62,10 +63,7 @@ void GRoleBasePartViewController::OnDisable() {
   ForgetLastSelectedCell();
 }
 
-void GRoleBasePartViewController::OnDestroy() {
-  m_iconRoutine.Stop();
-  m_changeRoutine.Stop();
-}
+void GRoleBasePartViewController::OnDestroy() { m_iconRoutine.Stop(); }
 
 void GRoleBasePartViewController::ForgetLastSelectedCell() {
   if (m_lastSelectedCell) m_lastSelectedCell->UpdateIsLoading(false);
@@ -76,13 +74,18 @@ void GRoleBasePartViewController::Refresh(bool isShow) {
   const bool wasShown = GetNode().IsActive();
   GetNode().SetActive(isShow);
   if (!isShow) return;
-  if (wasShown) ShowGoods();  // A page that has just become active has shown them.
-  if (m_tabType > 0 && !m_atlas && m_friendGo) {
-    m_iconRoutine.Stop();
-    m_atlasRequest = ResManager::Instance().LoadMallIconAsync(m_tabType);
-    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_atlasRequest));
+  if (wasShown) {  // A page that has just become active has done both.
+    ShowGoods();
+    LoadIcons();
   }
   if (hasInited) RefreshBaseUI();
+}
+
+// Hiding the page stops the icon load, so each showing asks for the atlas that the page still lacks.
+void GRoleBasePartViewController::LoadIcons() {
+  if (m_tabType <= 0 || m_atlas || !m_friendGo || m_iconRoutine.IsRunning()) return;
+  m_atlasRequest = ResManager::Instance().LoadMallIconAsync(m_tabType);
+  m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteIcon(m_atlasRequest));
 }
 
 void GRoleBasePartViewController::SetRoleConfig(Ref<GRole> role, Gender gender, Goods allGoods,
@@ -159,16 +162,13 @@ bool GRoleBasePartViewController::IsListable(const RoleGood& good) const {
 void GRoleBasePartViewController::ConstructGoodsData() {
   if (!m_role) return;
   std::vector<std::shared_ptr<const RoleGood>> goods;
-  m_selectedIndexes.clear();
   for (const std::shared_ptr<RoleGood>& good : m_allGoods) {
     if (!good || good->tabType != m_tabType || !IsListable(*good) || !CanShowGoods(*good)) continue;
     goods.push_back(good);
-    if (RoleHasCurrenPart(good->parts))
-      m_selectedIndexes[GetPartType(good->parts)] = static_cast<int>(goods.size()) - 1;
   }
   while (goods.size() < MIN_CELLS) goods.push_back(Placeholder());
   m_goods = std::move(goods);
-  RebuildSelectedList();
+  MarkWorn();
   Log::i(TAG, "ConstructGoodsData {0}:{1}:{2}", m_role->GetGender(), m_tabType, m_goods.size());
   StartShowBaseUI();
 }
@@ -199,6 +199,8 @@ AvatarPartType GRoleBasePartViewController::GetPartType(const std::vector<int>& 
 }
 
 void GRoleBasePartViewController::StartShowBaseUI() {
+  // A list made behind a cover is shown when the page comes back.
+  if (!GetNode().IsActive()) m_coveredAway = false;
   if (!GetNode().IsActive() || !m_UIGridView || m_goods.empty()) return;
   if (hasInited) m_UIGridView->Clear();
   hasInited = true;
@@ -228,7 +230,7 @@ void GRoleBasePartViewController::RefreshBaseUI() {
 
 void GRoleBasePartViewController::OnCellClicked(int index, Ref<GRoleBaseGridViewCell> cell) {
   ForgetLastSelectedCell();
-  if (index < 0 || index >= std::ssize(m_goods) || !m_role) return;
+  if (index < 0 || index >= std::ssize(m_goods) || !m_role || !m_friendGo) return;
   const std::shared_ptr<const RoleGood> good = m_goods[index];
   if (CheckNeedUpdate(*good)) {
     const DialogParams dialog{"发现新版本", "更新版本后才可以进行服饰的更换哦", "暂不更新", "立即升级"};
@@ -237,14 +239,27 @@ void GRoleBasePartViewController::OnCellClicked(int index, Ref<GRoleBaseGridView
   }
   m_lastSelectedCell = cell;
   if (cell) cell->UpdateIsLoading(true);
+  // On or off is decided on the look that the avatar has once what is loading has come.
+  m_friendGo->Edit({.role = m_role,
+                    .apply = Guarded(this, [this, good] { PutOnOrTakeOff(*good); }),
+                    .settled = Guarded(this, [this] { OnChangeSettled(); }),
+                    .dropped = Guarded(this, [this] { ForgetLastSelectedCell(); })});
+}
+
+void GRoleBasePartViewController::PutOnOrTakeOff(const RoleGood& good) {
+  if (!m_role) return;
   MarkEdited();
-  const AvatarPartType slot = GetPartType(good->parts);
-  if (m_selectedIndexes.value_or(slot, -1) == index) {
+  const AvatarPartType slot = GetPartType(good.parts);
+  m_tryOnSlot = AvatarPartType::None;
+  if (RoleHasCurrenPart(good.parts)) {
     m_selectedIndexes.erase(slot);
     RebuildSelectedList();
     RevertDefaultPart(slot);
   } else {
-    UpdateSelectedIndexes(index, slot);
+    const auto shown = std::ranges::find_if(m_goods, [&](const auto& listed) { return listed->goodId == good.goodId; });
+    if (shown == m_goods.end()) return Log::i(TAG, "ChangePart index error");
+    UpdateSelectedIndexes(static_cast<int>(shown - m_goods.begin()), slot);
+    m_tryOnSlot = slot;
     ChangePart(slot);
   }
   RefreshBaseUI();
@@ -262,29 +277,47 @@ void GRoleBasePartViewController::ChangePart(AvatarPartType avatarPartType) {
   if (!good || good->parts.empty()) return;
   m_role->changeAvatar(good->parts, m_needRemoveUnImportantPart);
   m_role->SetOOTDID("");
-  StartChangeFinish(GetPartType(good->parts));
 }
 
 void GRoleBasePartViewController::RevertDefaultPart(AvatarPartType partType) {
   m_role->DelAvatarPartByType(partType);
   m_role->SetOOTDID("");
-  StartChangeFinish(AvatarPartType::None);
 }
 
-void GRoleBasePartViewController::StartChangeFinish(AvatarPartType avatarPartType) {
-  m_changeRoutine.Stop();
-  if (m_friendGo) m_changeRoutine = m_friendGo->StartRoutine(ChangePartFinish(avatarPartType));
+void GRoleBasePartViewController::MarkWorn() {
+  m_selectedIndexes.clear();
+  for (int index = 0; index < std::ssize(m_goods); ++index) {
+    const RoleGood& good = *m_goods[index];
+    if (!good.isPlaceholder && !good.parts.empty() && RoleHasCurrenPart(good.parts))
+      m_selectedIndexes[GetPartType(good.parts)] = index;
+  }
+  RebuildSelectedList();
 }
 
-Routine GRoleBasePartViewController::ChangePartFinish(AvatarPartType avatarPartType) {
-  co_await Until{[this] { return !m_role || m_role->isReady(); }};
-  if (!m_role) co_return;
-  if (m_lastSelectedCell) m_lastSelectedCell->UpdateIsLoading(false);
+void GRoleBasePartViewController::RemarkWorn() {
+  if (!m_role) return;
+  MarkWorn();
+  RefreshBaseUI();
+}
+
+void GRoleBasePartViewController::ReportOnceWhole(const Ref<GRole>& role, std::function<void()> apply) {
+  if (!m_friendGo) return;
+  m_friendGo->Edit({.role = role, .apply = std::move(apply), .settled = Guarded(this, [this] {
+                                                               CallIfSet(m_changePartCallback, true);
+                                                             })});
+}
+
+void GRoleBasePartViewController::OnChangeSettled() {
+  ForgetLastSelectedCell();
+  if (!m_role) return;
+  RemarkWorn();
+  // A part that could not be had leaves the look before it: nothing to record.
+  if (!m_role->isReady()) return Log::w(TAG, "the change of tab {0} could not be had; nothing to report", m_tabType);
   CallIfSet(m_changePartCallback, true);
   // A page that has been hidden meanwhile reports the change, but does not make the avatar show it off.
-  if (!GetNode().IsActive() || !m_role || !m_role->animator) co_return;
+  if (!GetNode().IsActive() || !m_role->animator) return;
   const bool female = m_role->GetGender() == Gender::Female;
-  m_role->animator->PlayAnimation(TryOnAnimation(avatarPartType, female), 1, 0, {}, [](bool /*finished*/) {});
+  m_role->animator->PlayAnimation(TryOnAnimation(m_tryOnSlot, female), 1, 0, {}, [](bool /*finished*/) {});
 }
 
 Routine GRoleBasePartViewController::LoadSpriteIcon(RetainedRequest<SpriteAtlas> req) {

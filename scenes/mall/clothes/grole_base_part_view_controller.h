@@ -1,11 +1,12 @@
-// One page of goods in the mall: the goods of one tab type in a recycling grid, with the worn ones marked. A tap puts a
-// good on or takes it off, and once the avatar is ready again the tab reports the change to the mall and plays a short
-// try-on motion. The clothes tabs are this base with a tab type; the debug tab and the face tabs replace some of its
-// steps, which the base calls virtually.
+// One page of goods in the mall: the goods of one tab type in a recycling grid, with the worn ones marked. A tap is an
+// edit of the mall's runner (grole_mall_friend_go.h): once what is loading has come, it puts the good on or takes it
+// off, and once the avatar is whole again the tab marks what it wears, reports the change to the mall and plays a
+// short try-on motion. The clothes tabs are this base with a tab type; the debug tab and the face tabs replace some of
+// its steps, which the base calls virtually.
 //
-// The waits run on the mall's runner, not on the tab. Hiding the page stops the icon load, but a change under way still
-// finishes and is reported (without its motion), so the mall's undo history and Save follow every change. Main
-// thread only.
+// Hiding the page stops the icon load, which each showing asks for again while the atlas is missing; a change under
+// way still finishes and is reported (without its motion), so the mall's undo history and Save follow every change.
+// Main thread only.
 #pragma once
 
 #include <functional>
@@ -91,6 +92,17 @@ protected:
   virtual void MarkEdited() { m_role->SetIsChanged(true); }
   /// The tap handler of the cells.
   void OnCellClicked(int index, Ref<GRoleBaseGridViewCell> cell);
+  /// A tap's change, on the look that has come: off when the avatar wears the good, else on.
+  void PutOnOrTakeOff(const RoleGood& good);
+  /// Once the avatar is whole after a tap.
+  virtual void OnChangeSettled();
+  /// Marks the goods that the avatar wears, in the cells in view.
+  void RemarkWorn();
+  /// The atlas of the tab, unless it has it or is loading it.
+  void LoadIcons();
+  /// A panel's confirm, as an edit of the mall's: `apply` once what is loading has come, and the report once the
+  /// avatar is whole.
+  void ReportOnceWhole(const Ref<GRole>& role, std::function<void()> apply);
   /// Binds a cell that has come into view.
   virtual void BindCell(int index, const Ref<Element>& cell);
   /// The answer to the update dialog.
@@ -99,10 +111,7 @@ protected:
   /// look in the face part table.
   virtual bool IsListable(const RoleGood& good) const;
 
-  Routine ChangePartFinish(AvatarPartType avatarPartType);
   Routine LoadSpriteIcon(RetainedRequest<SpriteAtlas> req);
-  /// Stops the pending try-on wait, and starts one for this change.
-  void StartChangeFinish(AvatarPartType avatarPartType);
   void ForgetLastSelectedCell();
 
   Goods m_allGoods;
@@ -117,14 +126,17 @@ protected:
   Ref<GRole> m_role;
   Gender m_gender{};
   NotCopied<RoutineHandle> m_iconRoutine;
-  NotCopied<RoutineHandle> m_changeRoutine;
   Ref<GRoleMallFriendGo> m_friendGo;
   Ref<GRoleBaseGridViewCell> m_lastSelectedCell;
+  /// The slot whose try-on motion the last tap plays: none for a good taken off.
+  AvatarPartType m_tryOnSlot = AvatarPartType::None;
   ChangeCallback m_changePartCallback;
   CameraCallback m_roleCameraCallback;
 
 private:
   void RebuildSelectedList();
+  /// The selection of the goods listed that the avatar wears.
+  void MarkWorn();
 
   RetainedRequest<SpriteAtlas> m_atlasRequest;
   std::shared_ptr<const std::vector<int>> m_selectedList = std::make_shared<std::vector<int>>();

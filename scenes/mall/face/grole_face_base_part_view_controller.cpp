@@ -104,42 +104,19 @@ void GRoleFaceBasePartViewController::ChangePart(AvatarPartType partType) {
   const std::shared_ptr<const RoleGood>& good = m_goods[index];
   if (!good || good->parts.empty()) return;
   m_role->face->ChangeFace(good->parts, m_needRemoveUnImportantPart);
-  StartFaceChangeFinish();
 }
 
 void GRoleFaceBasePartViewController::RevertDefaultPart(AvatarPartType partType) {
   m_role->face->DelFacePartByType(FaceTypeOf(partType));
   if (m_row.deselectResetsBones) m_role->face->FaceBone().RevertFaceBone();
-  MarkWorn();
-  StartFaceChangeFinish();
 }
 
-void GRoleFaceBasePartViewController::MarkWorn() {
-  int index = 0;
-  for (const std::shared_ptr<RoleGood>& good : m_allGoods) {
-    if (!good || good->tabType != m_tabType || !IsListable(*good) || !CanShowGoods(*good)) continue;
-    if (RoleHasCurrenPart(good->parts)) UpdateSelectedIndexes(index, GetPartType(good->parts));
-    ++index;
-  }
-}
-
-void GRoleFaceBasePartViewController::StartFaceChangeFinish() {
-  m_changeRoutine.Stop();
-  if (m_friendGo) m_changeRoutine = m_friendGo->StartRoutine(ChangeFacePartFinish());
-}
-
-Routine GRoleFaceBasePartViewController::ChangeFacePartFinish() {
-  // The face starts its change on its own runner; a frame on, it says whether it is whole.
-  co_await NextFrame{};
-  co_await Until{[this] { return !m_role || m_role->face->IsReady() || m_role->face->HasFailed(); }};
-  if (!m_role) co_return;
+void GRoleFaceBasePartViewController::OnChangeSettled() {
   ForgetLastSelectedCell();
-  if (m_role->face->HasFailed()) {
-    // Nothing changed that the mall could record: the marks go back to what the face wears.
-    Log::w(m_row.tag, "the face could not change; nothing to report");
-    ConstructGoodsData();
-    co_return;
-  }
+  if (!m_role) return;
+  RemarkWorn();
+  // Nothing changed that the mall could record: the marks are those of what the face wears.
+  if (m_role->face->HasFailed()) return Log::w(m_row.tag, "the face could not change; nothing to report");
   CallIfSet(m_changePartCallback, true);
   if (m_subTabIndex == m_row.rebindingSubTab && m_role->animator) m_role->animator->ReStart();
 }
@@ -190,11 +167,14 @@ void GRoleFaceBasePartViewController::ShowColorPanel() {
   };
   const bool skin = target == FaceColourTarget::Skin;
   const bool eye = target == FaceColourTarget::Eye;
+  // The colours confirmed go on again once what is loading has come, which may have coloured its parts anew.
   m_colorPanel->SetupColorPanel(m_role, m_gender, GetPartColors(), GetFaceColorArea(), eye,
                                 skin ? m_allColors.skin0_rgb_list : m_allColors.part_rgb_list, !skin, apply, apply,
-                                Guarded(this, [this, role = m_role](const Colors&) {
-                                  if (role) role->SetIsFaceChanged(true);
-                                  CallIfSet(m_changePartCallback, true);
+                                Guarded(this, [this, role = m_role, apply](const Colors& colors) {
+                                  ReportOnceWhole(role, [role, apply, colors] {
+                                    apply(colors);
+                                    if (role) role->SetIsFaceChanged(true);
+                                  });
                                 }));
 }
 
@@ -230,8 +210,9 @@ void GRoleFaceBasePartViewController::ShowShapePanel() {
       Guarded(this,
               [this, role = m_role](int) {
                 // Slider edits are face edits: Back asks about them, and a save sends them.
-                if (role) role->SetIsFaceChanged(true);
-                CallIfSet(m_changePartCallback, true);
+                ReportOnceWhole(role, [role] {
+                  if (role) role->SetIsFaceChanged(true);
+                });
               }),
       Guarded(this, [this](float angle) { CallIfSet(m_roleCameraCallback, angle); }));
 }
@@ -368,13 +349,15 @@ void GRoleHairPartViewController::ShowColorPanel() {
     for (size_t k = 0; k < colors.size(); ++k)
       role->SetColor(AvatarPartType::Hair, static_cast<uint32_t>(k + 1), colors[k]);
   };
+  // The hair that is loading takes the colour that it had when it was asked for: the colours confirmed go on again.
   m_colorPanel->SetupColorPanel(m_role, m_gender, GetPartColors(), 1, false, m_allColors.part_rgb_list, true, apply,
-                                apply, Guarded(this, [this, role = m_role](const Colors&) {
-                                  if (role) {
+                                apply, Guarded(this, [this, role = m_role, apply](const Colors& colors) {
+                                  ReportOnceWhole(role, [role, apply, colors] {
+                                    apply(colors);
+                                    if (!role) return;
                                     role->SetIsChanged(true);
                                     role->SetOOTDID("");
-                                  }
-                                  CallIfSet(m_changePartCallback, true);
+                                  });
                                 }));
 }
 

@@ -74,12 +74,10 @@ protected:
   void ChangePart(AvatarPartType partType) override;
   void RevertDefaultPart(AvatarPartType partType) override;
 
+  void OnChangeSettled() override;
+
   /// The colour areas of what the colour panel recolours.
   int GetFaceColorArea() const;
-  /// Marks again what the face wears; none is unmarked.
-  void MarkWorn();
-  void StartFaceChangeFinish();
-  Routine ChangeFacePartFinish();
 
   FaceTabRow m_row;
   int m_subTabIndex = 0;

@@ -309,7 +309,7 @@ void GRoleMyOutfitsViewController::ChangePart() {
   if (m_selectedIndex < 1 || m_selectedIndex >= std::ssize(m_ootdModels)) return Log::d(TAG, "ChangePart index error");
   const std::shared_ptr<const GRoleOOTDModel> record = m_ootdModels[m_selectedIndex];
   const Ref<GRole> role = record->gender == Gender::Male ? m_male : m_female;
-  Wear(role, *record, DressSource::MyOutfits, Watch::Dressed, Guarded(this, [this] { ForgetLastSelectedCell(); }));
+  Wear(role, *record, DressSource::MyOutfits, Guarded(this, [this] { ForgetLastSelectedCell(); }));
 }
 
 }  // namespace Kivo

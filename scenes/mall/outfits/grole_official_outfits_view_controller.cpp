@@ -73,7 +73,10 @@ void GRoleOfficialOutfitsViewController::ForgetLastSelectedCell() {
   m_lastSelectedCell = nullptr;
 }
 
-void GRoleOfficialOutfitsViewController::ClearSelectedIndex() { m_selectedIndexes->clear(); }
+void GRoleOfficialOutfitsViewController::ClearSelectedIndex() {
+  m_selectedIndexes->clear();
+  RefreshBaseUI();
+}
 
 void GRoleOfficialOutfitsViewController::ConstructData() {
   if (!m_role) return;
@@ -198,8 +201,7 @@ void GRoleOfficialOutfitsViewController::RefreshBaseUI() {
 
 void GRoleOfficialOutfitsViewController::ChangePart(int index) {
   if (index < 0 || index >= std::ssize(m_ootdModels)) return Log::d(TAG, "ChangePart index error");
-  Wear(m_role, *m_ootdModels[index], DressSource::OfficialOutfits, Watch::Shown,
-       Guarded(this, [this] { ForgetLastSelectedCell(); }));
+  Wear(m_role, *m_ootdModels[index], DressSource::OfficialOutfits, Guarded(this, [this] { ForgetLastSelectedCell(); }));
 }
 
 void GRoleOfficialOutfitsViewController::LoadIcons() {

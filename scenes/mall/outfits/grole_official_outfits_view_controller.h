@@ -39,7 +39,7 @@ public:
 
   /// A tap on a cell, or a focus. An index outside the list is ignored.
   void SelectedCell(int index, Ref<GRoleOfficialGridViewCell> cell);
-  /// Forgets the selection; the cells are redrawn when next bound.
+  /// Forgets the selection, and unmarks the cells in view.
   void ClearSelectedIndex();
 
   /// The record of an owned good.

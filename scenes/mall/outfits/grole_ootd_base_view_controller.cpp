@@ -22,34 +22,38 @@ void GRoleOOTDBaseViewController::UpdateRole(Ref<GRole> role, Gender gender) {
   m_gender = gender;
 }
 
+// An outfit is a whole look: it replaces the edits that load and wait, and the mall hears of it once it has come.
 void GRoleOOTDBaseViewController::Wear(const Ref<GRole>& role, const GRoleOOTDModel& outfit, DressSource source,
-                                       Watch watch, std::function<void()> clearLoading) {
+                                       std::function<void()> clearLoading) {
   // Nothing to put on: the tapped cell's spinner goes at once.
   if (outfit.dressList.empty() || !role || !m_friendGo) return CallIfSet(clearLoading);
-  role->ChangeAvatarByOOTDModel(outfit);
   Log::d(Tag(), "ChangePart " + outfit.ootdId + ":" + outfit.ootdUrl);
-  role->SetOOTDID(outfit.ootdId);
-  m_changePartRoutine.Stop();
-  m_changePartRoutine = m_friendGo->StartRoutine(ChangePartFinish(role, source, watch, std::move(clearLoading)));
+  m_isWearing = true;
+  const auto ended = Guarded(this, [this, clearLoading] {
+    m_isWearing = false;
+    CallIfSet(clearLoading);
+  });
+  m_friendGo->Edit({.role = role,
+                    .apply =
+                        [role, outfit] {
+                          role->ChangeAvatarByOOTDModel(outfit);
+                          role->SetOOTDID(outfit.ootdId);
+                        },
+                    .settled = Guarded(this,
+                                       [this, role, source, ended] {
+                                         ended();
+                                         OnWorn(role, source);
+                                       }),
+                    .dropped = ended,
+                    .replaces = true});
 }
 
-Routine GRoleOOTDBaseViewController::ChangePartFinish(Ref<GRole> dressed, DressSource source, Watch watch,
-                                                      std::function<void()> clearLoading) {
-  // The avatar may outlive the routine, and keep the callback.
-  const auto failed = std::make_shared<bool>(false);
-  dressed->SetErrorCallback([failed] { *failed = true; });
-  const auto avatar = [&] { return watch == Watch::Shown ? m_role : dressed; };
-  co_await Until{[&] { return *failed || !avatar() || avatar()->isReady(); }};
-  CallIfSet(clearLoading);
-  const Ref<GRole> role = avatar();
-  if (*failed || !role) {
-    Log::w(Tag(), "the outfit could not be put on, so nothing changes");
-    co_return;
-  }
+void GRoleOOTDBaseViewController::OnWorn(const Ref<GRole>& role, DressSource source) {
+  if (!role || !role->isReady()) return Log::w(Tag(), "the outfit could not be put on, so nothing changes");
   CallIfSet(m_changePartCallback, true, role->GetGender(), static_cast<int>(source));
   m_isCurrentPlaying = true;
   m_lastPartAnimationId = role->GetGender() == Gender::Female ? FEMALE_WEAR_ANIMATION : MALE_WEAR_ANIMATION;
-  if (!role->animator) co_return;
+  if (!role->animator) return;
   role->animator->PlayAnimation(m_lastPartAnimationId, 1, 0, {}, Guarded(this, [this](bool finished) {
                                   if (finished) m_isCurrentPlaying = false;
                                 }));

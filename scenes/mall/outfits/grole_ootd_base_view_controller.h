@@ -1,9 +1,10 @@
 // The common base of the outfit page's three tabs: what each needs of the mall (its two avatars, the one shown, how it
 // was entered, its runner of routines and its callbacks), and the one way in which a tab puts an outfit on an avatar.
 //
-// A wear dresses the avatar and then, on the mall's runner so that hiding the tab does not stop it, waits until the
-// avatar is ready; then the tapped cell's spinner goes, the mall hears of the change, and the avatar shows the outfit
-// off. A dressing that fails only clears the spinner. A second wear of the same tab stops the first. Main thread only.
+// A wear is an edit of the mall's runner (grole_mall_friend_go.h), a whole look that replaces what loads and waits, so
+// that hiding the tab does not stop it; once the avatar is whole again, the tapped cell's spinner goes, the mall hears
+// of the change, and the avatar shows the outfit off. A dressing that fails, and a wear that a later whole look
+// replaces, only clear the spinner. Main thread only.
 #pragma once
 
 #include <functional>
@@ -35,20 +36,14 @@ public:
   virtual void AutoSelectedCell(int64_t /*goodId*/) {}
   virtual void SetSceneType(RoleMallSceneType type) { m_sceneType = type; }
 
-  bool IsWearing() const { return m_changePartRoutine.IsRunning(); }
+  bool IsWearing() const { return m_isWearing; }
   /// The tab's log tag.
   virtual const char* Tag() const { return "GRoleOOTDBaseViewController"; }
 
 protected:
-  /// The routine uses the tab, so it cannot outlive it.
-  void OnDestroy() override { m_changePartRoutine.Stop(); }
-
-  /// Where the wear's avatar comes from while the routine waits: the one dressed, or whichever the mall shows.
-  enum class Watch { Dressed, Shown };
-
   /// Puts the outfit on `role`, and waits on the mall's runner for it to be worn; an outfit without dresses changes
   /// nothing. `clearLoading` takes the tapped cell's spinner off.
-  void Wear(const Ref<GRole>& role, const GRoleOOTDModel& outfit, DressSource source, Watch watch,
+  void Wear(const Ref<GRole>& role, const GRoleOOTDModel& outfit, DressSource source,
             std::function<void()> clearLoading);
 
   Ref<GRole> m_male;
@@ -59,12 +54,14 @@ protected:
   OutfitChanged m_changePartCallback;
   OutfitShared m_shareOOTDtCallback;
   Ref<GRoleMallFriendGo> m_friendGo;
-  RoutineHandle m_changePartRoutine;
   int m_lastPartAnimationId = 0;
   bool m_isCurrentPlaying = false;
 
 private:
-  Routine ChangePartFinish(Ref<GRole> dressed, DressSource source, Watch watch, std::function<void()> clearLoading);
+  /// Once the wear's avatar is whole.
+  void OnWorn(const Ref<GRole>& role, DressSource source);
+
+  bool m_isWearing = false;
 };
 
 }  // namespace Kivo

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <filesystem>
+#include <fstream>
 
 #include "avatar/assets/config_manager.h"
 #include "engine/io/files.h"
@@ -337,13 +338,37 @@ TEST_F(Card, AnAtlasThatCannotBeHadLeavesItsIconsOutAndTheRestShow) {
   EXPECT_TRUE(Page(4)->IsComplete());
 }
 
+TEST_F(Card, EachOutfitsPosterIsAFileOfItsOwnThatTheNextCardLeavesAsItWasUploaded) {
+  const auto read = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const std::string first = SaveToCard();
+  AwaitFirstPoses();
+  StepUntil([&] { return !Posters().empty(); }, "the first poster");
+  const std::string firstPoster = Posters().back();
+  EXPECT_THAT(firstPoster, testing::EndsWith(Format("10001_{0}_OOTDShot.png", first)));
+  const std::string uploaded = read(firstPoster);
+  ASSERT_FALSE(uploaded.empty());
+  Tap("CardClose");
+  Wait(1);
+
+  const size_t before = Posters().size();
+  const std::string second = SaveToCard();
+  ASSERT_NE(second, first);
+  AwaitFirstPoses();
+  StepUntil([&] { return Posters().size() > before; }, "the second poster");
+  EXPECT_THAT(Posters().back(), testing::EndsWith(Format("10001_{0}_OOTDShot.png", second)));
+  EXPECT_TRUE(read(firstPoster) == uploaded) << "a host that reads the first poster now still gets its picture";
+}
+
 TEST_F(Card, AnIdThatIsNoFileNameStaysInTheDataFolder) {
   modules.Define("AvatarModule.getSelfInfo", [](const Standin::Callback& answer) {
     answer(Standin::JavaJson(R"({"uid":"../../escape","nickName":"Mia"})"));
   });
   SaveToCard();
   AwaitFirstPoses();
-  EXPECT_EQ(Controller()->PosterPath(), Device::Current().dataPath + "/..%2F..%2Fescape_OOTDShot.png");
+  EXPECT_THAT(Controller()->PosterPath(), testing::StartsWith(Device::Current().dataPath + "/..%2F..%2Fescape_"));
   EXPECT_TRUE(std::filesystem::is_regular_file(Controller()->PosterPath()));
   EXPECT_THAT(Controller()->SharePath(), testing::StartsWith(Device::Current().dataPath + "/..%2F..%2Fescape_"));
 }
@@ -392,7 +417,7 @@ TEST_F(Card, WithoutTheUsersIdentityItShowsAnEmptyNameAndId) {
     EXPECT_EQ(Page(index)->IDText->Text(), "") << index;
     EXPECT_EQ(Page(index)->OOTDText->Text(), "NO:" + outfit) << index;
   }
-  EXPECT_EQ(Controller()->PosterPath(), Device::Current().dataPath + "/_OOTDShot.png");
+  EXPECT_EQ(Controller()->PosterPath(), Device::Current().dataPath + "/_" + outfit + "_OOTDShot.png");
   EXPECT_FALSE(servers.outfits->PosterOf(outfit).empty());
 }
 

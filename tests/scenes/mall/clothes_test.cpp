@@ -188,16 +188,16 @@ TEST_F(ClothesPage, AnotherSceneOverThePageLeavesTheListWhereTheUserLeftIt) {
       << "with its way to get it";
 }
 
-TEST_F(ClothesPage, OfTwoQuickTapsOnlyTheSecondIsReported) {
+TEST_F(ClothesPage, OfTwoQuickTapsTheSecondGoesOnOnceTheFirstHasCome) {
   Open();
   page->UpdateGoodData(HeldGoods());
   page->SetTabIndex(0);
   Step();
   TapGood(BLAZER);
   TapGood(HOODIE);
-  StepUntil([&] { return !changes.empty(); }, "the change");
+  StepUntil([&] { return changes.size() == 2; }, "the changes");
   Wait(1);
-  EXPECT_THAT(changes, ElementsAre(true));
+  EXPECT_THAT(changes, ElementsAre(true, true));
   EXPECT_TRUE(Wears(HOODIE));
   EXPECT_FALSE(Wears(BLAZER));
   EXPECT_EQ(Tops()->SelectedIndexes().size(), 1u);

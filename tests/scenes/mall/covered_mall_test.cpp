@@ -173,5 +173,27 @@ TEST_F(CoveredMall, ACodeBeingTypedWhenACoverComesIsKeptAndTheTypingGoesOnOnceTh
   AwaitCall("AvatarModule.openScanResultPage");
 }
 
+// No road of today's rebuilds a goods list under a cover; one that did, as a bag read again would, shows the new list
+// once the cover goes.
+TEST_F(CoveredMall, AGoodsListBuiltAgainWhileItIsCoveredIsShownOnceItIsBack) {
+  OpenOnClothes();
+  const Ref<GRoleDIYViewController> clothes = Mall()->m_DIYVC;
+  Goods goods;
+  for (const auto& tab : clothes->Tabs()) {
+    for (const auto& good : tab->ShownGoods()) {
+      if (!good->isPlaceholder) goods.push_back(std::make_shared<RoleGood>(*good));
+    }
+  }
+  const int64_t dropped = ShownTab()->ShownGoods().at(0)->goodId;
+  std::erase_if(goods, [&](const auto& good) { return good->goodId == dropped; });
+  OpenScene(SHOT);
+  Wait(1);
+  clothes->UpdateGoodData(goods);
+  CloseScene(SHOT);
+  Wait(1);
+  EXPECT_NE(ShownTab()->ShownGoods().at(0)->goodId, dropped);
+  EXPECT_THAT(CellFaults(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Kivo

@@ -340,6 +340,39 @@ TEST_F(MallFace, CancelPutsTheSlidersBackAndAnUndoWithThePanelOpenKeepsItsOwnVal
                                        << ")";
 }
 
+// The colour is an edit of its own: it waits for the hair that loads, goes on it, and is the step after the hair's.
+TEST_F(MallFace, AHairColourConfirmedWhileATappedHairLoadsGoesOnThatHair) {
+  OpenOnFace();
+  ChooseTab(HAIR);
+  const Ref<GRoleBasePartViewController> tab = Face()->Tabs()[HAIR];
+  const std::vector<int> worn = ShownRole()->GetAvatarIdList();
+  const auto& goods = tab->ShownGoods();
+  const auto wearable = std::ranges::find_if(goods, [&](const auto& good) {
+    return !good->isPlaceholder && good->parts.size() == 1 && good->balance > 0 &&
+           std::ranges::count(worn, good->parts[0]) == 0;
+  });
+  ASSERT_NE(wearable, goods.end());
+  const int index = static_cast<int>(wearable - goods.begin());
+  faults.Hold("*/avatar*");  // Under a cap, hair loads another bundle than its own.
+  const Ref<Element> cell = tab->m_UIGridView->GetCellByIndex(index);
+  ASSERT_TRUE(cell);
+  TapOn(cell->GetNode());
+
+  TapOn(Face()->m_hairVC->m_colorSelectedBtn->GetNode());
+  ASSERT_TRUE(ColourPanel()->IsOpen());
+  TapOn(ColourPanel()->m_colorToneVC->m_skinView->m_baseColorView->Cells().at(4)->GetNode());
+  const Color picked = ShownRole()->GetColor(AvatarPartType::Hair, 1);
+  TapOn(ColourPanel()->m_colorConfirmBtn->GetNode());
+  faults.Restore();
+  AwaitDressed();
+  Wait(1);
+
+  EXPECT_EQ(tab->SelectedIndexes().value_or(AvatarPartType::Hair, -1), index) << "the hair tapped is worn";
+  EXPECT_EQ(ShownRole()->GetColor(AvatarPartType::Hair, 1), picked) << "the colour confirmed is on the new hair";
+  EXPECT_EQ(Mall()->m_stepVC->GetCurrentIndex(), 2);
+  EXPECT_EQ(Mall()->m_stepVC->GetStepCount(), 2);
+}
+
 TEST_F(MallFace, ASexSwitchWithTheColourPanelOpenGivesTheFirstAvatarItsColoursBack) {
   OpenOnFace();
   ChooseTab(EYEBROW);

@@ -273,7 +273,9 @@ TEST_P(MallSecondSave, StartsNoOtherSaveWhileTheDoubleLoads) {
   EXPECT_THAT(Logged("avatar create finished"), IsEmpty()) << "the double is still loading";
   Begin(row.second, false);
   Wait(1);
-  EXPECT_THAT(Logged("SaveAvatar isSaving"), testing::SizeIs(1));
+  // "保存并返回" asked for while the save runs waits for that save, and goes back once it has succeeded.
+  const bool goesBack = row.first == SaveStart::BackSheet || row.second == SaveStart::BackSheet;
+  EXPECT_THAT(Logged("SaveAvatar isSaving"), testing::SizeIs(row.second == SaveStart::BackSheet ? 0 : 1));
   EXPECT_THAT(Logged("SaveAvatarShotPic start"), testing::SizeIs(1)) << "the double of the first save is kept";
 
   faults.Restore();
@@ -282,7 +284,7 @@ TEST_P(MallSecondSave, StartsNoOtherSaveWhileTheDoubleLoads) {
   EXPECT_THAT(ArgumentsOf("UploadService.upload"), testing::Contains(HasSubstr("roleShot.png")).Times(1));
   EXPECT_EQ(Commands(SAVE_AVATAR).size(), 1u);
   EXPECT_TRUE(IsStored(part));
-  EXPECT_EQ(Calls("CommonUI.back").size(), row.first == SaveStart::BackSheet ? 1u : 0u);
+  EXPECT_EQ(Calls("CommonUI.back").size(), goesBack ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MallSecondSave,

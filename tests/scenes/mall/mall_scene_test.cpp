@@ -342,25 +342,6 @@ protected:
       case StepElsewhere::Reset: Tap("Reset"); return Choose(1);
     }
   }
-
-  /// The cells in view of the shown tab that show another good than the one that their tap puts on, or a mark that
-  /// the avatar's parts do not bear out.
-  static std::vector<std::string> CellFaults() {
-    std::vector<std::string> found;
-    const Ref<GRoleBasePartViewController> tab = ShownTab();
-    const std::vector<int> worn = ShownRole()->GetAvatarIdList();
-    tab->GetNode().FindComponent<GRoleBaseGridView>()->UpdateCells([&](int, const Ref<Element>& element) {
-      const auto cell = element->GetNode().GetComponent<GRoleBaseGridViewCell>();
-      if (!cell || !cell->Good() || cell->Good()->isPlaceholder) return;
-      const RoleGood& good = *cell->Good();
-      if (cell->Good() != tab->ShownGoods().at(cell->Index()))
-        found.push_back(Format("cell {0} shows good {1}, and its tap puts on another", cell->Index(), good.goodId));
-      const bool wears = std::ranges::all_of(good.parts, [&](int part) { return std::ranges::count(worn, part) > 0; });
-      if (cell->selectedBg->IsActive() != wears)
-        found.push_back(Format("good {0} is marked {1}, worn {2}", good.goodId, cell->selectedBg->IsActive(), wears));
-    });
-    return found;
-  }
 };
 
 TEST_P(ClothesShownAgain, ShowsTheGoodsThatItsTapsPutOnMarkedAsWorn) {

@@ -6,6 +6,7 @@
 #include "engine/io/preferences.h"
 #include "scenes/mall/grid/grole_base_grid_view.h"
 #include "scenes/mall/role_mall_scene.h"
+#include "scenes/mall/views/grole_diy_top_bar_view.h"
 #include "tests/support/host_test.h"
 
 namespace Kivo {
@@ -88,6 +89,39 @@ protected:
       if ((good->balance > 0) == owned) return index;
     }
     return -1;
+  }
+
+  /// Taps the clothes page's tab at that place in its bar.
+  void TapClothesTab(int index) {
+    std::vector<Ref<GRoleDIYTopBarCell>> cells;
+    for (const auto& cell : Mall()->m_DIYVC->GetNode().FindComponents<GRoleDIYTopBarCell>()) {
+      if (cell->GetNode().IsActive()) cells.push_back(cell);
+    }
+    std::ranges::sort(
+        cells, {}, [](const auto& cell) { return cell->GetNode().template GetComponent<Element>()->ScreenRect().x; });
+    ASSERT_LT(index, std::ssize(cells));
+    const Rect box = cells[index]->GetNode().template GetComponent<Element>()->ScreenRect();
+    Tap(Standin::Point{box.x + box.width / 2, static_cast<float>(Screen::Current().Height()) - box.y - box.height / 2});
+    Wait(1);
+  }
+
+  /// The cells in view of the shown tab that show another good than the one that their tap puts on, or a mark that
+  /// the avatar's parts do not bear out.
+  static std::vector<std::string> CellFaults() {
+    std::vector<std::string> found;
+    const Ref<GRoleBasePartViewController> tab = ShownTab();
+    const std::vector<int> worn = ShownRole()->GetAvatarIdList();
+    tab->GetNode().FindComponent<GRoleBaseGridView>()->UpdateCells([&](int, const Ref<Element>& element) {
+      const auto cell = element->GetNode().GetComponent<GRoleBaseGridViewCell>();
+      if (!cell || !cell->Good() || cell->Good()->isPlaceholder) return;
+      const RoleGood& good = *cell->Good();
+      if (cell->Good() != tab->ShownGoods().at(cell->Index()))
+        found.push_back(Format("cell {0} shows good {1}, and its tap puts on another", cell->Index(), good.goodId));
+      const bool wears = std::ranges::all_of(good.parts, [&](int part) { return std::ranges::count(worn, part) > 0; });
+      if (cell->selectedBg->IsActive() != wears)
+        found.push_back(Format("good {0} is marked {1}, worn {2}", good.goodId, cell->selectedBg->IsActive(), wears));
+    });
+    return found;
   }
 
   /// Answers the latest action sheet with that row.
