@@ -47,15 +47,50 @@ void Scene::Open() {
 
 void Scene::SetCovered(bool covered) {
   if (covered == m_covered) return;
+  std::vector<Ref<Scene>> opened;
+  for (const Ref<Scene>& other : Scenes::All()) {
+    if (other->m_opener.Get() == this) opened.push_back(other);
+  }
+  const Ref<Scene> active = Scenes::Active();
+  if (covered) m_activeWhenCovered = std::ranges::count(opened, active) != 0 ? active : nullptr;
   m_covered = covered;
+  // Covered from the front back, and shown from the back forward.
+  if (!covered) {
+    for (const Ref<Scene>& other : opened) {
+      if (other) other->SetCovered(false);
+    }
+    if (m_activeWhenCovered && Scenes::Active().Get() == this) Scenes::SetActive(*m_activeWhenCovered);
+  }
   for (const Ref<Node>& root : Roots()) {
     if (root) root->RefreshActive();
+  }
+  if (covered) {
+    for (const Ref<Scene>& other : opened) {
+      if (other) other->SetCovered(true);
+    }
+  } else {
+    RunShownWork();
+  }
+}
+
+void Scene::WhenShown(std::function<void()> work) {
+  m_shownWork.push_back(std::move(work));
+  if (!m_covered) RunShownWork();
+}
+
+void Scene::RunShownWork() {
+  // What a piece of work does may cover the scene again, or add work of its own.
+  while (!m_covered && !m_shownWork.empty() && IsAlive()) {
+    const std::function<void()> work = std::move(m_shownWork.front());
+    m_shownWork.erase(m_shownWork.begin());
+    Contain(work);
   }
 }
 
 void Scene::Close() {
   m_open = false;
   while (!m_roots.empty()) m_roots.front()->DestroyNow();
+  for (std::function<void()>& work : std::exchange(m_shownWork, {})) PostToMain(std::move(work));
 }
 
 void Scenes::Register(std::string name, SceneBuilder builder) {
@@ -112,8 +147,9 @@ Ref<Scene> Scenes::OpenNow(std::string name, const SceneBuilder& builder, Handle
   Scene& scene = *state.open.emplace_back(new Scene(std::move(name)));
   state.loading = scene;  // Through the creation hooks too: what they create belongs to this scene.
   const bool built = Contain([&] { builder(scene); });
-  // Opened for a scene that is covered now, it opens behind the cover too.
+  // Opened for a scene, it follows that scene's cover, and opens behind it if the scene is covered now.
   const Scene* const forScene = OwnSceneOf(ObjectTable::Find(requester));
+  scene.m_opener = const_cast<Scene*>(forScene);
   scene.m_covered = forScene && forScene->IsCovered();
   if (built) scene.Open();
   state.loading = nullptr;

@@ -27,8 +27,17 @@ public:
   /// running are held where they wait, routines started meanwhile are held before their first step, and timed calls,
   /// replies and downloads come as usual. When the cover goes, the held routines go on, in the order in which they
   /// were held, unless their node has been switched off or destroyed meanwhile.
+  ///
+  /// The scenes that its code opened (its own room, say) are covered and shown with it, so that the cover has one
+  /// owner. One of them that was the active scene when the cover came is the active one again when it goes, if this
+  /// scene is the active one then.
   void SetCovered(bool covered);
   bool IsCovered() const { return m_covered; }
+
+  /// Runs `work` now if the scene is not covered, or else once the cover goes, after the OnEnable hooks and in the
+  /// order given; work that the scene covers again meanwhile waits again. Work still kept when the scene closes runs
+  /// as the next frame begins, without it.
+  void WhenShown(std::function<void()> work);
 
 private:
   friend class Node;
@@ -38,10 +47,17 @@ private:
   void Open();
   void Close();
 
+  void RunShownWork();
+
   std::string m_name;
   Node::List m_roots;
   bool m_open = false;  // Its nodes are inactive while it is being built and while it closes.
   bool m_covered = false;
+  /// The scene whose code opened this one, and whose cover this one follows.
+  Ref<Scene> m_opener;
+  /// Of the scenes that it opened, the one that was active when the cover came.
+  Ref<Scene> m_activeWhenCovered;
+  std::vector<std::function<void()>> m_shownWork;
 };
 
 /// Fills a new scene. Nodes created without a parent meanwhile are its roots, and no hook runs until it returns.

@@ -1,10 +1,8 @@
 #include "runtime/bridge/android_invocation_handler.h"
 
-#include "engine/core/engine_log.h"
 #include "engine/core/thread.h"
-#include "engine/io/image.h"
-#include "engine/io/json_value.h"
 #include "engine/java/java.h"
+#include "runtime/bridge/host_call.h"
 #include "runtime/bridge/velmor_bridge.h"
 #include "runtime/log/log.h"
 
@@ -21,22 +19,6 @@ std::vector<Java::Value> ReadList(const Java::Object& list, size_t expectedSize)
   std::vector<Java::Value> elements;
   for (int32_t index = 0; index < size; ++index) elements.push_back(list.Call<Java::Value>("get", index));
   return elements;
-}
-
-/// The code's own errors are how it refuses bad arguments and content. Any other exception escaped code that should
-/// have known better.
-bool IsOwnError(const std::exception_ptr& exception) {
-  try {
-    std::rethrow_exception(exception);
-  } catch (const Error&) {
-    return true;
-  } catch (const JsonError&) {
-    return true;
-  } catch (const ImageError&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -74,14 +56,11 @@ bool AndroidInvocationHandler::invoke(const std::string& moduleName, const std::
       return false;
     }
     const HostMethod& method = found->second;
-    method.call(ReadList(parameterList, method.parameterCount), m_callbackImpl);
+    BoundCall bound = method.bind(ReadList(parameterList, method.parameterCount), m_callbackImpl);
+    Deliver({moduleName, methodName, module, method.whileCovered, std::move(bound)});
     return true;
   } catch (...) {
-    const std::exception_ptr exception = std::current_exception();
-    const ErrorReport error = Describe(exception);
-    Log::e(TAG, "invoke failed, module: {0}, method: {1}, message: {2}, stack: {3}", moduleName, methodName,
-           error.message, error.stack);
-    if (!IsOwnError(exception)) EngineLog::Exception(exception);
+    LogFailedCall(moduleName, methodName);
     return false;
   }
 }

@@ -10,21 +10,45 @@
 // A parameter may be a bool, a char16_t, a number or enumeration (any Java number will do, but no negative one for an
 // unsigned type), a text, a VelmorCallback (the host passes an id, a whole number within the range of an int), or
 // anything that can be read from JSON text.
+//
+// A call that comes while the module's scene is covered is kept until the scene is in front again, or, for a method
+// listed with WhileCovered::Refuse, answered at once with nothing (host_call.h).
 #pragma once
 
 #include <map>
 #include <tuple>
 
 #include "engine/core/error.h"
+#include "engine/core/ref.h"
 #include "runtime/bridge/invocation_reflection.h"
 
+namespace Velmor {
+class Scene;
+}
+
 namespace Kivo {
+
+/// What becomes of a call that comes while its module's scene is covered by another.
+enum class WhileCovered {
+  /// It is made once the scene is in front again, as if it had come then; so the newest state or place wins.
+  Keep,
+  /// It is answered at once with nothing: false, "", null or an empty record. Only for a method that answers.
+  Refuse,
+};
+
+/// A call whose arguments have been converted, ready to be made.
+struct BoundCall {
+  std::function<void()> make;
+  /// Answers with nothing, without calling the method. Empty for a method that does not answer.
+  std::function<void()> refuse;
+};
 
 /// One method, bound to its object.
 struct HostMethod {
   size_t parameterCount = 0;
+  WhileCovered whileCovered = WhileCovered::Keep;
   /// Takes exactly parameterCount arguments. Throws, without calling the method, when one cannot be converted.
-  std::function<void(Java::Arguments, const AnswerChannel&)> call;
+  std::function<BoundCall(Java::Arguments, const AnswerChannel&)> bind;
 };
 
 /// A module as the bridge sees it.
@@ -33,6 +57,30 @@ struct HostModule {
   std::function<bool()> isAlive;
   /// The object whose methods these are.
   const void* owner = nullptr;
+  /// The scene whose calls these are now; empty for a module of no scene, whose calls are never put off.
+  std::function<Ref<Scene>()> scene;
+};
+
+template <class... Params>
+struct LastOf {
+  using Type = void;
+};
+
+template <class First, class... Rest>
+struct LastOf<First, Rest...> {
+  using Type = std::tuple_element_t<sizeof...(Rest), std::tuple<First, Rest...>>;
+};
+
+/// Whether a parameter is the host's callback, and what it answers.
+template <class T>
+struct AnswerOf {
+  static constexpr bool answers = false;
+};
+
+template <class T>
+struct AnswerOf<VelmorCallback<T>> {
+  static constexpr bool answers = true;
+  using Type = std::decay_t<T>;
 };
 
 template <class T>
@@ -80,18 +128,18 @@ public:
 
   /// Each name once: the host cannot choose among overloads. Whatever a method returns is dropped.
   template <class Result, class Owner, class... Params>
-  void Add(std::string name, Result (Owner::*method)(Params...)) {
-    Bind<std::decay_t<Params>...>(std::move(name), OnObject(method));
+  void Add(std::string name, Result (Owner::*method)(Params...), WhileCovered whileCovered = WhileCovered::Keep) {
+    Bind<std::decay_t<Params>...>(std::move(name), OnObject(method), whileCovered);
   }
 
   template <class Result, class Owner, class... Params>
-  void Add(std::string name, Result (Owner::*method)(Params...) const) {
-    Bind<std::decay_t<Params>...>(std::move(name), OnObject(method));
+  void Add(std::string name, Result (Owner::*method)(Params...) const, WhileCovered whileCovered = WhileCovered::Keep) {
+    Bind<std::decay_t<Params>...>(std::move(name), OnObject(method), whileCovered);
   }
 
   template <class Result, class... Params>
-  void Add(std::string name, Result (*function)(Params...)) {
-    Bind<std::decay_t<Params>...>(std::move(name), function);
+  void Add(std::string name, Result (*function)(Params...), WhileCovered whileCovered = WhileCovered::Keep) {
+    Bind<std::decay_t<Params>...>(std::move(name), function, whileCovered);
   }
 
 private:
@@ -100,12 +148,24 @@ private:
   }
 
   template <class... Params>
-  void Bind(std::string name, auto function) {
+  void Bind(std::string name, auto function, WhileCovered whileCovered) {
     VELMOR_ASSERT(!m_module.methods.contains(name));
-    const auto call = [function](Java::Arguments list, const AnswerChannel& callbackImpl) {
-      std::apply(function, ConvertParameters<Params...>(list, callbackImpl));
+    constexpr size_t count = sizeof...(Params);
+    using Last = typename LastOf<Params...>::Type;
+    // The host's callback comes last.
+    VELMOR_ASSERT(whileCovered == WhileCovered::Keep || AnswerOf<Last>::answers);
+    const auto bind = [function](Java::Arguments list, const AnswerChannel& callbackImpl) {
+      std::tuple<Params...> values = ConvertParameters<Params...>(list, callbackImpl);
+      BoundCall call;
+      if constexpr (AnswerOf<Last>::answers) {
+        call.refuse = [callback = std::get<count - 1>(values)] {
+          CallIfSet(callback, typename AnswerOf<Last>::Type{});
+        };
+      }
+      call.make = [function, values = std::move(values)]() mutable { std::apply(function, std::move(values)); };
+      return call;
     };
-    m_module.methods.emplace(std::move(name), HostMethod{sizeof...(Params), call});
+    m_module.methods.emplace(std::move(name), HostMethod{count, whileCovered, bind});
   }
 
   HostModule& m_module;

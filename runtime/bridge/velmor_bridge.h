@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "engine/core/ref.h"
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
 #include "runtime/bridge/host_methods.h"
 
 namespace Kivo {
@@ -16,6 +17,9 @@ public:
 
   // A name belongs to whoever registered it last, while that is alive. When it is unregistered or destroyed, the one
   // that had the name before answers again, as the first of a scene opened twice does once the second closes.
+  //
+  // A module's scene is the one that its `Ref<Scene> HostScene() const` names, where it has one; else a component's
+  // own; else none. While that scene is covered, calls are kept or refused (WhileCovered, in host_methods.h).
 
   /// Keeps the module alive.
   template <class Module>
@@ -43,10 +47,23 @@ public:
 private:
   template <class Module>
   static void Register(const std::string& name, auto pointer) {
-    HostModule module{.isAlive = [pointer] { return static_cast<bool>(pointer); }, .owner = Address(pointer)};
+    HostModule module{.isAlive = [pointer] { return static_cast<bool>(pointer); },
+                      .owner = Address(pointer),
+                      .scene = SceneOf<Module>(pointer)};
     HostMethods<Module> methods(module, [pointer]() -> Module& { return *pointer; });
     Module::Expose(methods);
     Store(name, std::move(module));
+  }
+
+  template <class Module>
+  static std::function<Ref<Scene>()> SceneOf(auto pointer) {
+    if constexpr (requires(const Module& module) { Ref<Scene>(module.HostScene()); }) {
+      return [pointer]() -> Ref<Scene> { return pointer ? pointer->HostScene() : nullptr; };
+    } else if constexpr (std::derived_from<Module, Component>) {
+      return [pointer]() -> Ref<Scene> { return pointer ? pointer->GetNode().GetScene() : nullptr; };
+    } else {
+      return nullptr;
+    }
   }
 
   template <class Module>

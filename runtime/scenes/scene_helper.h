@@ -1,6 +1,7 @@
-// Lets a scene's host module ignore calls that come while another scene is in front.
+// Lets a scene's host module find its scene.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/scene.h"
@@ -12,6 +13,15 @@ namespace Kivo::SceneHelper {
 inline bool OnTargetScene(std::string_view targetSceneName) {
   const Ref<Scene> active = Scenes::Active();
   return active && active->Name() == targetSceneName;
+}
+
+/// The scene of that name that opened last, covered or not; null when none is open. It is the scene of a module that
+/// outlives its scene (VelmorBridge's HostScene).
+inline Ref<Scene> NewestScene(std::string_view sceneName) {
+  const std::vector<Ref<Scene>> open = Scenes::All();
+  const auto found = std::ranges::find_if(open.rbegin(), open.rend(),
+                                          [sceneName](const Ref<Scene>& scene) { return scene->Name() == sceneName; });
+  return found == open.rend() ? nullptr : *found;
 }
 
 }  // namespace Kivo::SceneHelper

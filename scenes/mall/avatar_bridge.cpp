@@ -9,6 +9,7 @@
 #include "runtime/dispatch/main_handler.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
+#include "runtime/scenes/scene_helper.h"
 #include "scenes/mall/role_mall_scene.h"
 
 namespace Kivo {
@@ -37,10 +38,15 @@ void AskHost(const char* method, NativeCallback<bool> callback, const Args&... a
 void AvatarBridge::Expose(HostMethods<AvatarBridge>& methods) {
   methods.Add("GetOOTDPreviewUrl", &AvatarBridge::GetOOTDPreviewUrl);
   methods.Add("SaveOOTDDress", &AvatarBridge::SaveOOTDDress);
-  methods.Add("ShowMyDress", &AvatarBridge::ShowMyDress);
-  methods.Add("GotoSelectedDress", &AvatarBridge::GotoSelectedDress);
-  methods.Add("CloseRoleMall", &AvatarBridge::CloseRoleMall);
-  methods.Add("CloseRoleSceneTest", &AvatarBridge::CloseRoleSceneTest);
+  methods.Add("ShowMyDress", &AvatarBridge::ShowMyDress, WhileCovered::Refuse);
+  methods.Add("GotoSelectedDress", &AvatarBridge::GotoSelectedDress, WhileCovered::Refuse);
+  methods.Add("CloseRoleMall", &AvatarBridge::CloseRoleMall, WhileCovered::Refuse);
+  methods.Add("CloseRoleSceneTest", &AvatarBridge::CloseRoleSceneTest, WhileCovered::Refuse);
+}
+
+Ref<Scene> AvatarBridge::HostScene() const {
+  const Ref<Scene> mall = SceneHelper::NewestScene(MALL_SCENE);
+  return mall ? mall : SceneHelper::NewestScene(TEST_SCENE);
 }
 
 Ref<RoleMallScene> AvatarBridge::FindMall(std::string_view sceneName) {

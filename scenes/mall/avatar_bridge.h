@@ -39,6 +39,8 @@ public:
   static void Init();
   static AvatarBridge& Instance() { return *s_instance; }
   static void Expose(HostMethods<AvatarBridge>& methods);
+  /// The mall's; while another scene covers it, the calls that act on it are answered false.
+  Ref<Scene> HostScene() const;
 
   // Called by the host. The first two need no mall; the others act on the open mall, and answer false without one.
 

@@ -7,7 +7,6 @@
 #include "engine/io/preferences.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
-#include "runtime/scenes/scene_loader.h"
 #include "scenes/room/room_scene.h"
 #include "scenes/room/room_scene_bridge.h"
 
@@ -75,11 +74,6 @@ void RoomLoadingScene::EnterRoom(int64_t memberA, int64_t memberB, int64_t /*hom
   Log::d(Tag, "start EnterRoom eHomeTheme: {0}", eHomeTheme);
   if (memberA == memberB) {
     Log::e(Tag, "EnterRoom, both members are {0}; a room is for two", memberA);
-    return CallIfSet(callback, false);
-  }
-  // Covered by another scene, it does nothing, as the other scenes' modules do; its routines could not even start.
-  if (!IsLive()) {
-    Log::w(Tag, "EnterRoom, but another scene covers the room's");
     return CallIfSet(callback, false);
   }
   DestroyRoom();
@@ -158,8 +152,6 @@ Routine RoomLoadingScene::EnterRoutine(int64_t memberA, int64_t memberB, int eHo
 
   m_activeScene = load->scene;
   Scenes::SetActive(*m_activeScene);
-  // Opened while another scene covered this one, it opened behind the cover too; it is in front now.
-  SceneLoader::SetSceneObjectActive(m_activeScene, true);
   Log::d(Tag, "SetActiveScene Scene:{0}", m_activeScene->Name());
   if (SceneObj) {
     SceneObj->SetActive(false);
@@ -191,10 +183,13 @@ bool RoomLoadingScene::ReActiveRoomScene() {
     Log::d(Tag, "ReActiveRoomScene, curActiveScene isn't Loaded");
     return false;
   }
+  // The room's scene is covered and shown with this one; it can come back to the front only with it.
+  if (!IsLive()) {
+    Log::d(Tag, "ReActiveRoomScene, but another scene covers the room's");
+    return false;
+  }
   Scenes::SetActive(*m_activeScene);
-  if (Scenes::Active() != m_activeScene) return false;
-  SceneLoader::SetSceneObjectActive(m_activeScene, true);
-  return true;
+  return Scenes::Active() == m_activeScene;
 }
 
 void RoomLoadingScene::OnDestroy() {

@@ -65,6 +65,7 @@ public:
 
   void EnterRoom(int64_t memberA, int64_t memberB, int64_t homeId, int eHomeTheme, bool isGuide,
                  VelmorCallback<bool> callback);
+  /// Makes the room's scene the active one again: false without a room, and while another scene covers this one.
   bool ReActiveRoomScene();
 
   /// For the room's audio, which plays them.

@@ -14,7 +14,6 @@
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/log/log.h"
 #include "runtime/quality/global_quality_manager.h"
-#include "runtime/scenes/scene_loader.h"
 #include "scenes/room/room_scene_album.h"
 #include "scenes/room/room_scene_audio.h"
 #include "scenes/room/room_scene_bridge.h"
@@ -44,7 +43,6 @@ bool RoomScene::InitAvatar(int eHomeTheme, int64_t memberA, int64_t memberB) {
   ClearRoom();
   isLoaded = true;
   m_roomConfig = Scenes::FindComponent<RoomSceneConfigV2>();
-  m_roomSceneOfSetUp = m_roomConfig ? m_roomConfig->GetNode().GetScene() : Scenes::Active();
   if (!m_roomConfig || !m_roomConfig->Camera || !m_roomConfig->LeftRolePos || !m_roomConfig->RightRolePos) {
     Fault("InitAvatar, the room scene lacks RoomSceneConfigV2, its Camera or an anchor; the room is not set up");
     m_roomConfig = nullptr;
@@ -103,7 +101,6 @@ void RoomScene::ClearRoom() {
   }
   RemoveAvatars();
   m_roomConfig = nullptr;
-  m_roomSceneOfSetUp = nullptr;
   _camera = nullptr;
   m_uiCamera = nullptr;
   m_foregroundAnimator = nullptr;
@@ -371,17 +368,6 @@ void RoomScene::OnFrame() {
   m_nextRenderReport = false;
   Note("SceneReport, first render report");
   NativeBridge::Call("Performance", "reportFullLoaded", std::string("aio_room"));
-}
-
-Ref<Scene> RoomScene::ActiveRoomScene() const {
-  const Ref<Scene> active = Scenes::Active();
-  return active && active == m_roomSceneOfSetUp ? active : nullptr;
-}
-
-void RoomScene::OnDisable() {
-  if (const Ref<Scene> room = ActiveRoomScene()) return SceneLoader::SetSceneObjectActive(room, false);
-  const Ref<Scene> active = Scenes::Active();
-  Note("OnDisable, not target scene: {0}", active ? active->Name() : "");
 }
 
 }  // namespace Kivo

@@ -1,8 +1,9 @@
 // The room's main component. It lives on the loading scene's root beside RoomLoadingScene and works on the room scene
 // that is loaded on top: it stands the friend on the left and the user on the right, gives the camera its bubble
 // camera, its guide and its swing, applies the quality flags, starts the pair's animation and the name bubbles, and
-// keeps the album and the calendar that the host sends, even before a room is there. It hides the room when its own
-// scene is hidden, reports the first full frame to the host, and makes the share cards.
+// keeps the album and the calendar that the host sends, even before a room is there. It reports the first full frame to
+// the host, and makes the share cards. The room's scene goes behind a cover and comes back with the loading scene,
+// which opened it (Scene::SetCovered).
 #pragma once
 
 #include <map>
@@ -89,7 +90,6 @@ public:
 
 protected:
   void OnFrame() override;
-  void OnDisable() override;
 
 private:
   void InitUICamera();
@@ -100,13 +100,8 @@ private:
   Ref<GRole> AddAvatar(int64_t uid, Node& anchor, const char* clickLog);
   void RemoveAvatars();
   void Poke(const GRole& role);
-  /// The room's own scene, while it is the active one.
-  Ref<Scene> ActiveRoomScene() const;
 
   Ref<RoomSceneConfigV2> m_roomConfig;
-  /// The scene that the last set-up looked at, kept when it refused that scene: hidden and shown with this one all
-  /// the same.
-  Ref<Scene> m_roomSceneOfSetUp;
   Ref<Velmor::Camera> _camera;
   Ref<GRole> m_groleLeft;
   Ref<GRole> m_groleRight;

@@ -36,8 +36,8 @@ RoomSceneBridge& RoomSceneBridge::Instance() {
 }
 
 void RoomSceneBridge::Expose(HostMethods<RoomSceneBridge>& methods) {
-  methods.Add("EnterRoom", &RoomSceneBridge::EnterRoom);
-  methods.Add("ReActiveRoomScene", &RoomSceneBridge::ReActiveRoomScene);
+  methods.Add("EnterRoom", &RoomSceneBridge::EnterRoom, WhileCovered::Refuse);
+  methods.Add("ReActiveRoomScene", &RoomSceneBridge::ReActiveRoomScene, WhileCovered::Refuse);
   methods.Add("GetShareCardFromVelmor", &RoomSceneBridge::GetShareCardFromVelmor);
   methods.Add("OnShareToVorna", &RoomSceneBridge::OnShareToVorna);
   methods.Add("SetState", &RoomSceneBridge::SetState);
@@ -62,6 +62,10 @@ void RoomSceneBridge::RegisterRoomScene(Ref<RoomLoadingScene> roomLoadingScene, 
 void RoomSceneBridge::UnRegisterRoomScene(const RoomLoadingScene& roomLoadingScene, const RoomScene* roomScene) {
   m_roomLoadingScene.Remove(&roomLoadingScene);
   m_roomScene.Remove(roomScene);
+}
+
+Ref<Scene> RoomSceneBridge::HostScene() const {
+  return m_roomLoadingScene ? m_roomLoadingScene->GetNode().GetScene() : nullptr;
 }
 
 bool RoomSceneBridge::HasRoomScene() const { return static_cast<bool>(m_roomLoadingScene); }

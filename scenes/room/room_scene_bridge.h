@@ -31,6 +31,8 @@ public:
   /// Empty until the first loading scene has started.
   static Ref<RoomSceneBridge> Existing() { return s_instance; }
   static void Expose(HostMethods<RoomSceneBridge>& methods);
+  /// The newest loading scene's, which the room's own scene follows behind a cover.
+  Ref<Scene> HostScene() const;
 
   /// Where the calendar and the last album frame stand on the screen once the camera guide has flown: 0 to 1 from the
   /// left and from the top.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/time.h"
 #include "engine/input/collider.h"
 #include "engine/input/primitives.h"
 #include "runtime/log/log.h"
@@ -72,7 +73,12 @@ void RoomSceneGuide::PlayCameraAnimation() {
                    .Then(back)
                    .With(backTurn);
   m_flying = true;
-  CallAfter(FLIGHT_SECONDS, [this] { OnAnimComplete(); }, COMPLETE_CALL);
+  ArmCompletion(FLIGHT_SECONDS);
+}
+
+void RoomSceneGuide::ArmCompletion(float seconds) {
+  m_completeAt = Time::Now() + seconds;
+  CallAfter(seconds, [this] { OnAnimComplete(); }, COMPLETE_CALL);
 }
 
 void RoomSceneGuide::OnAnimStart() {
@@ -152,20 +158,26 @@ void RoomSceneGuide::ClearAnimation() {
 
 void RoomSceneGuide::CancelPending() {
   CancelCalls(COMPLETE_CALL);
+  m_heldFor.reset();
   CancelCalls(UNLOCK_CALL);
   m_unlockPending = false;
   m_completionOwed = false;
 }
 
 void RoomSceneGuide::OnEnable() {
+  // The flight that a cover held goes on from where it stood, and ends as late as the cover lasted.
+  if (m_heldFor) ArmCompletion(*std::exchange(m_heldFor, std::nullopt));
   // The host waits for "cameraFinish", and the swing stays locked until it has come.
   if (std::exchange(m_completionOwed, false)) OnAnimComplete();
 }
 
 void RoomSceneGuide::OnDisable() {
   if (!m_flying) return;
-  ClearAnimation();
   CancelCalls(COMPLETE_CALL);
+  if (GetNode().IsCovered()) {
+    m_heldFor = static_cast<float>(std::max(m_completeAt - Time::Now(), 0.0));
+    return;
+  }
   if (m_camera) {
     m_camera->GetNode().SetPosition(m_startPosition);
     m_camera->GetNode().SetRotation(m_startRotation);

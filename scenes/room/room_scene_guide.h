@@ -3,10 +3,13 @@
 // the last album frame stand on the screen ("cameraFinish"), to lay its own hints over them, and the swing is let go
 // 4 s later, or at once when the host says that its own guide has ended.
 //
-// It lives on the room component's object. A new flight cancels whatever the one before left pending. When the guide
-// is disabled mid-flight, as it is when a scene opens over the room, the camera is put back where it started, and the
-// host hears "cameraFinish" as soon as the guide is enabled again. Main thread only.
+// It lives on the room component's object. A new flight cancels whatever the one before left pending. A scene that
+// opens over the room holds the flight where it is, and it goes on when the room is shown again, "cameraFinish" as much
+// later as the cover lasted. When the guide is switched off mid-flight, the camera is put back where it started, and
+// the host hears "cameraFinish" as soon as the guide is enabled again. Main thread only.
 #pragma once
+
+#include <optional>
 
 #include "engine/motion/tween.h"
 #include "engine/render/camera.h"
@@ -51,6 +54,8 @@ private:
   /// Stops the flight where it is, without completing it.
   void ClearAnimation();
   void CancelPending();
+  /// "cameraFinish" in that many seconds.
+  void ArmCompletion(float seconds);
   void BeginDelayedUnlock();
   /// Where a point of the world stands on the screen, 0 to 1 from the top left, kept within the screen.
   Vec2 ScreenShare(const Vec3& point) const;
@@ -66,6 +71,9 @@ private:
   bool m_flying = false;
   /// A flight was cut short by a disable, and the host is still owed its "cameraFinish".
   bool m_completionOwed = false;
+  double m_completeAt = 0;
+  /// While a cover holds the flight: how long it had still to go.
+  std::optional<float> m_heldFor;
   bool m_unlockPending = false;
   bool m_debugEnable = false;
   Ref<Node> m_debugTimeObj;

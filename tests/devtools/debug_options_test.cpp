@@ -187,5 +187,25 @@ TEST_F(Options, TheAvatarTestReplacesEveryScene) {
   EXPECT_EQ(Scenes::Active()->Name(), "QualitySettings");
 }
 
+// No host knows to ask for a room that the panel opened: after a scene over it, it comes back with its loading scene.
+TEST_F(Options, ARoomEnteredFromThePanelIsBackAfterASceneOverIt) {
+  Start();
+  OpenScene("QualitySettings");
+  Show("Avatar");
+  Tap("加载小窝场景");
+  Wait(1);
+  Tap("加载小窝1001");
+  Tap(OptionsPanel::CLOSE_CAPTION);
+  AwaitCall("Performance.reportFullLoaded");
+  const Ref<Scene> room = Scenes::Active();
+  ASSERT_TRUE(Scenes::FindNode("Backdrop"));
+  OpenScene("AvatarShotScene");
+  Wait(1);
+  CloseScene("AvatarShotScene");
+  Wait(1);
+  EXPECT_TRUE(Scenes::FindNode("Backdrop"));
+  EXPECT_EQ(Scenes::Active(), room) << "which lights it";
+}
+
 }  // namespace
 }  // namespace Kivo

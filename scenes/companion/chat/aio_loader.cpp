@@ -27,7 +27,7 @@ void AIOLoader::Expose(HostMethods<AIOLoader>& methods) {
   methods.Add("InitAvatars", &AIOLoader::InitAvatars);
   methods.Add("GetAvatarGender", &AIOLoader::GetAvatarGender);
   methods.Add("ChangeAvatars", &AIOLoader::ChangeAvatars);
-  methods.Add("PlayAnimation", &AIOLoader::PlayAnimation);
+  methods.Add("PlayAnimation", &AIOLoader::PlayAnimation, WhileCovered::Refuse);
   methods.Add("StopAnimation", &AIOLoader::StopAnimation);
   methods.Add("ChangeAvatarSize", &AIOLoader::ChangeAvatarSize);
   methods.Add("SetState", &AIOLoader::SetState);

@@ -1,9 +1,11 @@
 // The host module "AIOLoader", through which the chat window drives its pair of avatars. It lives on the kept-alive
-// object and outlives "AIOScene": a call that finds another scene active does nothing, and answers false.
+// object and outlives "AIOScene": a call that finds no chat open does nothing, and answers false. While another scene
+// covers the chat, calls wait for it, but for PlayAnimation, which is answered false.
 // aio_scene.h says what each call does in the scene.
 #pragma once
 
 #include "runtime/bridge/velmor_bridge.h"
+#include "runtime/scenes/scene_helper.h"
 #include "scenes/companion/chat/aio_scene.h"
 
 namespace Kivo {
@@ -16,6 +18,7 @@ public:
   static void Init();
   static AIOLoader& Instance() { return *s_instance; }
   static void Expose(HostMethods<AIOLoader>& methods);
+  Ref<Scene> HostScene() const { return SceneHelper::NewestScene(targetSceneName); }
 
   void InitRoomScene(int eHomeTheme, VelmorCallback<bool> callback);
   void InitAvatars(std::vector<AIOAvatarModel> avatarModels, VelmorCallback<bool> callback);

@@ -26,6 +26,8 @@ void UserCenterBridge::Expose(HostMethods<UserCenterBridge>& methods) {
   methods.Add("SetUIHeight", &UserCenterBridge::SetUIHeight);
 }
 
+Ref<Scene> UserCenterBridge::HostScene() const { return _manager ? _manager->GetNode().GetScene() : nullptr; }
+
 void UserCenterBridge::Join(UserCenterManager& manager) { _manager = manager; }
 
 void UserCenterBridge::Leave(UserCenterManager& manager) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/ref.h"
+#include "engine/core/scene.h"
 #include "runtime/bridge/host_methods.h"
 #include "runtime/bridge/velmor_callback.h"
 
@@ -20,6 +21,8 @@ public:
   /// Registers the module when it is first called.
   static UserCenterBridge& Instance();
   static void Expose(HostMethods<UserCenterBridge>& methods);
+  /// The page's, which stays joined while another scene covers it.
+  Ref<Scene> HostScene() const;
 
   void Join(UserCenterManager& manager);
   /// Does nothing when another manager has joined since.

@@ -51,7 +51,8 @@ void UserCenterManager::LeavePage() {
   Log::x(Tag, "", "OnDisable");
   _isSceneActive = false;
   _isPlayingCasualAction = false;
-  UserCenterBridge::Instance().Leave(*this);
+  // Behind another scene the page is still the host's: its calls wait for it (host_call.h).
+  if (!GetNode().IsCovered()) UserCenterBridge::Instance().Leave(*this);
 }
 
 void UserCenterManager::OnDestroy() {

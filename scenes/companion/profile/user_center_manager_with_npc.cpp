@@ -24,7 +24,8 @@ void UserCenterManagerWithNpc::OnFrame() {
 void UserCenterManagerWithNpc::OnDisable() {
   if (ShowsAvatar()) return UserCenterManager::OnDisable();
   LeavePage();
-  _loadNpcAvatarCoroutine.Stop();
+  // A cover holds the mascot's load where it is, and the host's InitAvatarNew waits for it.
+  if (!GetNode().IsCovered()) _loadNpcAvatarCoroutine.Stop();
 }
 
 // Loading

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "runtime/bridge/velmor_bridge.h"
+#include "runtime/scenes/scene_helper.h"
 #include "scenes/companion/snapshot/avatar_shot_scene.h"
 
 namespace Kivo {
@@ -20,6 +21,7 @@ public:
   static void Init();
   static AvatarShotBridge& Instance() { return *s_instance; }
   static void Expose(HostMethods<AvatarShotBridge>& methods);
+  Ref<Scene> HostScene() const { return SceneHelper::NewestScene(targetSceneName); }
 
   // `uid` 0 is the user. The avatar takes the last pose of the animation; with id 0 it stands idle. An empty
   // `cameraPath` means the usual camera.

@@ -1,6 +1,6 @@
 // Plays journeys with a scene opened over them for a step, after each of their steps in turn (`Cover` in player.h
-// says how), each play in a process of its own. A play holds when the journey still passes: no error is reported,
-// under the cover or after it, and every later step holds as it is written.
+// says how), host calls under the cover among them, each play in a process of its own. A play holds when the journey
+// still passes: no error is reported, under the cover or after it, and every later step holds as it is written.
 #pragma once
 
 #include "standin/host/journey/journey.h"

@@ -57,7 +57,10 @@ class Player {
 public:
   Player(std::filesystem::path folder, std::ostream& output, Transcript::Logs logs)
       : m_folder(std::move(folder)), m_output(output), m_transcript(m_host, logs) {
-    m_host.onStep = [this] { Print(); };
+    m_host.onStep = [this] {
+      ++m_frames;
+      Print();
+    };
   }
 
   ~Player() { Print(); }
@@ -121,6 +124,9 @@ private:
     std::erase(m_opened, step.Subject().AsString());
   }
   void Invoke(const Step& step);
+  /// Under a cover, a call that its module may refuse for it is noted, to be made again once the cover closes.
+  void NoteRefusable(const std::string& name, const Arguments& arguments, int callback, const std::string& label);
+  void MakeRefusedAgain();
   void Await(const Step& step);
   void Ask(const Step& step);
   void Expect(const Step& step);
@@ -159,13 +165,34 @@ private:
   /// The scene that covers the journey's, while it is open.
   std::string m_cover;
   bool m_wasCovered = false;
+  /// Frames stepped so far, and when the cover opened.
+  int64_t m_frames = 0;
+  int64_t m_coveredSince = 0;
+
+  /// A call made under the cover that its module may refuse for it.
+  struct Refusable {
+    std::string name;
+    Arguments arguments;
+    int callback = 0;
+    std::string label;  // Of an "invoke"; empty for an "ask".
+  };
+  std::vector<Refusable> m_refusable;
+  /// An "ask" made again after the cover: the callback of the first call, and of the second.
+  std::map<int, int> m_askedAgain;
 };
 
 /// How long a step waits under a cover before the cover closes.
 constexpr float COVERED_SECONDS = 2;
-/// A covered scene is out of the user's reach, and the host calls the scene that it shows: a call to a covered
-/// scene's module may be refused, as the chat's and the room's are.
-constexpr std::string_view UNCOVERING_VERBS[] = {"tap", "drag", "pinch", "type", "listen", "invoke", "ask"};
+/// How long a cover lasts at the least, of the module's time.
+constexpr float LEAST_COVERED_SECONDS = 1;
+/// A covered scene is out of the user's reach. The host's calls do reach it.
+constexpr std::string_view UNCOVERING_VERBS[] = {"tap", "drag", "pinch", "type", "listen"};
+/// The calls that the host reference says are answered false while another scene covers their module's scene. The
+/// host, back on its page, asks again: so does the driver, after the cover, where the first answer is "False".
+constexpr std::string_view REFUSED_WHILE_COVERED[] = {"AIOLoader.PlayAnimation",           "RoomSceneBridge.EnterRoom",
+                                                      "RoomSceneBridge.ReActiveRoomScene", "AvatarBridge.ShowMyDress",
+                                                      "AvatarBridge.GotoSelectedDress",    "AvatarBridge.CloseRoleMall",
+                                                      "AvatarBridge.CloseRoleSceneTest"};
 constexpr const char* DEFAULT_COVER = "AvatarShotScene";
 
 void Player::Hour(const Step& step) {
@@ -262,19 +289,43 @@ void Player::OpenCover(const Cover& cover) {
   }
   m_cover = cover.scene;
   m_wasCovered = true;
+  m_coveredSince = m_frames;
   CheckReports();
 }
 
 void Player::CloseCover() {
   if (m_cover.empty()) return;
   try {
+    const int left = static_cast<int>(std::ceil(LEAST_COVERED_SECONDS / SteppedHost::FRAME_SECONDS)) -
+                     static_cast<int>(m_frames - m_coveredSince);
+    if (left > 0) m_host.Step(left);
     m_host.CloseScene(std::exchange(m_cover, {}));
     // The host app, back on its room's page, shows the room again.
     if (!m_opened.empty() && m_opened.back() == "RoomLoadingScene") m_host.Call("RoomSceneBridge.ReActiveRoomScene");
+    MakeRefusedAgain();
   } catch (const StepError& error) {
     throw StepError(Format("the cover does not close: {0}", error.what()));
   }
   CheckReports();
+}
+
+void Player::NoteRefusable(const std::string& name, const Arguments& arguments, int callback,
+                           const std::string& label) {
+  if (m_cover.empty() || std::ranges::count(REFUSED_WHILE_COVERED, name) == 0) return;
+  m_refusable.push_back({name, arguments, callback, label});
+}
+
+void Player::MakeRefusedAgain() {
+  for (Refusable& call : std::exchange(m_refusable, {})) {
+    const std::vector<Answer> answers = m_host.Answers(call.callback);
+    if (answers.empty() || answers.front().text != "False") continue;
+    const int again = m_host.Ask(call.name, call.arguments);
+    if (call.label.empty()) {
+      m_askedAgain[call.callback] = again;
+    } else {
+      m_callbacks[call.label] = again;
+    }
+  }
 }
 
 void Player::StepUntil(const std::function<bool()>& done, const std::string& what, float seconds) {
@@ -311,13 +362,14 @@ Arguments Player::ArgumentsOf(const Step& step) const {
 void Player::Invoke(const Step& step) {
   const std::string name = step.Subject().AsString();
   Arguments arguments = ArgumentsOf(step);
-  if (const Json* label = step.Find("callback")) {
-    arguments.emplace_back(m_callbacks[label->AsString()] = m_host.NewCallback(name));
-  }
+  const Json* label = step.Find("callback");
+  const Arguments given = arguments;
+  if (label) arguments.emplace_back(m_callbacks[label->AsString()] = m_host.NewCallback(name));
   const bool refused = !m_host.Invoke(name, arguments);
   if (refused != step.Option("refused", false)) {
     throw StepError(Format("the module {0} {1}", refused ? "refused" : "accepted", name));
   }
+  if (label && !refused) NoteRefusable(name, given, m_callbacks[label->AsString()], label->AsString());
 }
 
 void Player::Await(const Step& step) {
@@ -326,7 +378,16 @@ void Player::Await(const Step& step) {
   CheckAnswer(step, callback->second);
 }
 
-void Player::Ask(const Step& step) { CheckAnswer(step, m_host.Ask(step.Subject().AsString(), ArgumentsOf(step))); }
+/// Under a cover, the call goes to the covered scene, and its answer is awaited once the cover has closed.
+void Player::Ask(const Step& step) {
+  const std::string name = step.Subject().AsString();
+  const Arguments arguments = ArgumentsOf(step);
+  const int callback = m_host.Ask(name, arguments);
+  NoteRefusable(name, arguments, callback, "");
+  CloseCover();
+  const auto again = m_askedAgain.find(callback);
+  CheckAnswer(step, again == m_askedAgain.end() ? callback : again->second);
+}
 
 void Player::CheckAnswer(const Step& step, int callback) {
   StepUntil([&] { return !m_host.Answers(callback).empty(); }, "the answer to " + m_host.CallbackName(callback),

@@ -10,10 +10,12 @@
 namespace Standin {
 
 /// A scene that the host opens over the journey's for a while, as a messenger opens its own pages over a scene: after
-/// the step of index `after`, and closed once the next step is done. Under it, a step that waits for the module waits
-/// a while, and then again with the cover closed, since a covered scene may put its work off until it is shown; the
-/// user's hands and ears (tap, drag, pinch, type, listen) cannot reach a covered scene, so the cover closes a second
-/// before such a step.
+/// the step of index `after`, and closed once the next step is done, a second of the module's time after it opened at
+/// the soonest. Under it, a step that waits for the module waits a while, and then again with the cover closed, since a
+/// covered scene may put its work off until it is shown; the user's hands and ears (tap, drag, pinch, type, listen)
+/// cannot reach a covered scene, so the cover closes a second before such a step. The host's calls reach it: an
+/// "invoke" is made under the cover, and an "ask" too, whose answer is awaited after the cover. A call that the host
+/// reference says is refused under a cover, and whose first answer is "False", is made again after the cover.
 struct Cover {
   size_t after = 0;
   std::string scene;

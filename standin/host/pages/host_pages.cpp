@@ -24,16 +24,26 @@ void AddPageIfMissing() {
   }
 }
 
-void TellFollowers(const std::string& name, const Json::Array& values) {
-  const Ref<Node> page = Scenes::FindNode(ROOT_NAME);
+void TellFollowers(const Ref<Node>& page, const std::string& name, const Json::Array& values) {
   if (!page) return;
-  for (const Ref<CallFollower>& follower : page->FindComponents<CallFollower>()) follower->Follow(name, values);
+  for (const Ref<CallFollower>& follower : page->FindComponents<CallFollower>(Inactive::Include)) {
+    follower->Follow(name, values);
+  }
 }
 
-void TellFollowers(const std::string& name, const Arguments& arguments) {
+/// The page in front hears what the module asks and answers.
+void TellFollowers(const std::string& name, const Json::Array& values) {
+  TellFollowers(Scenes::FindNode(ROOT_NAME), name, values);
+}
+
+/// Every page hears the host's own calls, also one whose scene another covers: the host's page follows what it does
+/// itself, whatever the module does with the call meanwhile.
+void TellEveryPage(const std::string& name, const Arguments& arguments) {
   Json::Array values;
   for (const Java::Value& argument : arguments) values.push_back(AsJson(argument));
-  TellFollowers(name, values);
+  for (const Ref<Node>& root : Scenes::AllRoots()) {
+    if (root && root->Name() == ROOT_NAME && root->IsSwitchedOn()) TellFollowers(root, name, values);
+  }
 }
 
 }  // namespace
@@ -44,7 +54,7 @@ void AddGrip(const Ui::Parent& sheet) {
 
 void ShowHostPages(Host& host) {
   World::On(Phase::Input).Add(AddPageIfMissing);
-  host.onInvoked = [](const std::string& name, const Arguments& arguments) { TellFollowers(name, arguments); };
+  host.onInvoked = TellEveryPage;
   // And what the module has asked of the host since the last frame, such as a page to show, and what it has answered,
   // as "answer:" and the call's name, with the answer's text as the one argument.
   World::On(Phase::Input).Add([&host, calls = size_t{0}, answers = size_t{0}]() mutable {

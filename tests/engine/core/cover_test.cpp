@@ -125,11 +125,15 @@ TEST_F(Covers, ANodeMadeForACoveredSceneLandsInThatScene) {
   EXPECT_EQ(byRoutine->GetScene(), mall);
 }
 
-TEST_F(Covers, ASceneOpenedForACoveredSceneOpensBehindItsCover) {
+// A scene that the code of a scene opens, such as its room, goes behind a cover and comes back with it: the cover has
+// one owner. The one that was active is active again.
+TEST_F(Covers, ASceneOpenedForAnotherIsCoveredAndShownWithIt) {
   std::shared_ptr<const SceneRequest> room;
   worker->CallAfter(0, [&] { room = Scenes::Load("Room"); });
   Step(2);
   const Ref<Scene> shown = room->scene;
+  EXPECT_FALSE(shown->IsCovered()) << "one opened while its scene was shown opens shown";
+  Scenes::SetActive(*shown);
   worker->CallAfter(0, [&] { room = Scenes::Load("Room"); });
   Step();
   Cover();  // After the request, before the scene opens.
@@ -137,7 +141,40 @@ TEST_F(Covers, ASceneOpenedForACoveredSceneOpensBehindItsCover) {
   ASSERT_TRUE(room->scene);
   EXPECT_TRUE(room->scene->IsCovered());
   EXPECT_FALSE(room->scene->Roots()[0]->IsActive());
-  EXPECT_FALSE(shown->IsCovered()) << "one opened while its scene was shown opens shown";
+  EXPECT_TRUE(shown->IsCovered());
+  EXPECT_FALSE(shown->Roots()[0]->IsActive());
+
+  Uncover();
+  EXPECT_FALSE(shown->IsCovered() || room->scene->IsCovered());
+  EXPECT_TRUE(shown->Roots()[0]->IsActive());
+  EXPECT_EQ(Scenes::Active(), shown);
+}
+
+// Work kept for a covered scene runs once it is shown, in order and after its OnEnable hooks; work kept for a scene
+// that closes runs as the next frame begins.
+TEST_F(Covers, WorkKeptForACoveredSceneRunsWhenItIsShownOrAfterItCloses) {
+  std::vector<std::string> done;
+  mall->WhenShown([&] { done.push_back("at once"); });
+  EXPECT_THAT(done, ElementsAre("at once"));
+  Cover();
+  worker->onEnable = [&] { done.push_back("enabled"); };
+  mall->WhenShown([&] { done.push_back("first"); });
+  mall->WhenShown([&] {
+    done.push_back("second");
+    mall->SetCovered(true);
+  });
+  mall->WhenShown([&] { done.push_back("third"); });
+  Step(2);
+  EXPECT_THAT(done, ElementsAre("at once"));
+  Uncover();
+  EXPECT_THAT(done, ElementsAre("at once", "enabled", "first", "second")) << "the third waits for the next cover";
+
+  const auto closing = Scenes::Unload(mall);
+  Step();
+  EXPECT_THAT(done, ElementsAre("at once", "enabled", "first", "second"));
+  Step();
+  EXPECT_THAT(done, ElementsAre("at once", "enabled", "first", "second", "third"));
+  EXPECT_THAT(logged, IsEmpty());
 }
 
 }  // namespace

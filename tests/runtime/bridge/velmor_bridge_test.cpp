@@ -70,10 +70,20 @@ struct Probe {
 };
 
 struct Lamp : Component {
-  void Switch(bool on) { isOn = on; }
-  static void Expose(HostMethods<Lamp>& methods) { methods.Add("Switch", &Lamp::Switch); }
+  void Switch(bool on) {
+    isOn = on;
+    switches.push_back(on);
+  }
+  void IsOn(const VelmorCallback<bool>& callback) const { callback(isOn); }
+  void Flash(const VelmorCallback<std::string>& callback) { callback("flashed"); }
+  static void Expose(HostMethods<Lamp>& methods) {
+    methods.Add("Switch", &Lamp::Switch);
+    methods.Add("IsOn", &Lamp::IsOn);
+    methods.Add("Flash", &Lamp::Flash, WhileCovered::Refuse);
+  }
 
   bool isOn = false;
+  std::vector<bool> switches;
 };
 
 /// A million ids, and 12 MB.
@@ -268,6 +278,41 @@ TEST_F(CallsFromTheHost, AComponentIsAModuleUntilItIsDestroyed) {
   Step();
   EXPECT_FALSE(Invoke("Lamp.Switch", {false}));
   EXPECT_THAT(Complaints(), ElementsAre(HasSubstr("no such module, name: Lamp")));
+}
+
+// While another scene covers a module's scene, its calls are kept for it and made, in order, once it is back, or
+// refused at once; a call kept for a scene that closes is answered with nothing, since its module went with it.
+TEST_F(CallsFromTheHost, ACoveredScenesModuleHearsItsCallsOnceTheSceneIsBackOrRefusesThem) {
+  Scenes::Register("Hall", [](Scene&) { Node::Create("lamp")->AddComponent<Lamp>(); });
+  Scenes::Register("Cover", [](Scene&) {});
+  OpenScene("Hall");
+  const Ref<Lamp> lamp = Scenes::FindComponent<Lamp>();
+  VelmorBridge::RegisterModule("Lamp", lamp);
+
+  OpenScene("Cover");
+  EXPECT_TRUE(Invoke("Lamp.Switch", {true}));
+  EXPECT_TRUE(Invoke("Lamp.Switch", {false}));
+  EXPECT_TRUE(Invoke("Lamp.Switch", {true}));
+  const int asked = Ask("Lamp.IsOn");
+  const int flashed = Ask("Lamp.Flash");
+  EXPECT_FALSE(Invoke("Lamp.Switch", {"on"})) << "arguments are refused at once";
+  Step(3);
+  EXPECT_THAT(lamp->switches, IsEmpty());
+  EXPECT_THAT(TextsOf(asked), IsEmpty());
+  EXPECT_THAT(TextsOf(flashed), ElementsAre(""));
+  EXPECT_THAT(Logged("is kept until Hall is in front again"), testing::SizeIs(4));
+
+  CloseScene("Cover");
+  EXPECT_THAT(lamp->switches, ElementsAre(true, false, true));
+  EXPECT_THAT(TextsOf(asked), ElementsAre("True"));
+  EXPECT_EQ(Call("Lamp.Flash"), "flashed");
+
+  OpenScene("Cover");
+  const int orphaned = Ask("Lamp.IsOn");
+  CloseScene("Hall");
+  Step(2);
+  EXPECT_THAT(TextsOf(orphaned), ElementsAre("False"));
+  EXPECT_THAT(Logged("Lamp.IsOn comes after its module has gone"), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -342,20 +342,28 @@ TEST_F(Chat, AFriendWithoutAGenderDoesNotHoldUpTheUser) {
   EXPECT_EQ(Call("AIOLoader.PlayAnimation", {USER_MOTION}), "True");
 }
 
-TEST_F(Chat, RefusesEveryCallWhileAnotherSceneIsActive) {
+// What the host sends while another scene covers the chat is done once the chat is back, as if it had come then: the
+// friend who came online and began to type sits typing, and a tap proxied meanwhile pokes her. A motion asked for
+// meanwhile is answered false at once.
+TEST_F(Chat, CallsBehindAnotherSceneAreDoneOnceTheChatIsBackButAMotionIsRefused) {
   OpenWithPair();
+  const Point her = PointOn(Left());
   OpenScene("AvatarShotScene");
-  EXPECT_EQ(InitRoom(), "False");
-  EXPECT_EQ(Resize(2, 0), "False");
-  for (const std::string method : {"InitAvatars", "ChangeAvatars", "PlayAnimation", "StopAnimation"}) {
-    EXPECT_EQ(Call("AIOLoader." + method, {PAIR}), "False") << method;
-  }
-  EXPECT_EQ(Call("AIOLoader.GetAvatarGender", {"[10001,20002,7]"}), "[3,3,3]");
+  const int motion = Ask("AIOLoader.PlayAnimation", {USER_MOTION});
+  const int genders = Ask("AIOLoader.GetAvatarGender", {"[10001,20002,7]"});
+  Invoke("AIOLoader.SetState", {FRIEND, 1});
   Invoke("AIOLoader.SetState", {FRIEND, 5});
+  ProxyClick(her);
+  Wait(2);
+  EXPECT_THAT(AnswerTexts(motion), ElementsAre("False"));
+  EXPECT_THAT(AnswerTexts(genders), IsEmpty());
+  EXPECT_THAT(Calls(POKES), IsEmpty());
 
   CloseScene("AvatarShotScene");
-  Wait(1);
-  AwaitActions(OFFLINE_AND_ONLINE);
+  EXPECT_THAT(AnswerTexts(genders), ElementsAre("[1,2,3]"));
+  AwaitActions(POKING);
+  EXPECT_THAT(ArgumentsOf(POKES), ElementsAre(R"(["20002"])"));
+  AwaitActions(TYPING_AND_ONLINE);
 }
 
 TEST_F(Chat, FillsTheBandThatItReportsAboveThePanel) {

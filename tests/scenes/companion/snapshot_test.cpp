@@ -100,15 +100,20 @@ TEST_F(Snapshot, OverlappingCallsEachPhotographTheirOwnUser) {
   EXPECT_THAT(Answers(first), SizeIs(1));
 }
 
-TEST_F(Snapshot, AnswersTheEmptyTextOutsideItsScene) {
+// A shot asked for while another scene covers the shot scene is taken once that is in front again.
+TEST_F(Snapshot, WaitsForItsSceneBehindACoverAndAnswersTheEmptyTextWithoutIt) {
   OpenScene("AiRobotScene");
-  EXPECT_EQ(Shot(FRIEND), "");
+  const int covered = AskShot(FRIEND);
+  Wait(2);
+  EXPECT_THAT(Answers(covered), IsEmpty());
   CloseScene("AiRobotScene");
+  EXPECT_THAT(Await(covered).text, testing::EndsWith("0_ShotAvatar.png"));
 
   Scenes::FindComponent<AvatarShotScene>()->DestroyNow();
+  const size_t asked = Commands(GET_OTHER_AVATAR).size();
   EXPECT_EQ(Shot(FRIEND), "");
   EXPECT_THAT(Logged("aioScene is null"), SizeIs(1));
-  EXPECT_THAT(Commands(GET_OTHER_AVATAR), IsEmpty());
+  EXPECT_THAT(Commands(GET_OTHER_AVATAR), SizeIs(asked));
 }
 
 TEST_F(Snapshot, AnswersTheEmptyTextWhenNoFileIsWritten) {

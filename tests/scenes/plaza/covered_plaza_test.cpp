@@ -121,6 +121,29 @@ TEST_F(CoveredPlaza, CameraSequencesBegunBehindAPageRunWhenThePlazaIsShownAgain)
   EXPECT_TRUE(gestures->CameraManager->FarCamera->GetNode().IsActive());
 }
 
+// The host places the close-up of the friend whom the user tapped while a page covers the plaza: the plaza, back,
+// flies to the close-up, and back from it the far view stands over the friend again.
+TEST_F(CoveredPlaza, ACloseUpPlacedBehindAPageIsFlownOnceThePlazaIsBack) {
+  Start();
+  OpenPlaza();
+  UntilAllLoaded();
+  Tap("20002");
+  AwaitCall("StatePost.showStateDetail");
+  Cover();
+  Invoke("StatePlazaNativeBridge.SetAvatarPos", {0.58f, 520.0f});
+  Wait(1.2f);
+  Uncover();
+  Wait(1.2f);
+  EXPECT_EQ(Plaza()->GetCurrentFocusState(), FocusState::Focused);
+  EXPECT_FALSE(Plaza()->gestureRecognizerPersp->CameraManager->FarCamera->GetNode().IsActive());
+
+  Invoke("StatePlazaNativeBridge.BackToStatePlaza");
+  Wait(1.2f);
+  EXPECT_EQ(Plaza()->GetCurrentFocusState(), FocusState::None);
+  const Vec3 farTarget = Plaza()->gestureRecognizerPersp->CameraManager->FarTargetTransform->Position();
+  EXPECT_NEAR(farTarget.x, Player(20002)->originalPosition.x, 1e-4f);
+}
+
 // The host's PositionPlayer glides the camera to the mascot, out of view at first, and a page covers the plaza before
 // the glide ends: shown again, the plaza has the mascot in view with its pill, as it would have without the page.
 TEST_F(CoveredPlaza, AGlideThatAPageCutsIntoBringsItsCharacterIntoViewOnceThePlazaIsBack) {

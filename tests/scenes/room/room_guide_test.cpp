@@ -173,29 +173,37 @@ TEST_F(RoomGuide, ASecondFlightCancelsWhatTheFirstLeftPending) {
   EXPECT_TRUE(Swing().IsRotateEnabled());
 }
 
-TEST_F(RoomGuide, AFlightCutShortByASceneOverTheRoomEndsWhenTheRoomIsBack) {
-  Enter(true);
-  const Pose start = CameraPose();
-  const Ref<RoomSceneRotate> swing = TheRoom()->Rotate();
-  AwaitCall(START);
-  Wait(1.4f);
-  OpenScene("AvatarShotScene");
-  ExpectAt(start);
-  Wait(RoomSceneGuide::FLIGHT_SECONDS + 1);
-  EXPECT_TRUE(Calls(FINISH).empty()) << "not while the room is hidden";
-  ExpectAt(start);
+// However short, a scene over the room holds the flight where it stands, as it holds every tween of the room's, and
+// the flight goes on once the room is back: "cameraFinish" comes as much later as the cover lasted.
+TEST_F(RoomGuide, AFlightThatASceneCoversHoldsWhereItStandsAndGoesOnWhenTheRoomIsBack) {
+  for (const float covered : {0.0f, RoomSceneGuide::FLIGHT_SECONDS + 1}) {
+    SCOPED_TRACE(covered);
+    Enter(true);
+    const Pose start = CameraPose();
+    AwaitCall(START);
+    Wait(1.4f);
+    const size_t finishes = Calls(FINISH).size();
+    const double from = Time::Now();
+    OpenScene("AvatarShotScene");
+    const Pose held = CameraPose();
+    EXPECT_GT(glm::distance(held.position, start.position), 1) << "not put back";
+    Wait(covered);
+    ExpectAt(held);
+    const double cover = Time::Now() - from;
+    CloseScene("AvatarShotScene");
+    EXPECT_THAT(Calls(FINISH), testing::SizeIs(finishes)) << "the flight goes on";
+    EXPECT_GT(glm::distance(CameraPose().position, held.position), 1e-3f);
 
-  CloseScene("AvatarShotScene");
-  AwaitCall(FINISH);
-  const RoomSceneBridge::GuideFinishParams points = Finished();
-  EXPECT_GT(points.positionFirstX, 0) << "the points of the room's normal view";
-  EXPECT_GT(points.positionSecondY, 0);
-  EXPECT_FALSE(swing->IsRotateEnabled());
-  ASSERT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
-  ExpectAt(start);
-  EXPECT_FALSE(Swing().IsRotateEnabled());
-  Wait(RoomSceneGuide::UNLOCK_SECONDS + 0.1f);
-  EXPECT_TRUE(Swing().IsRotateEnabled());
+    StepUntil([&] { return Calls(FINISH).size() > finishes; }, "cameraFinish");
+    EXPECT_NEAR(Time::Now() - from, RoomSceneGuide::FLIGHT_SECONDS - 1.4 + cover, 3 * A_FRAME);
+    const RoomSceneBridge::GuideFinishParams points = Finished();
+    EXPECT_GT(points.positionFirstX, 0) << "the points of the room's normal view";
+    EXPECT_GT(points.positionSecondY, 0);
+    ExpectAt(start);
+    EXPECT_FALSE(Swing().IsRotateEnabled());
+    Wait(RoomSceneGuide::UNLOCK_SECONDS + 0.1f);
+    EXPECT_TRUE(Swing().IsRotateEnabled());
+  }
 }
 
 TEST_F(RoomGuide, ASwingLetGoWhileTheRoomIsHiddenLeavesThePhonesSensorOffUntilTheRoomIsBack) {

@@ -496,6 +496,27 @@ TEST_F(Room, ARoomWhoseSetUpWasRefusedIsHiddenWithItsLoadingScene) {
   EXPECT_TRUE(Scenes::FindNode("Backdrop"));
 }
 
+// The room's scene goes behind a cover and comes back with its loading scene, whose cover the host's scene stack
+// alone owns: back without ReActiveRoomScene, which is false while another scene is in front, and draws nothing of the
+// room into that scene's page.
+TEST_F(Room, ComesBackWithItsLoadingSceneAndNotWhileAnotherSceneIsInFront) {
+  Open();
+  ASSERT_EQ(Enter(), "True");
+  const Ref<Scene> room = Scenes::Active();
+  const Ref<Node> calendar = TheRoom()->Config()->TimeObj;
+  OpenScene("UserCenterScene");
+  EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "False");
+  Step(2);
+  EXPECT_EQ(Scenes::Active()->Name(), "UserCenterScene");
+  EXPECT_FALSE(Scenes::FindNode("Backdrop")) << "nothing of the room over the page";
+  EXPECT_FALSE(calendar->IsActive()) << "nor its calendar";
+
+  CloseScene("UserCenterScene");
+  EXPECT_TRUE(Scenes::FindNode("Backdrop"));
+  EXPECT_EQ(Scenes::Active(), room);
+  EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
+}
+
 TEST_F(Room, TwoMembersWithOneIdAreRefusedAndNothingLoads) {
   Open();
   EXPECT_EQ(Await(AskEnter(CAMPING, 10001, 10001)).text, "False");
@@ -673,9 +694,10 @@ TEST_F(Room, LeavingReopeningAndReactivating) {
   ASSERT_EQ(Enter(), "True");
   OpenScene("AvatarShotScene");
   EXPECT_FALSE(Scenes::FindNode("Backdrop")) << "hidden with its loading scene";
+  EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "False") << "while covered";
   CloseScene("AvatarShotScene");
+  EXPECT_TRUE(Scenes::FindNode("Backdrop")) << "shown with it";
   EXPECT_EQ(Call("RoomSceneBridge.ReActiveRoomScene"), "True");
-  EXPECT_TRUE(Scenes::FindNode("Backdrop"));
 
   CloseScene("RoomLoadingScene");
   Step(5);

@@ -76,6 +76,30 @@ TEST_F(ProfileFraming, KeepsAZoomedPageZoomedForTheNextCharacter) {
   EXPECT_EQ(Avatar()->animator->CurrentAnimationId(), 100178) << "her unfinished zoom does not hold him up";
 }
 
+// The page's heights and zoom that the host sends while another scene covers the page: the newest is where the page
+// stands once it is back, as if it had come then.
+TEST_F(ProfileFraming, TheHeightsAndZoomSentBehindACoverAreThoseOfThePageOnceItIsBack) {
+  Show(HER);
+  Tell("ZoomAvatar", {true});
+  Tell("SetUIHeight", {1.0f});
+  const Vec3 zoomed = Anchor();
+  Tell("ZoomAvatar", {false});
+  Tell("SetUIHeight", {REST});
+  const Vec3 rest = Anchor();
+  ASSERT_GT(glm::distance(zoomed, rest), 0.01f);
+
+  Cover();
+  Tell("SetAvatarHeight", {0.5f});
+  Tell("SetAvatarHeight", {REST});
+  Tell("ZoomAvatar", {true});
+  Tell("SetUIHeight", {1.0f});
+  Wait(1);
+  CloseScene("Cover");
+  Wait(1);
+  EXPECT_NEAR(Anchor().x, zoomed.x, 1e-4);
+  EXPECT_NEAR(Anchor().y, zoomed.y, 1e-3);
+}
+
 TEST_F(ProfileFraming, SetsItsShadowsWheneverItComesToTheFront) {
   Open();
   Cover();

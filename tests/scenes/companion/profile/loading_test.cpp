@@ -102,17 +102,18 @@ TEST_F(ProfileLoading, AnswersFalseOnceWhenAModelCannotBeHad) {
   EXPECT_EQ(Outcome(Request(AI, ExternalNpc)), YES);
 }
 
-TEST_F(ProfileLoading, AnswersFalseWithoutAPageInFront) {
+// Behind another scene the page is still the host's: a request waits for it. Without a page there is none.
+TEST_F(ProfileLoading, WaitsBehindACoverAndAnswersFalseWithoutAPage) {
   Show(HER);
-  servers.avatars->AvatarOf(HER).set_gender(static_cast<int>(Gender::Male));
-  faults.Hold(DESCRIPTIONS);
-  const int overtaken = Request(HER);
   Cover();
-  faults.Restore();
-  EXPECT_EQ(Outcome(overtaken), NO) << "a hidden page creates no avatar";
-  EXPECT_EQ(Outcome(Request(HIM)), NO);
-
+  const int kept = Request(HIM);
+  Tell("SetAvatarHeight", {REST});
+  Wait(2);
+  EXPECT_THAT(Answers(kept), IsEmpty()) << "a hidden page creates no avatar";
   CloseScene("Cover");
+  EXPECT_EQ(Outcome(kept), YES);
+  EXPECT_EQ(Avatar()->uin, std::to_string(HIM));
+
   faults.Hold(DESCRIPTIONS);
   const int cutShort = Request(HIM);
   CloseScene(SCENE);

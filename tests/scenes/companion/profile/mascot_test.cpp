@@ -41,11 +41,6 @@ TEST_F(ProfileMascot, AnswersFalseWhenItsLoadFailsOrIsStopped) {
 
   faults.Restore();
   faults.Hold(MASCOT_URL);
-  const int hidden = Request(SELF, NPC);
-  Cover();
-  EXPECT_EQ(Outcome(hidden), NO);
-  CloseScene("Cover");
-
   const int overtaken = Request(SELF, NPC);
   const int avatar = Request(SELF);
   faults.Restore();
@@ -85,12 +80,33 @@ INSTANTIATE_TEST_SUITE_P(Profile, ProfileModels,
                                                     "npc 100002"}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(ProfileMascot, DoesNotCostAHiddenPageItsAvatar) {
+// A scene that covers the page while the mascot loads holds the load, which ends once the page is back, as the
+// user's own avatar does.
+TEST_F(ProfileMascot, ALoadThatAnotherSceneCoversEndsOnceThePageIsBack) {
+  Open();
+  faults.Hold(MASCOT_URL);
+  const int loading = Request(SELF, NPC);
+  Step(3);
+  OpenScene("AvatarShotScene");
+  faults.Restore();
+  Wait(2);
+  EXPECT_THAT(Answers(loading), IsEmpty());
+  CloseScene("AvatarShotScene");
+  EXPECT_EQ(Outcome(loading), YES);
+  EXPECT_TRUE(Player());
+  EXPECT_EQ(Player()->Controller()->name, "TuvikAnimateController");
+}
+
+// The mascot that the host asks for while another scene covers the page comes once the page is back.
+TEST_F(ProfileMascot, TakesTheMascotAskedForBehindACoverOnceThePageIsBack) {
   Show(HER);
+  const Ref<GRole> her = Avatar();
   Cover();
   Invoke("MotionCaptureBridge.LoadTuvik");
+  Wait(1);
+  EXPECT_TRUE(her) << "a hidden page keeps its character";
   CloseScene("Cover");
-  EXPECT_TRUE(Avatar());
+  StepUntil([] { return Player() && Player()->Controller()->name == "TuvikAnimateController"; }, "the mascot");
 }
 
 TEST_F(ProfileMascot, PlaysItsStatesByTheHeight) {
