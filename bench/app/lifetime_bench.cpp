@@ -100,8 +100,9 @@ bool BackWhereItWas(Census settled, const Census& last) {
 }
 
 /// Each round opens every scene in turn, uses it and closes it. What each scene leaves is taken as it closes, in round
-/// 20 and in the last round, so that every scene has a row of its own.
-void SceneRounds(benchmark::State& state) {
+/// 20 and in the last round, so that every scene has a row of its own. The sound goes to `output`, or nowhere in a host
+/// without one, such as a JVM on a desktop, where nothing is mixed.
+void PlaySceneRounds(benchmark::State& state, const std::shared_ptr<AudioOutput>& output, const char* hostNote) {
   constexpr int SETTLED_ROUND = 20;
   constexpr size_t SCENES = std::size(SceneRound::SCENES);
   // By default the C library raises its threshold for giving a block a mapping of its own up to the largest block freed
@@ -111,7 +112,7 @@ void SceneRounds(benchmark::State& state) {
   SteppedHost host;
   host.options.performanceSdk = false;  // The stand-in's keeps a record of every frame.
   host.Start();
-  Platform::SetAudioOutput(std::make_shared<Speaker>());
+  Platform::SetAudioOutput(output);
   const int rounds = static_cast<int>(state.max_iterations);
   int round = 0;
   std::array<Holdings, SCENES> settled{};
@@ -136,13 +137,18 @@ void SceneRounds(benchmark::State& state) {
 
   for (size_t scene = 0; scene < SCENES; ++scene) {
     AddRow(
-        Format("200 rounds of opening, using and closing {0}", SceneRound::SCENES[scene].name),
+        Format("200 rounds of opening, using and closing {0}{1}", SceneRound::SCENES[scene].name, hostNote),
         "live nodes, requests, transfers and GPU objects back where they were; resident memory within 5% of round 20",
         Describe(settled[scene], last[scene]),
         BackWhereItWas(settled[scene].census, last[scene].census) && Growth(settled[scene], last[scene]) <= 0.05);
   }
 }
+
+void SceneRounds(benchmark::State& state) { PlaySceneRounds(state, std::make_shared<Speaker>(), ""); }
 BENCHMARK(SceneRounds)->Apply(Rounds<200>);
+
+void SilentSceneRounds(benchmark::State& state) { PlaySceneRounds(state, nullptr, ", in a host without sound"); }
+BENCHMARK(SilentSceneRounds)->Apply(Rounds<200>);
 
 /// A scene has been drawn, strangers wait for their parts, and others for their descriptions.
 double TimeToStop() {

@@ -52,6 +52,13 @@ size_t LogRing::Capacity() const {
   return m_slots.size();
 }
 
+size_t LogRing::KeptBytes() const {
+  const std::lock_guard lock(m_mutex);
+  size_t bytes = 0;
+  for (const Line& slot : m_slots) bytes += slot.tag.capacity() + slot.message.capacity();
+  return bytes;
+}
+
 void LogRing::Stop() {
   {
     const std::lock_guard lock(m_mutex);
@@ -67,6 +74,11 @@ void LogRing::Work(const std::string& threadName) {
   Line line;
   line.tag.reserve(LINE_ROOM / 8);
   line.message.reserve(LINE_ROOM);
+  const auto giveBackLong = [](std::string& text, size_t room) {
+    if (text.capacity() <= room) return;
+    std::string().swap(text);
+    text.reserve(room);
+  };
   std::unique_lock lock(m_mutex);
   while (true) {
     m_changed.wait(lock, [this] { return m_stopping || m_count > 0; });
@@ -83,6 +95,8 @@ void LogRing::Work(const std::string& threadName) {
     } catch (...) {
       EngineLog::Unhandled(std::current_exception());
     }
+    giveBackLong(line.tag, LINE_ROOM / 8);
+    giveBackLong(line.message, LINE_ROOM);
     lock.lock();
     if (m_count == 0) m_busy.reset();
   }

@@ -1,7 +1,9 @@
 // The lines on their way to the host's log: a ring of kept lines that any thread fills and a thread of its own
 // empties, in the order in which they were written. Each slot has room for a line of LINE_ROOM characters from the
-// start and keeps its text from line to line, so that a line asks for memory only when it is longer, or more lines
-// wait, than ever before; a full ring grows and loses nothing.
+// start and keeps that room from line to line, so that a line asks for memory only when it is longer than that, or
+// more lines wait than ever before; a full ring grows and loses nothing. A longer line's memory goes back once it has
+// been written: were it kept, the slots would come to hold one each of the longest lines, the mall's of 5 KB among
+// them.
 // While a line waits or is being written, the ring counts as BackgroundWork.
 #pragma once
 
@@ -45,6 +47,8 @@ public:
 
   /// How many lines the ring holds before it grows.
   size_t Capacity() const;
+  /// The memory that the slots keep for their texts.
+  size_t KeptBytes() const;
 
 private:
   void Work(const std::string& threadName);

@@ -60,9 +60,12 @@ inline void PlaySignUp(SteppedHost& host, int) {
   host.CloseScene("AfterRegister");
 }
 
-/// The tops, a top put on or taken off, and a save, which opens the outfit's card; then back.
+/// The user's own outfits, the tops, a top put on or taken off, and a save, which opens the outfit's card; then back.
 inline void PlayMall(SteppedHost& host, int) {
   host.OpenScene("RoleMallScene", R"({"from":"1"})");
+  host.Wait(2);
+  host.Tap("Row/OOTD");
+  host.Tap("MyOutfits");
   host.Wait(2);
   host.Tap("Row/DIY");
   host.Tap(Point{75, 855});

@@ -1,6 +1,7 @@
 #include "tests/app/scene_rounds.h"
 
 #include "avatar/model/grole_manager.h"
+#include "runtime/dispatch/runtime_threads.h"
 
 #include "tests/support/host_test.h"
 
@@ -39,6 +40,19 @@ TEST_F(SceneRounds, LeaveNothingBehind) {
     EXPECT_EQ(again[i].transfers, 0u);
     EXPECT_EQ(again[i].gpuObjects, first[i].gpuObjects);
   }
+}
+
+// The mall logs a line of some 5 KB at every edit, the face's values, and such lines pass through every slot of the
+// log's ring in turn over a long session. Once written, they leave the ring no more than its room for short lines.
+TEST_F(SceneRounds, LeaveTheLogsRingWithRoomForShortLinesAlone) {
+  Start();
+  SceneRound::PlayMall(*this, 0);
+  SceneRound::PlayMall(*this, 1);
+  const std::vector<Standin::LogLine> faceValues = Logged("faceParam");
+  ASSERT_FALSE(faceValues.empty());
+  ASSERT_GT(faceValues.back().message.size(), 4 * LogRing::LINE_ROOM);
+  const LogRing& ring = RuntimeThreads::Get().logger;
+  EXPECT_LE(ring.KeptBytes(), ring.Capacity() * (LogRing::LINE_ROOM + LogRing::LINE_ROOM / 8));
 }
 
 // What the census counts as under way: downloads that the CDN holds back, and server requests that the host does.

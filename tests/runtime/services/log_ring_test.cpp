@@ -80,6 +80,26 @@ TEST(LogRing, AFullRingGrowsAndLosesNothing) {
   EXPECT_EQ(written.Lines(), expected);
 }
 
+// Long lines pass through every slot in turn over a long session; a slot keeps no more than a line's room for them.
+TEST(LogRing, GivesBackTheMemoryOfLongLinesOnceWritten) {
+  Written written;
+  LogRing ring("Test", written.Writer());
+  const size_t usual = ring.KeptBytes();
+  written.Close();
+  const std::string tag(LogRing::LINE_ROOM, 't');
+  // One fewer than the ring holds, so that the short line below finds room without growing it.
+  for (const std::string& line : Numbered(std::string(20 * LogRing::LINE_ROOM, 'x'), LogRing::FIRST_CAPACITY - 1)) {
+    ring.Write("d", tag, line);
+  }
+  EXPECT_GT(ring.KeptBytes(), 20 * LogRing::LINE_ROOM * (LogRing::FIRST_CAPACITY / 2));
+  written.Open();
+  ring.Write("d", "T", "short");
+  ring.Stop();
+  ASSERT_EQ(written.Lines().size(), LogRing::FIRST_CAPACITY);
+  EXPECT_EQ(ring.Capacity(), LogRing::FIRST_CAPACITY);
+  EXPECT_LE(ring.KeptBytes(), usual);
+}
+
 TEST(LogRing, KeepsTheOrderOfEachOfSeveralThreads) {
   constexpr int THREADS = 4;
   constexpr int LINES = 2000;
