@@ -235,17 +235,19 @@ void StatePlazaNetPersp::ReqRadarUid(bool isRefresh, std::function<void(bool)> c
   getFriendStating = false;
   ++m_pageSent;
   Log::i(TAG, "ReqRadarUid start isRefresh {0}", isRefresh);
+  const uint64_t search = ++m_radarSearchSent;
   naxel::kivo::recommend::RecommendV3Req request;
   request.set_need_refresh(isRefresh);
   SSONetwork::SendRequest<naxel::kivo::recommend::RecommendV3Rsp>(
       RADAR_RECOMMEND, request, false, SSONetwork::TIMEOUT_MS,
-      Guarded(this, [this, callback](bool success, int32_t code, const std::string& message,
-                                     const naxel::kivo::recommend::RecommendV3Rsp& reply) {
+      Guarded(this, [this, callback, search](bool success, int32_t code, const std::string& message,
+                                             const naxel::kivo::recommend::RecommendV3Rsp& reply) {
         CallIfSet(callback, success);
         if (!success) {
           Log::i(TAG, "ReqRadarUid error code:{0} msg:{1}", code, message);
-          // Once the mode has ended nobody waits for the search, and the list is the friends'.
-          if (!PlayerModel::IsRadar) return;
+          // Once the mode has ended nobody waits for the search, and the list is the friends'; once a newer search is
+          // on its way, the host waits for that one.
+          if (!PlayerModel::IsRadar || search != m_radarSearchSent) return;
           if (code == RADAR_BUSY_CODE) NativeUI::ShowToast(message);
           if (StatePlazaNativeBridge::Instance) StatePlazaNativeBridge::Instance->RadarSearchResult();
           return;

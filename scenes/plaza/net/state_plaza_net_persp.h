@@ -104,6 +104,8 @@ private:
   bool m_askedDuringPage = false;
   /// The number of pages sent or given up: an answer is the current page's only while it is that page's number.
   uint64_t m_pageSent = 0;
+  /// The number of radar searches sent: a failure is told to the host only while it is the newest one's.
+  uint64_t m_radarSearchSent = 0;
   std::thread m_writeStateThread;
   int m_radarStatesPending = 0;
 };

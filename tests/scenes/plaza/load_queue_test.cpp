@@ -207,6 +207,45 @@ TEST_F(LoadQueue, ARecordHandedStraightToARunningBuildKeepsItsPlace) {
   EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), "在路上");
 }
 
+// A mascot (identity 1) or an AI character (2), whose model comes from a download of its own.
+struct ModelCharacter {
+  uint64_t uid;
+  int identity, model;
+  std::string download;
+};
+
+class ModelOnItsWay : public PlazaTest, public testing::WithParamInterface<ModelCharacter> {};
+
+// The queue hands a record that comes for such a character while its model loads to that load, whose place stays taken
+// until the model is there.
+TEST_P(ModelOnItsWay, ASecondRecordKeepsItsLoadPlace) {
+  const auto& [uid, identity, model, download] = GetParam();
+  servers.states->Crowd(1);  // In the first view.
+  servers.states->Change(
+      uid, Velmor::Json(Velmor::Json::Object{{"nickname", "图维克"}, {"identity", identity}, {"model", model}}));
+  faults.Hold(download);
+  Start();
+  OpenPlaza();
+  StepUntil([&] { return Player(uid) && Player(uid)->GetLoadType() == LoadType::Loading; }, "the model's load");
+  StepUntil([] { return Plaza()->statePlazaLoad->LoadsInProgress() == 1; }, "the others built");
+  const int finished = Plaza()->statePlazaLoad->LoadsFinished();
+  Invoke("StatePlazaNativeBridge.UpdatePlayerState", {static_cast<int64_t>(uid)});
+  StepUntil([&] { return Logged("Add uid " + std::to_string(uid)).size() == 2; }, "the second record queued");
+  Step(5);
+  EXPECT_EQ(Plaza()->statePlazaLoad->QueueLength(), 0u);
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsInProgress(), 1) << "the model is still on its way";
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsFinished(), finished);
+  faults.Restore(download);
+  StepUntil([&] { return Player(uid)->GetLoadType() == LoadType::Loaded; }, "the model");
+  StepUntil([] { return Plaza()->statePlazaLoad->LoadsInProgress() == 0; }, "its place free");
+  EXPECT_EQ(Plaza()->statePlazaLoad->LoadsFinished(), finished + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, ModelOnItsWay,
+                         testing::Values(ModelCharacter{30001, 1, 100003, "/ue-resource/Android/10100003/*"},
+                                         ModelCharacter{30003, 2, 100002, "*/avatar100002"}),
+                         [](const auto& info) { return info.param.identity == 1 ? "Mascot" : "AIRole"; });
+
 class FailedBuild : public PlazaTest {
 protected:
   /// A build of `uid`'s avatar fails once its parts have failed to download, again and again; the character leaves the

@@ -234,6 +234,23 @@ TEST_F(Radar, ASearchThatFailsAfterTheRadarWasLeftTellsTheHostNothing) {
   EXPECT_THAT(Plaza()->PlayerDict(), SizeIs(10));
 }
 
+// The host left the radar and came back: the first search, which fails, was the ended mode's, and the second one's
+// strangers are what the host hears of.
+TEST_F(Radar, ASearchOfAnEndedModeThatFailsWhenTheRadarIsBackTellsTheHostNothing) {
+  faults.Hold(RECOMMEND);
+  Enter();
+  Wait(1);
+  Exit();
+  StepUntil([] { return !PlayerModel::IsRadar; }, "the end of radar mode");
+  Enter();
+  Wait(1);
+  faults.Fail(RECOMMEND, {RadarFailureCode(), "雷达休息中"}, 1);
+  StepUntil([this] { return Calls(FOUND).size() == 1; }, "the end of the second search's reveal");
+  EXPECT_THAT(Logged("ReqRadarUid error"), SizeIs(1));
+  EXPECT_THAT(ArgumentsOf(FOUND), ElementsAre(R"(["[50001,50002,50003]"])"));
+  EXPECT_THAT(ArgumentsOf("CommonUI.showToast"), IsEmpty());
+}
+
 TEST_F(Radar, LeavingNarrowsTheViewAgain) {
   const Vec3 eye = Plaza()->GetCamera()->GetNode().Position();
   Enter();
