@@ -37,6 +37,7 @@ TEST_F(EngineEntry, BadSettingsAreExplainedAndDoNotUseUpTheStart) {
       {R"({"dataPath":5})", "the settings cannot be read: dataPath: expected a string, found 5"},
       {R"({"dataPath":true})", "dataPath: expected a string, found true"},
       {R"({"dataPath":"data/kivo"})", "dataPath must be an absolute folder, not \"data/kivo\""},
+      {R"({"dataPath":"/tmp/kivo\u0000/x"})", "dataPath must not hold a NUL character"},
       {R"({"dataPath":"/d","width":"wide"})",
        "the settings cannot be read: width: expected an integer, found a string"},
       {R"({"dataPath":"/d","height":0})", "750 x 0"},

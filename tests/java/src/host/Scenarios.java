@@ -336,6 +336,7 @@ public final class Scenarios extends Driver {
     checkThrows(IllegalStateException.class, "before start", () -> Engine.frame(0));
     checkThrows(IllegalArgumentException.class, "settings", () -> Engine.start(null));
     checkThrows(IllegalArgumentException.class, "dataPath", () -> Engine.start("{}"));
+    checkThrows(IllegalArgumentException.class, "NUL", () -> Engine.start("{\"dataPath\":\"/tmp/kivo\\u0000\"}"));
     start();
     checkThrows(IllegalStateException.class, "once", () -> Engine.start(settings));
     checkThrows(IllegalStateException.class, "thread", () -> onOtherThread(Engine::stop));
