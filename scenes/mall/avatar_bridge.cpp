@@ -156,7 +156,7 @@ void AvatarBridge::GetSelfInfo(const NativeCallback<SelfInfo>& callback) {
     info.nickName = FitHostText(std::move(info.nickName), MAX_TITLE_CHARACTERS, "getSelfInfo's nickName");
     CallIfSet(callback, std::move(info));
   };
-  NativeBridge::CallOrDefault<void>("AvatarModule", "getSelfInfo", Relay(fitted));
+  NativeBridge::Call("AvatarModule", "getSelfInfo", Relay(fitted));
 }
 
 }  // namespace Kivo

@@ -6,6 +6,8 @@
 //   "/bundles/hair.glb"             status 503                  status 200, with the file cut short
 //   "UploadService.upload"          answers null, or throws     no effect
 //
+// Throw makes a host module's method throw, whether or not it answers; it means nothing to the servers.
+//
 // Hold keeps an answer back until Restore. Names are given as shell patterns ("Gateway.*", "/*"), and
 // of several rules that fit, the newest holds.
 #pragma once
@@ -18,7 +20,7 @@
 
 namespace Standin {
 
-enum class Fault { None, Fail, Hold, Corrupt };
+enum class Fault { None, Fail, Hold, Corrupt, Throw };
 
 class Faults {
 public:
@@ -36,6 +38,7 @@ public:
     Add({std::move(pattern), Fault::Fail, times, std::move(coded)});
   }
   void Corrupt(std::string pattern, int times = ALWAYS) { Add({std::move(pattern), Fault::Corrupt, times}); }
+  void Throw(std::string pattern, int times = ALWAYS) { Add({std::move(pattern), Fault::Throw, times}); }
   void Hold(std::string pattern) { Add({std::move(pattern), Fault::Hold, ALWAYS}); }
 
   /// Drops the rules whose own pattern fits this one. What they held back goes on.
