@@ -586,11 +586,12 @@ void Storm::BrokenPush() {
 void Storm::Fault() {
   const std::string& name = Pick(m_random, FaultNames());
   const int times = Chance(m_random, 0.5) ? Between(m_random, 1, 3) : Standin::Faults::ALWAYS;
-  switch (Between(m_random, 0, 4)) {
+  switch (Between(m_random, 0, 5)) {
     case 0:
     case 1: m_host.faults.Fail(name, times); break;
     case 2: m_host.faults.Fail(name, {.code = 8900002, .message = "too often"}, times); break;
     case 3: m_host.faults.Corrupt(name, times); break;
+    case 4: m_host.faults.Throw(name, times); break;
     default: m_host.faults.Hold(name); break;
   }
   m_faults.push_back(name);
