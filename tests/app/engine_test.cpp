@@ -73,10 +73,15 @@ TEST_F(EngineEntry, ATouchOrATurnOfTheWheelWithABadValueThrowsAndReachesNothing)
   Start();
   const float huge = 1e30f;
   const std::function<void()> calls[] = {
-      [] { Engine::Touch(0, Engine::BEGAN, NAN, 10); },    [=] { Engine::Touch(0, Engine::BEGAN, 10, huge); },
-      [=] { Engine::Touch(0, Engine::BEGAN, -huge, 10); }, [] { Engine::Touch(-1, Engine::BEGAN, 10, 10); },
-      [] { Engine::Touch(1000, Engine::BEGAN, 10, 10); },  [] { Engine::Scroll(NAN, 10, 0, 1); },
+      [] { Engine::Touch(0, Engine::BEGAN, NAN, 10); },
+      [=] { Engine::Touch(0, Engine::BEGAN, 10, huge); },
+      [=] { Engine::Touch(0, Engine::BEGAN, -huge, 10); },
+      [] { Engine::Touch(-1, Engine::BEGAN, 10, 10); },
+      [] { Engine::Touch(1000, Engine::BEGAN, 10, 10); },
+      [] { Engine::Scroll(NAN, 10, 0, 1); },
       [] { Engine::Scroll(10, 10, 0, INFINITY); },
+      [=] { Engine::Scroll(375, 1000, 0, huge); },
+      [] { Engine::Scroll(10, 10, -1001, 0); },
   };
   for (const auto& call : calls) EXPECT_THROW(call(), std::invalid_argument);
   Step(1);
