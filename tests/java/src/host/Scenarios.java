@@ -276,9 +276,11 @@ public final class Scenarios extends Driver {
     await("module not found name: Network");
     await("GetQualityLevelFromNet() onError", "offline");
 
-    // The module calls back into the host from inside this call, and that call throws.
-    check(!invoke("NativePushBridge", "RegisterMsgType", -1L, 0L), "the failure comes back as false");
-    await("invoke failed", "IllegalArgumentException", "no such push \uD83D\uDEAB");
+    // The module calls back into the host from inside this call, and that call throws: it is logged, and read as a
+    // host without the module.
+    check(invoke("NativePushBridge", "RegisterMsgType", -1L, 0L), "the host's failure is its own");
+    await("Push.registerType failed, and its default is taken", "IllegalArgumentException",
+        "no such push \uD83D\uDEAB");
     check(invoke("NativePushBridge", "RegisterMsgType", 1L, 2L), "the module goes on");
     await("registerType 1 2");
     Engine.stop();
