@@ -29,6 +29,8 @@ constexpr float MAX_FRAME_SECONDS = 24 * 3600;
 constexpr int MAX_FINGER = 31;
 /// How far from the top left a point may lie, beyond the largest view, in pixels.
 constexpr float MAX_POINT = 32768;
+/// Far more lines than any wheel turns in a frame, and few enough that what a turn moves stays a place on the screen.
+constexpr float MAX_TURN = 1000;
 
 void CheckPoint(float x, float y) {
   if (!(std::abs(x) <= MAX_POINT && std::abs(y) <= MAX_POINT)) {
@@ -140,8 +142,9 @@ void Engine::Touch(int finger, int phase, float x, float y) {
 void Engine::Scroll(float x, float y, float deltaX, float deltaY) {
   CheckCaller("scroll");
   CheckPoint(x, y);
-  if (!std::isfinite(deltaX) || !std::isfinite(deltaY)) {
-    throw std::invalid_argument(Format("a turn of the wheel cannot be {0}, {1} lines", deltaX, deltaY));
+  if (!(std::abs(deltaX) <= MAX_TURN && std::abs(deltaY) <= MAX_TURN)) {
+    throw std::invalid_argument(
+        Format("a turn of the wheel cannot be {0}, {1} lines: -{2} to {2}", deltaX, deltaY, MAX_TURN));
   }
   Input::ReportScroll(x, y, deltaX, deltaY);
 }

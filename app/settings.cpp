@@ -31,6 +31,10 @@ Settings ReadOverDefaults(std::string_view json) {
 Settings Settings::Parse(std::string_view json) {
   Settings settings = ReadOverDefaults(json);
   if (settings.dataPath.empty()) throw std::invalid_argument("the settings have no dataPath");
+  // The folder would be made from the part before it, and then no file name would be taken.
+  if (settings.dataPath.find('\0') != std::string::npos) {
+    throw std::invalid_argument("dataPath must not hold a NUL character");
+  }
   // A relative folder would move with whatever the process's working folder is.
   if (!std::filesystem::path(settings.dataPath).is_absolute()) {
     throw std::invalid_argument(Format("dataPath must be an absolute folder, not \"{0}\"", settings.dataPath));

@@ -163,10 +163,13 @@ void BundleRequest::OnUnpacked(Outcome outcome) {
 
 void BundleRequest::Download() {
   // `this` is safe: the destructor aborts the download, whose completion is then not called.
-  m_download = WebRequest::Get(m_url, [this](WebRequest& download) {
-    if (!download.Succeeded()) return Fail(download.Error());
-    Unpack(std::move(download.Body()));
-  });
+  m_download = WebRequest::Get(
+      m_url,
+      [this](WebRequest& download) {
+        if (!download.Succeeded()) return Fail(download.Error());
+        Unpack(std::move(download.Body()));
+      },
+      WebRequest::MAX_BUNDLE_BYTES);
 }
 
 void BundleRequest::Fail(std::string error, bool damaged) {

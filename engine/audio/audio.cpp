@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/active_list.h"
 #include "engine/core/time.h"
+#include "engine/core/to_integer.h"
 #include "engine/core/world.h"
 
 namespace Velmor {
@@ -52,7 +53,7 @@ void KeptAudio::Write(std::span<const float> samples) {
 
 float KeptAudio::Loudness(double from, double to) const {
   const auto at = [&](double seconds) {
-    const auto sample = static_cast<size_t>(std::max(seconds, 0.0) * OUTPUT_RATE) * OUTPUT_CHANNELS;
+    const auto sample = ToInteger<size_t>(std::max(seconds, 0.0) * OUTPUT_RATE) * OUTPUT_CHANNELS;
     return std::clamp(sample, m_dropped, m_dropped + m_samples.size()) - m_dropped;
   };
   const size_t begin = at(from), end = at(to);

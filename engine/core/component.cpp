@@ -78,8 +78,10 @@ void Component::Retire() {
   Expire();
 }
 
+bool Component::CanStartRoutines() const { return !m_dying && (m_node->IsActive() || m_node->IsCovered()); }
+
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (m_dying || !(m_node->IsActive() || m_node->IsCovered())) {
+  if (!CanStartRoutines()) {
     EngineLog::Error(TypeName(typeid(*this)) + " cannot start a routine: \"" + m_node->Name() + "\" is inactive");
     return {};
   }

@@ -47,6 +47,8 @@ public:
   /// and runs nothing.
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
+  /// Whether StartRoutine would run the routine: the component is not dying, and its node is active or covered.
+  bool CanStartRoutines() const;
 
   /// Timed calls, in scaled seconds; never in the frame in which they were made. They go on while the node is
   /// inactive and end with the component, so they may capture it.

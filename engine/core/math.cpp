@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/to_integer.h"
+
 namespace Velmor {
 namespace {
 
@@ -18,9 +20,7 @@ float Wrap(float value, float length) {
   return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-int RoundToInt(double value) {
-  return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(std::nearbyint(value), INT_MIN, INT_MAX));
-}
+int RoundToInt(double value) { return ToInteger<int>(std::nearbyint(value)); }
 
 bool NearlyEqual(float a, float b) {
   return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());

@@ -19,11 +19,12 @@ public:
   using Digest = std::function<void(WebTransfer&)>;
 
   std::shared_ptr<WebRequest> Send(std::string url, std::optional<std::string> upload, Digest digest,
-                                   WebRequest::Completion onDone) {
+                                   WebRequest::Completion onDone, uint64_t maxBytes) {
     const auto transfer = std::make_shared<WebTransfer>();
     transfer->url = std::move(url);
     transfer->upload = std::move(upload);
     transfer->options = options;
+    transfer->maxBytes = maxBytes;
 
     const auto request = std::make_shared<WebRequest>();
     request->m_transfer = transfer;
@@ -79,22 +80,23 @@ private:
   WebThread m_thread;
 };
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Completion onDone) {
-  return World::Service<WebClient>().Send(std::move(url), std::nullopt, nullptr, std::move(onDone));
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Completion onDone, uint64_t maxBytes) {
+  return World::Service<WebClient>().Send(std::move(url), std::nullopt, nullptr, std::move(onDone), maxBytes);
 }
 
-std::shared_ptr<WebRequest> WebRequest::GetFile(std::string url, std::filesystem::path path, Completion onDone) {
+std::shared_ptr<WebRequest> WebRequest::GetFile(std::string url, std::filesystem::path path, Completion onDone,
+                                                uint64_t maxBytes) {
   const auto write = [path = std::move(path)](WebTransfer& transfer) { WriteFile(path, transfer.body); };
-  return World::Service<WebClient>().Send(std::move(url), std::nullopt, write, std::move(onDone));
+  return World::Service<WebClient>().Send(std::move(url), std::nullopt, write, std::move(onDone), maxBytes);
 }
 
 std::shared_ptr<WebRequest> WebRequest::GetImage(std::string url, Completion onDone) {
   const auto decode = [](WebTransfer& transfer) { transfer.image = DecodeImage(transfer.body); };
-  return World::Service<WebClient>().Send(std::move(url), std::nullopt, decode, std::move(onDone));
+  return World::Service<WebClient>().Send(std::move(url), std::nullopt, decode, std::move(onDone), MAX_PICTURE_BYTES);
 }
 
 std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, Completion onDone) {
-  return World::Service<WebClient>().Send(std::move(url), std::move(body), nullptr, std::move(onDone));
+  return World::Service<WebClient>().Send(std::move(url), std::move(body), nullptr, std::move(onDone), MAX_TEXT_BYTES);
 }
 
 size_t WebRequest::OpenCount() {

@@ -37,15 +37,23 @@ class WebRequest {
 public:
   using Completion = std::function<void(WebRequest&)>;
 
-  /// A longer body fails its request.
-  static constexpr uint64_t MAX_BODY_BYTES = 512 << 20;
+  /// What a transfer may keep of its reply, by what it fetches: a longer one fails its request, as one that breaks off
+  /// does, and so a reply that never ends costs no more than that. Texts are tables and configuration.
+  static constexpr uint64_t MAX_TEXT_BYTES = 16 << 20;
+  /// An encoded picture, far beyond any that is shown.
+  static constexpr uint64_t MAX_PICTURE_BYTES = 32 << 20;
+  /// A bundle of the CDN's, some twenty times the largest there is.
+  static constexpr uint64_t MAX_BUNDLE_BYTES = 64 << 20;
+  /// What the transfers under way keep together: one that would take them beyond it fails.
+  static constexpr uint64_t MAX_KEPT_BYTES = 160 << 20;
 
-  static std::shared_ptr<WebRequest> Get(std::string url, Completion onDone = {});
+  static std::shared_ptr<WebRequest> Get(std::string url, Completion onDone = {}, uint64_t maxBytes = MAX_TEXT_BYTES);
   /// The file appears whole or not at all; missing folders are made.
-  static std::shared_ptr<WebRequest> GetFile(std::string url, std::filesystem::path path, Completion onDone = {});
+  static std::shared_ptr<WebRequest> GetFile(std::string url, std::filesystem::path path, Completion onDone = {},
+                                             uint64_t maxBytes = MAX_TEXT_BYTES);
   /// Decodes off the main thread. A body that is no picture fails the request.
   static std::shared_ptr<WebRequest> GetImage(std::string url, Completion onDone = {});
-  /// Only to http and https.
+  /// Only to http and https. The reply may be a text.
   static std::shared_ptr<WebRequest> Put(std::string url, std::string body, Completion onDone = {});
 
   /// Those sent and not yet done.

@@ -33,11 +33,17 @@ std::string EscapeBlanks(std::string_view url) {
 
 size_t Receive(char* data, size_t, size_t size, void* context) {
   auto& transfer = *static_cast<WebTransfer*>(context);
-  if (transfer.body.size() + size > WebRequest::MAX_BODY_BYTES) {
-    transfer.error = "The reply is too large";
+  if (transfer.body.size() + size > transfer.maxBytes) {
+    transfer.error = Format("The reply is longer than the {0} bytes that it may be", transfer.maxBytes);
+    return CURL_WRITEFUNC_ERROR;
+  }
+  if (*transfer.keptTogether + size > WebRequest::MAX_KEPT_BYTES) {
+    transfer.error = Format("The replies under way would keep more than {0} bytes", WebRequest::MAX_KEPT_BYTES);
     return CURL_WRITEFUNC_ERROR;
   }
   transfer.body.append(data, size);
+  transfer.kept += size;
+  *transfer.keptTogether += size;
   transfer.downloadedBytes = transfer.body.size();
   return size;
 }
@@ -134,6 +140,7 @@ void WebThread::BeginWaitingJobs() {
     Job& job = m_running[handle] = std::move(waiting);
     Configure(handle, *job.transfer);
     job.transfer->lastMoved = steady_clock::now();
+    job.transfer->keptTogether = &m_keptTogether;
     if (job.transfer->upload) ConfigureUpload(handle, *job.transfer->upload);
     curl_easy_setopt(handle, CURLOPT_NOPROXY, m_directHosts.c_str());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, job.errorText);
@@ -186,6 +193,7 @@ void WebThread::End(CURL* handle, Job& job) {
 }
 
 void WebThread::Remove(CURL* handle) {
+  m_keptTogether -= m_running.at(handle).transfer->kept;
   curl_multi_remove_handle(m_multi, handle);
   curl_easy_cleanup(handle);
   m_running.erase(handle);

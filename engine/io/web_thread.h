@@ -25,6 +25,7 @@ struct WebTransfer {
   std::string url;
   std::optional<std::string> upload;
   WebOptions options;
+  uint64_t maxBytes = 0;
 
   std::atomic<bool> aborted = false;
   std::atomic<uint64_t> downloadedBytes = 0;
@@ -33,6 +34,9 @@ struct WebTransfer {
   // The web thread's alone: bytes that have gone either way, and when their count last grew.
   curl_off_t moved = 0;
   std::chrono::steady_clock::time_point lastMoved;
+  /// What all the transfers under way keep, and this one's share of it.
+  uint64_t* keptTogether = nullptr;
+  uint64_t kept = 0;
 
   // The result, which passes from thread to thread and is never shared.
   int status = 0;
@@ -71,6 +75,7 @@ private:
   std::mutex m_mutex;
   std::vector<Job> m_waiting;
   std::map<CURL*, Job> m_running;
+  uint64_t m_keptTogether = 0;
   std::atomic<bool> m_stopping = false;
   std::thread m_thread;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/core/to_integer.h"
 
 namespace Velmor {
 
@@ -58,7 +59,7 @@ void ParticleSystem::Simulate(float seconds) {
       if (burst.time >= from && burst.time < m_time) Emit(burst.count);
     }
     m_owed += rateOverTime * step;
-    const int due = static_cast<int>(std::floor(m_owed));
+    const int due = ToInteger<int>(std::floor(m_owed));
     m_owed -= static_cast<float>(due);
     Emit(due);
     left -= step;

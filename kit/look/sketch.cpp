@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/to_integer.h"
 #include "engine/text/typeface.h"
 
 namespace Kivo {
@@ -71,7 +72,8 @@ void Sketch::Fill(const Shape& shape, const std::function<Color(Vec2)>& colorAt,
       if (distance < reach) {
         Blend(x, y, colorAt(point), glm::smoothstep(-reach, reach, -distance));
       } else {
-        x += static_cast<int>((distance - reach) * m_pixelsPerUnit);  // Nothing of the shape is nearer than that.
+        // Nothing of the shape is nearer than that.
+        x += std::min(ToInteger<int>((distance - reach) * m_pixelsPerUnit), m_width);
       }
     }
   }

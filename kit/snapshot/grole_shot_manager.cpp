@@ -45,13 +45,18 @@ struct GRoleShotManager::Order {
   bool needCheckValid;
   bool hasDestination = true;
 
-  bool IsSound() const { return role && hasDestination && size.size() == 2 && size[0] > 0 && size[1] > 0; }
+  bool IsSound() const { return role && hasDestination && IsPictureSize(size); }
 
   std::nullopt_t Fail(std::string_view reason) const {
     Log::e(TAG, "{0}. {1}", operation, reason);
     return std::nullopt;
   }
 };
+
+bool GRoleShotManager::IsPictureSize(const std::vector<int>& size) {
+  return size.size() == 2 && size[0] > 0 && size[1] > 0 && size[0] <= MAX_SIDE && size[1] <= MAX_SIDE &&
+         int64_t{size[0]} * size[1] <= MAX_PIXELS;
+}
 
 bool GRoleShotManager::Shot(Ref<Node> role, const std::string& fileSaveName, const std::vector<int>& size,
                             bool needChangeLayer, const std::string& cameraPath, const std::string& layerName,

@@ -20,11 +20,19 @@ namespace Kivo {
 class GRoleShotManager : public Singleton<GRoleShotManager> {
 public:
   static constexpr char TAG[] = "GRoleShotManager";
+  /// The largest picture of an avatar: a phone's screen, or a card, with room to spare. A larger one would hold the
+  /// drawing thread for a second or more while it is drawn, read back and encoded, and is refused before anything is.
+  static constexpr int MAX_SIDE = 4096;
+  static constexpr int64_t MAX_PIXELS = int64_t{4096} * 2048;
+
+  /// Width and height, each above 0 and within the bounds above.
+  static bool IsPictureSize(const std::vector<int>& size);
 
   /// Writes a PNG into a folder that exists. When it cannot, it logs why, leaves an older file alone and gives false.
   ///
-  /// `size` is width and height in pixels. With `needChangeLayer` the avatar moves to the layer, for good, and the
-  /// camera sees nothing else. `cameraOffsetY` raises the camera. `needCheckValid` refuses a blank picture.
+  /// `size` is width and height in pixels, as IsPictureSize takes them. With `needChangeLayer` the avatar moves to the
+  /// layer, for good, and the camera sees nothing else. `cameraOffsetY` raises the camera. `needCheckValid` refuses a
+  /// blank picture.
   bool Shot(Ref<Node> role, const std::string& fileSaveName, const std::vector<int>& size, bool needChangeLayer,
             const std::string& cameraPath, const std::string& layerName, float cameraOffsetY, bool needCheckValid);
 

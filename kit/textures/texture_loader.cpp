@@ -128,14 +128,15 @@ struct DownloadOperation {
   TextureLoader::Callback completed;
 
   void Download(const std::string& url, const std::string& path) const {
-    WebRequest::GetFile(url, path + TEMP_SUFFIX, [*this, url, path](WebRequest& request) {
+    const auto downloaded = [*this, url, path](WebRequest& request) {
       if (!request.Succeeded()) {
         Log::i(TAG, "download failed, url: {0}, path: {1}", url, path);
         return completed(nullptr);
       }
       Log::i(TAG, "download successfully, url: {0}, path: {1}", url, path);
       TextureLoader::ExecuteIOTask([*this, url, path] { MoveAndLoad(url, path); });
-    });
+    };
+    WebRequest::GetFile(url, path + TEMP_SUFFIX, downloaded, WebRequest::MAX_PICTURE_BYTES);
   }
 
   void MoveAndLoad(const std::string& url, const std::string& path) const {

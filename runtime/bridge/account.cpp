@@ -19,7 +19,7 @@ void SetCurrentUin(std::string uin) {
 
 }  // namespace
 
-Account::Account() { SetCurrentUin(NativeBridge::CallOrDefault<std::string>("Account", "currentUin")); }
+Account::Account() { SetCurrentUin(NativeBridge::Call<std::string>("Account", "currentUin")); }
 
 void Account::Expose(HostMethods<Account>& methods) { methods.Add("OnChanged", &Account::OnChanged); }
 

@@ -19,8 +19,10 @@ public:
 private:
   /// Null, and a line in the log, when the host has none of that name.
   Java::Object GetModule(std::string_view moduleName) const;
-  /// Nothing when the module is missing; what the method returned otherwise (null for a void one).
-  std::optional<Java::Value> Invoke(std::string_view module, std::string_view method, Java::Arguments values) const;
+  /// Nothing when the module is missing, or when its method throws before it has answered through `gate`'s callbacks,
+  /// which then answer no more; what the method returned otherwise (null for a void one).
+  std::optional<Java::Value> Invoke(std::string_view module, std::string_view method, Java::Arguments values,
+                                    ResultForm form, AnswerGate& gate) const;
 
   Java::Object m_nativeBridgeClass;
 };

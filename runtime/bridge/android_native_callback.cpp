@@ -33,8 +33,20 @@ std::optional<double> NumberOf(const Java::Value& value) {
 
 }  // namespace
 
-Java::Object AndroidNativeCallback::NewProxy() const {
-  return Java::NewProxy("cn.vexapp.ruvex.velmor.NativeCallback", "onResult", m_onResult);
+bool AnswerGate::Pass() {
+  State state = State::Open;
+  return m_state.compare_exchange_strong(state, State::Answered) || state == State::Answered;
+}
+
+bool AnswerGate::Fail() {
+  State state = State::Open;
+  return !m_state.compare_exchange_strong(state, State::Failed) && state == State::Answered;
+}
+
+Java::Object AndroidNativeCallback::NewProxy(std::shared_ptr<AnswerGate> gate) const {
+  const std::function<void(const Java::Value&)> onResult =
+      [onResult = m_onResult, gate = std::move(gate)](const Java::Value& result) { onResult(result, *gate); };
+  return Java::NewProxy("cn.vexapp.ruvex.velmor.NativeCallback", "onResult", onResult);
 }
 
 std::string AndroidNativeCallback::Serialize(const Java::Value& result) {

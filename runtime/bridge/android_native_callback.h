@@ -2,22 +2,42 @@
 // The conversion runs inside the host's call, so an answer that does not fit is the host's exception to handle.
 #pragma once
 
+#include <atomic>
+#include <memory>
+
 #include "runtime/bridge/caller_thread.h"
 #include "runtime/bridge/host_json.h"
 #include "runtime/bridge/native_callback.h"
 
 namespace Kivo {
 
+/// What the callbacks of one call share, for any thread: whether the host has answered through one of them, and
+/// whether the call has failed first. A call that fails before it answers ends as one to a missing module does, which
+/// never answers: whatever comes through its callbacks after that is dropped.
+class AnswerGate {
+public:
+  /// Whether an answer may pass, which it then notes.
+  bool Pass();
+  /// Drops every later answer, unless one has come; returns whether one has.
+  bool Fail();
+
+private:
+  enum class State { Open, Answered, Failed };
+  std::atomic<State> m_state = State::Open;
+};
+
 class AndroidNativeCallback {
 public:
   template <class T>
   explicit AndroidNativeCallback(NativeCallback<T> callback)
-      : m_onResult([callbackImpl = CallerThread::Bind(std::move(callback))](const Java::Value& result) {
-          callbackImpl(Convert<std::decay_t<T>>(result));
-        }) {}
+      : m_onResult(
+            [callbackImpl = CallerThread::Bind(std::move(callback))](const Java::Value& result, AnswerGate& gate) {
+              auto converted = Convert<std::decay_t<T>>(result);
+              if (gate.Pass()) callbackImpl(std::move(converted));
+            }) {}
 
   /// The host's NativeCallback interface, with every form of onResult that it may have.
-  Java::Object NewProxy() const;
+  Java::Object NewProxy(std::shared_ptr<AnswerGate> gate = std::make_shared<AnswerGate>()) const;
 
 private:
   template <class T>
@@ -44,7 +64,7 @@ private:
   static std::string ToText(const Java::Value& result);
   [[noreturn]] static void Refuse(const Java::Value& result, std::string_view wanted);
 
-  std::function<void(const Java::Value&)> m_onResult;
+  std::function<void(const Java::Value&, AnswerGate&)> m_onResult;
 };
 
 }  // namespace Kivo

@@ -6,8 +6,6 @@ namespace Kivo {
 
 std::optional<AppSetting::Settings> AppSetting::s_settings = Settings();
 
-void AppSetting::Init() {
-  s_settings = NativeBridge::CallOrDefault<std::optional<Settings>>("AppSetting", "getSettings");
-}
+void AppSetting::Init() { s_settings = NativeBridge::Call<std::optional<Settings>>("AppSetting", "getSettings"); }
 
 }  // namespace Kivo

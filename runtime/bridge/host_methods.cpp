@@ -1,5 +1,7 @@
 #include "runtime/bridge/host_methods.h"
 
+#include "engine/core/format.h"
+
 #include <cmath>
 #include <limits>
 
@@ -13,6 +15,16 @@ bool IsIntId(double number) {
 
 }  // namespace
 
+int64_t ExactLong(const Java::Object& number) {
+  // An object without those methods is no number, and its call throws.
+  const auto whole = number.Call<int64_t>("longValue");
+  const auto real = number.Call<double>("doubleValue");
+  if (real != static_cast<double>(whole)) {
+    throw Error(Format("the number {0} is no whole number that a long holds", real));
+  }
+  return whole;
+}
+
 int32_t CallbackId(const Java::Value& element) {
   // Java's own narrowing would keep the low bits of a long and cut off a fraction, and so answer another callback.
   const auto isId = []<class Held>(const Held& held) {
@@ -21,12 +33,9 @@ int32_t CallbackId(const Java::Value& element) {
     } else if constexpr (std::floating_point<Held>) {
       return IsIntId(held);
     } else if constexpr (std::same_as<Held, Java::Object>) {
-      // Any other java.lang.Number: its long and its double agree only for a whole number that a long holds. An
-      // object without those methods is no number.
       try {
-        const auto whole = held.template Call<int64_t>("longValue");
-        return std::in_range<int32_t>(whole) && held.template Call<double>("doubleValue") == static_cast<double>(whole);
-      } catch (const Java::Exception&) {
+        return std::in_range<int32_t>(ExactLong(held));
+      } catch (const std::exception&) {
         return false;
       }
     } else {

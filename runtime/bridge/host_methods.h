@@ -83,15 +83,22 @@ struct AnswerOf<VelmorCallback<T>> {
   using Type = std::decay_t<T>;
 };
 
+/// A java.lang.Number object as a long, when it is a whole number that a long holds: its long and its double then
+/// agree. Throws Error for any other, which Java's own longValue would wrap (2^64 to 0) or cut (2.5 to 2).
+int64_t ExactLong(const Java::Object& number);
+
 template <class T>
 struct HostParameter {
   static T Convert(const Java::Value& element, const AnswerChannel& callbackImpl) {
-    if constexpr (Java::Primitive<T>) {
+    if constexpr (Java::Number<T> && std::integral<T>) {
+      // A primitive narrows as Java casts it; an object, such as a BigInteger, must be the number that it says.
+      return element.Is<Java::Object>() ? Java::Value(ExactLong(element.As<Java::Object>())).As<T>() : element.As<T>();
+    } else if constexpr (Java::Primitive<T>) {
       return element.As<T>();
     } else if constexpr (std::is_enum_v<T>) {
       return T(HostParameter<std::underlying_type_t<T>>::Convert(element, callbackImpl));
     } else if constexpr (std::unsigned_integral<T>) {
-      const auto number = element.As<std::make_signed_t<T>>();
+      const auto number = HostParameter<std::make_signed_t<T>>::Convert(element, callbackImpl);
       if (number < 0) throw Error(Format("{0} is negative, and the parameter is unsigned", number));
       return static_cast<T>(number);
     } else if constexpr (HostText<T>) {

@@ -6,7 +6,9 @@
 // Booleans, characters, numbers, enumerations, texts and Java::Bytes reach the host as the Java type of the same
 // width, an empty optional or pointer as null, a NativeCallback as an object to answer through, and anything else as
 // its JSON text. A missing module is logged, and a call without a result tells it: a caller that waits for an answer
-// through a callback then answers itself. What a module's method throws reaches the caller.
+// through a callback then answers itself. A module whose method throws, or returns what does not fit, is logged and
+// read as a missing one, so that whatever waits on the call (a save behind its mask, say) ends as it would without
+// the host's module; its callbacks then answer no more. One that answered before it threw counts as made.
 //
 // Calls wait for the host, and are for the main thread and the worker thread. From any other, a call that has a
 // callback and no result is moved to the worker; the rest throw.
@@ -37,8 +39,9 @@ class NativeBridge {
 public:
   static constexpr const char* TAG = "NativeBridge";
 
-  /// T is void, bool, int32_t, a text or a record. Without the module the result is T(), so ask for an optional to
-  /// tell null from an empty text or record. For void it is whether the host has the module.
+  /// T is void, bool, int32_t, a text or a record. Without the module, or when its method fails, the result is T(), so
+  /// ask for an optional to tell null from an empty text or record. For void it is whether the call was made. Throws
+  /// only for a call from a thread that may not make it.
   template <class T = void, class... Args>
   static std::conditional_t<std::is_void_v<T>, bool, T> Call(std::string_view module, std::string_view method,
                                                              const Args&... args) {
@@ -49,28 +52,24 @@ public:
 
     if constexpr (std::is_void_v<T>) {
       return Impl().Call(module, method, std::move(arguments));
-    } else if constexpr (Java::Primitive<T> || HostText<T>) {
-      const std::optional<Java::Value> result = Impl().Call(module, method, std::move(arguments), Plain);
-      return result ? result->As<T>() : T();
     } else {
-      const std::optional<Java::Value> json = Impl().Call(module, method, std::move(arguments), Json);
-      return json ? FromHostJson<T>(json->ToString()) : T();
+      constexpr bool PLAIN = Java::Primitive<T> || HostText<T>;
+      const std::optional<Java::Value> result = Impl().Call(module, method, std::move(arguments), PLAIN ? Plain : Json);
+      if (!result) return T();
+      try {
+        if constexpr (PLAIN) {
+          return result->As<T>();
+        } else {
+          return FromHostJson<T>(result->ToString());
+        }
+      } catch (...) {
+        LogFailedCall(module, method);
+        return T();
+      }
     }
   }
 
-  /// For what must finish whatever the host does, such as start-up: a module that throws, or answers with what does
-  /// not fit T, is logged and read as a missing one is, as T().
-  template <class T, class... Args>
-  static T CallOrDefault(std::string_view module, std::string_view method, const Args&... args) {
-    try {
-      return static_cast<T>(Call<T>(module, method, args...));
-    } catch (...) {
-      LogFailedCall(module, method);
-      return T();
-    }
-  }
-
-  /// The error that is being handled, as a line in the log.
+  /// The host's error that is being handled, as a line in the log.
   static void LogFailedCall(std::string_view module, std::string_view method);
 
 private:

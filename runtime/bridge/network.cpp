@@ -5,7 +5,7 @@
 
 namespace Kivo {
 
-Network::Network() { s_activeType = Type{NativeBridge::CallOrDefault<int32_t>("Network", "getType")}; }
+Network::Network() { s_activeType = Type{NativeBridge::Call<int32_t>("Network", "getType")}; }
 
 void Network::Expose(HostMethods<Network>& methods) { methods.Add("OnChanged", &Network::OnChanged); }
 

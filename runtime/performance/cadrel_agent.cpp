@@ -10,6 +10,7 @@
 #include "engine/core/node.h"
 #include "engine/core/thread.h"
 #include "engine/core/time.h"
+#include "engine/core/to_integer.h"
 #include "engine/core/world.h"
 #include "engine/java/java.h"
 #include "engine/render/graphics.h"
@@ -98,8 +99,7 @@ namespace Zantrel {
 /// Reports every frame's duration, in hundredths of a second.
 class ZantrelFrameProcessor : public Velmor::Component {
   void OnFrame() override {
-    constexpr float LONGEST = 1e9f;  // Still fits an int.
-    Kivo::SendNative("zantrelNativePostFrame", static_cast<int>(std::min(Velmor::Time::Delta() * 100, LONGEST)));
+    Kivo::SendNative("zantrelNativePostFrame", Velmor::ToInteger<int>(Velmor::Time::Delta() * 100));
   }
 };
 

@@ -20,15 +20,11 @@ int64_t s_lastStartTime = 0;
 
 /// Asked once. Every scene switch depends on this, so a host that fails here counts as a real phone.
 bool IsSimulator() {
-  static const bool isSimulator = [] {
-    bool answer = false;
-    Contain([&] { answer = NativeBridge::Call<bool>("AppSetting", "isSimulator"); });
-    return answer;
-  }();
+  static const bool isSimulator = NativeBridge::Call<bool>("AppSetting", "isSimulator");
   return isSimulator;
 }
 
-std::string CurrentUserId() { return NativeBridge::CallOrDefault<std::string>("Account", "currentUin"); }
+std::string CurrentUserId() { return NativeBridge::Call<std::string>("Account", "currentUin"); }
 
 }  // namespace
 

@@ -21,13 +21,7 @@ void NativePushService::Init() {
   const std::shared_ptr<NativePushListener> listeners[] = {std::make_shared<UpdateStatePushListener>(),
                                                            std::make_shared<MissionCompletePushListener>()};
   // A host that refuses one type may still take the other.
-  for (const auto& listener : listeners) {
-    try {
-      listener->RegisterMsg();
-    } catch (...) {
-      NativeBridge::LogFailedCall("Push", "registerType");
-    }
-  }
+  for (const auto& listener : listeners) listener->RegisterMsg();
 }
 
 NativePushService& NativePushService::Instance() {

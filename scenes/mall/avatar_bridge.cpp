@@ -154,13 +154,15 @@ void AvatarBridge::Init() {
 
 void AvatarBridge::GetSelfInfo(const NativeCallback<SelfInfo>& callback) {
   // The mall goes on without the user's identity when the host cannot give it.
-  // The card's labels show a name and an id no longer than a title.
-  const NativeCallback<SelfInfo> fitted = [callback](SelfInfo info) {
+  // The card's labels show a name and an id no longer than a title. The first answer is the user's; another is only
+  // logged, so that the card does not change hands halfway.
+  const NativeCallback<SelfInfo> fitted = [callback, answered = std::make_shared<bool>(false)](SelfInfo info) {
+    if (std::exchange(*answered, true)) return Log::w(TAG, "getSelfInfo answered again, and the first answer stands");
     info.uid = FitHostText(std::move(info.uid), MAX_TITLE_CHARACTERS, "getSelfInfo's uid");
     info.nickName = FitHostText(std::move(info.nickName), MAX_TITLE_CHARACTERS, "getSelfInfo's nickName");
     CallIfSet(callback, std::move(info));
   };
-  NativeBridge::CallOrDefault<void>("AvatarModule", "getSelfInfo", Relay(fitted));
+  NativeBridge::Call("AvatarModule", "getSelfInfo", Relay(fitted));
 }
 
 }  // namespace Kivo

@@ -4,6 +4,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_request.h"
 #include "engine/core/random.h"
+#include "engine/core/to_integer.h"
 #include "engine/io/preferences.h"
 #include "runtime/log/log.h"
 #include "runtime/objects/alive_factory.h"
@@ -56,7 +57,7 @@ Routine RoomLoadingUI::ProgressRoutine() {
       if (std::abs(shown - _progress) < 0.01f) shown = _progress;
       if (scrollbar) scrollbar->SetSize(shown);
     }
-    if (progressText) progressText->SetText(std::to_string(static_cast<int>(shown * 100)) + "%");
+    if (progressText) progressText->SetText(std::to_string(ToInteger<int>(shown * 100)) + "%");
     co_await NextFrame{};
   }
 }

@@ -108,12 +108,7 @@ void RoomSceneBridge::OnShareToVorna(int32_t type, std::string filePath, VelmorC
   const auto answer = [callback, answered](bool shared) {
     if (!std::exchange(*answered, true)) CallIfSet(callback, shared);
   };
-  try {
-    if (!NativeBridge::Call(HOST_MODULE, "onShareToVorna", type, filePath, NativeCallback<bool>(answer))) answer(false);
-  } catch (const std::exception& error) {
-    Fault("ShareToVorna, the host cannot be asked: {0}", error.what());
-    answer(false);
-  }
+  if (!NativeBridge::Call(HOST_MODULE, "onShareToVorna", type, filePath, NativeCallback<bool>(answer))) answer(false);
 }
 
 void RoomSceneBridge::SetState(uint64_t uid, int32_t stateType) {

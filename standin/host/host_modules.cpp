@@ -48,8 +48,9 @@ bool HostModules::Admit(const std::string& name, const std::vector<Java::Value>&
   }
   m_calls.Add(call);
 
-  if (m_faults.Take(name) != Fault::Fail) return true;
-  if (!call.answer) throw ToldToFail(name);
+  const Fault fault = m_faults.Take(name);
+  if (fault == Fault::Throw || (fault == Fault::Fail && !call.answer)) throw ToldToFail(name);
+  if (fault != Fault::Fail) return true;
   call.answer(nullptr);
   return false;
 }

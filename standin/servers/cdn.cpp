@@ -18,6 +18,8 @@ namespace {
 
 constexpr char LOOPBACK[] = "127.0.0.1";
 constexpr char CONTENT_TYPE[] = "application/octet-stream";
+/// What a body that never ends sends at a time.
+constexpr size_t ENDLESS_BLOCK = 1 << 20;
 
 /// A held transfer keeps its thread, so a pool of any fixed size could run dry.
 class ThreadPerConnection : public httplib::TaskQueue {
@@ -87,6 +89,13 @@ void Cdn::Server::Serve(const std::string& path, const std::string& query, httpl
   if (response.status != 200) return;
 
   if (fault == Fault::Corrupt) content->resize(content->size() / 2);
+  if (fault == Fault::Endless) {
+    std::string block = content->empty() ? std::string(1, '\0') : std::move(*content);
+    while (block.size() < ENDLESS_BLOCK) block += block;
+    return response.set_chunked_content_provider(
+        CONTENT_TYPE,
+        [block = std::move(block)](size_t, httplib::DataSink& sink) { return sink.write(block.data(), block.size()); });
+  }
   if (fault != Fault::Hold) return response.set_content(*content, CONTENT_TYPE);
   const size_t size = content->size();
   response.set_content_provider(

@@ -6,6 +6,9 @@
 //   "/bundles/hair.glb"             status 503                  status 200, with the file cut short
 //   "UploadService.upload"          answers null, or throws     no effect
 //
+// Throw makes a host module's method throw, whether or not it answers; it means nothing to the servers. Endless makes
+// the CDN send a body that never ends: the file over and over, for as long as the client reads.
+//
 // Hold keeps an answer back until Restore. Names are given as shell patterns ("Gateway.*", "/*"), and
 // of several rules that fit, the newest holds.
 #pragma once
@@ -18,7 +21,7 @@
 
 namespace Standin {
 
-enum class Fault { None, Fail, Hold, Corrupt };
+enum class Fault { None, Fail, Hold, Corrupt, Throw, Endless };
 
 class Faults {
 public:
@@ -36,6 +39,8 @@ public:
     Add({std::move(pattern), Fault::Fail, times, std::move(coded)});
   }
   void Corrupt(std::string pattern, int times = ALWAYS) { Add({std::move(pattern), Fault::Corrupt, times}); }
+  void Throw(std::string pattern, int times = ALWAYS) { Add({std::move(pattern), Fault::Throw, times}); }
+  void Endless(std::string pattern, int times = ALWAYS) { Add({std::move(pattern), Fault::Endless, times}); }
   void Hold(std::string pattern) { Add({std::move(pattern), Fault::Hold, ALWAYS}); }
 
   /// Drops the rules whose own pattern fits this one. What they held back goes on.

@@ -37,6 +37,7 @@ TEST_F(EngineEntry, BadSettingsAreExplainedAndDoNotUseUpTheStart) {
       {R"({"dataPath":5})", "the settings cannot be read: dataPath: expected a string, found 5"},
       {R"({"dataPath":true})", "dataPath: expected a string, found true"},
       {R"({"dataPath":"data/kivo"})", "dataPath must be an absolute folder, not \"data/kivo\""},
+      {R"({"dataPath":"/tmp/kivo\u0000/x"})", "dataPath must not hold a NUL character"},
       {R"({"dataPath":"/d","width":"wide"})",
        "the settings cannot be read: width: expected an integer, found a string"},
       {R"({"dataPath":"/d","height":0})", "750 x 0"},
@@ -72,10 +73,15 @@ TEST_F(EngineEntry, ATouchOrATurnOfTheWheelWithABadValueThrowsAndReachesNothing)
   Start();
   const float huge = 1e30f;
   const std::function<void()> calls[] = {
-      [] { Engine::Touch(0, Engine::BEGAN, NAN, 10); },    [=] { Engine::Touch(0, Engine::BEGAN, 10, huge); },
-      [=] { Engine::Touch(0, Engine::BEGAN, -huge, 10); }, [] { Engine::Touch(-1, Engine::BEGAN, 10, 10); },
-      [] { Engine::Touch(1000, Engine::BEGAN, 10, 10); },  [] { Engine::Scroll(NAN, 10, 0, 1); },
+      [] { Engine::Touch(0, Engine::BEGAN, NAN, 10); },
+      [=] { Engine::Touch(0, Engine::BEGAN, 10, huge); },
+      [=] { Engine::Touch(0, Engine::BEGAN, -huge, 10); },
+      [] { Engine::Touch(-1, Engine::BEGAN, 10, 10); },
+      [] { Engine::Touch(1000, Engine::BEGAN, 10, 10); },
+      [] { Engine::Scroll(NAN, 10, 0, 1); },
       [] { Engine::Scroll(10, 10, 0, INFINITY); },
+      [=] { Engine::Scroll(375, 1000, 0, huge); },
+      [] { Engine::Scroll(10, 10, -1001, 0); },
   };
   for (const auto& call : calls) EXPECT_THROW(call(), std::invalid_argument);
   Step(1);

@@ -103,6 +103,13 @@ bool IsRightCount(const Accepted& call, size_t count, bool closed) {
   return false;
 }
 
+/// The three forms of `GConfigManager::FailUpdate`'s line: the sequence, the resource table, or the role and mall
+/// configuration could not be had.
+bool IsFailedConfigurationUpdate(const std::string& reason) {
+  return reason.starts_with("GetSequence error code:") || reason.starts_with("GetResource error code:") ||
+         reason.starts_with("GConfigManager request RoleConfig error in Role. ");
+}
+
 /// The host's "ExceptionReporter.report" is told of every error that the module logs and every exception that it
 /// catches. Only the module's refusal of what came in bad is expected in a storm:
 /// - an Error, which is how the code refuses a bad call or bad content: caught at a boundary ("Exception") or by the
@@ -116,7 +123,7 @@ bool IsRightCount(const Accepted& call, size_t count, bool closed) {
 bool IsExpectedReport(const std::string& type, const std::string& reason, const std::vector<Standin::LogLine>& log) {
   if (type == "Exception" || type == "ErrorException") return true;
   if (type != "VelmorError") return false;
-  if (reason.starts_with("GetSequence error code:") || reason.starts_with("GetResource error code:")) return true;
+  if (IsFailedConfigurationUpdate(reason)) return true;
   return std::ranges::any_of(log, [&](const Standin::LogLine& line) {
     static constexpr std::string_view PREFIX = "Velmor-";
     if (line.level != 'e' || !line.name.starts_with(PREFIX)) return false;
@@ -579,11 +586,12 @@ void Storm::BrokenPush() {
 void Storm::Fault() {
   const std::string& name = Pick(m_random, FaultNames());
   const int times = Chance(m_random, 0.5) ? Between(m_random, 1, 3) : Standin::Faults::ALWAYS;
-  switch (Between(m_random, 0, 4)) {
+  switch (Between(m_random, 0, 5)) {
     case 0:
     case 1: m_host.faults.Fail(name, times); break;
     case 2: m_host.faults.Fail(name, {.code = 8900002, .message = "too often"}, times); break;
     case 3: m_host.faults.Corrupt(name, times); break;
+    case 4: m_host.faults.Throw(name, times); break;
     default: m_host.faults.Hold(name); break;
   }
   m_faults.push_back(name);

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/format.h"
+#include "engine/core/to_integer.h"
 #include "engine/render/gl/texture_copy.h"
 
 namespace Velmor::Gl {
@@ -140,7 +141,7 @@ void Program::SetNumbers(const Uniform& uniform, const ValueSources& sources) {
     case GL_FLOAT_VEC3: glUniform3fv(uniform.location, 1, values); break;
     case GL_FLOAT_VEC4: glUniform4fv(uniform.location, std::clamp(available / 4, 1, uniform.arraySize), values); break;
     case GL_FLOAT_MAT2: glUniformMatrix2fv(uniform.location, 1, GL_FALSE, values); break;
-    default: glUniform1i(uniform.location, static_cast<GLint>(std::lround(values[0]))); break;
+    default: glUniform1i(uniform.location, ToInteger<GLint>(std::round(values[0]))); break;
   }
 }
 

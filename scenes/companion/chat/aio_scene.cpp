@@ -4,6 +4,7 @@
 #include "avatar/assets/res_manager.h"
 #include "avatar/assets/room_utils.h"
 #include "avatar/model/grole_manager.h"
+#include "engine/core/to_integer.h"
 #include "engine/motion/tween.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/quality/global_quality_manager.h"
@@ -198,7 +199,7 @@ bool AIOScene::ChangeAvatarSize(int type, float panelHeight) {
   Tween::Scale(MainContainer, Vec3(scale), RESIZE_SECONDS);
 
   const auto screenHeight = static_cast<float>(m_screen_height);
-  const auto height = static_cast<int>(scale * (screenHeight * BAND_SHARE));
+  const int height = ToInteger<int>(scale * (screenHeight * BAND_SHARE));
   Note("avatarSizeChange  height:{0}", height);
   NativeBridge::Call("AIOAvatarBridge", "avatarSizeChange", height);
 

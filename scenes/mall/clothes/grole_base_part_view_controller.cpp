@@ -6,6 +6,7 @@
 
 #include "avatar/assets/config_manager.h"
 #include "avatar/assets/res_manager.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "runtime/bridge/native_ui.h"
 #include "runtime/log/log.h"
@@ -139,7 +140,7 @@ bool GRoleBasePartViewController::CheckNeedUpdate(const RoleGood& good) {
 }
 
 std::string GRoleBasePartViewController::ConvertColorHex(const Color& color) {
-  const auto channel = [](float value) { return std::clamp(static_cast<int>(std::nearbyint(value * 255.0f)), 0, 255); };
+  const auto channel = [](float value) { return std::clamp(RoundToInt(value * 255.0f), 0, 255); };
   return Format("#{0:x2}{1:x2}{2:x2}", channel(color.r), channel(color.g), channel(color.b));
 }
 

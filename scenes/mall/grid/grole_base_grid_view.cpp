@@ -1,5 +1,7 @@
 #include "scenes/mall/grid/grole_base_grid_view.h"
 
+#include "engine/core/to_integer.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -85,7 +87,7 @@ void GRoleBaseGridView::CalcCellCountOnNaturalAxis() {
       perLine = INT_MAX;
     } else {
       const float room = size - margins + m_Spacing[axis] + 0.001f;
-      perLine = std::max(1, static_cast<int>(std::floor(room / (cell + m_Spacing[axis]))));
+      perLine = std::max(1, ToInteger<int>(std::floor(room / (cell + m_Spacing[axis]))));
     }
   }
   const int lines = n > perLine ? CeilDiv(n, perLine) : 1;
@@ -160,13 +162,14 @@ void GRoleBaseGridView::CalcIndexes() {
 
   const float gone = d * position;
   const float remaining = d * (position + d * (contentSize - viewSize));
+  // Lines beyond the cells' own are none the less gone: the count of lines is bounded before it is multiplied.
+  const auto linesOf = [&](float length) { return std::clamp(ToInteger<int>(std::floor(length / extent)), 0, n); };
   int first = 0;
-  if (gone < 0 && extent > 0) first = lines * static_cast<int>(std::floor((-gone - startMargin + gap) / extent));
+  if (gone < 0 && extent > 0) first = lines * linesOf(-gone - startMargin + gap);
   first = std::clamp(first, 0, n);
   int hidden = 0;
   if (remaining > 0 && extent > 0) {
-    const int hiddenLines = static_cast<int>(std::floor((remaining - endMargin + gap) / extent));
-    hidden = lines * hiddenLines - (n % lines == 0 ? 0 : lines - n % lines);
+    hidden = lines * linesOf(remaining - endMargin + gap) - (n % lines == 0 ? 0 : lines - n % lines);
   }
   hidden = std::clamp(hidden, 0, n);
 

@@ -24,18 +24,18 @@ struct Place {
 
 }  // namespace
 
-CoroutineQueue::CoroutineQueue(uint32_t maxActive, Starter coroutineStarter)
-    : m_state(std::make_shared<State>(State{maxActive, std::move(coroutineStarter)})) {
+CoroutineQueue::CoroutineQueue(uint32_t maxActive, Ref<Component> owner)
+    : m_state(std::make_shared<State>(State{maxActive, std::move(owner)})) {
   if (maxActive == 0) throw std::invalid_argument("maxActive: Must be at least one");
 }
 
 void CoroutineQueue::Run(Routine routine) { Run(m_state, std::move(routine)); }
 
-void CoroutineQueue::Clear() { m_state->queue.clear(); }
-
 void CoroutineQueue::Run(const std::shared_ptr<State>& state, Routine routine) {
+  // As a scene closes, a runner that its node's deactivation stops would hand its place to the next.
+  if (!state->owner || !state->owner->CanStartRoutines()) return state->queue.clear();
   if (state->numActive < state->maxActive) {
-    state->coroutineStarter(CoroutineRunner(state, std::move(routine)));
+    state->owner->StartRoutine(CoroutineRunner(state, std::move(routine)));
   } else {
     state->queue.push_back(std::move(routine));
   }

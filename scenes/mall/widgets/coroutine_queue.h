@@ -1,14 +1,15 @@
 // Runs routines at most `maxActive` at a time, in the order in which they were handed in: a routine that finds every
 // place taken waits, and starts in the step in which a running one ends. A running routine holds its place however it
-// ends (done, stopped, or by an exception). The owner starts the routines, through the starter that it gives, so they
-// belong to the owner and end with it. Main thread only.
+// ends (done, stopped, or by an exception). The routines are the owner's, and end with it. An owner that can no longer
+// start routines (its node going inactive, or the owner gone) tears the queue down: what waits is dropped, and
+// nothing starts. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 
+#include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "runtime/namespaces.h"
 
@@ -16,15 +17,11 @@ namespace Kivo {
 
 class CoroutineQueue {
 public:
-  using Starter = std::function<RoutineHandle(Routine)>;
-
   /// Throws std::invalid_argument for a `maxActive` of 0.
-  CoroutineQueue(uint32_t maxActive, Starter coroutineStarter);
+  CoroutineQueue(uint32_t maxActive, Ref<Component> owner);
 
   /// Starts the routine now, when a place is free, or queues it.
   void Run(Routine routine);
-  /// Forgets the routines that wait; those that run go on.
-  void Clear();
 
   uint32_t NumActive() const { return m_state->numActive; }
   size_t NumQueued() const { return m_state->queue.size(); }
@@ -33,7 +30,7 @@ private:
   /// Shared with the runners, which may end after the queue.
   struct State {
     uint32_t maxActive;
-    Starter coroutineStarter;
+    Ref<Component> owner;
     std::deque<Routine> queue;
     uint32_t numActive = 0;
   };

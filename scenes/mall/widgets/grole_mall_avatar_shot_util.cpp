@@ -12,15 +12,9 @@
 
 namespace Kivo {
 
-void GRoleMallAvatarShotUtil::OnCreate() {
-  const Ref<GRoleMallAvatarShotUtil> self(this);
-  m_coroutineQueue.emplace(
-      1, [self](Routine routine) { return self ? self->StartRoutine(std::move(routine)) : RoutineHandle(); });
-}
+void GRoleMallAvatarShotUtil::OnCreate() { m_coroutineQueue.emplace(1, Ref<Component>(this)); }
 
 void GRoleMallAvatarShotUtil::OnDestroy() {
-  // Routines that still wait would otherwise start, one by one, as those that run are stopped.
-  if (m_coroutineQueue) m_coroutineQueue->Clear();
   if (m_shotRole) m_shotRole->Destroy();
 }
 

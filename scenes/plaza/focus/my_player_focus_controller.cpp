@@ -54,9 +54,9 @@ void MyPlayerFocusController::OnCreate() {
 void MyPlayerFocusController::OnStart() {
   // The page goes on whatever the host does with these two: a host that fails, or answers with what is no box,
   // leaves the avatar where a phone's full screen would have it.
-  NativeBridge::CallOrDefault<void>(STATE_POST, "selfRoleFinish", StateDetailOpenParams{});
+  NativeBridge::Call(STATE_POST, "selfRoleFinish", StateDetailOpenParams{});
   ShowLoading();
-  const auto position = NativeBridge::CallOrDefault<std::optional<AvatarPosition>>(STATE_POST, "getAvatarPosition");
+  const auto position = NativeBridge::Call<std::optional<AvatarPosition>>(STATE_POST, "getAvatarPosition");
   if (position) {
     if (const auto top = TopRatio(position->containerHeight, position->screenPosYRatio, position->avatarHeight)) {
       _containerHeight = position->containerHeight;

@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/render/graphics.h"
+#include "kit/snapshot/grole_shot_manager.h"
 #include "runtime/config/united_config.h"
 #include "runtime/log/log.h"
 #include "scenes/plaza/focus/boarder_detect_shot_camera.h"
@@ -54,7 +55,7 @@ bool StatePostAvatarCapturer::Shot(const Ref<Node>& role, const std::string& fil
   // The host's path is a whole one: a relative path would land in the process's folder, and the system would take
   // one with a NUL cut short.
   const bool isPath = fileSaveName.find('\0') == std::string::npos && std::filesystem::path(fileSaveName).is_absolute();
-  if (!role || !isPath || size.size() != 2 || size[0] <= 0 || size[1] <= 0) {
+  if (!role || !isPath || !GRoleShotManager::IsPictureSize(size)) {
     Log::e(TAG, "Shot. input param error.");
     return false;
   }

@@ -6,6 +6,7 @@
 #include "avatar/model/animation/completion_events.h"
 #include "avatar/model/grole_game_object_extensions.h"
 #include "engine/core/random.h"
+#include "engine/core/to_integer.h"
 #include "engine/io/encoding.h"
 #include "engine/io/json_value.h"
 #include "engine/motion/easing.h"
@@ -218,8 +219,7 @@ void NpcController::PlayPrinter() {
   m_printer.Kill();
   m_printer = Tween::Progress(this, TYPE_SECONDS * static_cast<float>(units.size()),
                               [this, units](float t) {
-                                const auto count =
-                                    static_cast<size_t>(std::round(t * static_cast<float>(units.size())));
+                                const auto count = ToInteger<size_t>(std::round(t * static_cast<float>(units.size())));
                                 _userState->SetData(std::nullopt, ToUtf8(Utf16Prefix(units, count)));
                               })
                   .Eased(Ease::Linear)

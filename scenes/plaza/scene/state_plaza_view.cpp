@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/to_integer.h"
 #include "runtime/log/log.h"
 #include "runtime/quality/global_quality_manager.h"
 #include "scenes/plaza/camera/gesture_recognizer_persp.h"
@@ -90,7 +91,7 @@ bool StatePlazaPersp::IsStrollClear(const BaseController& walker, const Vec3& fr
   }
   // Points along the leg, closer together than anything in the park is wide.
   constexpr float STEP = 0.25f;
-  const int steps = static_cast<int>(std::ceil(std::sqrt(length) / STEP));
+  const int steps = ToInteger<int>(std::ceil(std::sqrt(length) / STEP));
   for (int i = 0; i <= steps; ++i) {
     const float along = steps == 0 ? 0 : static_cast<float>(i) / static_cast<float>(steps);
     if (!IsClearOfObstacles(start + leg * along, m_parkObstacles, PARK_CLEARANCE)) return false;

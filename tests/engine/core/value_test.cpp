@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
+#include "engine/core/to_integer.h"
 
 namespace Velmor {
 namespace {
@@ -32,6 +33,23 @@ TEST(Math, FacingWorksAlongTheUpAxisToo) {
   }
   EXPECT_EQ(RoundToInt(2.5), 2);
   EXPECT_EQ(RoundToInt(3.5), 4);
+}
+
+TEST(Math, AFloatBecomesAnIntegerThatSaturatesAndNaNBecomesZero) {
+  constexpr double HUGE_TURN = 1e30;
+  const std::pair<double, int> ints[] = {{2.9, 2},
+                                         {-2.9, -2},
+                                         {HUGE_TURN, INT_MAX},
+                                         {-HUGE_TURN, INT_MIN},
+                                         {INFINITY, INT_MAX},
+                                         {NAN, 0},
+                                         {2147483647.5, INT_MAX}};
+  for (const auto& [value, expected] : ints) EXPECT_EQ(ToInteger<int>(value), expected) << value;
+  EXPECT_EQ(ToInteger<int64_t>(9.3e18), INT64_MAX);
+  EXPECT_EQ(ToInteger<int64_t>(-0x1p63), INT64_MIN);
+  EXPECT_EQ(ToInteger<size_t>(-1), 0u);
+  EXPECT_EQ(ToInteger<uint8_t>(300), 255);
+  EXPECT_EQ(RoundToInt(-HUGE_TURN), INT_MIN);
 }
 
 TEST(Random, PointsInTheUnitDiscFillItEvenly) {

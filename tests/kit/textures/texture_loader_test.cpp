@@ -106,6 +106,28 @@ TEST_F(TextureLoading, AFailedDownloadAnswersNoneAndMayBeRetriedFromTheCallback)
   EXPECT_THAT(answers, ElementsAre(IsNull(), testing::NotNull()));
 }
 
+TEST_F(TextureLoading, AReplyThatNeverEndsFailsAsADownloadFailureAndTheNextLoadWorks) {
+  faults.Endless("/a.png", 1);
+  EXPECT_EQ(WidthOf(url), 0);
+  EXPECT_THAT(Logged("download failed, url: " + url), SizeIs(1));
+  EXPECT_EQ(WidthOf(url), 3);
+}
+
+TEST_F(TextureLoading, TransfersThatNeverEndKeepNoMoreTogetherThanTheirBound) {
+  faults.Endless("/a.png");
+  std::vector<std::shared_ptr<WebRequest>> requests;
+  for (int i = 0; i < 8; ++i) requests.push_back(WebRequest::GetImage(url));
+  StepUntil([&] { return std::ranges::all_of(requests, [](const auto& request) { return request->IsDone(); }); },
+            "the transfers' ends", 5);
+  int together = 0;
+  for (const auto& request : requests) {
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_LE(request->DownloadedBytes(), WebRequest::MAX_PICTURE_BYTES);
+    together += request->Error().starts_with("The replies under way would keep more than");
+  }
+  EXPECT_GT(together, 0) << "8 pictures of their longest are more than all may keep";
+}
+
 TEST_F(TextureLoading, ACallbackThatThrowsHoldsNobodyUp) {
   Tolerate("*broken*");
   TextureLoader::LoadTexture(owner, url, [](const auto&) { throw std::runtime_error("broken"); });

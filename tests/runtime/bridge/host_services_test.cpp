@@ -122,15 +122,18 @@ TEST_F(HostServices, ScansAndLinks) {
 
 TEST_F(HostServices, AMatrixMayHoldItsBytesAsNumbersOrBase64) {
   Start();
-  const auto dataOf = [&](const std::string& json) {
+  const auto dataOf = [&](const std::string& json) -> std::optional<std::string> {
     modules.Define("QRCode.generate", [json](std::string, int) { return JavaJson(R"({"data":)" + json + "}"); });
-    return QRCode::Generate("text", QRCode::ErrorLevel::M).value().data.data;
+    const std::optional<QRCode::Matrix> matrix = QRCode::Generate("text", QRCode::ErrorLevel::M);
+    return matrix ? std::optional(matrix->data.data) : std::nullopt;
   };
   EXPECT_EQ(dataOf("[1,-1,255]"), "\x01\xff\xff");
   EXPECT_EQ(dataOf(R"("Af//")"), "\x01\xff\xff");
   EXPECT_EQ(dataOf("null"), "");
-  EXPECT_THROW(dataOf("[256]"), JsonError);
-  EXPECT_THROW(dataOf(R"("?")"), JsonError);
+  // Bytes that are none are the host's failure, and read as no matrix.
+  EXPECT_EQ(dataOf("[256]"), std::nullopt);
+  EXPECT_EQ(dataOf(R"("?")"), std::nullopt);
+  EXPECT_THAT(Logged("QRCode.generate failed, and its default is taken"), testing::SizeIs(2));
 }
 
 TEST_F(HostServices, AnalyticsEventsLeaveInOrderOnTheWorker) {

@@ -85,23 +85,52 @@ TEST_F(CallsToTheHost, ResultsAreReadIntoTheTypeAskedFor) {
   result = nullptr;
   EXPECT_EQ(NativeBridge::Call<std::optional<User>>("Test", "get"), std::nullopt);
   EXPECT_EQ(NativeBridge::Call<std::optional<std::string>>("Test", "get"), std::nullopt);
-  result = JavaJson("{broken");
-  EXPECT_THROW(NativeBridge::Call<User>("Test", "get"), JsonError);
   result = "yes";
   EXPECT_EQ(NativeBridge::Call<std::string>("Test", "get"), "yes");
-  EXPECT_THROW(NativeBridge::Call<bool>("Test", "get"), Java::Exception);
+  // What does not fit is the host's failure, read as a missing module's answer.
+  EXPECT_FALSE(NativeBridge::Call<bool>("Test", "get"));
+  result = JavaJson("{broken");
+  EXPECT_EQ(NativeBridge::Call<User>("Test", "get"), User{});
+  EXPECT_EQ(NativeBridge::Call<std::optional<User>>("Test", "get"), std::nullopt);
+  EXPECT_EQ(Logged("Test.get failed, and its default is taken").size(), 3);
 }
 
-TEST_F(CallsToTheHost, AMissingModuleIsLoggedButAFailingMethodThrows) {
-  NativeBridge::Call("Absent", "run");
-  EXPECT_FALSE(NativeBridge::Call<bool>("Absent", "run"));
-  EXPECT_EQ(NativeBridge::Call<int32_t>("Absent", "run"), 0);
-  EXPECT_EQ(NativeBridge::Call<std::optional<User>>("Absent", "run"), std::nullopt);
+TEST_F(CallsToTheHost, AMissingModuleAndAMethodThatThrowsAreLoggedAndReadAsNothing) {
+  modules.Define("Test.fail", [](int) -> std::string { throw Standin::ToldToFail("Test.fail"); });
+  for (const std::string module : {"Absent", "Test"}) {
+    EXPECT_FALSE(NativeBridge::Call(module, "fail", 1)) << module;
+    EXPECT_FALSE(NativeBridge::Call<bool>(module, "fail", 1)) << module;
+    EXPECT_EQ(NativeBridge::Call<int32_t>(module, "fail", 1), 0) << module;
+    EXPECT_EQ(NativeBridge::Call<std::optional<User>>(module, "fail", 1), std::nullopt) << module;
+  }
   EXPECT_EQ(Logged("module not found name: Absent, register module in native project to fix the exception!").size(), 4);
+  EXPECT_EQ(Logged("Test.fail failed, and its default is taken: java.lang.IllegalStateException").size(), 4);
 
-  EXPECT_THROW(NativeBridge::Call("CommonUI", "showToast", 1), Java::Exception);
-  faults.Fail("CommonUI.back");
-  EXPECT_THROW(NativeBridge::Call("CommonUI", "back"), Java::Exception);
+  // So is a method of the wrong arguments, and a host told to fail.
+  EXPECT_FALSE(NativeBridge::Call("CommonUI", "showToast", 1));
+  faults.Throw("CommonUI.back");
+  EXPECT_FALSE(NativeBridge::Call("CommonUI", "back"));
+}
+
+TEST_F(CallsToTheHost, ACallThatThrowsAnswersNoMoreUnlessItHadAnswered) {
+  std::vector<int> received;
+  const auto keep = [&](int value) { received.push_back(value); };
+  modules.Define("Test.keepThenThrow", [this](Java::Value callback) {
+    m_proxy = callback.As<Java::Object>();
+    throw Standin::ToldToFail("Test.keepThenThrow");
+  });
+  EXPECT_FALSE(NativeBridge::Call("Test", "keepThenThrow", keep)) << "read as a missing module";
+  m_proxy.Call("onResult", 1);
+  Step();
+  EXPECT_THAT(received, IsEmpty()) << "a late answer of a failed call goes nowhere";
+
+  modules.Define("Test.answerThenThrow", [](Java::Value callback) {
+    callback.As<Java::Object>().Call("onResult", 2);
+    throw Standin::ToldToFail("Test.answerThenThrow");
+  });
+  EXPECT_TRUE(NativeBridge::Call("Test", "answerThenThrow", keep)) << "it was heard, so its caller answers nothing";
+  Step();
+  EXPECT_THAT(received, ElementsAre(2));
 }
 
 TEST_F(CallsToTheHost, AnswersAreConvertedOrRefused) {

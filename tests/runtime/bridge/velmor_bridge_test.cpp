@@ -86,6 +86,13 @@ struct Lamp : Component {
   std::vector<bool> switches;
 };
 
+/// A java.lang.Number object, such as a Long or a BigInteger, as its two methods see it.
+Java::Value NumberObject(int64_t longValue, double doubleValue) {
+  return Java::LocalObject().Method("longValue", [=] { return longValue; }).Method("doubleValue", [=] {
+    return doubleValue;
+  });
+}
+
 /// A million ids, and 12 MB.
 std::string HugeList() {
   std::string list = "[1";
@@ -137,6 +144,8 @@ TEST_F(CallsFromTheHost, ArgumentsAndAnswersFollowTheSignature) {
       {"UInt32", INT32_MAX, 10, "2147483647"},
       {"Int64", -5, 11, "-5"},
       {"UInt64", INT64_MAX, 12, "9223372036854775807"},
+      {"Int64", NumberObject(10001, 10001), 11, "10001"},
+      {"Int8", NumberObject(200, 200), 5, "-56"},
       {"Float", 0.1, 13, "0.1"},
       {"Double", 3, 14, "3"},
       {"Text", "{0} {{😀", 18, "{0} {{😀"},
@@ -171,6 +180,10 @@ TEST_F(CallsFromTheHost, ABadCallIsOneLogLineAndFalse) {
       {"Probe.Text", {nullptr, 7}, "invoke failed"},
       {"Probe.UInt8", {200, 7}, "invoke failed"},
       {"Probe.UInt64", {-1, 7}, "invoke failed"},
+      // 2^64 as a BigInteger, whose longValue is 0.
+      {"Probe.Int64", {NumberObject(0, 0x1p64), 7}, "the number 1.8446744073709552e+19 is no whole number"},
+      {"Probe.UInt64", {NumberObject(0, 0x1p64), 7}, "is no whole number that a long holds"},
+      {"Probe.Int32", {NumberObject(2, 2.5), 7}, "the number 2.5 is no whole number"},
       {"Probe.Record", {R"({"frames":)", 7}, "invoke failed"},
       {"Probe.Record", {R"({"frames":"many"})", 7}, "invoke failed"},
       {"Probe.List", {HugeList(), 7}, "the JSON text is too long: it has more than 100000 values"},

@@ -72,13 +72,13 @@ TEST_F(Performance, IsOffInASimulator) {
 }
 
 TEST_F(Performance, AHostThatCannotTellASimulatorStillGetsItsScenes) {
-  Tolerate("*isSimulator*");
   options.platform = "iPhone";
   faults.Fail("AppSetting.isSimulator");
   Start();
   Scenes::Register("A", [](Scene&) {});
   OpenScene("A");
-  EXPECT_THAT(Calls("ExceptionReporter.report"), SizeIs(1));
+  // As a host without the module: logged once, and the scene opens.
+  EXPECT_THAT(Logged("AppSetting.isSimulator failed, and its default is taken"), SizeIs(1));
 }
 
 TEST_F(Performance, NoSdkIsNoError) {

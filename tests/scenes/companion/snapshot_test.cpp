@@ -71,6 +71,15 @@ TEST_F(Snapshot, EachKindAnswersAFileThatShowsTheWholeAvatar) {
   EXPECT_TRUE(Silhouette(Screenshot(), 1).IsEmpty()) << "nothing of it reaches the screen";
 }
 
+TEST_F(Snapshot, ASizeBeyondAScreensOrACardsIsRefusedBeforeAnythingIsDrawn) {
+  for (const auto& [width, height] : {std::pair(8192, 4096), std::pair(4096, 4096), std::pair(4097, 10)}) {
+    EXPECT_EQ(Call("AvatarShotBridge.ShotAvatarWithCamera", {0, MALE_POSE, "", width, height}), "")
+        << width << " x " << height;
+  }
+  EXPECT_THAT(Logged("Shot. input param error."), SizeIs(3));
+  EXPECT_THAT(Logged("render exception"), IsEmpty()) << "no target was made";
+}
+
 TEST_F(Snapshot, KeepsTheAvatarForTheSameUserButNotItsPose) {
   const Image idle = Picture(Shot(FRIEND));
   const Image posed = Picture(Shot(FRIEND, FEMALE_POSE));

@@ -436,6 +436,18 @@ TEST_F(Card, AHugeNameAndIdFromTheHostAreCutToWhatTheCardShows) {
   EXPECT_THAT(Logged("getSelfInfo's nickName of 1000003 bytes is cut to its first 64 characters"), testing::SizeIs(1));
 }
 
+TEST_F(Card, ASecondAnswerWithTheUsersIdentityIsLoggedAndTheFirstStands) {
+  modules.Define("AvatarModule.getSelfInfo", [](const Standin::Callback& answer) {
+    answer(Java::Value(std::string(R"({"uid":"7","nickName":"Li"})")));
+    answer(Java::Value(std::string(R"({"uid":"8","nickName":"Bo"})")));
+  });
+  SaveToCard();
+  AwaitFirstPoses();
+  EXPECT_EQ(Page(0)->NameText->Text(), "Li");
+  EXPECT_EQ(Page(0)->IDText->Text(), "7");
+  EXPECT_THAT(Logged("getSelfInfo answered again, and the first answer stands"), testing::SizeIs(1));
+}
+
 struct SelfInfoAnswer {
   const char* name;
   std::function<void(const Standin::Callback&)> answer;

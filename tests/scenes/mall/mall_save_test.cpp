@@ -306,6 +306,47 @@ TEST_F(MallSave, AHostWithoutTheUploadServiceEndsTheSaveAndKeepsTheEdits) {
   EXPECT_FALSE(IsStored(part));
 }
 
+/// A host method that throws once during a save, and whether the avatar is stored all the same.
+struct ThrowingHost {
+  const char* name;
+  const char* method;
+  bool stored;
+};
+
+class MallSaveWithAThrowingHost : public MallSave, public testing::WithParamInterface<ThrowingHost> {};
+
+/// As without the module: the upload's end keeps the edits, silently; the share picture's and the card's QR code go
+/// without, and the card comes. Either way the next save works.
+TEST_P(MallSaveWithAThrowingHost, EndsTheSaveAsWithoutTheModuleAndTheNextSaveWorks) {
+  const ThrowingHost& row = GetParam();
+  OpenOnClothes();
+  const int part = EditClothes();
+  faults.Throw(row.method, 1);
+  Tap("Save");
+  StepUntil([] { return !Mall()->IsSaving(); }, "the end of the save");
+  Wait(3);
+  EXPECT_FALSE(Mall()->IsSaving());
+  EXPECT_FALSE(IsShown("Saving"));
+  EXPECT_EQ(IsStored(part), row.stored);
+  EXPECT_EQ(ShownRole()->GetIsChanged(), !row.stored);
+  EXPECT_EQ(Toasts(), row.stored ? std::vector<std::string>{SAVED} : std::vector<std::string>{});
+  EXPECT_EQ(Mall()->m_cardVC->IsOpen(), row.stored) << "the card";
+
+  if (row.stored) {
+    Tap("CardClose");
+    EditClothes();
+  }
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(row.stored ? 2 : 1), SAVED);
+  EXPECT_EQ(Commands(SAVE_AVATAR).size(), row.stored ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MallSaveWithAThrowingHost,
+                         testing::Values(ThrowingHost{"Upload", "UploadService.upload", false},
+                                         ThrowingHost{"ShareUpload", "UploadService.uploadShareImage", true},
+                                         ThrowingHost{"QRCode", "QRCode.generate", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MallSave, ADoubleThatCannotBeDressedEndsTheSaveWithItsToast) {
   OpenOnClothes();
   const int part = EditClothes();

@@ -1,3 +1,4 @@
+#include "app/engine.h"
 #include "avatar/assets/config_manager.h"
 #include "engine/io/preferences.h"
 #include "runtime/bridge/orbel.h"
@@ -162,6 +163,18 @@ TEST_F(MallScene, AHostRequestDuringStartUpIsCarriedOutOnceTheInterfaceIsUp) {
   // The mode tabs show it, and no tap was reported.
   EXPECT_EQ(Mall()->m_modeView->Mode(), OOTD);
   EXPECT_THAT(Reports("ev_kivo_clck"), IsEmpty());
+}
+
+TEST_F(MallScene, AHugeTurnOfTheWheelIsRefusedAndTheGoodsStillTakeTaps) {
+  OpenOnClothes();
+  EXPECT_THROW(Engine::Scroll(375, 1000, 0, 1e30f), std::invalid_argument);
+  // The largest turns there may be, both ways, leave the grid whole.
+  for (const float lines : {1000.0f, -1000.0f, 1000.0f}) {
+    Engine::Scroll(375, 1000, 0, lines);
+    Step();
+  }
+  Wait(2);
+  EXPECT_GT(EditClothes(), 0) << "a good is tapped and worn";
 }
 
 TEST_F(MallScene, TheFramesButtonsMayBeTappedWhileTheAvatarLoads) {

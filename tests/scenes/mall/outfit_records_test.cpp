@@ -15,6 +15,7 @@ namespace {
 
 using namespace naxel::kivo::useravatar;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Optional;
 using testing::Pair;
 
@@ -100,7 +101,7 @@ TEST(Expiry, TimesBeyondTheYear9999AreItsLastSecond) {
 class Queue : public Velmor::WorldFixture {
 protected:
   Ref<Component> owner = Node::Create("Owner")->AddComponent<GRoleMallFriendGo>();
-  CoroutineQueue queue{1, [this](Routine routine) { return owner->StartRoutine(std::move(routine)); }};
+  CoroutineQueue queue{1, owner};
   std::vector<std::string> events;
 
   Routine Job(std::string name, int frames) {
@@ -143,6 +144,26 @@ TEST_F(Queue, APlaceIsFreedHoweverTheRoutineEnds) {
   EXPECT_THAT(events, ElementsAre(testing::StartsWith("stopped starts"), testing::StartsWith("next starts"),
                                   testing::StartsWith("next ends")));
   EXPECT_THROW(CoroutineQueue(0, {}), std::invalid_argument);
+}
+
+TEST_F(Queue, AnOwnerThatGoesInactiveStartsNothingMoreAndDropsWhatWaits) {
+  std::vector<std::string> errors;
+  const ListenerToken listening = EngineLog::Listen([&](const std::string& line, auto&, LogKind kind) {
+    if (kind >= LogKind::Error) errors.push_back(line);
+  });
+  queue.Run(Job("running", 5));
+  queue.Run(Job("waiting", 0));
+  owner->GetNode().SetActive(false);
+  EngineLog::StopListening(listening);
+  EXPECT_THAT(errors, IsEmpty()) << "nothing is started on the inactive node";
+  EXPECT_THAT(events, ElementsAre(testing::StartsWith("running starts")));
+  EXPECT_EQ(queue.NumActive(), 0u);
+  EXPECT_EQ(queue.NumQueued(), 0u);
+
+  owner->GetNode().SetActive(true);
+  queue.Run(Job("later", 0));
+  EXPECT_THAT(events, ElementsAre(testing::StartsWith("running starts"), testing::StartsWith("later starts"),
+                                  testing::StartsWith("later ends")));
 }
 
 }  // namespace

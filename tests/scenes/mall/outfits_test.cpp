@@ -72,6 +72,16 @@ protected:
   }
 };
 
+TEST_F(Outfits, ClosingTheMallWhileOutfitPreviewsWaitStartsNoneOfThem) {
+  servers.loggedInUser = Standin::WARDROBE_USER;
+  OpenMall();
+  EXPECT_EQ(Call("AvatarBridge.ShowMyDress", {1}), "True");
+  Step();
+  CloseScene("RoleMallScene");
+  Wait(1);
+  EXPECT_THAT(Logged("cannot start a routine"), IsEmpty());
+}
+
 TEST_F(Outfits, AFailedFirstPageKeepsTheListAndOneBeforeAnyListShowsTheSaveCell) {
   faults.Fail(LIST, 1);
   OpenMall(R"({"from":"1"})");

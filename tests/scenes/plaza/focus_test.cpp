@@ -334,11 +334,16 @@ TEST_F(PlazaFocus, ThePictureHasAClearBorderAndLeavesLayersAndBlurAsTheyWere) {
   EXPECT_EQ(BoarderDetectShotCamera::CheckOpaqueBorders(picture), 0);
   EXPECT_TRUE(std::ranges::any_of(picture.pixels, [](uint8_t channel) { return channel > 0; }));
 
-  // An empty path, or a size of nothing, writes nothing.
+  // An empty path, a size of nothing, or one beyond a screen's or a card's, writes nothing, and draws nothing.
+  const std::string flat = (dataFolder.Path() / "flat.png").string();
   EXPECT_EQ(Call("StatePlazaNativeBridge.ShotCurrentRole", {std::string(), 300, 400}), "False");
-  EXPECT_EQ(Call("StatePlazaNativeBridge.ShotCurrentRole", {(dataFolder.Path() / "flat.png").string(), 0, 720}),
-            "False");
-  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "flat.png"));
+  for (const auto& [width, height] : {std::pair(0, 720), std::pair(4097, 1), std::pair(4096, 2049)}) {
+    EXPECT_EQ(Call("StatePlazaNativeBridge.ShotCurrentRole", {flat, width, height}), "False")
+        << width << " x " << height;
+  }
+  EXPECT_THAT(Logged("Shot. input param error."), SizeIs(5));
+  EXPECT_FALSE(std::filesystem::exists(flat));
+  EXPECT_EQ(Call("StatePlazaNativeBridge.ShotCurrentRole", {flat, 4096, 1}), "True") << "the widest there may be";
   EXPECT_EQ(Plaza()->SelfPlayer()->Role()->GetNode().Layer(), layer);
 }
 

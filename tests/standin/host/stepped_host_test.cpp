@@ -98,9 +98,16 @@ TEST_F(SteppedHosts, HostMethodsAreAnsweredHeldAndFailed) {
   Step();
   EXPECT_THAT(links, ElementsAre("", "https://kivo.example/open?a=1"));
 
+  // A method that throws is taken, and the module reads it as a host without the module.
   faults.Fail("CommonUI.showToast");
-  EXPECT_THROW(NativeUI::ShowToast("hello"), Java::Exception);
+  NativeUI::ShowToast("hello");
   EXPECT_THAT(ArgumentsOf("CommonUI.*"), ElementsAre(R"(["hello"])"));
+  EXPECT_EQ(Logged("CommonUI.showToast failed, and its default is taken").size(), 1u);
+  faults.Throw("QRCode.*", 1);
+  request();
+  Step();
+  EXPECT_EQ(Calls("QRCode.requestLongLink").size(), 3u);
+  EXPECT_EQ(links.size(), 2u) << "one that throws answers nothing";
 }
 
 TEST_F(SteppedHosts, TheHostMakesQrCodesAndDescribesPublishedConfiguration) {

@@ -276,9 +276,11 @@ public final class Scenarios extends Driver {
     await("module not found name: Network");
     await("GetQualityLevelFromNet() onError", "offline");
 
-    // The module calls back into the host from inside this call, and that call throws.
-    check(!invoke("NativePushBridge", "RegisterMsgType", -1L, 0L), "the failure comes back as false");
-    await("invoke failed", "IllegalArgumentException", "no such push \uD83D\uDEAB");
+    // The module calls back into the host from inside this call, and that call throws: it is logged, and read as a
+    // host without the module.
+    check(invoke("NativePushBridge", "RegisterMsgType", -1L, 0L), "the host's failure is its own");
+    await("Push.registerType failed, and its default is taken", "IllegalArgumentException",
+        "no such push \uD83D\uDEAB");
     check(invoke("NativePushBridge", "RegisterMsgType", 1L, 2L), "the module goes on");
     await("registerType 1 2");
     Engine.stop();
@@ -336,6 +338,7 @@ public final class Scenarios extends Driver {
     checkThrows(IllegalStateException.class, "before start", () -> Engine.frame(0));
     checkThrows(IllegalArgumentException.class, "settings", () -> Engine.start(null));
     checkThrows(IllegalArgumentException.class, "dataPath", () -> Engine.start("{}"));
+    checkThrows(IllegalArgumentException.class, "NUL", () -> Engine.start("{\"dataPath\":\"/tmp/kivo\\u0000\"}"));
     start();
     checkThrows(IllegalStateException.class, "once", () -> Engine.start(settings));
     checkThrows(IllegalStateException.class, "thread", () -> onOtherThread(Engine::stop));
