@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/core/world.h"
 #include "engine/render/skinned_renderer.h"
 #include "tests/engine/core/allocations.h"
@@ -370,6 +372,59 @@ TEST_F(Animators, BlendShapesFollowTheirClipsInAPoseLikeTheOneBefore) {
   for (int frame = 10; frame <= 12; ++frame) {
     world.Frame(0.1f);
     expectBody(frame);
+  }
+}
+
+/// A face's weights played frame after frame like the one before, while its renderer is swapped, its mesh changed,
+/// or it is destroyed and comes back: each frame the renderer that is there has what the clip gives.
+TEST_F(Animators, BlendShapesInAPoseLikeTheOneBeforeFollowTheRendererThatIsThere) {
+  const Track blink{"Face", TrackProperty::Shape, "blink", Interpolation::Linear, {0, 2}, {0, 100}};
+  animator->SetClip("emote", std::make_shared<AnimationClip>("blink", std::vector{blink}));
+  const auto mesh = [](std::vector<std::string> names) {
+    MeshData data;
+    for (std::string& name : names) data.blendShapes.push_back({std::move(name)});
+    return std::make_shared<Mesh>(std::move(data));
+  };
+  const Ref<Node> face = root->AddChild("Face");
+  int frames = 0;
+  const auto frame = [&] {
+    world.Frame(0.1f);
+    ++frames;
+  };
+  const auto dressed = [&] {
+    const Ref<SkinnedRenderer> renderer = face->AddComponent<SkinnedRenderer>();
+    renderer->SetMesh(mesh({"smile", "blink"}));
+    return renderer;
+  };
+  const std::vector<std::pair<const char*, std::function<Ref<SkinnedRenderer>(Ref<SkinnedRenderer>)>>> changes{
+      {"its mesh changed, the shape elsewhere",
+       [&](Ref<SkinnedRenderer> renderer) {
+         renderer->SetMesh(mesh({"blink", "smile"}));
+         return renderer;
+       }},
+      {"swapped for another",
+       [&](Ref<SkinnedRenderer> renderer) {
+         renderer->DestroyNow();
+         return dressed();
+       }},
+      {"destroyed, and another a frame later", [&](Ref<SkinnedRenderer> renderer) {
+         renderer->DestroyNow();
+         frame();
+         return dressed();
+       }}};
+  for (const auto& [change, make] : changes) {
+    Ref<SkinnedRenderer> renderer = dressed();
+    animator->Play("Emote", 0, 1);
+    frames = 0;
+    while (frames < 12) {
+      if (frames == 4) renderer = make(renderer);
+      frame();
+      const int shape = renderer->GetMesh()->FindBlendShape("blink");
+      EXPECT_NEAR(renderer->GetBlendShapeWeight(shape), 5 * static_cast<float>(frames), CLOSE)
+          << change << ", frame " << frames;
+      EXPECT_EQ(renderer->GetBlendShapeWeight(1 - shape), 0) << change << ", frame " << frames;
+    }
+    renderer->DestroyNow();
   }
 }
 
