@@ -43,11 +43,9 @@ void GRoleTestPartViewController::ConstructGoodsData() {
   for (const std::shared_ptr<const AvatarPartConfig>& row : GConfigManager::Instance().GetAllAvatarPartConfig()) {
     if (!row || !CanShowGoods(*row)) continue;
     goods.push_back(ConstructGood(*row));
-    if (RoleHasCurrenPart(goods.back()->parts)) {
-      UpdateSelectedIndexes(static_cast<int>(goods.size()) - 1, row->type);
-    }
   }
   m_goods = std::move(goods);
+  MarkWorn();
   StartShowBaseUI();
 }
 
