@@ -101,7 +101,7 @@ protected:
   /// Marks the goods that the avatar wears, in the cells in view.
   void RemarkWorn();
   /// The atlas of the tab, unless it has it or is loading it.
-  void LoadIcons();
+  virtual void LoadIcons();
   /// A panel's confirm, as an edit of the mall's: `apply` once what is loading has come, and the report once the
   /// avatar is whole.
   void ReportOnceWhole(const Ref<GRole>& role, std::function<void()> apply);

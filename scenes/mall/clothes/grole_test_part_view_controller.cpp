@@ -13,12 +13,9 @@ constexpr int CLOTHES_TABS[] = {3, 5, 6, 7, 8, 9};
 
 }  // namespace
 
-void GRoleTestPartViewController::Refresh(bool isShow) {
-  GRoleBasePartViewController::Refresh(isShow);
-  if (isShow && m_spriteAtlases.empty() && m_friendGo) {
-    m_iconRoutine.Stop();
-    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteAtlases());
-  }
+void GRoleTestPartViewController::LoadIcons() {
+  if (!m_spriteAtlases.empty() || !m_friendGo || m_iconRoutine.IsRunning()) return;
+  m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteAtlases());
 }
 
 bool GRoleTestPartViewController::CanShowGoods(const AvatarPartConfig& partConfig) const {
