@@ -79,6 +79,8 @@ Routine RoleMallScene::BackSaveAvatarShotPic() {
   co_await Until{[this] { return IsLive(); }};
   Log::d(TAG, "BackSaveAvatarShotPic avatar create finished");
   SaveAvatar([this](bool success) {
+    // This save goes back itself; one that fails leaves no later save to go back.
+    m_backAfterSave = false;
     if (success) {
       GRoleManager::Instance().refeshSelfCache(true);
       NativeUI::Back();

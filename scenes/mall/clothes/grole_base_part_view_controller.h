@@ -96,10 +96,12 @@ protected:
   void PutOnOrTakeOff(const RoleGood& good);
   /// Once the avatar is whole after a tap.
   virtual void OnChangeSettled();
+  /// The selection of the goods listed that the avatar wears, and of no other.
+  void MarkWorn();
   /// Marks the goods that the avatar wears, in the cells in view.
   void RemarkWorn();
   /// The atlas of the tab, unless it has it or is loading it.
-  void LoadIcons();
+  virtual void LoadIcons();
   /// A panel's confirm, as an edit of the mall's: `apply` once what is loading has come, and the report once the
   /// avatar is whole.
   void ReportOnceWhole(const Ref<GRole>& role, std::function<void()> apply);
@@ -135,8 +137,6 @@ protected:
 
 private:
   void RebuildSelectedList();
-  /// The selection of the goods listed that the avatar wears.
-  void MarkWorn();
 
   RetainedRequest<SpriteAtlas> m_atlasRequest;
   std::shared_ptr<const std::vector<int>> m_selectedList = std::make_shared<std::vector<int>>();

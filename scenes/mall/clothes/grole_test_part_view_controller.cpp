@@ -13,12 +13,9 @@ constexpr int CLOTHES_TABS[] = {3, 5, 6, 7, 8, 9};
 
 }  // namespace
 
-void GRoleTestPartViewController::Refresh(bool isShow) {
-  GRoleBasePartViewController::Refresh(isShow);
-  if (isShow && m_spriteAtlases.empty() && m_friendGo) {
-    m_iconRoutine.Stop();
-    m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteAtlases());
-  }
+void GRoleTestPartViewController::LoadIcons() {
+  if (!m_spriteAtlases.empty() || !m_friendGo || m_iconRoutine.IsRunning()) return;
+  m_iconRoutine = m_friendGo->StartRoutine(LoadSpriteAtlases());
 }
 
 bool GRoleTestPartViewController::CanShowGoods(const AvatarPartConfig& partConfig) const {
@@ -43,11 +40,9 @@ void GRoleTestPartViewController::ConstructGoodsData() {
   for (const std::shared_ptr<const AvatarPartConfig>& row : GConfigManager::Instance().GetAllAvatarPartConfig()) {
     if (!row || !CanShowGoods(*row)) continue;
     goods.push_back(ConstructGood(*row));
-    if (RoleHasCurrenPart(goods.back()->parts)) {
-      UpdateSelectedIndexes(static_cast<int>(goods.size()) - 1, row->type);
-    }
   }
   m_goods = std::move(goods);
+  MarkWorn();
   StartShowBaseUI();
 }
 

@@ -10,7 +10,6 @@ class GRoleTestPartViewController : public GRoleBasePartViewController {
 public:
   static constexpr char TAG[] = "GRoleTestPartViewController";
 
-  void Refresh(bool isShow) override;
   /// Hands the atlases of all clothes tabs to the cells in view.
   virtual void SetSpriteAtlases(std::vector<std::shared_ptr<SpriteAtlas>> atlases);
 
@@ -21,6 +20,8 @@ public:
 
 protected:
   void ConstructGoodsData() override;
+  /// The atlases of every clothes tab, as the page is shown without them.
+  void LoadIcons() override;
   void BindCell(int index, const Ref<Element>& cell) override;
   void OnUpdateDialogAnswer(int answer) override;
 

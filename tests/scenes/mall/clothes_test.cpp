@@ -295,5 +295,48 @@ TEST_F(ClothesPage, TheBuiltInConfigurationAddsTheDevelopersTab) {
   }
 }
 
+// Listed anew, the developer's tab marks what the avatar wears then, and no longer a part that an undo took off.
+TEST_F(ClothesPage, TheDevelopersTabListedAnewMarksOnlyWhatIsWorn) {
+  Open(1);
+  page->UpdateGoodData(HeldGoods());
+  page->SetTabIndex(5);
+  Step();
+  const Ref<GRoleBasePartViewController> tab = page->Tabs().at(5);
+  const auto& goods = tab->ShownGoods();
+  // A part of a slot where the avatar wears nothing, so that taking it off leaves the slot empty.
+  const auto typeOf = [](int id) { return GConfigManager::Instance().GetAvatarConfig(id, true)->type; };
+  const auto bare = std::ranges::find_if(goods, [&](const auto& good) {
+    const AvatarPartType slot = typeOf(good->parts.at(0));
+    return good->parts.size() == 1 && slot != AvatarPartType::Hair &&
+           std::ranges::none_of(role->GetAvatarIdList(), [&](int worn) { return typeOf(worn) == slot; });
+  });
+  ASSERT_NE(bare, goods.end());
+  const int part = (*bare)->parts.at(0);
+  const AvatarPartType slot = typeOf(part);
+  const auto marksOnlyWhatIsWorn = [&] {
+    page->SetTabIndex(0);
+    Step();
+    page->SetTabIndex(5);
+    Step();
+    std::vector<int> stale;
+    for (const auto& [slot, index] : tab->SelectedIndexes()) {
+      if (!std::ranges::all_of(tab->ShownGoods().at(index)->parts, [&](int id) { return Wears(id); }))
+        stale.push_back(tab->ShownGoods().at(index)->parts.at(0));
+    }
+    return stale;
+  };
+
+  const GRoleAvatarModel before = role->GetAvatarModel();
+  role->changeAvatar({part}, false);
+  StepUntil([&] { return role->isReady() && Wears(part); }, "the part");
+  EXPECT_THAT(marksOnlyWhatIsWorn(), testing::IsEmpty());
+  EXPECT_TRUE(tab->SelectedIndexes().contains(slot));
+
+  role->ChangeAvatarByAvatarModel(before);  // As an undo does.
+  StepUntil([&] { return role->isReady() && !Wears(part); }, "the look before it");
+  EXPECT_THAT(marksOnlyWhatIsWorn(), testing::IsEmpty());
+  EXPECT_FALSE(tab->SelectedIndexes().contains(slot));
+}
+
 }  // namespace
 }  // namespace Kivo

@@ -87,6 +87,25 @@ protected:
     return OnScreen(mouth.Center());
   }
 
+  /// Taps a hair that the user holds and does not wear, whose bundles are held, and returns its index, or -1.
+  int TapAHairThatLoads() {
+    ChooseTab(HAIR);
+    const Ref<GRoleBasePartViewController> tab = Face()->Tabs()[HAIR];
+    const std::vector<int> worn = ShownRole()->GetAvatarIdList();
+    const auto& goods = tab->ShownGoods();
+    const auto wearable = std::ranges::find_if(goods, [&](const auto& good) {
+      return !good->isPlaceholder && good->parts.size() == 1 && good->balance > 0 &&
+             std::ranges::count(worn, good->parts[0]) == 0;
+    });
+    if (wearable == goods.end()) return -1;
+    const int index = static_cast<int>(wearable - goods.begin());
+    faults.Hold("*/avatar*");  // Under a cap, hair loads another bundle than its own.
+    const Ref<Element> cell = tab->m_UIGridView->GetCellByIndex(index);
+    if (!cell) return -1;
+    TapOn(cell->GetNode());
+    return index;
+  }
+
   static std::string ValueText(int row) {
     return ShapePanel()->SliderCells().at(row)->GetComponent<GRoleShapeSettingCell>()->m_value->Text();
   }
@@ -343,21 +362,9 @@ TEST_F(MallFace, CancelPutsTheSlidersBackAndAnUndoWithThePanelOpenKeepsItsOwnVal
 // The colour is an edit of its own: it waits for the hair that loads, goes on it, and is the step after the hair's.
 TEST_F(MallFace, AHairColourConfirmedWhileATappedHairLoadsGoesOnThatHair) {
   OpenOnFace();
-  ChooseTab(HAIR);
   const Ref<GRoleBasePartViewController> tab = Face()->Tabs()[HAIR];
-  const std::vector<int> worn = ShownRole()->GetAvatarIdList();
-  const auto& goods = tab->ShownGoods();
-  const auto wearable = std::ranges::find_if(goods, [&](const auto& good) {
-    return !good->isPlaceholder && good->parts.size() == 1 && good->balance > 0 &&
-           std::ranges::count(worn, good->parts[0]) == 0;
-  });
-  ASSERT_NE(wearable, goods.end());
-  const int index = static_cast<int>(wearable - goods.begin());
-  faults.Hold("*/avatar*");  // Under a cap, hair loads another bundle than its own.
-  const Ref<Element> cell = tab->m_UIGridView->GetCellByIndex(index);
-  ASSERT_TRUE(cell);
-  TapOn(cell->GetNode());
-
+  const int index = TapAHairThatLoads();
+  ASSERT_GE(index, 0);
   TapOn(Face()->m_hairVC->m_colorSelectedBtn->GetNode());
   ASSERT_TRUE(ColourPanel()->IsOpen());
   TapOn(ColourPanel()->m_colorToneVC->m_skinView->m_baseColorView->Cells().at(4)->GetNode());
@@ -371,6 +378,36 @@ TEST_F(MallFace, AHairColourConfirmedWhileATappedHairLoadsGoesOnThatHair) {
   EXPECT_EQ(ShownRole()->GetColor(AvatarPartType::Hair, 1), picked) << "the colour confirmed is on the new hair";
   EXPECT_EQ(Mall()->m_stepVC->GetCurrentIndex(), 2);
   EXPECT_EQ(Mall()->m_stepVC->GetStepCount(), 2);
+}
+
+// The sliders' edit waits for the hair that loads: its step is the one after the hair's, and wears it.
+TEST_F(MallFace, SlidersConfirmedWhileATappedHairLoadsAreAStepAfterThatHairs) {
+  OpenOnFace();
+  const int index = TapAHairThatLoads();
+  ASSERT_GE(index, 0);
+  ChooseTab(MOUTH);
+  TapOn(Face()->m_mouthVC->m_shapeSelectedBtn->GetNode());
+  ASSERT_TRUE(ShapePanel()->IsOpen());
+  DragSlider(1, 0.5f, 0.8f);
+  const float forward = Slider(MOUTH_FORWARD);
+  TapOn(ShapePanel()->m_shapeConfirmBtn->GetNode());
+  faults.Restore();
+  AwaitDressed();
+  Wait(1);
+
+  ASSERT_EQ(Face()->Tabs()[HAIR]->SelectedIndexes().value_or(AvatarPartType::Hair, -1), index) << "the hair is worn";
+  // Under a cap the avatar wears the hair's substitute.
+  const int hair = ShownRole()->GetPart(AvatarPartType::Hair)->avatarid;
+  const Ref<GRoleStepViewController> steps = Mall()->m_stepVC;
+  ASSERT_EQ(steps->GetStepCount(), 2);
+  EXPECT_EQ(steps->GetCurrentIndex(), 2);
+  for (const int step : {1, 2}) {
+    const GRoleAvatarModel model = steps->GetAvatarModel(step);
+    EXPECT_TRUE(std::ranges::any_of(model.dressList, [&](const auto& dress) { return dress.partId == hair; }))
+        << "step " << step << " wears the hair tapped";
+  }
+  EXPECT_EQ(Slider(MOUTH_FORWARD), forward);
+  EXPECT_TRUE(ShownRole()->GetIsFaceChanged());
 }
 
 TEST_F(MallFace, ASexSwitchWithTheColourPanelOpenGivesTheFirstAvatarItsColoursBack) {

@@ -1,6 +1,7 @@
 // The mall's edits made while a change is still loading, in the orders that a user and the host make them: each is
 // applied to the look that the avatar has once what is loading has come, and the history, the edit flags and the
 // marks of the pages follow that look.
+#include "avatar/assets/config_manager.h"
 #include "kivo/useravatar/useravatar.pb.h"
 #include "scenes/mall/outfits/grole_official_outfits_view_controller.h"
 #include "scenes/mall/widgets/outfit_cells.h"
@@ -384,6 +385,8 @@ struct IconsLeft {
   const char* atlas;
   const char* away;
   const char* back;
+  /// The built-in configuration, which adds the developer's tab.
+  int reuse = 0;
 };
 
 class IconsOfAPageLeft : public LoadingEdits, public testing::WithParamInterface<IconsLeft> {};
@@ -391,6 +394,7 @@ class IconsOfAPageLeft : public LoadingEdits, public testing::WithParamInterface
 TEST_P(IconsOfAPageLeft, ComeWhenItIsShownAgain) {
   const IconsLeft& row = GetParam();
   Start();
+  GConfigManager::Instance().IsReuse = row.reuse;
   faults.Hold(row.atlas);
   Preferences::SetString(RoleMallScene::TAB_INDEX_STORAGE_KEY, row.stored);
   OpenMall();
@@ -404,19 +408,32 @@ TEST_P(IconsOfAPageLeft, ComeWhenItIsShownAgain) {
   const Ref<Node> page = Scenes::FindNode(row.name);
   ASSERT_TRUE(page);
   int cells = 0;
-  int iconless = 0;
-  for (const auto& cell : page->FindComponents<GRoleBaseGridViewCell>()) {
-    if (!cell->GetNode().IsActive() || !cell->Good() || cell->Good()->isPlaceholder) continue;
-    ++cells;
-    iconless += cell->iconImage->GetSprite() == cell->m_bgSprite;
-  }
+  const auto iconless = [&] {
+    int count = 0;
+    cells = 0;
+    for (const auto& cell : page->FindComponents<GRoleBaseGridViewCell>()) {
+      if (!cell->GetNode().IsActive() || !cell->Good() || cell->Good()->isPlaceholder) continue;
+      ++cells;
+      count += cell->iconImage->GetSprite() == cell->m_bgSprite;
+    }
+    return count;
+  };
+  const int shown = iconless();
   EXPECT_GT(cells, 0);
-  EXPECT_EQ(iconless, 0) << "of " << cells << " cells";
+  if (row.reuse == 0) {
+    EXPECT_EQ(shown, 0) << "of " << cells << " cells";
+    return;
+  }
+  // Some of the developer's parts have no icon in any atlas: it shows as many as when its tab is chosen again.
+  Mall()->m_DIYVC->SetTabIndex(5);
+  Wait(1);
+  EXPECT_EQ(shown, iconless()) << "of " << cells << " cells";
 }
 
 INSTANTIATE_TEST_SUITE_P(, IconsOfAPageLeft,
                          testing::Values(IconsLeft{"Top", "1:0", "*/mallicon5", "Row/Face", "Row/DIY"},
-                                         IconsLeft{"FacePage", "2:0", "*/mallicon17", "Row/DIY", "Row/Face"}),
+                                         IconsLeft{"FacePage", "2:0", "*/mallicon17", "Row/DIY", "Row/Face"},
+                                         IconsLeft{"Test", "1:5", "*/mallicon*", "Row/Face", "Row/DIY", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

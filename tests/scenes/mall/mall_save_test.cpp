@@ -24,6 +24,10 @@ constexpr char UPDATE_PROFILE[] = "Gateway.UserProfileSvc_UpdateProfile";
 constexpr char SIGN_UP[] =
     R"({"from":"3","mallType":1,"gender":1,"nickname":"Mia","birthday":946684800,"maleDresses":[],"femaleDresses":[]})";
 
+/// What starts a save: the finish button of the default entry, the next button of sign-up's, and the first row of the
+/// sheet that the way back shows.
+enum class SaveStart { Finish, Next, BackSheet };
+
 class MallSave : public MallTest {
 protected:
   auto& StoredAvatar() { return servers.avatars->AvatarOf(servers.loggedInUser); }
@@ -34,6 +38,24 @@ protected:
   /// A folder of that name keeps a picture from being written.
   static void Block(const std::string& file) {
     std::filesystem::create_directory(Device::Current().dataPath + "/" + file);
+  }
+
+  /// Makes the double of the next save fetch that part again, and holds it; returns the bundle's pattern.
+  std::string HoldTheDoublesPart(int part) {
+    ResManager::Instance().cleanAvatarResource();
+    std::filesystem::remove_all(Device::Current().dataPath + "/bundles");
+    std::string bundle = Format("*/avatar{0}*", part);
+    faults.Hold(bundle);
+    return bundle;
+  }
+
+  /// The first start is a finger's; the second comes behind the mask, as a finger would that got past it.
+  void Begin(SaveStart start, bool first) {
+    switch (start) {
+      case SaveStart::Finish: return first ? Tap("Save") : Mall()->m_finishView->OnFinishButtonClick();
+      case SaveStart::Next: return first ? Tap("Next") : Mall()->m_nextView->OnFinishButtonClick();
+      case SaveStart::BackSheet: EXPECT_EQ(Call("AvatarBridge.CloseRoleMall"), "True"); return Choose(0);
+    }
   }
 };
 
@@ -233,27 +255,13 @@ TEST_F(MallSave, AFailedUploadOrServerSaveKeepsTheEditsAndTheNextTryWorks) {
   EXPECT_EQ(card->openings[0].ootdUrl, servers.outfits->Find(outfit)->ootd_url());
 }
 
-/// What starts a save: the finish button of the default entry, the next button of sign-up's, and the first row of the
-/// sheet that the way back shows.
-enum class SaveStart { Finish, Next, BackSheet };
-
 struct SecondSave {
   const char* name;
   SaveStart first;
   SaveStart second;
 };
 
-class MallSecondSave : public MallSave, public testing::WithParamInterface<SecondSave> {
-protected:
-  /// The first start is a finger's; the second comes behind the mask, as a finger would that got past it.
-  void Begin(SaveStart start, bool first) {
-    switch (start) {
-      case SaveStart::Finish: return first ? Tap("Save") : Mall()->m_finishView->OnFinishButtonClick();
-      case SaveStart::Next: return first ? Tap("Next") : Mall()->m_nextView->OnFinishButtonClick();
-      case SaveStart::BackSheet: EXPECT_EQ(Call("AvatarBridge.CloseRoleMall"), "True"); return Choose(0);
-    }
-  }
-};
+class MallSecondSave : public MallSave, public testing::WithParamInterface<SecondSave> {};
 
 TEST_P(MallSecondSave, StartsNoOtherSaveWhileTheDoubleLoads) {
   const SecondSave& row = GetParam();
@@ -261,10 +269,7 @@ TEST_P(MallSecondSave, StartsNoOtherSaveWhileTheDoubleLoads) {
   OpenOnClothes(signUp ? SIGN_UP : DEFAULT_ENTRY);
   const int part = signUp ? ShownRole()->GetAvatarIdList().at(0) : EditClothes();
   // The double has to fetch the part again, and waits for it.
-  ResManager::Instance().cleanAvatarResource();
-  std::filesystem::remove_all(Device::Current().dataPath + "/bundles");
-  const std::string bundle = Format("*/avatar{0}*", part);
-  faults.Hold(bundle);
+  const std::string bundle = HoldTheDoublesPart(part);
 
   Begin(row.first, true);
   StepUntil([&] { return !Downloads(bundle).empty(); }, "the double's part");
@@ -293,6 +298,32 @@ INSTANTIATE_TEST_SUITE_P(, MallSecondSave,
                                          SecondSave{"TheSheetAfterFinish", SaveStart::Finish, SaveStart::BackSheet},
                                          SecondSave{"FinishAfterTheSheet", SaveStart::BackSheet, SaveStart::Finish}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// "保存并返回" chosen while a save runs, which then fails: the mall stays, and the next save, the user's own, opens the
+// card as any other does.
+class MallBackAfterAFailedSave : public MallSave, public testing::WithParamInterface<SaveStart> {};
+
+TEST_P(MallBackAfterAFailedSave, StaysAndTheNextSaveDoesNotGoBack) {
+  OpenOnClothes();
+  const std::string bundle = HoldTheDoublesPart(EditClothes());
+  faults.Fail(SAVE_AVATAR, 1);
+  Begin(GetParam(), true);
+  StepUntil([&] { return !Downloads(bundle).empty(); }, "the double's part");
+  Begin(SaveStart::BackSheet, false);
+  faults.Restore(bundle);
+  EXPECT_EQ(AwaitToast(1), SAVE_FAILED);
+  Wait(3);
+  EXPECT_THAT(Calls("CommonUI.back"), IsEmpty()) << "the save failed";
+
+  Tap("Save");
+  EXPECT_EQ(AwaitToast(2), SAVED);
+  Wait(3);
+  EXPECT_THAT(Calls("CommonUI.back"), IsEmpty()) << "this save was not asked to go back";
+  EXPECT_TRUE(Mall()->m_cardVC->IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MallBackAfterAFailedSave, testing::Values(SaveStart::Finish, SaveStart::BackSheet),
+                         [](const auto& info) { return info.param == SaveStart::Finish ? "Finish" : "BackSheet"; });
 
 TEST_F(MallSave, AHostWithoutTheUploadServiceEndsTheSaveAndKeepsTheEdits) {
   OpenOnClothes();
