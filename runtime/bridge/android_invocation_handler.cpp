@@ -56,8 +56,9 @@ bool AndroidInvocationHandler::invoke(const std::string& moduleName, const std::
       return false;
     }
     const HostMethod& method = found->second;
-    BoundCall bound = method.bind(ReadList(parameterList, method.parameterCount), m_callbackImpl);
-    Deliver({moduleName, methodName, module, method.whileCovered, std::move(bound)});
+    const std::vector<Java::Value> arguments = ReadList(parameterList, method.parameterCount);
+    BoundCall bound = method.bind(arguments, m_callbackImpl);
+    Deliver({moduleName, methodName, module, method.whileCovered, std::move(bound), ArgumentsText(arguments)});
     return true;
   } catch (...) {
     LogFailedCall(moduleName, methodName);

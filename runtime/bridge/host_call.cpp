@@ -1,7 +1,12 @@
 #include "runtime/bridge/host_call.h"
 
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
 #include "engine/core/engine_log.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/io/image.h"
 #include "engine/io/json_value.h"
 #include "runtime/log/log.h"
@@ -29,6 +34,34 @@ bool IsOwnError(const std::exception_ptr& exception) {
   }
 }
 
+/// The calls kept for each covered scene, oldest first. A scene has an entry while its work to make them is waiting.
+struct KeptCalls {
+  std::unordered_map<Ref<Scene>, std::deque<HostCall>> byScene;
+};
+
+bool Repeats(const HostCall& later, const HostCall& earlier) {
+  return !earlier.bound.refuse && later.module == earlier.module && later.method == earlier.method &&
+         later.arguments == earlier.arguments;
+}
+
+/// Makes room for one more call: the oldest that a later one repeats gives way, or else the oldest.
+void GiveWay(std::deque<HostCall>& kept, const HostCall& coming, const Ref<Scene>& scene) {
+  auto repeated = kept.end();
+  for (auto earlier = kept.begin(); earlier != kept.end() && repeated == kept.end(); ++earlier) {
+    const bool later =
+        Repeats(coming, *earlier) ||
+        std::any_of(std::next(earlier), kept.end(), [&](const HostCall& call) { return Repeats(call, *earlier); });
+    if (later) repeated = earlier;
+  }
+  const bool isRepeated = repeated != kept.end();
+  const auto giving = isRepeated ? repeated : kept.begin();
+  HostCall call = std::move(*giving);
+  kept.erase(giving);
+  Log::w(COVERED_TAG, "{0}.{1} gives way: {2} keeps {3} calls at most, and {4}", call.module, call.method,
+         scene->Name(), MAX_KEPT_CALLS, isRepeated ? "a later one repeats it" : "it is the oldest kept");
+  CallIfSet(call.bound.refuse);
+}
+
 void MakeKept(HostCall& call) {
   const std::string module = call.module, method = call.method;
   try {
@@ -36,6 +69,29 @@ void MakeKept(HostCall& call) {
   } catch (...) {
     LogFailedCall(module, method);
   }
+}
+
+/// Makes the calls kept for `scene`, in order, until it is covered again; once it has closed, all of them.
+void MakeKeptFor(const Ref<Scene>& scene) {
+  auto& byScene = World::Service<KeptCalls>().byScene;
+  for (;;) {
+    const auto found = byScene.find(scene);
+    if (found == byScene.end()) return;
+    if (found->second.empty()) return void(byScene.erase(found));
+    if (scene && scene->IsCovered()) return scene->WhenShown([scene] { MakeKeptFor(scene); });
+    HostCall call = std::move(found->second.front());
+    found->second.pop_front();
+    MakeKept(call);
+  }
+}
+
+void Keep(HostCall call, const Ref<Scene>& scene) {
+  auto& byScene = World::Service<KeptCalls>().byScene;
+  const auto [found, first] = byScene.try_emplace(scene);
+  std::deque<HostCall>& kept = found->second;
+  if (kept.size() >= MAX_KEPT_CALLS) GiveWay(kept, call, scene);
+  kept.push_back(std::move(call));
+  if (first) scene->WhenShown([scene] { MakeKeptFor(scene); });
 }
 
 }  // namespace
@@ -55,7 +111,28 @@ void Deliver(HostCall call) {
     return call.bound.refuse();
   }
   Log::i(COVERED_TAG, "{0}.{1} is kept until {2} is in front again", call.module, call.method, scene->Name());
-  scene->WhenShown([call = std::move(call)]() mutable { MakeKept(call); });
+  Keep(std::move(call), scene);
+}
+
+void DeliverOwn(const Ref<Component>& module, std::string name, std::string method, std::string arguments,
+                std::function<void()> make) {
+  auto target = std::make_shared<HostModule>();
+  target->isAlive = [module] { return static_cast<bool>(module); };
+  target->scene = [module]() -> Ref<Scene> { return module ? module->GetNode().GetScene() : nullptr; };
+  Deliver({std::move(name),
+           std::move(method),
+           std::move(target),
+           WhileCovered::Keep,
+           {std::move(make), {}},
+           std::move(arguments)});
+}
+
+std::string ArgumentsText(Java::Arguments arguments) {
+  std::string text;
+  for (const Java::Value& argument : arguments) {
+    text.append(argument.TypeName()).append(":").append(argument.IsNull() ? "" : argument.ToString()).append("\n");
+  }
+  return text;
 }
 
 void LogFailedCall(const std::string& module, const std::string& method) {

@@ -7,6 +7,7 @@
 #include "avatar/model/rotate_avatar.h"
 #include "engine/io/json.h"
 #include "engine/render/camera.h"
+#include "runtime/bridge/host_call.h"
 #include "runtime/bridge/native_bridge.h"
 #include "runtime/bridge/velmor_bridge.h"
 #include "runtime/log/log.h"
@@ -192,9 +193,11 @@ void MyPlayerFocusController::ShotCurrentRole(const std::string& savePath, int w
 void MyPlayerFocusController::UpdateStateInfo(const StateUpdateParams& newParams) {
   Log::i(TAG, "UpdateStateInfo:{0},{1},{2}, {3}, {4}", newParams.motionName, newParams.stateText, newParams.motionId,
          newParams.likeCount, newParams.commentCount);
-  if (const Ref<StatePlazaNativeBridge> bridge = StatePlazaNativeBridge::Instance) {
-    bridge->UpdateStateInfoDeferred(newParams);
-  }
+  const Ref<StatePlazaNativeBridge> bridge = StatePlazaNativeBridge::Instance;
+  if (!bridge) return;
+  // The plaza behind this page keeps what the host sends it meanwhile; the new state comes after that.
+  DeliverOwn(bridge, StatePlazaNativeBridge::MODULE, "UpdateStateInfoDeferred", ToJson(newParams),
+             [bridge, newParams] { bridge->UpdateStateInfoDeferred(newParams); });
 }
 
 void MyPlayerFocusController::SelfRoleIsLoadFinishedAnim(VelmorCallback<bool> callback) {

@@ -1,5 +1,7 @@
 #include "runtime/bridge/velmor_bridge.h"
 
+#include "runtime/bridge/host_call.h"
+
 #include "engine/core/component.h"
 #include "engine/core/node.h"
 #include "engine/core/thread.h"
@@ -326,6 +328,41 @@ TEST_F(CallsFromTheHost, ACoveredScenesModuleHearsItsCallsOnceTheSceneIsBackOrRe
   Step(2);
   EXPECT_THAT(TextsOf(orphaned), ElementsAre("False"));
   EXPECT_THAT(Logged("Lamp.IsOn comes after its module has gone"), testing::SizeIs(1));
+}
+
+// A scene covered all day keeps a bounded number of calls: past the bound, a call that a later one repeats gives way
+// first, so the newest state stands and a call not repeated is still made; with none repeated, the oldest gives way
+// and is answered with nothing. Each that gives way is logged.
+TEST_F(CallsFromTheHost, ACoveredSceneKeepsABoundedNumberOfCallsAndTheNewestStateStands) {
+  Scenes::Register("Hall", [](Scene&) { Node::Create("lamp")->AddComponent<Lamp>(); });
+  Scenes::Register("Cover", [](Scene&) {});
+  OpenScene("Hall");
+  const Ref<Lamp> lamp = Scenes::FindComponent<Lamp>();
+  VelmorBridge::RegisterModule("Lamp", lamp);
+
+  OpenScene("Cover");
+  const int asked = Ask("Lamp.IsOn");
+  const size_t switches = MAX_KEPT_CALLS * 2;
+  for (size_t i = 0; i < switches; ++i) ASSERT_TRUE(Invoke("Lamp.Switch", {i % 2 == 0}));
+  Step(1);
+  EXPECT_THAT(Logged("gives way"), testing::SizeIs(switches + 1 - MAX_KEPT_CALLS));
+  EXPECT_THAT(Logged("Lamp.IsOn gives way"), IsEmpty());
+  CloseScene("Cover");
+  EXPECT_THAT(TextsOf(asked), ElementsAre("False")) << "made first, before any switch";
+  EXPECT_EQ(lamp->switches.size(), MAX_KEPT_CALLS - 1);
+  EXPECT_FALSE(lamp->isOn) << "the last switch stands";
+
+  OpenScene("Cover");
+  std::vector<int> asks;
+  for (size_t i = 0; i <= MAX_KEPT_CALLS; ++i) asks.push_back(Ask("Lamp.IsOn"));
+  Step(1);
+  EXPECT_THAT(TextsOf(asks.front()), ElementsAre("False"));
+  EXPECT_THAT(Logged("Lamp.IsOn gives way: Hall keeps 512 calls at most, and it is the oldest kept"),
+              testing::SizeIs(1));
+  lamp->isOn = true;
+  CloseScene("Cover");
+  EXPECT_THAT(TextsOf(asks[1]), ElementsAre("True"));
+  EXPECT_THAT(TextsOf(asks.back()), ElementsAre("True"));
 }
 
 }  // namespace

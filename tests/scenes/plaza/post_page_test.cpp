@@ -355,9 +355,13 @@ TEST_F(PostPage, WithThePlazaThePictureAndTheNewStateGoThroughIt) {
   const std::string path = (dataFolder.Path() / "post.png").string();
   EXPECT_EQ(Call("StateSingleAvatarNativeBridge.ShotCurrentRole", {path, 300, 400}), "True");
   EXPECT_TRUE(std::filesystem::exists(path));
+  // The plaza behind the page keeps the host's calls, and the new state, which comes last, stands.
+  Invoke("StatePlazaNativeBridge.SetMotionId", {std::string("100046"), std::string("赞")});
   Invoke("StateSingleAvatarNativeBridge.UpdateStateInfo", {std::string(R"({"stateText":"你好","motionId":"100190"})")});
+  CloseScene(PAGE);
   Step(2);
   EXPECT_EQ(Player(USER)->serverStateData->state_info().content(), "你好");
+  EXPECT_EQ(Player(USER)->serverStateData->state_info().state_motion_id(), 100190u);
 }
 
 }  // namespace
