@@ -116,11 +116,14 @@ size_t LargePageBytesInUse() { return s_bytesInUse.load(std::memory_order_relaxe
 
 size_t LargePageTakes() { return s_takes; }
 
-// Never destroyed: blocks may be given back after the statics of the pool's own file have gone.
-BlockPool::BlockPool(size_t blockBytes) : BlockPool(blockBytes, *new Regions) {}
+BlockPool::BlockPool(size_t blockBytes)
+    : m_blockBytes(BlockBytesFor(blockBytes)), m_ownRegions(std::make_unique<Regions>()), m_regions(*m_ownRegions) {}
 
 BlockPool::BlockPool(size_t blockBytes, Regions& regions)
     : m_blockBytes(BlockBytesFor(blockBytes)), m_regions(regions) {}
+
+// What was mapped stays mapped, as every region does.
+BlockPool::~BlockPool() = default;
 
 void* BlockPool::Take() {
   void* block = nullptr;

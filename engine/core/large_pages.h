@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -41,6 +42,7 @@ public:
   explicit BlockPool(size_t blockBytes);
   /// In `regions`, shared with other pools.
   BlockPool(size_t blockBytes, Regions& regions);
+  ~BlockPool();
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
 
@@ -55,6 +57,7 @@ private:
   };
 
   size_t m_blockBytes;
+  std::unique_ptr<Regions> m_ownRegions;
   Regions& m_regions;
   std::mutex m_mutex;
   Free* m_free = nullptr;
