@@ -54,16 +54,12 @@ void* MapRegion() {
   return region;
 }
 
+}  // namespace
+
 /// Cuts blocks from the regions one after another, whatever their sizes, and maps a region when one runs out. Blocks
 /// are poisoned until taken.
 class Regions {
 public:
-  static Regions& Instance() {
-    // Never destroyed: blocks may be given back after the statics of this file have gone.
-    static Regions& regions = *new Regions;
-    return regions;
-  }
-
   /// `alignment` is a power of two, at most a cache line.
   void* Cut(size_t bytes, size_t alignment) {
     const std::lock_guard lock(m_mutex);
@@ -84,6 +80,8 @@ private:
   uintptr_t m_end = 0;
 };
 
+namespace {
+
 std::atomic<size_t> s_bytesInUse = 0;
 thread_local size_t s_takes = 0;
 
@@ -101,9 +99,10 @@ size_t FramePoolFor(size_t bytes) { return std::bit_width((std::max(bytes, SMALL
 
 BlockPool& FramePool(size_t index) {
   static BlockPool* const pools = [] {
-    // Never destroyed, as Regions.
+    // Never destroyed, with their regions: blocks may be given back after the statics of this file have gone.
     auto* made = static_cast<BlockPool*>(::operator new(FRAME_POOLS * sizeof(BlockPool)));
-    for (size_t i = 0; i < FRAME_POOLS; ++i) new (&made[i]) BlockPool(SMALLEST_BLOCK << i);
+    auto& shared = *new Regions;
+    for (size_t i = 0; i < FRAME_POOLS; ++i) new (&made[i]) BlockPool(SMALLEST_BLOCK << i, shared);
     return made;
   }();
   return pools[index];
@@ -117,7 +116,14 @@ size_t LargePageBytesInUse() { return s_bytesInUse.load(std::memory_order_relaxe
 
 size_t LargePageTakes() { return s_takes; }
 
-BlockPool::BlockPool(size_t blockBytes) : m_blockBytes(BlockBytesFor(blockBytes)) {}
+BlockPool::BlockPool(size_t blockBytes)
+    : m_blockBytes(BlockBytesFor(blockBytes)), m_ownRegions(std::make_unique<Regions>()), m_regions(*m_ownRegions) {}
+
+BlockPool::BlockPool(size_t blockBytes, Regions& regions)
+    : m_blockBytes(BlockBytesFor(blockBytes)), m_regions(regions) {}
+
+// What was mapped stays mapped, as every region does.
+BlockPool::~BlockPool() = default;
 
 void* BlockPool::Take() {
   void* block = nullptr;
@@ -128,7 +134,7 @@ void* BlockPool::Take() {
       block = free;
     }
   }
-  if (!block) block = Regions::Instance().Cut(m_blockBytes, std::min(m_blockBytes, CACHE_LINE));
+  if (!block) block = m_regions.Cut(m_blockBytes, std::min(m_blockBytes, CACHE_LINE));
   VELMOR_UNPOISON(block, m_blockBytes);
   ++s_takes;
   s_bytesInUse.fetch_add(m_blockBytes, std::memory_order_relaxed);

@@ -5,12 +5,15 @@
 // of pages, and a frame that visits it all waits on the processor's table of pages as well as on its caches. This
 // memory comes in regions of 2 MiB that the system is asked to back with large pages where it can, and blocks are cut
 // from them one after another, whatever their size: what is made together, such as an avatar, lies together, on a
-// few pages. Where the system has no large pages to give, a region is made of small pages and works the same.
+// few pages. The nodes have regions of their own, apart from the components and lists: a frame reads a line or two of
+// each bone's node, and on small pages, where the system has no large ones to give, a crowd's nodes then lie on fewer
+// of them than among the rest.
 //
 // Regions are never handed back. A block given back is the next one of its size taken.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -28,11 +31,18 @@ size_t LargePageBytesInUse();
 /// The blocks that this thread has taken from every pool.
 size_t LargePageTakes();
 
+/// Regions that blocks are cut from, one after another.
+class Regions;
+
 /// Blocks of one size. Those of a cache line or more start a line; smaller ones are powers of two, which share lines
 /// and never lie across two.
 class BlockPool {
 public:
+  /// In regions of its own, apart from every other pool's blocks.
   explicit BlockPool(size_t blockBytes);
+  /// In `regions`, shared with other pools.
+  BlockPool(size_t blockBytes, Regions& regions);
+  ~BlockPool();
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
 
@@ -47,6 +57,8 @@ private:
   };
 
   size_t m_blockBytes;
+  std::unique_ptr<Regions> m_ownRegions;
+  Regions& m_regions;
   std::mutex m_mutex;
   Free* m_free = nullptr;
 };

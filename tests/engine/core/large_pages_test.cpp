@@ -116,21 +116,33 @@ public:
   FrameList<int> kept;
 };
 
-TEST_F(PooledNodes, TheirComponentsAndTheListsOfThoseLieWithThemApartFromTheHeap) {
+/// Whether `address` lies between the lowest and the highest of `sorted`.
+bool Among(const std::vector<uintptr_t>& sorted, uintptr_t address) {
+  const auto next = std::ranges::upper_bound(sorted, address);
+  return next != sorted.begin() && next != sorted.end();
+}
+
+// A frame reads a line or two of each bone's node: the nodes lie together, with no component or list among them, and
+// those lie together too, with no block of the heap among either.
+TEST_F(PooledNodes, TheirComponentsAndTheListsOfThoseLieApartFromThemAndFromTheHeap) {
   if (!FrameMemory::Pooled()) GTEST_SKIP() << "the sanitizer's heap checks components and lists";
-  std::vector<uintptr_t> pooled;
+  std::vector<uintptr_t> nodes;
+  std::vector<uintptr_t> components;
   std::vector<std::unique_ptr<char[]>> between;
   for (int i = 0; i < 40; ++i) {
     const Ref<Node> node = Node::Create("bone");
     const Ref<Keeper> keeper = node->AddComponent<Keeper>();
     keeper->kept.assign(10 + i, i);
-    pooled.insert(pooled.end(), {AddressOf(&*node), AddressOf(&*keeper), AddressOf(keeper->kept.data())});
+    nodes.push_back(AddressOf(&*node));
+    components.insert(components.end(), {AddressOf(&*keeper), AddressOf(keeper->kept.data())});
     between.push_back(std::make_unique<char[]>(sizeof(Keeper)));
   }
-  std::ranges::sort(pooled);
+  std::ranges::sort(nodes);
+  std::ranges::sort(components);
+  for (const uintptr_t component : components) EXPECT_FALSE(Among(nodes, component)) << "a component among the nodes";
   for (const auto& other : between) {
-    const auto next = std::ranges::upper_bound(pooled, AddressOf(other.get()));
-    EXPECT_TRUE(next == pooled.begin() || next == pooled.end()) << "a heap block lies among what a frame visits";
+    EXPECT_FALSE(Among(nodes, AddressOf(other.get()))) << "a heap block among the nodes";
+    EXPECT_FALSE(Among(components, AddressOf(other.get()))) << "a heap block among the components";
   }
 }
 
