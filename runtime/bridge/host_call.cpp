@@ -40,7 +40,7 @@ struct KeptCalls {
 };
 
 bool Repeats(const HostCall& later, const HostCall& earlier) {
-  return !earlier.bound.refuse && later.module == earlier.module && later.method == earlier.method &&
+  return !earlier.bound.refuse && later.module == earlier.module && later.method == earlier.method && later.arguments &&
          later.arguments == earlier.arguments;
 }
 
@@ -127,10 +127,15 @@ void DeliverOwn(const Ref<Component>& module, std::string name, std::string meth
            std::move(arguments)});
 }
 
-std::string ArgumentsText(Java::Arguments arguments) {
+std::optional<std::string> ArgumentsText(Java::Arguments arguments) {
   std::string text;
-  for (const Java::Value& argument : arguments) {
-    text.append(argument.TypeName()).append(":").append(argument.IsNull() ? "" : argument.ToString()).append("\n");
+  try {
+    for (const Java::Value& argument : arguments) {
+      text.append(argument.TypeName()).append(":").append(argument.IsNull() ? "" : argument.ToString()).append("\n");
+    }
+  } catch (const std::exception&) {
+    // Only a host's own object can fail here; its call then stands for itself.
+    return std::nullopt;
   }
   return text;
 }

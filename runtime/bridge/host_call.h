@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -22,15 +23,16 @@ struct HostCall {
   std::shared_ptr<const HostModule> target;
   WhileCovered whileCovered = WhileCovered::Keep;
   BoundCall bound;
-  /// The arguments as text, by which a call that repeats another is known.
-  std::string arguments;
+  /// The arguments as text, by which a call that repeats another is known; none if an argument could not be read as
+  /// text, and then the call repeats no other.
+  std::optional<std::string> arguments;
 };
 
 /// How many calls a covered scene keeps at most.
 constexpr size_t MAX_KEPT_CALLS = 512;
 
-/// The arguments as text: each one's type and value.
-std::string ArgumentsText(Java::Arguments arguments);
+/// The arguments as text: each one's type and value; none if a host's object cannot give its text.
+std::optional<std::string> ArgumentsText(Java::Arguments arguments);
 
 /// Makes the call now, unless its module's scene is covered. What the method throws leaves this call; a kept call that
 /// throws later is logged as the handler logs a failed call.
