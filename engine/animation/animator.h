@@ -31,7 +31,7 @@ enum class AnimatorCulling {
   WhenUnseen,
 };
 
-class Animator : public Component {
+class Animator : public Component, public InFrameMemory {
 public:
   static constexpr int ANY_LAYER = -1;
 

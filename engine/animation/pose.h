@@ -195,11 +195,12 @@ private:
 
   FrameList<Channel> m_channels;
   FrameList<Progress> m_progress;
-  FrameList<Details> m_details;
+  /// On the heap, apart from what each evaluation walks, as the lists that only binding reads are.
+  std::vector<Details> m_details;
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t, std::less<>> m_channelByAddress;
   FrameList<Vec4> m_samples;
   FrameList<Hold> m_holds;
-  FrameList<uint32_t> m_held;
+  std::vector<uint32_t> m_held;
   /// The channels that Write looks at: all but those whose constants stand.
   FrameList<uint32_t> m_visits;
   bool m_visitsStale = true;

@@ -3,17 +3,12 @@
 #include "engine/core/engine_log.h"
 #include "engine/core/error.h"
 #include "engine/core/graveyard.h"
-#include "engine/core/large_pages.h"
 #include "engine/core/node.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 
 namespace Velmor {
-
-void* Component::operator new(size_t bytes) { return FrameMemory::Take(bytes); }
-
-void Component::operator delete(void* component, size_t bytes) noexcept { FrameMemory::Give(component, bytes); }
 
 void Component::SetEnabled(bool enabled) {
   m_enabled = enabled;

@@ -25,10 +25,6 @@ class Node;
 
 class Component : public Object {
 public:
-  /// Components come from the memory of what frames visit, beside what was made with them (see large_pages.h).
-  static void* operator new(size_t bytes);
-  static void operator delete(void* component, size_t bytes) noexcept;
-
   /// Not yet known in the constructor.
   Node& GetNode() const { return *m_node; }
 

@@ -1,13 +1,15 @@
-// Memory for what a frame visits by the thousand: the nodes of a crowd's skeletons, the components on them and the
-// lists that those keep.
+// Memory for what a frame visits by the thousand: the nodes of a crowd's skeletons, the components on them that the
+// engine's passes visit (see InFrameMemory) and the lists that those keep.
 //
 // The heap puts each object beside whatever else was made at the time, so the state of 120 avatars lies on thousands
 // of pages, and a frame that visits it all waits on the processor's table of pages as well as on its caches. This
 // memory comes in regions of 2 MiB that the system is asked to back with large pages where it can, and blocks are cut
 // from them one after another, whatever their size: what is made together, such as an avatar, lies together, on a
-// few pages. The nodes have regions of their own, apart from the components and lists: a frame reads a line or two of
-// each bone's node, and on small pages, where the system has no large ones to give, a crowd's nodes then lie on fewer
-// of them than among the rest.
+// few pages. The nodes have regions of their own, apart from the components and lists, and what frames seldom read of
+// a node lies in regions of a third kind (see Node::Rest): a frame reads a line or two of each bone's node, and on
+// small pages, where the system has no large ones to give, a crowd's bones then lie on fewer of them. What frames do
+// not visit, such as the other components and the lists that only binding reads, comes from the heap, apart from all
+// of these, so that what they do visit lies closer together.
 //
 // Regions are never handed back. A block given back is the next one of its size taken.
 #pragma once
@@ -74,6 +76,13 @@ public:
   static void* Take(size_t bytes);
   /// `bytes` as given to Take.
   static void Give(void* block, size_t bytes) noexcept;
+};
+
+/// A base for the objects that the engine's passes visit in every frame, such as animators and renderers: they come
+/// from FrameMemory, beside what was made with them. Whatever else is made with them comes from the heap, apart.
+struct InFrameMemory {
+  static void* operator new(size_t bytes) { return FrameMemory::Take(bytes); }
+  static void operator delete(void* block, size_t bytes) noexcept { FrameMemory::Give(block, bytes); }
 };
 
 /// For the lists of what a frame visits (see FrameMemory).

@@ -47,10 +47,26 @@ void* Node::operator new([[maybe_unused]] size_t bytes) {
 
 void Node::operator delete(void* node) noexcept { Pool().Give(node); }
 
+// Three cache lines, a bone's first among them: a frame's pages of bones hold 21 of them, against 12 with the rest.
+static_assert(sizeof(Node) <= 192);
+
+BlockPool& Node::Rest::Pool() {
+  // Never destroyed, as the nodes' own.
+  static BlockPool& pool = *new BlockPool(sizeof(Rest));
+  return pool;
+}
+
+void* Node::Rest::operator new([[maybe_unused]] size_t bytes) {
+  assert(bytes <= Pool().BlockBytes());
+  return Pool().Take();
+}
+
+void Node::Rest::operator delete(void* rest) noexcept { Pool().Give(rest); }
+
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
   std::unique_ptr<Node> owned(new Node(std::move(name)));
   Node& node = *owned;
-  if (parent) node.m_layer = parent->m_layer;
+  if (parent) node.m_rest->layer = parent->m_rest->layer;
   Link(std::move(owned), ParentMeant(parent), Scenes::Receiving());
   node.RefreshActive();
   return node;
@@ -58,7 +74,7 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
 
 Ref<Node> Node::Assemble(std::string name, Ref<Node> parent, const std::function<void(Node&)>& build) {
   Node& node = *Create(std::move(name), std::move(parent));
-  node.m_assembling = true;
+  node.m_rest->assembling = true;
   node.RefreshActive();
   try {
     build(node);
@@ -66,7 +82,7 @@ Ref<Node> Node::Assemble(std::string name, Ref<Node> parent, const std::function
     node.DestroyNow();
     throw;
   }
-  node.m_assembling = false;
+  node.m_rest->assembling = false;
   node.RefreshActive();
   return node;
 }
@@ -74,8 +90,8 @@ Ref<Node> Node::Assemble(std::string name, Ref<Node> parent, const std::function
 void Node::Destroy() { World::Service<Graveyard>().Condemn(this); }
 
 void Node::DestroyNow() {
-  if (m_dying || !IsAlive()) return;
-  m_dying = true;
+  if (m_rest->dying || !IsAlive()) return;
+  m_rest->dying = true;
   RefreshActive();
   Graveyard& graveyard = World::Service<Graveyard>();
   std::vector<Ref<Component>> components = graveyard.TakeComponentList();
@@ -88,19 +104,19 @@ void Node::DestroyNow() {
 
   graveyard.Bury(Unlink());
   Walk([](Node& node) {
-    for (const auto& component : node.m_components) component->Retire();
+    for (const auto& component : node.m_rest->components) component->Retire();
     node.Expire();
   });
 }
 
 void Node::SetLayer(int layer) {
   if (Layers::Mask(layer) == 0)
-    return EngineLog::Error("There is no layer " + std::to_string(layer) + " for " + m_name);
-  m_layer = layer;
+    return EngineLog::Error("There is no layer " + std::to_string(layer) + " for " + m_rest->name);
+  m_rest->layer = layer;
 }
 
 void Node::SetActive(bool on) {
-  m_switchedOn = on;
+  m_rest->switchedOn = on;
   RefreshActive();
 }
 
@@ -130,18 +146,18 @@ void Node::RefreshActive() {
 
 /// Every flag is settled before any hook runs, so that a hook sees the whole subtree in its new state.
 void Node::SpreadActive(std::vector<Ref<Component>>& affected) {
-  const bool own = m_switchedOn && !m_assembling && !m_dying;
-  const bool awake = own && (m_parent ? m_parent->m_awake : m_scene && m_scene->m_open);
-  const bool active = awake && (m_parent ? m_parent->m_active : !m_scene->m_covered);
-  if (active == m_active && awake == m_awake) return;
-  m_awake = awake;
-  m_active = active;
+  const bool own = m_rest->switchedOn && !m_rest->assembling && !m_rest->dying;
+  const bool awake = own && (m_parent ? m_parent->m_rest->awake : m_rest->scene && m_rest->scene->m_open);
+  const bool active = awake && (m_parent ? m_parent->m_rest->active : !m_rest->scene->m_covered);
+  if (active == m_rest->active && awake == m_rest->awake) return;
+  m_rest->awake = awake;
+  m_rest->active = active;
   m_structureVersion = ++s_structureVersion;  // The caller stamps the ancestors, once.
   AppendComponents(affected);
-  for (const auto& child : m_children) child->SpreadActive(affected);
+  for (const auto& child : m_rest->children) child->SpreadActive(affected);
 }
 
-Scene& Node::Home() const { return m_parent ? m_parent->Home() : *m_scene; }
+Scene& Node::Home() const { return m_parent ? m_parent->Home() : *m_rest->scene; }
 
 Ref<Scene> Node::GetScene() const { return !IsAlive() || &Home() == &Scenes::KeptAlive() ? nullptr : &Home(); }
 
@@ -149,7 +165,7 @@ void Node::KeepAlive() { MoveTo(nullptr, Scenes::KeptAlive(), Keep::World); }
 
 void Node::SetParent(Ref<Node> parent, Keep keep) {
   if (!IsAlive() || ParentMeant(parent) == m_parent) return;
-  if (parent && parent->IsInside(*this)) throw Error("\"" + m_name + "\" cannot become its own descendant");
+  if (parent && parent->IsInside(*this)) throw Error("\"" + m_rest->name + "\" cannot become its own descendant");
   MoveTo(parent.Get(), Home(), keep);
 }
 
@@ -168,25 +184,25 @@ void Node::MoveTo(Node* parent, Scene& scene, Keep keep) {
     const Vec3 inherited = WorldScale();
     SetLocalScale(glm::mix(scale / inherited, scale, glm::equal(inherited, Vec3(0))));
   }
-  for (const auto& component : m_components) component->OnAttach(keep == Keep::World);
+  for (const auto& component : m_rest->components) component->OnAttach(keep == Keep::World);
   RefreshActive();
 }
 
-Node::List& Node::Siblings() const { return m_parent ? m_parent->m_children : m_scene->m_roots; }
+Node::List& Node::Siblings() const { return m_parent ? m_parent->m_rest->children : m_rest->scene->m_roots; }
 
 std::unique_ptr<Node> Node::Unlink() {
   if (m_skeleton) m_skeleton->Disband();
   if (m_parent) m_parent->MarkReshaped();
   std::unique_ptr<Node> self = TakeFrom(Siblings(), this);
   m_parent = nullptr;
-  m_scene = nullptr;
+  m_rest->scene = nullptr;
   MarkReshaped();
   return self;
 }
 
 void Node::Link(std::unique_ptr<Node> node, Node* parent, Scene& scene) {
   node->m_parent = parent;
-  node->m_scene = parent ? nullptr : &scene;
+  node->m_rest->scene = parent ? nullptr : &scene;
   node->MarkMoved();
   Node& linked = *node;
   node->Siblings().push_back(std::move(node));
@@ -203,13 +219,13 @@ bool Node::IsInside(const Node& ancestor) const {
 }
 
 Ref<Node> Node::Child(int index) const {
-  return index >= 0 && index < ChildCount() ? m_children[index].get() : nullptr;
+  return index >= 0 && index < ChildCount() ? m_rest->children[index].get() : nullptr;
 }
 
 std::vector<Ref<Node>> Node::Children() const {
   std::vector<Ref<Node>> children;
-  children.reserve(m_children.size());
-  for (const auto& child : m_children) children.emplace_back(*child);
+  children.reserve(m_rest->children.size());
+  for (const auto& child : m_rest->children) children.emplace_back(*child);
   return children;
 }
 
@@ -226,8 +242,8 @@ Ref<Node> Node::Find(std::string_view path) {
   if (path.empty()) return this;
   const std::string_view name = path.substr(0, path.find('/'));
   const std::string_view rest = path.substr(std::min(name.size() + 1, path.size()));
-  for (const auto& child : m_children) {
-    if (child->m_name != name) continue;
+  for (const auto& child : m_rest->children) {
+    if (child->m_rest->name != name) continue;
     if (Ref<Node> found = child->Find(rest)) return found;
   }
   return nullptr;
@@ -237,7 +253,7 @@ Ref<Node> Node::FindInSubtree(std::string_view name, Inactive inactive) {
   Ref<Node> found;
   Search(
       [&](Node& node) {
-        if (node.m_name == name) found = node;
+        if (node.m_rest->name == name) found = node;
         return static_cast<bool>(found);
       },
       inactive);
@@ -249,13 +265,13 @@ Component& Node::Attach(std::unique_ptr<Component> component, const Component::K
   component->m_node = this;
   component->m_kind = &kind;
   MarkReshaped();
-  Component& attached = *m_components.emplace_back(std::move(component));
+  Component& attached = *m_rest->components.emplace_back(std::move(component));
   attached.OnAttach(false);
   return attached;
 }
 
 void Node::Discard(Component& component) {
-  World::Service<Graveyard>().Bury(TakeFrom(m_components, &component));
+  World::Service<Graveyard>().Bury(TakeFrom(m_rest->components, &component));
   MarkReshaped();
 }
 

@@ -20,6 +20,7 @@
 
 namespace Velmor {
 
+class BlockPool;
 class Scene;
 class Skeleton;
 
@@ -71,27 +72,27 @@ public:
   void Destroy();
   void DestroyNow();
 
-  const std::string& Name() const { return m_name; }
+  const std::string& Name() const { return m_rest->name; }
   /// Searches by path see the new name: it changes the StructureVersion.
   void SetName(std::string name) {
-    m_name = std::move(name);
+    m_rest->name = std::move(name);
     MarkReshaped();
   }
   /// A word that says what kind of thing the node is, for whoever looks at it; copies keep it. Empty for none.
-  const std::string& Tag() const { return m_tag; }
-  void SetTag(std::string tag) { m_tag = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return m_tag == tag; }
-  int Layer() const { return m_layer; }
+  const std::string& Tag() const { return m_rest->tag; }
+  void SetTag(std::string tag) { m_rest->tag = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return m_rest->tag == tag; }
+  int Layer() const { return m_rest->layer; }
   /// A layer that does not exist is refused with a log line.
   void SetLayer(int layer);
 
   /// The node's own switch.
-  bool IsSwitchedOn() const { return m_switchedOn; }
+  bool IsSwitchedOn() const { return m_rest->switchedOn; }
   void SetActive(bool on);
   /// Switched on, as are all its ancestors, in a scene that is open and not covered.
-  bool IsActive() const { return m_active; }
+  bool IsActive() const { return m_rest->active; }
   /// Inactive only because its scene is covered: it would be active were the scene shown.
-  bool IsCovered() const { return m_awake && !m_active; }
+  bool IsCovered() const { return m_rest->awake && !m_rest->active; }
 
   // Hierarchy
 
@@ -106,7 +107,7 @@ public:
   /// True for the node itself too.
   bool IsInside(const Node& ancestor) const;
 
-  int ChildCount() const { return static_cast<int>(m_children.size()); }
+  int ChildCount() const { return static_cast<int>(m_rest->children.size()); }
   /// Empty when out of range.
   Ref<Node> Child(int index) const;
   /// A snapshot, so the hierarchy may change while it is walked.
@@ -141,7 +142,7 @@ public:
 
   template <class T>
   Ref<T> GetComponent() const {
-    for (const auto& component : m_components) {
+    for (const auto& component : m_rest->components) {
       if (T* match = dynamic_cast<T*>(component.get())) return match;
     }
     return nullptr;
@@ -163,7 +164,7 @@ public:
   /// The same, added to a list of the caller's, which may be reused so that a frame allocates nothing.
   template <class T>
   void AppendComponents(std::vector<Ref<T>>& found) const {
-    for (const auto& component : m_components) {
+    for (const auto& component : m_rest->components) {
       if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
     }
   }
@@ -245,14 +246,14 @@ private:
   friend class Scene;
   friend class Skeleton;
 
-  explicit Node(std::string name) : m_name(std::move(name)) {}
+  explicit Node(std::string name) : m_rest(std::make_unique<Rest>(std::move(name))) {}
 
   /// Stops at the first node for which `matches` is true.
   template <class Predicate>
   bool Search(Predicate&& matches, Inactive inactive) {
     if (matches(*this)) return true;
-    for (const auto& child : m_children) {
-      if ((child->m_switchedOn || inactive == Inactive::Include) && child->Search(matches, inactive)) return true;
+    for (const auto& child : m_rest->children) {
+      if ((child->m_rest->switchedOn || inactive == Inactive::Include) && child->Search(matches, inactive)) return true;
     }
     return false;
   }
@@ -286,8 +287,32 @@ private:
   void RefreshActive();
   void SpreadActive(std::vector<Ref<Component>>& affected);
 
-  // What WorldMatrix reads comes first, to share a cache line. A bone of a skeleton writes none of it when asked: its
-  // skeleton keeps its matrix good, and its node's line stays as it was.
+  /// What the engine's frames seldom read of a node, in memory of its own: its place in the tree below its parent, its
+  /// components, its name and its switches. A frame reads a crowd's bones, each for its world matrix; those lines then
+  /// share their pages with each other, and not with the rest of their nodes.
+  struct Rest {
+    static void* operator new(size_t bytes);
+    static void operator delete(void* rest) noexcept;
+    /// Apart from the nodes' own.
+    static BlockPool& Pool();
+
+    explicit Rest(std::string name) : name(std::move(name)) {}
+
+    Scene* scene = nullptr;  // Of a root only.
+    List children;
+    std::vector<std::unique_ptr<Component>> components;
+    std::string name;
+    std::string tag;
+    int layer = Layers::DEFAULT;
+    bool switchedOn = true;
+    bool active = false;
+    bool awake = false;  // Active but for a cover of its scene.
+    bool assembling = false;
+    bool dying = false;
+  };
+
+  // All that a world matrix is worked out from. What WorldMatrix reads comes first, to share a cache line. A bone of a
+  // skeleton writes none of it when asked: its skeleton keeps its matrix good, and its node's line stays as it was.
   const uint64_t* m_checkedAtOf = &m_checkedAt;  // m_checkedAt, or that of m_skeleton for all of its bones.
   NodePlacement* m_placement = &m_own;           // m_own, or the node's entry in the placements of m_skeleton.
   mutable uint64_t m_checkedAt = 0;  // The s_placementCount at which the world matrix was last known to be good.
@@ -296,25 +321,14 @@ private:
   mutable bool m_moved = true;                // Its own placement or its parent has changed since then.
   uint32_t m_joint = 0;                       // Its index among the skeleton's joints.
   Skeleton* m_skeleton = nullptr;             // The one that holds its placement, if any; see Skeleton.
-  NodePlacement m_own;
-
   Node* m_parent = nullptr;
-  Scene* m_scene = nullptr;  // Of a root only.
-  List m_children;
-  std::vector<std::unique_ptr<Component>> m_components;
-  std::string m_name;
-  std::string m_tag;
-  int m_layer = Layers::DEFAULT;
-  bool m_switchedOn = true;
-  bool m_active = false;
-  bool m_awake = false;  // Active but for a cover of its scene.
-  bool m_assembling = false;
-  bool m_dying = false;
+  std::unique_ptr<Rest> m_rest;
+  uint64_t m_structureVersion = 0;
+  NodePlacement m_own;
 
   /// Stamps this node and its ancestors, whose subtrees have changed shape.
   void MarkReshaped();
 
-  uint64_t m_structureVersion = 0;
   static inline uint64_t s_structureVersion = 0;  // The last stamp given.
   /// Counts the changes, anywhere, to local placements and parents. While it stands still, a world matrix that has
   /// been checked stays good.

@@ -26,7 +26,7 @@ private:
 
 Ref<Node> Node::Instantiate(Ref<Node> parent) {
   const auto originals = FindComponents<Component>(Inactive::Include);
-  return Assemble(m_name, nullptr, [&](Node& root) {
+  return Assemble(m_rest->name, nullptr, [&](Node& root) {
     ObjectTable::Copies copies;
     CopyShape(root, copies);
     root.SetParent(parent);  // Only now: the parent may lie inside what is copied.
@@ -48,10 +48,10 @@ void Node::CopyShape(Node& copy, ObjectTable::Copies& copies) const {
   copy.SetLocalPosition(LocalPosition());
   copy.SetLocalRotation(LocalRotation());
   copy.SetLocalScale(LocalScale());
-  copy.m_tag = m_tag;
-  copy.m_layer = m_layer;
-  copy.m_switchedOn = m_switchedOn;
-  for (const auto& child : m_children) child->CopyShape(*copy.AddChild(child->m_name), copies);
+  copy.m_rest->tag = m_rest->tag;
+  copy.m_rest->layer = m_rest->layer;
+  copy.m_rest->switchedOn = m_rest->switchedOn;
+  for (const auto& child : m_rest->children) child->CopyShape(*copy.AddChild(child->m_rest->name), copies);
 }
 
 }  // namespace Velmor

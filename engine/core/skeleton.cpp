@@ -115,7 +115,7 @@ void Skeleton::Build(Node& root, std::span<Node* const> bones, std::span<int32_t
     bone.m_placement = &m_placements[joint];
     bone.m_checkedAtOf = &m_checkedAt;
     // What hangs from the bone has seen other versions of its matrix than the skeleton's.
-    for (const auto& child : bone.m_children) child->m_moved = true;
+    for (const auto& child : bone.m_rest->children) child->m_moved = true;
   }
   // Bones from `joint` on go four to a step when none of the four is another's parent.
   for (uint32_t joint = 0; joint < count; ++joint) {

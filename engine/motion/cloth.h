@@ -14,7 +14,7 @@
 namespace Velmor {
 
 /// A capsule that cloth stays out of, in its node's space.
-class ClothCollider : public Component {
+class ClothCollider : public Component, public InFrameMemory {
 public:
   enum class Axis { X, Y, Z };
 
@@ -28,7 +28,7 @@ public:
   VELMOR_FIELDS(axis, center, startRadius, endRadius, length)
 };
 
-class Cloth : public Component {
+class Cloth : public Component, public InFrameMemory {
 public:
   /// Each of these swings, and so does every node below it. They may be replaced at any time.
   std::vector<Ref<Node>> rootBones;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/large_pages.h"
 #include "engine/core/math.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -16,7 +17,7 @@ struct Placement;
 
 using MaterialList = std::vector<std::shared_ptr<Material>>;
 
-class Renderer : public Component {
+class Renderer : public Component, public InFrameMemory {
 public:
   const std::shared_ptr<Mesh>& GetMesh() const { return m_mesh; }
   virtual void SetMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -111,9 +112,15 @@ TEST_F(PooledNodes, LieApartFromTheHeapEachOnItsOwnLines) {
 }
 
 /// Something that a frame visits, with a list of its own.
-class Keeper : public Component {
+class Keeper : public Component, public InFrameMemory {
 public:
   FrameList<int> kept;
+};
+
+/// Something that no frame visits.
+class Label : public Component {
+public:
+  std::string text;
 };
 
 /// Whether `address` lies between the lowest and the highest of `sorted`.
@@ -123,12 +130,14 @@ bool Among(const std::vector<uintptr_t>& sorted, uintptr_t address) {
 }
 
 // A frame reads a line or two of each bone's node: the nodes lie together, with no component or list among them, and
-// those lie together too, with no block of the heap among either.
-TEST_F(PooledNodes, TheirComponentsAndTheListsOfThoseLieApartFromThemAndFromTheHeap) {
+// the components that frames visit lie together too, with their lists, and with no block of the heap, nor any other
+// component, among either.
+TEST_F(PooledNodes, TheComponentsThatFramesVisitAndTheirListsLieApartFromThemAndFromAllElse) {
   if (!FrameMemory::Pooled()) GTEST_SKIP() << "the sanitizer's heap checks components and lists";
   std::vector<uintptr_t> nodes;
   std::vector<uintptr_t> components;
   std::vector<std::unique_ptr<char[]>> between;
+  std::vector<uintptr_t> labels;
   for (int i = 0; i < 40; ++i) {
     const Ref<Node> node = Node::Create("bone");
     const Ref<Keeper> keeper = node->AddComponent<Keeper>();
@@ -136,6 +145,7 @@ TEST_F(PooledNodes, TheirComponentsAndTheListsOfThoseLieApartFromThemAndFromTheH
     nodes.push_back(AddressOf(&*node));
     components.insert(components.end(), {AddressOf(&*keeper), AddressOf(keeper->kept.data())});
     between.push_back(std::make_unique<char[]>(sizeof(Keeper)));
+    labels.push_back(AddressOf(&*node->AddComponent<Label>()));
   }
   std::ranges::sort(nodes);
   std::ranges::sort(components);
@@ -143,6 +153,10 @@ TEST_F(PooledNodes, TheirComponentsAndTheListsOfThoseLieApartFromThemAndFromTheH
   for (const auto& other : between) {
     EXPECT_FALSE(Among(nodes, AddressOf(other.get()))) << "a heap block among the nodes";
     EXPECT_FALSE(Among(components, AddressOf(other.get()))) << "a heap block among the components";
+  }
+  for (const uintptr_t label : labels) {
+    EXPECT_FALSE(Among(nodes, label)) << "an unvisited component among the nodes";
+    EXPECT_FALSE(Among(components, label)) << "an unvisited component among the visited";
   }
 }
 
