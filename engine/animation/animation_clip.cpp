@@ -102,7 +102,8 @@ struct AnimationClip::ToPlaces {
 
 AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tracks) {
   name = std::move(clipName);
-  // A track that holds one value is never sampled: its value is kept. Its target lies where it would if it were.
+  // A track of a bone that holds one value is never sampled: its value is kept. Its target lies where it would if it
+  // were.
   std::map<std::pair<Interpolation, bool>, std::vector<const Track*>> bands;
   for (const Track& track : tracks) {
     if (track.times.empty() || track.values.size() != track.times.size() * track.FloatsPerKey()) {
@@ -111,8 +112,11 @@ AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tra
     m_length = std::max(m_length, track.times.back());
     bands[{track.interpolation, track.property == TrackProperty::Rotation}].push_back(&track);
   }
+  // A blend shape's weight is written in every frame, wherever it comes from, so a shape track that holds is sampled as
+  // one that moves: a face of them then plays as plainly as its body.
   const auto holds = [](const Track& track) {
     const auto width = static_cast<ptrdiff_t>(track.Width());
+    if (track.property == TrackProperty::Shape) return false;
     return track.times.size() == 1 ||
            (track.interpolation != Interpolation::Cubic &&
             std::equal(track.values.begin() + width, track.values.end(), track.values.begin()));

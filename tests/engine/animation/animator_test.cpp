@@ -375,6 +375,41 @@ TEST_F(Animators, BlendShapesFollowTheirClipsInAPoseLikeTheOneBefore) {
   }
 }
 
+/// An expression at rest holds some of its shapes at one value, in one key or in keys that are all alike. Such a face
+/// plays frame after frame as plainly as one whose shapes all move, walking as much memory, and its shapes keep their
+/// values, and have back what they had once nothing drives them.
+TEST_F(Animators, AShapeHeldAtOneValuePlaysAsPlainlyAsOneThatMoves) {
+  MeshData data{.blendShapes = {{"smile"}, {"blink"}}};
+  const Ref<SkinnedRenderer> face = root->AddChild("Face")->AddComponent<SkinnedRenderer>();
+  face->SetMesh(std::make_shared<Mesh>(data));
+  face->SetBlendShapeWeight(1, 5);
+  const auto shape = [](std::string name, std::vector<float> times, std::vector<float> values) {
+    return Track{"Face",           TrackProperty::Shape, std::move(name), Interpolation::Linear,
+                 std::move(times), std::move(values)};
+  };
+  const std::vector<Track> body{{.path = "hip", .times = {0, 2}, .values = {0, 0, 0, 20, 0, 0}}};
+  animator->SetClip("action", std::make_shared<AnimationClip>("body", body));
+  animator->Play("Loop");
+  const auto walked = [&](const Track& blink) {
+    animator->SetClip("emote",
+                      std::make_shared<AnimationClip>("face", std::vector{shape("smile", {0, 2}, {0, 100}), blink}));
+    animator->Play("Emote", 0, 1);
+    for (int frame = 1; frame <= 4; ++frame) {
+      world.Frame(0.1f);
+      EXPECT_NEAR(face->GetBlendShapeWeight(0), 5 * static_cast<float>(frame), CLOSE) << blink.times.size();
+    }
+    return animator->FrameBytes();
+  };
+  const size_t moving = walked(shape("blink", {0, 2}, {40, 80}));
+  for (const Track& held : {shape("blink", {0}, {40}), shape("blink", {0, 1, 2}, {40, 40, 40})}) {
+    EXPECT_EQ(walked(held), moving) << held.times.size() << " keys";
+    EXPECT_EQ(face->GetBlendShapeWeight(1), 40) << held.times.size() << " keys";
+  }
+  animator->Play("Idle", 0, 1);
+  world.Frame(0.1f);
+  EXPECT_EQ(face->GetBlendShapeWeight(1), 5) << "given back once nothing drives it";
+}
+
 /// A face's weights played frame after frame like the one before, while its renderer is swapped, its mesh changed,
 /// or it is destroyed and comes back: each frame the renderer that is there has what the clip gives.
 TEST_F(Animators, BlendShapesInAPoseLikeTheOneBeforeFollowTheRendererThatIsThere) {
