@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/error.h"
 
@@ -125,14 +126,16 @@ AnimationClip::AnimationClip(std::string clipName, const std::vector<Track>& tra
     // Tracks of the same times go in step when there are two or more of them, since one search for them all costs less
     // than a search for each in a group, lanes to spare or not; the rest go together. Constants of the same time are
     // kept apart when there are enough of them to fill the lanes.
-    std::map<std::vector<float>, std::vector<const Track*>> byTimes;
+    // A constant is known by its first time alone.
+    std::map<std::pair<bool, std::vector<float>>, std::vector<const Track*>> byTimes;
     for (const Track* track : band) {
-      byTimes[holds(*track) ? std::vector{track->times[0], -1.0f} : track->times].push_back(track);
+      const bool constant = holds(*track);
+      byTimes[{constant, constant ? std::vector{track->times[0]} : track->times}].push_back(track);
     }
     std::vector<const Track*> looseConstants;
     std::vector<const Track*> loose;
-    for (const auto& [times, same] : byTimes) {
-      const bool constant = times.size() == 2 && times[1] < times[0];
+    for (const auto& [key, same] : byTimes) {
+      const bool constant = key.first;
       if (same.size() >= (constant ? LANES : 2)) {
         constant ? AddConstants(same, false) : AddTimeline(same);
       } else {

@@ -363,8 +363,7 @@ void Pose::Reset() {
 }
 
 void Pose::Prefetch() const {
-  // A plain evaluation reads the channels of blend shapes alone, and they are the first of an avatar's, its face bound
-  // before its body.
+  // A plain evaluation reads the channels of blend shapes alone, and none where its clips drive none.
   if (!m_lastWasPlain || m_plainShapes) Velmor::Prefetch<true>(std::span(m_channels));
   Velmor::Prefetch(std::span(m_visits));
   Velmor::Prefetch<true>(std::span(m_progress));

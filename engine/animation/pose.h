@@ -37,8 +37,9 @@ public:
     /// the pose's: an evaluation like the one before writes the clip's values there as they are sampled (see Add).
     mutable FrameList<uint32_t> places;
     mutable uint32_t layout = 0;
-    /// Some of the targets that move are blend shapes: such a clip is sampled into the pose's samples, and each value
-    /// goes to its bone's placement or its renderer from there (see WriteSampled).
+    /// Some of the targets that move are not written in place, blend shapes or targets that are missing: such a clip
+    /// is sampled into the pose's samples, and each value goes to its bone's placement or its renderer from there (see
+    /// WriteSampled).
     mutable bool shapes = false;
   };
 
@@ -195,11 +196,13 @@ private:
 
   FrameList<Channel> m_channels;
   FrameList<Progress> m_progress;
-  /// On the heap, apart from what each evaluation walks, as the lists that only binding reads are.
+  /// On the heap, apart from what a plain evaluation walks: only a mix below full weight, a channel found, or one let
+  /// go reads it.
   std::vector<Details> m_details;
   std::map<std::tuple<std::string, TrackProperty, std::string>, uint32_t, std::less<>> m_channelByAddress;
   FrameList<Vec4> m_samples;
   FrameList<Hold> m_holds;
+  /// On the heap too: only binding and letting go read it.
   std::vector<uint32_t> m_held;
   /// The channels that Write looks at: all but those whose constants stand.
   FrameList<uint32_t> m_visits;

@@ -8,8 +8,8 @@
 // few pages. The nodes have regions of their own, apart from the components and lists, and what frames seldom read of
 // a node lies in regions of a third kind (see Node::Rest): a frame reads a line or two of each bone's node, and on
 // small pages, where the system has no large ones to give, a crowd's bones then lie on fewer of them. What frames do
-// not visit, such as the other components and the lists that only binding reads, comes from the heap, apart from all
-// of these, so that what they do visit lies closer together.
+// not visit, such as the other components and the lists that a plain frame never reads, comes from the heap, apart from
+// all of these, so that what they do visit lies closer together.
 //
 // Regions are never handed back. A block given back is the next one of its size taken.
 #pragma once

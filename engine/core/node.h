@@ -48,7 +48,7 @@ enum class Keep { Local, World };
 /// Whether a search enters nodes that are switched off. The node it starts from is always looked at.
 enum class Inactive { Skip, Include };
 
-/// Aligned, so that what WorldMatrix reads lies in one cache line.
+/// Aligned, so that what WorldMatrix reads of a bone lies in one cache line.
 class alignas(64) Node final : public Object {
 public:
   using List = std::vector<std::unique_ptr<Node>>;
@@ -300,6 +300,7 @@ private:
 
     Scene* scene = nullptr;  // Of a root only.
     List children;
+    // After the children, so that they die first: a skeleton gives its bones their placements back as it goes.
     std::vector<std::unique_ptr<Component>> components;
     std::string name;
     std::string tag;
@@ -311,8 +312,9 @@ private:
     bool dying = false;
   };
 
-  // All that a world matrix is worked out from. What WorldMatrix reads comes first, to share a cache line. A bone of a
-  // skeleton writes none of it when asked: its skeleton keeps its matrix good, and its node's line stays as it was.
+  // What a world matrix is worked out from, and what the tree asks of a node most. What WorldMatrix reads comes first,
+  // to share a cache line. A bone of a skeleton writes none of it when asked: its skeleton keeps its matrix good, and
+  // its node's line stays as it was.
   const uint64_t* m_checkedAtOf = &m_checkedAt;  // m_checkedAt, or that of m_skeleton for all of its bones.
   NodePlacement* m_placement = &m_own;           // m_own, or the node's entry in the placements of m_skeleton.
   mutable uint64_t m_checkedAt = 0;  // The s_placementCount at which the world matrix was last known to be good.

@@ -126,9 +126,10 @@ std::vector<Track> SwayTracks(const Rig& rig, const Sway& sway, float degrees) {
       tracks.push_back(std::move(rise));
       tracks.push_back(std::move(grow));
     }
+    // A bone's length and size, as exporters write them: other than a new node's, so that the check sees them.
     if (sway.restTracks) {
-      tracks.push_back({.path = path, .property = TrackProperty::Position, .times = {0}, .values = {0, 0, 0}});
-      tracks.push_back({.path = path, .property = TrackProperty::Scale, .times = {0}, .values = {1, 1, 1}});
+      tracks.push_back({.path = path, .property = TrackProperty::Position, .times = {0}, .values = {0, 0.1f, 0}});
+      tracks.push_back({.path = path, .property = TrackProperty::Scale, .times = {0}, .values = {0.98f, 0.98f, 0.98f}});
     }
   }
   return tracks;

@@ -134,6 +134,24 @@ TEST(AnimationClip, EachTrackFollowsItsOwnTimesWhereverTimeGoes) {
   }
 }
 
+/// A track that holds one value is a constant whatever its times: here two of them from before the clip's start, one
+/// of a single key and one of three alike, which share their first time.
+TEST(AnimationClip, ATrackThatHoldsIsAConstantWhateverItsTimes) {
+  const std::vector<Track> tracks{{.path = "a", .times = {-2}, .values = {1, 2, 3}},
+                                  {.path = "b", .times = {-2, 0, 1}, .values = {4, 5, 6, 4, 5, 6, 4, 5, 6}}};
+  const AnimationClip clip("clip", tracks);
+  EXPECT_EQ(clip.ConstantTargets().size(), 2u);
+  std::vector<Vec4> values(clip.Targets().size());
+  std::vector<uint32_t> cursors(clip.Targets().size());
+  for (const float seconds : {-3.0f, 0.0f, 0.5f, 2.0f}) {
+    clip.Sample(seconds, values, cursors);
+    for (size_t i = 0; i < values.size(); ++i) {
+      const Vec3 expected = clip.Targets()[i].path == "a" ? Vec3(1, 2, 3) : Vec3(4, 5, 6);
+      EXPECT_EQ(Vec3(values[i]), expected) << clip.Targets()[i].path << " at " << seconds;
+    }
+  }
+}
+
 TEST(AnimationClip, RefusesKeysThatDoNotFit) {
   EXPECT_THROW(AnimationClip("clip", {Track{}}), std::invalid_argument);
   EXPECT_THROW(AnimationClip("clip", {Track{.times = {0, 1}, .values = {1, 2, 3}}}), std::invalid_argument);
