@@ -1,4 +1,5 @@
 // The module's life from end to end: its start, a long day of opening and closing scenes, and its stop.
+#include <GLES3/gl3.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "bench/app/stage.h"
 #include "bench/support/measure.h"
 #include "bench/support/table.h"
+#include "engine/render/gl/device.h"
 #include "runtime/net/sso_network.h"
 #include "tests/app/scene_rounds.h"
 
@@ -63,11 +65,61 @@ struct Holdings {
   double untrimmedMb;
 };
 
+/// The software driver (Mesa's llvmpipe) rasterizes each flush of drawing as a "scene" on its own threads, and a scene
+/// that is done keeps a reference to every target that it drew into and every texture that it read until the driver
+/// takes it for a later flush: 32 MB for a share card's picture. It takes the first of its scenes that is done, so
+/// those past the first few, which it made when flushes came faster than its threads finished them (in a busy frame,
+/// or on a loaded machine), can hold targets and textures that the module deleted rounds before, tens of MB of them,
+/// and what they hold at a reading depends on the timing of the last burst that reached them. None of it is the
+/// module's. So before a reading every scene is taken once for a flush of nothing: a first flush that keeps the
+/// driver's threads busy for a while, then one flush for each of the other scenes that it may have (64 at most), each
+/// taken while all before it are still queued, and once they are done one more, for the first scene again.
+void TurnOverTheDriversScenes() {
+  constexpr int MOST_SCENES = 64;  // MAX_SCENES of llvmpipe.
+  constexpr int SIDE = 512;
+  constexpr int SLOW_COVERS = 400;
+  const Velmor::Gl::DeviceScope scope;
+  GLint framebuffer = 0, texture = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  GLuint targets[2], pictures[2];
+  glGenFramebuffers(2, targets);
+  glGenTextures(2, pictures);
+  for (int i = 0; i < 2; ++i) {
+    glBindTexture(GL_TEXTURE_2D, pictures[i]);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, i == 0 ? SIDE : 1, i == 0 ? SIDE : 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets[i]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictures[i], 0);
+  }
+  const GLfloat nothing[4] = {};
+  glColorMask(true, true, true, true);
+  // A clear within a scissor box is drawn, unlike a whole one: these keep the threads busy for tens of milliseconds.
+  glBindFramebuffer(GL_FRAMEBUFFER, targets[0]);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(1, 1, SIDE - 2, SIDE - 2);
+  for (int i = 0; i < SLOW_COVERS; ++i) glClearBufferfv(GL_COLOR, 0, nothing);
+  glDisable(GL_SCISSOR_TEST);
+  glFlush();
+  glBindFramebuffer(GL_FRAMEBUFFER, targets[1]);
+  for (int i = 1; i < MOST_SCENES; ++i) {
+    glClearBufferfv(GL_COLOR, 0, nothing);
+    glFlush();
+  }
+  glFinish();
+  glClearBufferfv(GL_COLOR, 0, nothing);
+  glFinish();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glDeleteFramebuffers(2, targets);
+  glDeleteTextures(2, pictures);
+}
+
 Holdings HoldingsOf(SteppedHost& host) {
   const Census census = TakeCensus(host);
-  // The software driver lets go of the targets of its last picture, 32 MB for a share card, only when it draws into
-  // others. Nothing is drawn while no scene is open, so a picture of the empty screen is taken first.
+  // A host on a screen draws every frame, and a frame with no scene open lets go of the screen's last picture; the
+  // stepped host draws none, so a picture of the empty screen is taken first.
   Graphics::Screenshot();
+  TurnOverTheDriversScenes();
   // The C library keeps the pages of freed blocks that lie between live ones, and the amount it keeps moves with how
   // the module's threads happened to share its heaps. A phone's allocator hands such pages back by itself; here they
   // are handed back before each reading, so that what is read is what is held, and what they were is shown beside it.

@@ -121,9 +121,10 @@ void FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec, Image& asHe
   });
 }
 
-/// Each part is a picture of its own, of which the device clears and draws that part alone: few pixels cost little,
-/// whatever the whole picture's size. A pixel depends on nothing but its own fragments, unless post-processing spreads
-/// them.
+/// Each part is a picture of its own, of which the device clears and draws that part alone, and only what may reach it:
+/// few pixels cost little, whatever the whole picture's size. A pixel depends on nothing but its own fragments, unless
+/// post-processing spreads them, so a part drawn after another leaves the other's pixels as they were, and all are read
+/// once the last is drawn: the device is waited for once.
 void FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec, std::span<const PixelRect> parts,
                              std::span<Image> asHeld) {
   if (parts.size() != asHeld.size()) throw std::invalid_argument("a picture of each part");
@@ -136,12 +137,12 @@ void FrameDrawer::Photograph(Camera& camera, const TargetSpec& spec, std::span<c
       Gl::Device& device;
       ~Whole() { device.SetPart(std::nullopt); }
     } whole{m_device};
-    for (size_t part = 0; part < parts.size(); ++part) {
-      m_device.SetPart(parts[part]);
+    for (const PixelRect& part : parts) {
+      m_device.SetPart(part);
       ClearIfKept(camera, target);
       DrawIntoTarget(camera);
-      target.Framebuffer().ReadAsHeld(asHeld[part], parts[part]);
     }
+    for (size_t part = 0; part < parts.size(); ++part) target.Framebuffer().ReadAsHeld(asHeld[part], parts[part]);
   });
 }
 

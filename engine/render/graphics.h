@@ -27,9 +27,9 @@ Image Photograph(Camera& camera, const TargetSpec& spec);
 /// The same into `asHeld`, whose memory is kept from picture to picture, as the device holds it: the bottom row first,
 /// colours multiplied by alpha. For a look at the picture's alpha, which neither changes.
 void Photograph(Camera& camera, const TargetSpec& spec, Image& asHeld);
-/// Only `parts` of that picture, each into its own of `asHeld` as above, at the cost of their pixels: for a look at a
-/// few of them. Each pixel is as the whole picture has it. Throws GraphicsError for a camera with post-processing,
-/// which needs the whole picture, and for a part outside the picture.
+/// Only `parts` of that picture, each into its own of `asHeld` as above, at the cost of their pixels and of what may
+/// reach them: for a look at a few of them. Each pixel is as the whole picture has it. Throws GraphicsError for a
+/// camera with post-processing, which needs the whole picture, and for a part outside the picture.
 void Photograph(Camera& camera, const TargetSpec& spec, std::span<const PixelRect> parts, std::span<Image> asHeld);
 
 /// Fills in the graphics facts of Device, which takes a context. They stay empty when there is no graphics device.

@@ -87,7 +87,11 @@ void Pipeline::FindLights(const Camera& camera) {
 
 void Pipeline::DrawPicture(const Camera& camera, float pixelScale) {
   // An overlay camera has no picture of its own, so the target gives the shape.
-  const View view(camera, static_cast<float>(m_target->Width()) / static_cast<float>(m_target->Height()));
+  View view(camera, static_cast<float>(m_target->Width()) / static_cast<float>(m_target->Height()));
+  // Of a part, only what may reach it is drawn (and whatever casts a shadow, which the shadow map still gets whole).
+  if (const std::optional<PixelRect>& part = m_device.Part()) {
+    view.NarrowTo(*part, m_target->Width(), m_target->Height());
+  }
   FindLights(camera);
   m_featurePasses.clear();
   for (const auto& feature : features) feature->AddRenderPasses(m_featurePasses);

@@ -43,6 +43,21 @@ bool View::Sees(const Bounds& bounds) const {
       planes, [&](const Vec4& plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0; });
 }
 
+void View::NarrowTo(const PixelRect& part, int width, int height) {
+  // A plane through the eye for each side, a pixel beyond the part, in clip space: x >= left * w, x <= right * w, and
+  // so for y. The near and far planes stay.
+  const auto edge = [](int pixel, int side) {
+    return std::clamp(2 * static_cast<float>(pixel) / static_cast<float>(side) - 1, -1.f, 1.f);
+  };
+  const float left = edge(part.x - 1, width), right = edge(part.x + part.width + 1, width);
+  const float bottom = edge(part.y - 1, height), top = edge(part.y + part.height + 1, height);
+  const Mat4 rows = glm::transpose(viewProjection);
+  planes[0] = rows[0] - left * rows[3];
+  planes[1] = right * rows[3] - rows[0];
+  planes[2] = rows[1] - bottom * rows[3];
+  planes[3] = top * rows[3] - rows[1];
+}
+
 Vec2 View::HalfSizeAt(float distance) const {
   const float halfHeight =
       camera.orthographic ? camera.orthographicSize : distance * std::tan(glm::radians(camera.fieldOfView) / 2);

@@ -82,6 +82,7 @@ public:
   /// Clears and draws reach only this part of the target until it is set again, and a clip falls within it; nullopt
   /// for the whole target. The shadow map is drawn whole.
   void SetPart(const std::optional<PixelRect>& part);
+  const std::optional<PixelRect>& Part() const { return m_part; }
   /// Off for a picture of which only alpha is read: clears and draws leave its colours as they were, and the device
   /// need not shade them. Holds until it is set again.
   void WriteColours(bool colours);

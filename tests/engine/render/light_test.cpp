@@ -38,7 +38,7 @@ TEST_F(Lights, AShadowFallsWhereItShouldAndCanBeTurnedOffInEveryWay) {
   EXPECT_THAT(Shoot().At(2, 0), Shows(lit));
 }
 
-TEST_F(Lights, PartsOfAPictureAreAsTheWholeOneHasThemShadowsAndSmoothEdgesToo) {
+TEST_F(Lights, PartsOfAPictureAreAsTheWholeOneHasThemShadowsAndSmoothEdgesTooAndDrawOnlyWhatReachesThem) {
   AddSquare(RED, {}, 1)->GetNode().SetEuler({0, 0, 17});
   camera->postProcessing = false;
   const TargetSpec spec{.width = 100, .height = 100, .samples = 4};
@@ -63,6 +63,15 @@ TEST_F(Lights, PartsOfAPictureAreAsTheWholeOneHasThemShadowsAndSmoothEdgesToo) {
   }
   const auto shadowed = [&](const Image& picture, size_t pixel) { return picture.pixels[4 * pixel] < 128; };
   EXPECT_TRUE(shadowed(pictures[1], 50)) << "the column crosses the shadow";
+
+  // The column's picture leaves out the square, which cannot reach it, but not the square's shadow.
+  const auto drawsOf = [&](const PixelRect& part) {
+    const size_t before = Graphics::GetStatistics().drawCalls;
+    std::array<Image, 1> one;
+    Graphics::Photograph(*camera, spec, std::array{part}, one);
+    return Graphics::GetStatistics().drawCalls - before;
+  };
+  EXPECT_LT(drawsOf(parts[1]), drawsOf(parts[0]));
 
   std::array<Image, 1> one;
   EXPECT_THROW(Graphics::Photograph(*camera, spec, std::array{PixelRect{95, 0, 6, 1}}, one), GraphicsError);
