@@ -125,6 +125,17 @@ protected:
     return texts;
   }
 
+  /// The module of a scene, the hall, that another scene covers.
+  Ref<Lamp> LampInTheHallUnderACover() {
+    Scenes::Register("Hall", [](Scene&) { Node::Create("lamp")->AddComponent<Lamp>(); });
+    Scenes::Register("Cover", [](Scene&) {});
+    OpenScene("Hall");
+    const Ref<Lamp> lamp = Scenes::FindComponent<Lamp>();
+    VelmorBridge::RegisterModule("Lamp", lamp);
+    OpenScene("Cover");
+    return lamp;
+  }
+
   std::shared_ptr<Probe> m_probe = std::make_shared<Probe>();
 };
 
@@ -298,13 +309,7 @@ TEST_F(CallsFromTheHost, AComponentIsAModuleUntilItIsDestroyed) {
 // While another scene covers a module's scene, its calls are kept for it and made, in order, once it is back, or
 // refused at once; a call kept for a scene that closes is answered with nothing, since its module went with it.
 TEST_F(CallsFromTheHost, ACoveredScenesModuleHearsItsCallsOnceTheSceneIsBackOrRefusesThem) {
-  Scenes::Register("Hall", [](Scene&) { Node::Create("lamp")->AddComponent<Lamp>(); });
-  Scenes::Register("Cover", [](Scene&) {});
-  OpenScene("Hall");
-  const Ref<Lamp> lamp = Scenes::FindComponent<Lamp>();
-  VelmorBridge::RegisterModule("Lamp", lamp);
-
-  OpenScene("Cover");
+  const Ref<Lamp> lamp = LampInTheHallUnderACover();
   EXPECT_TRUE(Invoke("Lamp.Switch", {true}));
   EXPECT_TRUE(Invoke("Lamp.Switch", {false}));
   EXPECT_TRUE(Invoke("Lamp.Switch", {true}));
@@ -334,13 +339,7 @@ TEST_F(CallsFromTheHost, ACoveredScenesModuleHearsItsCallsOnceTheSceneIsBackOrRe
 // first, so the newest state stands and a call not repeated is still made; with none repeated, the oldest gives way
 // and is answered with nothing. Each that gives way is logged.
 TEST_F(CallsFromTheHost, ACoveredSceneKeepsABoundedNumberOfCallsAndTheNewestStateStands) {
-  Scenes::Register("Hall", [](Scene&) { Node::Create("lamp")->AddComponent<Lamp>(); });
-  Scenes::Register("Cover", [](Scene&) {});
-  OpenScene("Hall");
-  const Ref<Lamp> lamp = Scenes::FindComponent<Lamp>();
-  VelmorBridge::RegisterModule("Lamp", lamp);
-
-  OpenScene("Cover");
+  const Ref<Lamp> lamp = LampInTheHallUnderACover();
   const int asked = Ask("Lamp.IsOn");
   const size_t switches = MAX_KEPT_CALLS * 2;
   for (size_t i = 0; i < switches; ++i) ASSERT_TRUE(Invoke("Lamp.Switch", {i % 2 == 0}));
